@@ -1,0 +1,79 @@
+# Shared build rules: compiler options for our own code, unit tests, and plug-in deliverables.
+
+# Options every target of our own gets. Warnings are errors-free by policy: fix them, do not silence them.
+function(mission_code_options target)
+  target_compile_features(${target} PUBLIC cxx_std_17)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(WIN32)
+    # Round float arithmetic to single precision at every step, as the native SSE build does.
+    target_compile_options(${target} PRIVATE -msse2 -mfpmath=sse)
+  else()
+    # Each loaded plug-in keeps its own statics, and dlclose really unloads it.
+    target_compile_options(${target} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden -fno-gnu-unique)
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  endif()
+endfunction()
+
+# A static library of our own.
+function(mission_library target)
+  add_library(${target} STATIC ${ARGN})
+  mission_code_options(${target})
+endfunction()
+
+# Link a program or plug-in so it stands alone: on Windows no mingw runtime DLL beside it.
+function(mission_standalone_link target)
+  if(WIN32)
+    target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++)
+  endif()
+endfunction()
+
+# A GoogleTest program, registered as one CTest (under wine in the win32 build).
+# mission_unit_test(<name> SOURCES ... LIBS ... [ARGS ...] [OWN_MAIN])
+function(mission_unit_test name)
+  cmake_parse_arguments(T "OWN_MAIN" "" "SOURCES;LIBS;ARGS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  mission_code_options(${name})
+  if(T_OWN_MAIN)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest)
+  else()
+    target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
+  endif()
+  mission_standalone_link(${name})
+  add_test(NAME ${name} COMMAND ${name} ${T_ARGS})
+  set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()
+
+# Folder where every plug-in lands: <build>/scripts/<Deliverable>.scr
+set(MISSION_SCRIPT_DIR ${CMAKE_BINARY_DIR}/scripts)
+set_property(GLOBAL PROPERTY MISSION_DELIVERABLES "")
+
+# A plug-in: a loadable module named <name>.scr exporting ScriptEntry and MissionSpecEntry.
+# mission_plugin(<name> SOURCES ... [LIBS ...] [DEFINES ...] [INCLUDES ...] [TEST_ONLY])
+# Deliverables (everything not TEST_ONLY) are listed for the host, the export check and the soak.
+function(mission_plugin name)
+  cmake_parse_arguments(P "TEST_ONLY" "" "SOURCES;LIBS;DEFINES;INCLUDES" ${ARGN})
+  add_library(${name} MODULE ${P_SOURCES})
+  mission_code_options(${name})
+  target_link_libraries(${name} PRIVATE ${P_LIBS})
+  target_compile_definitions(${name} PRIVATE ${P_DEFINES})
+  target_include_directories(${name} PRIVATE ${P_INCLUDES})
+  set_target_properties(${name} PROPERTIES
+    PREFIX "" SUFFIX ".scr" OUTPUT_NAME ${name}
+    LIBRARY_OUTPUT_DIRECTORY ${MISSION_SCRIPT_DIR}
+    RUNTIME_OUTPUT_DIRECTORY ${MISSION_SCRIPT_DIR})
+  mission_standalone_link(${name})
+  if(NOT WIN32)
+    target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,--exclude-libs,ALL)
+  endif()
+  # Every plug-in exports exactly the two entry points and, on Windows, imports only system DLLs.
+  if(WIN32)
+    set(win32_flag 1)
+  else()
+    set(win32_flag 0)
+  endif()
+  add_test(NAME exports.${name}
+    COMMAND ${PROJECT_SOURCE_DIR}/cmake/check-exports.sh $<TARGET_FILE:${name}> ${CMAKE_OBJDUMP} ${CMAKE_NM} ${win32_flag})
+  if(NOT P_TEST_ONLY)
+    set_property(GLOBAL APPEND PROPERTY MISSION_DELIVERABLES ${name})
+  endif()
+endfunction()

@@ -1,0 +1,34 @@
+// Loading a library by file name and finding its exported functions (LoadLibrary/GetProcAddress
+// on Windows, dlopen/dlsym elsewhere). The handle unloads the library when it is closed or destroyed.
+#pragma once
+
+#include <string>
+
+namespace nPlatform {
+
+class tDynamicLibrary {
+public:
+    tDynamicLibrary() = default;
+    tDynamicLibrary(const tDynamicLibrary&) = delete;
+    tDynamicLibrary& operator=(const tDynamicLibrary&) = delete;
+    tDynamicLibrary(tDynamicLibrary&& other) noexcept;
+    tDynamicLibrary& operator=(tDynamicLibrary&& other) noexcept;
+    ~tDynamicLibrary() { mClose(); }
+
+    // Loads the library; on failure returns false and keeps the system's reason in mError().
+    // Each load gets its own copy of the library's statics (nothing is shared with other modules).
+    bool mOpen(const std::string& path);
+    // The address of an exported symbol, or null.
+    void* mSymbol(const char* name) const;
+    // Unloads the library, which runs its static destructors. Returns false when that failed.
+    bool mClose();
+
+    bool mIsOpen() const { return fHandle != nullptr; }
+    const std::string& mError() const { return fError; }
+
+private:
+    void* fHandle = nullptr;
+    std::string fError;
+};
+
+} // namespace nPlatform
