@@ -1,0 +1,21 @@
+// tAllocatedClass: root of every class the class registry can create by identifier.
+#pragma once
+
+#include <cstdint>
+#include <typeinfo>
+
+class tAllocatedClass {
+public:
+    tAllocatedClass() = default;
+    virtual ~tAllocatedClass();
+
+    virtual std::int32_t mGetClassID() const { return fClassID; }
+    // True when this object's run-time type is `type` itself, or when `type` is tAllocatedClass.
+    // Base classes in between do not count.
+    virtual bool mIsA(const std::type_info& type) const;
+
+    void mSetClassID(std::int32_t classID) { fClassID = classID; }
+
+private:
+    std::int32_t fClassID = -1;
+};
