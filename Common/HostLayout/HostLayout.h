@@ -111,6 +111,9 @@ public:
         if (count <= capacity()) {
             return;
         }
+        if (count > static_cast<std::size_t>(-1) / sizeof(T)) {
+            throw std::bad_alloc();   // the byte count would wrap around
+        }
         T* storage = static_cast<T*>(mAllocate(count * sizeof(T)));
         T* out = storage;
         try {

@@ -47,6 +47,11 @@ TEST(HostVector, GrowsAndCopiesElementsWithOwnStorage)
     EXPECT_TRUE(v.empty());
     EXPECT_EQ(copy.size(), 101u);
     EXPECT_EQ(copy[99], "99");
+
+    // A count whose byte size wraps around is refused, not turned into a small block.
+    tHostVector<tHostString> huge;
+    EXPECT_THROW(huge.reserve(static_cast<std::size_t>(-1) / sizeof(tHostString) + 2), std::bad_alloc);
+    EXPECT_EQ(huge.capacity(), 0u);
 }
 
 TEST(HostMap, KeepsKeysOrderedAndLinksConsistent)
