@@ -3,6 +3,11 @@
 
 #include <utility>
 
+tTeamSpec::tTeamSpec()
+    : tTeamSpec(nullptr, 0, 0.0f, false, 0, 0.0f, tStrength(), 0, 0, -1, 0, nullptr, nullptr, 0)
+{
+}
+
 tTeamSpec::tTeamSpec(const char* name, std::int32_t teamIndex, float factor, bool playable,
                      std::int32_t countValue, float extraValue, tStrength strength,
                      std::int32_t teamRaceMask, std::int32_t sideMask, std::int32_t classKey,

@@ -13,6 +13,8 @@ class tTeamSpec {
 public:
     static constexpr int kRaceTextCount = 18;   // one text per race 0 to 17
 
+    // An empty spec to be filled by assignment: no name or texts, every number 0, no class (-1).
+    tTeamSpec();
     // Copies each argument into its field. `raceTexts` points at 18 texts, or is null to leave
     // them all empty.
     tTeamSpec(const char* name, std::int32_t teamIndex, float factor, bool playable,

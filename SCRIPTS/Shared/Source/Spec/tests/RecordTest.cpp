@@ -118,6 +118,12 @@ TEST(TeamSpec, CopiesEveryFieldAndOwnsItsStrengthList)
     EXPECT_EQ(copy.fStrength.fShips[0].fHighClass, 12);
     EXPECT_EQ(copy.fTeamRaceTexts[0], "Briefing for race 0");
 
+    tTeamSpec assigned;
+    EXPECT_EQ(assigned.fClassKey, -1);
+    assigned = *record.fTeamSpecs[0];
+    EXPECT_EQ(assigned.fTitleText, "Player vs Player");
+    EXPECT_EQ(assigned.fStrength.fShips.size(), 2u);
+
     tTeamSpec noTexts("Enemy Team", 3, 0.0f, false, 3, 1.0f, tStrength(), 0xFFFF, 0x20000, -1, -1,
                       nullptr, nullptr, 0);
     EXPECT_EQ(noTexts.fPlayable, 0);

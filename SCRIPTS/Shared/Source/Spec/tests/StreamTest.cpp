@@ -4,6 +4,7 @@
 #include "Spec/Strength.h"
 
 #include "DataStore/DataStoreBuffer.h"
+#include "DataStore/Streamable.h"
 #include "Exception/Exception.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,21 @@ TEST(StreamedBodies, ReadBackWhatWasWritten)
     EXPECT_EQ(strength.fShips[1].fShipFlag, 1);
     EXPECT_EQ(location.fMetaMask2, 0xFFFu);
     EXPECT_EQ(location.fMetaMask3, 63u);
+}
+
+TEST(StreamedBodies, EntryOfAnotherClassFailsTheChecksum)
+{
+    tBuffer buffer;
+    tStreamWriter writer(&buffer, kBothHeaders);
+    writer.mWriteInt32(1);
+    writer.mWriteUInt32(1);
+    writer.mWriteUInt32(1);
+    writer.mWriteObject(tMetaLocationSpec(0, 1, 63));   // where a ship-strength entry belongs
+
+    tStreamReader reader(&buffer, kReadBothHeaders);
+    tStrength strength;
+    EXPECT_THROW(strength.mRead(reader), nDataStore::tStreamable::tCRCFailed);
+    EXPECT_TRUE(strength.fShips.empty());
 }
 
 TEST(StreamedBodies, AnyNonZeroFlagByteReadsAsOne)
