@@ -18,14 +18,7 @@ const char* const kTerrains[27] = {
 constexpr int kBlackHole3 = 20;
 constexpr int kShippingLane = 25;
 
-struct tCampaignMaps {
-  const char* fMission;
-  const char* const* fLines;
-  const char* const* fNames;
-  std::int32_t fCount;
-};
-
-const tCampaignMaps kMissions[3] = {
+const nMapTable::tMissionMaps kMissions[3] = {
     {"Sortie01", nSortie01::kMapTextLines, nSortie01::kMapVariantNames, nSortie01::kMapVariantCount},
     {"Sortie02", nSortie02::kMapTextLines, nSortie02::kMapVariantNames, nSortie02::kMapVariantCount},
     {"Sortie03", nSortie03::kMapTextLines, nSortie03::kMapVariantNames, nSortie03::kMapVariantCount},
@@ -66,17 +59,17 @@ bool mIsCatalogueObject(char c) {
 }
 
 TEST(CampaignMaps, EveryMissionHoldsItsTwentySevenVariantsIn1190Lines) {
-  for (const tCampaignMaps& mission : kMissions) {
-    SCOPED_TRACE(mission.fMission);
+  for (const nMapTable::tMissionMaps& mission : kMissions) {
+    SCOPED_TRACE(mission.fLabel);
     const std::vector<std::string> lines = nMapTable::mLinesOf(mission.fLines);
     ASSERT_EQ(lines.size(), 1u + 27 * kBlockLines + 1);
-    EXPECT_EQ(lines.front(), mission.fMission);
+    EXPECT_EQ(lines.front(), mission.fLabel);
     EXPECT_EQ(lines.back(), "///");
     ASSERT_EQ(mission.fCount, 27);
     for (int v = 0; v < 27; ++v) {
-      EXPECT_EQ(mission.fNames[v], mVariantName(mission.fMission, v));
+      EXPECT_EQ(mission.fNames[v], mVariantName(mission.fLabel, v));
       const std::size_t header = 1 + kBlockLines * v;
-      EXPECT_EQ(lines[header], "// " + mVariantName(mission.fMission, v));
+      EXPECT_EQ(lines[header], "// " + mVariantName(mission.fLabel, v));
       tGrid grid;
       EXPECT_TRUE(nMapTable::mReadGrid(lines, header, grid));
     }
@@ -84,10 +77,10 @@ TEST(CampaignMaps, EveryMissionHoldsItsTwentySevenVariantsIn1190Lines) {
 }
 
 TEST(CampaignMaps, EveryVariantPlacesItsLettersAndOnlyCatalogueObjects) {
-  for (const tCampaignMaps& mission : kMissions) {
+  for (const nMapTable::tMissionMaps& mission : kMissions) {
     const std::vector<std::string> lines = nMapTable::mLinesOf(mission.fLines);
     for (int v = 0; v < 27; ++v) {
-      SCOPED_TRACE(mVariantName(mission.fMission, v));
+      SCOPED_TRACE(mVariantName(mission.fLabel, v));
       tGrid grid;
       ASSERT_TRUE(nMapTable::mReadGrid(lines, 1 + kBlockLines * v, grid));
       std::map<char, int> letters;
@@ -97,7 +90,7 @@ TEST(CampaignMaps, EveryVariantPlacesItsLettersAndOnlyCatalogueObjects) {
         else
           EXPECT_TRUE(mIsCatalogueObject(c)) << "'" << c << "'";
       }
-      EXPECT_EQ(letters, mExpectedLetters(mission.fMission, v));
+      EXPECT_EQ(letters, mExpectedLetters(mission.fLabel, v));
     }
   }
 }

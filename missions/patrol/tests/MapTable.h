@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,14 @@ constexpr int kGridSize = 40;
 extern const char* const kRuler;
 extern const char* const kBottom;
 extern const char* const kColumnNumbers;
+
+// One mission's map data as the framework reads it.
+struct tMissionMaps {
+  const char* fLabel;
+  const char* const* fLines;  // kMapTextLines
+  const char* const* fNames;  // kMapVariantNames
+  std::int32_t fCount;        // kMapVariantCount
+};
 
 // The table's lines up to its null entry.
 std::vector<std::string> mLinesOf(const char* const* table);

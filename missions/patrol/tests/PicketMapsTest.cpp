@@ -42,14 +42,7 @@ const tPicketMap kMaps[19] = {
 
 enum eMapSet { kFirstSet, kSecondSet };
 
-struct tMapSet {
-  const char* fLabel;
-  const char* const* fLines;
-  const char* const* fNames;
-  std::int32_t fCount;
-};
-
-const tMapSet kSets[2] = {
+const nMapTable::tMissionMaps kSets[2] = {
     {"first set", nPicketFirstSet::kMapTextLines, nPicketFirstSet::kMapVariantNames,
      nPicketFirstSet::kMapVariantCount},
     {"second set", nPicketSecondSet::kMapTextLines, nPicketSecondSet::kMapVariantNames,
@@ -78,7 +71,7 @@ bool mIsName(const char* name, const char* word) {
 }
 
 TEST(PicketMaps, EachSetHoldsTheNineteenVariantsIn856Lines) {
-  for (const tMapSet& set : kSets) {
+  for (const nMapTable::tMissionMaps& set : kSets) {
     SCOPED_TRACE(set.fLabel);
     const std::vector<std::string> lines = nMapTable::mLinesOf(set.fLines);
     ASSERT_EQ(lines.size(), 856u);
