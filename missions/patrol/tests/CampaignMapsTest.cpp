@@ -2,6 +2,7 @@
 // one per campaign terrain, each with its start letters and only default-catalogue objects.
 #include "MapTable.h"
 #include "PatrolDataTables.h"
+#include "Spec/MapVariant.h"
 
 #include <gtest/gtest.h>
 
@@ -53,11 +54,6 @@ std::map<char, int> mExpectedLetters(const std::string& mission, int v) {
   return letters;
 }
 
-// Characters of the default catalogue that are not start letters.
-bool mIsCatalogueObject(char c) {
-  return std::string("!)(?C&c,B:b$e^f~%E0123456789@[a]A*>D<d#{").find(c) != std::string::npos;
-}
-
 TEST(CampaignMaps, EveryMissionHoldsItsTwentySevenVariantsIn1190Lines) {
   for (const nMapTable::tMissionMaps& mission : kMissions) {
     SCOPED_TRACE(mission.fLabel);
@@ -88,7 +84,7 @@ TEST(CampaignMaps, EveryVariantPlacesItsLettersAndOnlyCatalogueObjects) {
         if ((c >= 'G' && c <= 'Z') || (c >= 'g' && c <= 'z'))
           letters[c] = count;
         else
-          EXPECT_TRUE(mIsCatalogueObject(c)) << "'" << c << "'";
+          EXPECT_NE(tMapVariant::mCharKind(c).fKind, tMapVariant::kKindUnknown) << "'" << c << "'";
       }
       EXPECT_EQ(letters, mExpectedLetters(mission.fLabel, v));
     }
