@@ -1,6 +1,7 @@
 // tLog: the destinations of completed records.
 #include "Log/Log.h"
 
+#include "Thread/ThreadState.h"
 #include "platform/DebugOutput.h"
 #include "platform/EventLog.h"
 
@@ -16,7 +17,9 @@ tLog* tLog::mInstance()
     return kInstance;
 }
 
-tLog::tLog() = default;
+tLog::tLog() : fLock(tThreadState::mInstance()->mIsThreaded(), 4000)
+{
+}
 
 tLog::~tLog()
 {
@@ -39,6 +42,7 @@ std::string tLog::mLine(std::int32_t level, const std::string& text)
 void tLog::mWrite(std::int32_t level, const std::string& text, std::uint16_t category, std::uint32_t eventID,
                   const void* /*data*/)
 {
+    tOptexHold hold(fLock);   // released also when a destination throws
     if (fFileAll || (fFileErrors && level == 1)) {
         mWriteFile(level, text);
     }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ClassRegistry/CleanupGlobalPointer.h"
+#include "Thread/Optex.h"
 
 #include <cstdint>
 #include <string>
@@ -47,6 +48,7 @@ private:
     void mWriteConsole(std::int32_t level, const std::string& text);
     void mWriteDebugger(std::int32_t level, const std::string& text);
 
+    Optex fLock;
     bool fEventLogOn = false;
     bool fEventSourceOpen = false;
     void* fEventSource = nullptr;

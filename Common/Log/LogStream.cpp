@@ -2,10 +2,11 @@
 #include "Log/LogStream.h"
 
 #include "Log/Log.h"
+#include "Thread/ThreadState.h"
 
 namespace nLog {
 
-tLogStream::tStreamBuf::tStreamBuf() : fLog(tLog::mInstance())
+tLogStream::tStreamBuf::tStreamBuf() : fLock(tThreadState::mInstance()->mIsThreaded(), 4000), fLog(tLog::mInstance())
 {
 }
 
@@ -75,8 +76,13 @@ void tLogStream::tStreamBuf::mFlush()
     mLock(false);
 }
 
-void tLogStream::tStreamBuf::mLock(bool /*take*/)
+void tLogStream::tStreamBuf::mLock(bool take)
 {
+    if (!take) {
+        fLock.mLeave();
+    } else if (!fLock.mIsEnabled() || !fLock.mIsHeldByCurrentThread()) {
+        fLock.mEnter();
+    }
 }
 
 void tLogStream::tStreamBuf::mSetLevel(std::int32_t level)
@@ -87,7 +93,13 @@ void tLogStream::tStreamBuf::mSetLevel(std::int32_t level)
 
 void tLogStream::tStreamBuf::mAbandonRecord()
 {
+    if (fLock.mIsEnabled() && !fLock.mIsHeldByCurrentThread()) {
+        return;   // the record being collected is another thread's
+    }
     fRecord.clear();
+    while (fLock.mIsHeldByCurrentThread()) {
+        fLock.mLeave();
+    }
 }
 
 tLogStream::tLogStream(std::int32_t level) : std::ostream(nullptr)

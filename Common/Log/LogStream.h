@@ -3,6 +3,8 @@
 // record's level on a stream without a fixed level, and "%%" sends the collected text as one record.
 #pragma once
 
+#include "Thread/Optex.h"
+
 #include <cstdint>
 #include <ostream>
 #include <streambuf>
@@ -24,14 +26,15 @@ public:
         // Sends the collected record to the log and ends the writer's hold on the stream.
         virtual void mFlush();
         // take: acquire the stream for the calling thread unless it already holds it;
-        // release: one level.
+        // release: one level. A record's writer holds the stream from its first piece to the end
+        // token, so that records of several threads never mix.
         virtual void mLock(bool take);
         virtual void mProcessToken();
         // A non-zero level is fixed: level tokens are then ignored.
         virtual void mSetLevel(std::int32_t level);
 
-        // Drops a record left unfinished (a writer failed between pieces) and releases the stream
-        // when the calling thread holds it.
+        // Drops a record left unfinished (a writer failed between pieces) and releases the stream,
+        // when the calling thread holds it; otherwise does nothing.
         void mAbandonRecord();
 
         std::int32_t mRecordLevel() const { return fRecordLevel; }
@@ -42,6 +45,7 @@ public:
         std::streamsize xsputn(const char* piece, std::streamsize count) override;
 
     private:
+        Optex fLock;
         std::string fRecord;
         std::string fToken;
         std::int32_t fRecordLevel = 1;

@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <future>
+#include <thread>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 using nLog::tLog;
@@ -180,11 +184,39 @@ TEST_F(Log, EventTypesByLevel)
     EXPECT_EQ(fEvents[7].fText, "on");
 }
 
-TEST_F(Log, AbandonedRecordIsDropped)
+
+TEST_F(Log, ARecordHoldsTheStreamUntilItsEnd)
 {
-    gLogError << "half a record";
-    gLogError.mAbandonRecord();
-    gLogError << "whole" << "%%";
+    gLogError << "a1";
+    auto other = std::async(std::launch::async, [] { gLogError << "b1" << "%%"; });
+    EXPECT_EQ(other.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout)
+        << "another thread waits while a record is open";
+    gLogError << "a2" << "%%";
+    other.get();
+    const std::vector<std::string> expected = {"Error!: a1a2\n", "Error!: b1\n"};
+    EXPECT_EQ(mDebuggerLines(), expected);
+}
+
+TEST_F(Log, RecordAbandonedByAnExceptionReleasesTheStream)
+{
+    try {
+        gLogError << "half a record";
+        throw std::runtime_error("the writer failed between pieces");
+    } catch (const std::exception&) {
+        gLogError.mAbandonRecord();
+    }
+    auto other = std::async(std::launch::async, [] { gLogError << "whole" << "%%"; });
+    ASSERT_EQ(other.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "the stream stayed locked";
+    other.get();
     ASSERT_EQ(mDebuggerLines().size(), 1u);
     EXPECT_EQ(mDebuggerLines()[0], "Error!: whole\n");
+}
+
+TEST_F(Log, AbandoningAnotherThreadsRecordDoesNothing)
+{
+    gLogError << "mine";
+    std::thread([] { gLogError.mAbandonRecord(); }).join();
+    gLogError << "%%";
+    ASSERT_EQ(mDebuggerLines().size(), 1u);
+    EXPECT_EQ(mDebuggerLines()[0], "Error!: mine\n");
 }

@@ -25,8 +25,12 @@ tDynamicLibrary& tDynamicLibrary::operator=(tDynamicLibrary&& other) noexcept
 bool tDynamicLibrary::mOpen(const std::string& path)
 {
     mClose();
-    // A path without a slash would be searched on the library path; name the file itself.
-    const std::string file = path.find('/') == std::string::npos ? "./" + path : path;
+    // A path without a slash would be searched on the library path; name the file itself. As the
+    // system's loader does with ".dll", a file name without an extension gets ".so".
+    std::string file = path.find('/') == std::string::npos ? "./" + path : path;
+    if (file.find('.', file.rfind('/') + 1) == std::string::npos) {
+        file += ".so";
+    }
     fHandle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!fHandle) {
         const char* reason = dlerror();

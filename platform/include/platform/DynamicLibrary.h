@@ -16,6 +16,9 @@ public:
     ~tDynamicLibrary() { mClose(); }
 
     // Loads the library; on failure returns false and keeps the system's reason in mError().
+    // A bare file name is looked for as the system does (Windows: beside the program, in the system
+    // folders and the current folder; elsewhere: the current folder); a name without extension
+    // means a library of the system's kind (".dll", ".so").
     // Each load gets its own copy of the library's statics (nothing is shared with other modules).
     bool mOpen(const std::string& path);
     // The address of an exported symbol, or null.

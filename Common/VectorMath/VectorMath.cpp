@@ -1,0 +1,175 @@
+// Vector-math support: table construction at load, CPUID decoding and the routines.
+#include "VectorMath/VectorMath.h"
+
+#include "platform/Cpuid.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+float gSine[2 * kTrigTableSteps + 1];
+float gNegSine[2 * kTrigTableSteps + 1];
+float gTangent[2 * kTrigTableSteps + 1];
+} // namespace
+
+const float* const kSineTable = gSine + kTrigTableSteps;
+const float* const kNegSineTable = gNegSine + kTrigTableSteps;
+const float* const kTangentTable = gTangent + kTrigTableSteps;
+
+tSqrtFunction kSqrtFunction = nullptr;
+tTransformPointFunction kTransformPointFunction = nullptr;
+tRotateVectorFunction kRotateVectorFunction = nullptr;
+tMultiplyMatricesFunction kMultiplyMatricesFunction = nullptr;
+
+void mInitVectorMath()
+{
+    const long double kPi = 3.14159265358979323846264338327950288L;
+    float* sine = gSine + kTrigTableSteps;
+    float* negSine = gNegSine + kTrigTableSteps;
+    float* tangent = gTangent + kTrigTableSteps;
+    for (std::int32_t i = 0; i <= kTrigTableSteps; ++i) {
+        const long double a = i * (1.0L / kTrigTableSteps) * (kPi / 2.0L);
+        const float s = static_cast<float>(std::sin(a));
+        const float t = static_cast<float>(std::tan(a));
+        sine[i] = s;
+        sine[-i] = -s;
+        negSine[i] = -s;
+        negSine[-i] = s;
+        tangent[i] = t;
+        tangent[-i] = -t;
+    }
+    const float end = 1024.0f * tangent[kTrigTableSteps - 1];
+    tangent[kTrigTableSteps] = end;
+    tangent[-kTrigTableSteps] = end;
+
+    char vendor[13];
+    std::int32_t family = 0, model = 0, stepping = 0;
+    if (mDetectCPU(vendor, &family, &model, &stepping) & kHas3DNow) {
+        kSqrtFunction = &mSqrtEstimate;
+        kTransformPointFunction = &mTransformPoint;
+        kRotateVectorFunction = &mRotateVector;
+        kMultiplyMatricesFunction = &mMultiplyMatrices;
+    } else {
+        kSqrtFunction = &mSqrtExact;
+        kTransformPointFunction = nullptr;
+        kRotateVectorFunction = nullptr;
+        kMultiplyMatricesFunction = nullptr;
+    }
+}
+
+namespace {
+// Every plug-in fills the tables when it loads.
+const bool kVectorMathReady = (mInitVectorMath(), true);
+} // namespace
+
+std::uint32_t mDetectCPU(char* vendor, std::int32_t* family, std::int32_t* model, std::int32_t* stepping)
+{
+    return mDetectCPUWith(tCpuidProbe{&nPlatform::mHasCpuid, &nPlatform::mCpuid}, vendor, family, model, stepping);
+}
+
+std::uint32_t mDetectCPUWith(const tCpuidProbe& probe, char* vendor, std::int32_t* family, std::int32_t* model,
+                             std::int32_t* stepping)
+{
+    if (!probe.fHasCpuid()) {
+        return 0;
+    }
+    std::uint32_t features = kCpuidPresent;
+
+    char ownVendor[13];
+    char* text = vendor ? vendor : ownVendor;
+    std::uint32_t r[4];
+    probe.fCpuid(0, r);
+    std::memcpy(text, &r[1], 4);       // EBX
+    std::memcpy(text + 4, &r[3], 4);   // EDX
+    std::memcpy(text + 8, &r[2], 4);   // ECX
+    text[12] = '\0';
+    const bool intel = std::strcmp(text, "GenuineIntel") == 0;
+    const bool amd = std::strcmp(text, "AuthenticAMD") == 0;
+    if (!intel && !amd) {
+        return features;
+    }
+    features |= intel ? kVendorIntel : kVendorAMD;
+
+    probe.fCpuid(1, r);
+    if (family) {
+        *family = static_cast<std::int32_t>((r[0] >> 8) & 15);
+    }
+    if (model) {
+        *model = static_cast<std::int32_t>((r[0] >> 4) & 15);
+    }
+    if (stepping) {
+        *stepping = static_cast<std::int32_t>(r[0] & 15);
+    }
+    if (r[3] & (1u << 23)) {
+        features |= kHasMMX;
+    }
+    if (intel && (r[3] & (1u << 25))) {
+        features |= kHasSSE;
+    }
+    if (amd) {
+        probe.fCpuid(0x80000000u, r);
+        if (r[0] >= 0x80000001u) {
+            probe.fCpuid(0x80000001u, r);
+            if (r[3] & (1u << 31)) {
+                features |= kHas3DNow;
+            }
+        }
+    }
+    return features;
+}
+
+void mSqrtEstimate(float value, float* result)
+{
+    const float reciprocalRoot = 1.0f / std::sqrt(value);
+    *result = 1.0f / reciprocalRoot;
+}
+
+void mSqrtExact(float value, float* result)
+{
+    *result = std::sqrt(value);
+}
+
+void mTransformPoint(const tMatrix* matrix, const float* point, float* result)
+{
+    const float* m = matrix->fM;
+    float out[4];
+    for (int row = 0; row < 4; ++row) {
+        float sum = m[row * 4] * point[0];
+        sum += m[row * 4 + 1] * point[1];
+        sum += m[row * 4 + 2] * point[2];
+        sum += m[row * 4 + 3];
+        out[row] = sum;
+    }
+    std::memcpy(result, out, sizeof out);
+}
+
+void mRotateVector(const tMatrix* matrix, const float* vector, float* result)
+{
+    const float* m = matrix->fM;
+    float out[3];
+    for (int j = 0; j < 3; ++j) {
+        float sum = vector[0] * m[j];
+        sum += vector[1] * m[4 + j];
+        sum += vector[2] * m[8 + j];
+        out[j] = sum;
+    }
+    std::memcpy(result, out, sizeof out);
+}
+
+void mMultiplyMatrices(const tMatrix* first, const tMatrix* second, tMatrix* result)
+{
+    float out[16];
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            float sum = 0.0f;
+            for (int k = 0; k < 4; ++k) {
+                const float product = first->fM[row * 4 + k] * second->fM[k * 4 + column];
+                sum += product;
+            }
+            out[row * 4 + column] = sum;
+        }
+    }
+    const std::uint8_t identity = first->fIsIdentity && second->fIsIdentity;
+    std::memcpy(result->fM, out, sizeof out);
+    result->fIsIdentity = identity;
+}
