@@ -5,8 +5,9 @@
 JOBS ?= $(shell nproc)
 export WINEDEBUG ?= -all
 
+# Until a mission can be played through the headless host, `play` builds and lists the plug-ins.
 play: deps-native native
-	@echo "Built plug-ins:"; ls build/native/scripts/*.scr
+	@tools/list-plugins.sh build/native
 
 test: deps-win32
 	$(MAKE) test-native test-win32

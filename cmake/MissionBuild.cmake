@@ -77,3 +77,12 @@ function(mission_plugin name)
     set_property(GLOBAL APPEND PROPERTY MISSION_DELIVERABLES ${name})
   endif()
 endfunction()
+
+# Once every folder is read, write the names of the deliverables, one a line, to
+# <build>/deliverables.txt (read by tools/list-plugins.sh).
+function(mission_write_deliverable_list)
+  get_property(deliverables GLOBAL PROPERTY MISSION_DELIVERABLES)
+  list(JOIN deliverables "\n" lines)
+  file(WRITE ${CMAKE_BINARY_DIR}/deliverables.txt "${lines}\n")
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL mission_write_deliverable_list)
