@@ -54,6 +54,10 @@ function(mission_plugin name)
   cmake_parse_arguments(P "TEST_ONLY" "" "SOURCES;LIBS;DEFINES;INCLUDES" ${ARGN})
   add_library(${name} MODULE ${P_SOURCES})
   mission_code_options(${name})
+  # The framework's two exports, compiled once and linked into every plug-in.
+  if(TARGET framework_exports)
+    target_sources(${name} PRIVATE $<TARGET_OBJECTS:framework_exports>)
+  endif()
   target_link_libraries(${name} PRIVATE ${P_LIBS})
   target_compile_definitions(${name} PRIVATE ${P_DEFINES})
   target_include_directories(${name} PRIVATE ${P_INCLUDES})
@@ -63,7 +67,10 @@ function(mission_plugin name)
     RUNTIME_OUTPUT_DIRECTORY ${MISSION_SCRIPT_DIR})
   mission_standalone_link(${name})
   if(NOT WIN32)
-    target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,--exclude-libs,ALL)
+    # Only the two entry points leave the plug-in, whatever the standard library's inline code exports.
+    target_link_options(${name} PRIVATE -Wl,--no-undefined -Wl,--exclude-libs,ALL
+      -Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/plugin-exports.map)
+    set_property(TARGET ${name} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/plugin-exports.map)
   endif()
   # Every plug-in exports exactly the two entry points and, on Windows, imports only system DLLs.
   if(WIN32)

@@ -1,0 +1,104 @@
+// The command codes (script to host) and event codes (host to script), each one bit of a 32-bit
+// value, written once in the two lists below; the constants and the name lookups come from them.
+#pragma once
+
+#include <cstdint>
+
+// X(name, value) for every command code.
+#define MISSION_COMMAND_CODES(X)          \
+    X(kCmdQueryDistance, 0x1u)            \
+    X(kCmdHailOption, 0x4u)               \
+    X(kCmdVoice, 0x8u)                    \
+    X(kCmdQueryGameInfo, 0x10u)           \
+    X(kCmdQueryCode20, 0x20u)             \
+    X(kCmdPlaceMapObject, 0x40u)          \
+    X(kCmdFindFreeCell, 0x80u)            \
+    X(kCmdQueryShipCell, 0x100u)          \
+    X(kCmdRequestTimer, 0x200u)           \
+    X(kCmdMoveAtSpeed, 0x400u)            \
+    X(kCmdShipOrder, 0x1000u)             \
+    X(kCmdMoveTo, 0x2000u)                \
+    X(kCmdSetPlayerShip, 0x4000u)         \
+    X(kCmdCode8000, 0x8000u)              \
+    X(kCmdSetEventMask, 0x10000u)         \
+    X(kCmdSetRelation, 0x40000u)          \
+    X(kCmdQueryShipName, 0x80000u)        \
+    X(kCmdQueryCounterpart, 0x100000u)    \
+    X(kCmdSetShipName, 0x200000u)         \
+    X(kCmdQueryDamage, 0x400000u)         \
+    X(kCmdHighlight, 0x1000000u)          \
+    X(kCmdShipSystem, 0x2000000u)         \
+    X(kCmdShipStores, 0x4000000u)         \
+    X(kCmdCode8000000, 0x8000000u)        \
+    X(kCmdTeamText, 0x20000000u)          \
+    X(kCmdAllReported, 0x40000000u)       \
+    X(kCmdGameRequest, 0x80000000u)
+
+// X(name, value) for every event code.
+#define MISSION_EVENT_CODES(X)            \
+    X(kEvShipDestroyed, 0x1u)             \
+    X(kEvShipCaptured, 0x2u)              \
+    X(kEvShipDisengaged, 0x4u)            \
+    X(kEvShipArrived, 0x8u)               \
+    X(kEvShipReachedCell, 0x10u)          \
+    X(kEvTimer, 0x20u)                    \
+    X(kEvHailChosen, 0x40u)               \
+    X(kEvShipDamaged, 0x80u)              \
+    X(kEvScan, 0x100u)                    \
+    X(kEvCode200, 0x200u)                 \
+    X(kEvCode400, 0x400u)                 \
+    X(kEvCode800, 0x800u)                 \
+    X(kEvCode1000, 0x1000u)               \
+    X(kEvTractorLocked, 0x2000u)          \
+    X(kEvTractorReleased, 0x4000u)        \
+    X(kEvCode8000, 0x8000u)               \
+    X(kEvShipTransfer, 0x10000u)          \
+    X(kEvPlayerShipChanged, 0x20000u)     \
+    X(kEvCode40000, 0x40000u)             \
+    X(kEvTeamLeft, 0x80000u)              \
+    X(kEvAuthorityGranted, 0x100000u)     \
+    X(kEvCode200000, 0x200000u)           \
+    X(kEvStateChanged, 0x400000u)         \
+    X(kEvStoresReport, 0x800000u)         \
+    X(kEvCode1000000, 0x1000000u)         \
+    X(kEvTeamCreated, 0x4000000u)
+
+#define MISSION_DECLARE_CODE(name, value) constexpr std::int32_t name = static_cast<std::int32_t>(value);
+MISSION_COMMAND_CODES(MISSION_DECLARE_CODE)
+MISSION_EVENT_CODES(MISSION_DECLARE_CODE)
+#undef MISSION_DECLARE_CODE
+
+// The subscription a confirmed ship starts with: destroyed, captured, disengaged, player ship changed.
+constexpr std::int32_t kDefaultShipEventMask =
+    kEvShipDestroyed | kEvShipCaptured | kEvShipDisengaged | kEvPlayerShipChanged;
+
+// kCmdRequestTimer kinds: missions arm with 4 (some with 3; 0 is also sent); 5 cancels.
+constexpr std::int32_t kTimerKindPlain = 0;
+constexpr std::int32_t kTimerKindOnce = 3;
+constexpr std::int32_t kTimerKindDefault = 4;
+constexpr std::int32_t kTimerCancel = 5;
+
+// kCmdGameRequest a0 = 8: this side is ready; the host answers with interface operation 3.
+constexpr std::int32_t kGameRequestReady = 8;
+
+// Team indexes 0..19 name a team; 20 or more mark a message that concerns no ship.
+constexpr std::int32_t kMaxTeams = 20;
+constexpr std::int32_t kNoTeam = 20;
+
+namespace nCodes {
+
+// The constant's name for a code ("kCmdRequestTimer"), or null for a value that is no code.
+const char* mCommandName(std::int32_t code);
+const char* mEventName(std::int32_t code);
+
+// The code for a constant's name, or 0 when there is none of that name.
+std::int32_t mCommandCode(const char* name);
+std::int32_t mEventCode(const char* name);
+
+// The three events the script posts to itself; the host never sends them.
+bool mIsLocalEvent(std::int32_t code);
+
+// Events that name a ship and its team (the others carry a team of 20 or more).
+bool mIsShipEvent(std::int32_t code);
+
+} // namespace nCodes

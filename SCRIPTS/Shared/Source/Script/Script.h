@@ -1,0 +1,87 @@
+// tScript: the base class of every mission. It owns the team roster, the per-team texts by race
+// and the per-team strength lists, describes the mission for the spec record and starts it.
+#pragma once
+
+#include "Actor/Actor.h"
+#include "Spec/LocationMask.h"
+#include "Spec/Strength.h"
+
+#include <cstdint>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+class tMapCatalogue;
+class tMissionSpec;
+class tShipInfo;
+class tTeamSpec;
+struct tMissionSetup;
+struct tTeamRecord;
+
+class tScript : public tActor {
+public:
+    static constexpr std::int32_t kRaceSlots = 18;   // texts by race 0 to 17
+    static const tLocationMask kDefaultLocationMask;
+
+    // Creates the mission's own roster; every text index -1, every text and strength list empty.
+    tScript();
+    // Leaves the mission's own state, deletes every team (slot 19 first) with its ships, then the
+    // roster.
+    ~tScript() override;
+
+    // The mission's choice of map variant, 1-based.
+    virtual std::int32_t mChooseMapVariant(const tMissionSetup& setup) = 0;
+    // A ship confirmed after the start.
+    virtual void mOnShipAdded(tShipInfo* ship) = 0;
+    // Writes names, texts, masks, numbers and team specs.
+    virtual void mFillMissionSpec(tMissionSpec& spec) = 0;
+    virtual void mOnPrepareStart(std::int32_t /*always0*/) {}
+    virtual void mFillCatalogue(tMapCatalogue& /*catalogue*/) {}
+    // Creates the team a host record describes, of the class the record names.
+    virtual void mAddTeam(const tTeamRecord& record);
+    virtual void mSetMapVariant(std::int32_t /*variant1Based*/) {}
+    virtual tLocationMask mGetLocationMask(std::int32_t /*variant*/) { return kDefaultLocationMask; }
+    // The mission fills fRaceTextIndex here.
+    virtual void mFillNameIndex() {}
+    // The mission calls mAddStrength here.
+    virtual void mFillStrengths() {}
+    virtual tTeamRoster* mGetRoster() const { return fRoster; }
+    virtual bool mGetAuthority() const { return fAuthorityCopy; }
+    // Asks for the start and starts at once when every team's ships are confirmed.
+    virtual void mRequestStart();
+    virtual bool mIsReadyToStart() const;
+    virtual bool mIsStarted() const { return fStarted; }
+    // Registers the mission, then starts every team; does nothing once the mission has started.
+    virtual void mStartMission();
+
+    // Takes the authority flag and hands the three set-up values to the roster.
+    void mApplySetup(bool authority, std::int32_t ignored, const std::int32_t pair[2], std::int32_t value,
+                     std::int32_t choice);
+    // Loads the text of every index that is set (an index outside the text table loads nothing).
+    void mLoadRaceTexts();
+    // The team's 18 texts; none for a team outside 0..19.
+    const std::string* mGetRaceTexts(std::int32_t team) const;
+    // A copy of the team's strength list; empty for a team outside 0..19.
+    std::vector<tShipStrength> mGetStrengths(std::int32_t team) const;
+    // Appends a strength entry to the team's list; a team outside 0..19 is ignored.
+    void mAddStrength(std::int32_t team, std::int32_t lowClass, std::int32_t highClass, std::int32_t lowValue,
+                      std::int32_t highValue);
+    void mAddStrength(std::int32_t team, std::int32_t lowClass, std::int32_t highClass, float lowFactor,
+                      float highFactor);
+    // Builds the team spec of team `index` from the arguments, its strengths and its race texts.
+    void mMakeTeamSpec(tTeamSpec& out, const char* name, std::int32_t index, float factor, bool playable,
+                       std::int32_t countValue, float extraValue, std::int32_t teamRaceMask,
+                       std::int32_t sideMask, const std::type_info& teamClass, std::int32_t spareValue,
+                       const char* titleText);
+
+    bool mIsStartRequested() const { return fStartRequested; }
+    std::int32_t mGetRaceTextIndex(std::int32_t team, std::int32_t race) const;
+
+protected:
+    bool fAuthorityCopy = false;
+    bool fStartRequested = false;
+    bool fStarted = false;
+    std::int32_t fRaceTextIndex[20][kRaceSlots];
+    std::string fRaceTexts[20][kRaceSlots];
+    std::vector<tShipStrength> fStrengths[20];
+};

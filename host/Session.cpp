@@ -1,0 +1,546 @@
+// tSession: loading and unloading a plug-in, the host's side of every operation and callback, the
+// virtual clock's timer delivery, and the transcript of it all.
+#include "Session.h"
+
+#include "Codes/Codes.h"
+#include "Ship/ShipRequest.h"
+
+#include <utility>
+
+namespace nHost {
+
+tSession* tSession::fActive = nullptr;
+
+namespace {
+
+tField mNumber(const char* name, std::int64_t value)
+{
+    tField field;
+    field.fName = name;
+    field.fNumber = value;
+    return field;
+}
+
+tField mText(const char* name, const char* text)
+{
+    tField field;
+    field.fName = name;
+    field.fIsText = true;
+    field.fText = text ? text : "";
+    return field;
+}
+
+std::string mCommandName(std::int32_t code)
+{
+    const char* name = nCodes::mCommandName(code);
+    return name ? name : "code " + std::to_string(code);
+}
+
+std::string mEventName(std::int32_t code)
+{
+    const char* name = nCodes::mEventName(code);
+    return name ? name : "code " + std::to_string(code);
+}
+
+} // namespace
+
+// Marks the span of one host call into the plug-in; when the outermost one returns, a start the
+// plug-in asked for is carried out.
+class tSession::tOperation {
+public:
+    explicit tOperation(tSession& session) : fSession(session) { ++fSession.fDepth; }
+    ~tOperation()
+    {
+        if (--fSession.fDepth == 0) {
+            fSession.mAfterOperation();
+        }
+    }
+
+private:
+    tSession& fSession;
+};
+
+tShipSystemsInfo mMakeEvent(std::int32_t code)
+{
+    tShipSystemsInfo event(code);
+    event.fShip = -1;
+    event.fTeam = kNoTeam;
+    return event;
+}
+
+tShipSystemsInfo mMakeShipEvent(std::int32_t code, std::int32_t ship, std::int32_t team)
+{
+    tShipSystemsInfo event(code);
+    event.fShip = ship;
+    event.fTeam = team;
+    return event;
+}
+
+tShipSystemsInfo mMakeEventByName(const std::string& name)
+{
+    return mMakeEvent(nCodes::mEventCode(name.c_str()));
+}
+
+tSession::~tSession()
+{
+    mUnload();
+}
+
+bool tSession::mLoad(const std::string& path)
+{
+    if (fEntry) {
+        fError = "a plug-in is already loaded in this session";
+        return false;
+    }
+    if (fActive) {
+        fError = "another session has a plug-in loaded";
+        return false;
+    }
+    if (!fLibrary.mOpen(path)) {
+        fError = "cannot load " + path + ": " + fLibrary.mError();
+        return false;
+    }
+    auto scriptEntry = reinterpret_cast<tScriptEntryExport>(fLibrary.mSymbol(kScriptEntryName));
+    fSpecEntry = reinterpret_cast<tMissionSpecEntryExport>(fLibrary.mSymbol(kMissionSpecEntryName));
+    if (!scriptEntry || !fSpecEntry) {
+        fError = path + " does not export ScriptEntry and MissionSpecEntry";
+        fSpecEntry = nullptr;
+        fLibrary.mClose();
+        return false;
+    }
+    fActive = this;
+    {
+        tOperation operation(*this);
+        fEntry = scriptEntry();
+        mRecordOp("ScriptEntry", {mNumber("result", fEntry ? 1 : 0)});
+        if (!fEntry) {
+            fError = path + ": ScriptEntry returned no interface object";
+            fActive = nullptr;
+            fSpecEntry = nullptr;
+            fLibrary.mClose();
+            return false;
+        }
+        fEntry->mSetSendMsg(&mSendMsgThunk);
+        fEntry->mSetCreateShip(&mCreateShipThunk);
+        fEntry->mSetShowText(&mShowTextThunk);
+        fEntry->mSetRandom(&mRandomThunk);
+        fEntry->mSetSpareCallback(nullptr);
+        mRecordOp("mSetCallbacks", {});
+    }
+    fError.clear();
+    return true;
+}
+
+bool tSession::mUnload()
+{
+    if (!fEntry) {
+        return true;
+    }
+    mRecordOp("unload", {});
+    fEntry = nullptr;
+    fSpecEntry = nullptr;
+    // The callbacks stay answered while the plug-in's static destructors run.
+    const bool closed = fLibrary.mClose();
+    fActive = nullptr;
+    return closed;
+}
+
+void tSession::mRecordOp(const std::string& name, std::vector<tField> fields)
+{
+    tEntry entry;
+    entry.fTime = fClock.mNow();
+    entry.fKind = eEntryKind::kOp;
+    entry.fName = name;
+    entry.fFields = std::move(fields);
+    fTranscript.mAdd(std::move(entry));
+}
+
+void tSession::mAfterOperation()
+{
+    if (fStartPending && fAutoStart && fEntry) {
+        fStartPending = false;
+        mStartNow();
+    }
+}
+
+tMissionSpec* tSession::mMissionSpec(float version)
+{
+    if (!fSpecEntry) {
+        return nullptr;
+    }
+    tOperation operation(*this);
+    tMissionSpec* spec = fSpecEntry(version);
+    mRecordOp("MissionSpecEntry", {mNumber("version", static_cast<std::int64_t>(version)),
+                                   mNumber("result", spec ? 1 : 0)});
+    return spec;
+}
+
+void tSession::mCreateScript()
+{
+    if (!fEntry) {
+        return;
+    }
+    tOperation operation(*this);
+    fEntry->mCreateScript();
+    mRecordOp("mCreateScript", {});
+}
+
+void tSession::mSetup(tMissionSetup& setup)
+{
+    if (!fEntry) {
+        return;
+    }
+    tOperation operation(*this);
+    fEntry->mSetup(&setup);
+    mRecordOp("mSetup", {mNumber("mapVariant", setup.fMapVariant), mNumber("race1", setup.fRace1),
+                         mNumber("race2", setup.fRace2), mNumber("choice", setup.fChoice),
+                         mText("mapName", setup.fMapName.c_str()), mText("missionName", setup.fMissionName.c_str())});
+}
+
+void tSession::mPrepareStart()
+{
+    if (!fEntry) {
+        return;
+    }
+    tOperation operation(*this);
+    fEntry->mPrepareStart();
+    mRecordOp("mPrepareStart", {});
+}
+
+void tSession::mStartNow()
+{
+    if (!fEntry) {
+        return;
+    }
+    tOperation operation(*this);
+    fEntry->mStartNow();
+    mRecordOp("mStartNow", {});
+}
+
+void tSession::mGrantAuthority()
+{
+    if (!fEntry) {
+        return;
+    }
+    tOperation operation(*this);
+    fEntry->mGrantAuthority();
+    mRecordOp("mGrantAuthority", {});
+}
+
+bool tSession::mConfirmShip(std::int32_t team, std::int32_t scriptID, std::int32_t hostID, std::int32_t classID)
+{
+    if (!fEntry) {
+        return false;
+    }
+    tOperation operation(*this);
+    if (tHostShip* ship = fShips.mFind(hostID)) {
+        ship->fConfirmed = true;
+    }
+    const bool started = fEntry->mConfirmShip(team, scriptID, hostID, classID);
+    mRecordOp("mConfirmShip", {mNumber("team", team), mNumber("scriptID", scriptID), mNumber("hostID", hostID),
+                               mNumber("classID", classID), mNumber("result", started ? 1 : 0)});
+    return started;
+}
+
+void tSession::mRewindMapText()
+{
+    if (fEntry) {
+        fEntry->mRewindMapText();
+        mRecordOp("mRewindMapText", {});
+    }
+}
+
+const char* tSession::mNextMapTextLine()
+{
+    if (!fEntry) {
+        return nullptr;
+    }
+    const char* line = fEntry->mNextMapTextLine();
+    mRecordOp("mNextMapTextLine", {mNumber("result", line ? 1 : 0), mText("line", line)});
+    return line;
+}
+
+const char* tSession::mTitle()
+{
+    if (!fEntry) {
+        return nullptr;
+    }
+    const char* const* title = fEntry->mGetTitle();
+    const char* text = title ? *title : nullptr;
+    mRecordOp("mGetTitle", {mText("result", text)});
+    return text;
+}
+
+tMissionSpec* tSession::mGetMissionSpec()
+{
+    if (!fEntry) {
+        return nullptr;
+    }
+    tMissionSpec* spec = fEntry->mGetMissionSpec();
+    mRecordOp("mGetMissionSpec", {mNumber("result", spec ? 1 : 0)});
+    return spec;
+}
+
+bool tSession::mCheckVersion(float version)
+{
+    if (!fEntry) {
+        return false;
+    }
+    const bool accepted = fEntry->mCheckVersion(version);
+    mRecordOp("mCheckVersion", {mNumber("result", accepted ? 1 : 0)});
+    return accepted;
+}
+
+std::int32_t tSession::mRelation(std::int32_t teamA, std::int32_t teamB)
+{
+    if (!fEntry) {
+        return 0;
+    }
+    tOperation operation(*this);
+    const std::int32_t relation = fEntry->mGetRelation(teamA, teamB);
+    mRecordOp("mGetRelation", {mNumber("teamA", teamA), mNumber("teamB", teamB), mNumber("result", relation)});
+    return relation;
+}
+
+void tSession::mAddTeam(const tTeamRecord& record)
+{
+    if (!fEntry) {
+        return;
+    }
+    tOperation operation(*this);
+    tTeamRecord copy = record;
+    fEntry->mAddTeam(&copy);
+    mRecordOp("mAddTeam", {mNumber("team", record.fTeamIndex), mNumber("race", record.fRace),
+                           mNumber("human", record.fHuman), mNumber("classID", record.fClassID),
+                           mNumber("side", record.fSide)});
+}
+
+bool tSession::mAddShip(const tShipRecord& record)
+{
+    if (!fEntry) {
+        return false;
+    }
+    tOperation operation(*this);
+    tShipRecord copy = record;
+    const bool accepted = fEntry->mAddShip(&copy);
+    mRecordOp("mAddShip", {mNumber("team", record.fTeamIndex), mText("design", record.fDesignName),
+                           mText("name", record.fShipName), mNumber("hullClass", record.fHullClass),
+                           mNumber("recordValue", record.fRecordValue), mNumber("result", accepted ? 1 : 0)});
+    return accepted;
+}
+
+std::int32_t tSession::mDeliver(const tShipSystemsInfo& event)
+{
+    if (!fEntry) {
+        return 0;
+    }
+    tOperation operation(*this);
+    tEntry entry;
+    entry.fTime = fClock.mNow();
+    entry.fKind = eEntryKind::kEvent;
+    entry.fName = mEventName(event.fCode);
+    entry.fMessage = tMessageFields::mFrom(event);
+    fTranscript.mAdd(std::move(entry));
+    tShipSystemsInfo copy = event;
+    const std::int32_t result = fEntry->mHandleEvent(&copy);
+    mRecordOp("mHandleEvent", {mNumber("result", result)});
+    return result;
+}
+
+std::int32_t tSession::mSendEvent(const tShipSystemsInfo& event)
+{
+    if (nCodes::mIsLocalEvent(event.fCode)) {
+        return -1;
+    }
+    return mDeliver(event);
+}
+
+std::int32_t tSession::mSendShipEvent(const tShipSystemsInfo& event)
+{
+    if (!fShips.mIsSubscribed(event.fShip, event.fCode)) {
+        return -1;
+    }
+    return mSendEvent(event);
+}
+
+std::int32_t tSession::mSendRawEvent(const tShipSystemsInfo& event)
+{
+    return mDeliver(event);
+}
+
+std::int32_t tSession::mConfirmScriptShip(std::int32_t team, std::int32_t scriptID, std::int32_t classID)
+{
+    const std::int32_t hostID = fShips.mAdd(team, scriptID, classID, kClassLightCruiser, 100, "").fHostID;
+    mConfirmShip(team, scriptID, hostID, classID);
+    return hostID;
+}
+
+void tSession::mConfirmCreatedShips()
+{
+    std::vector<tHostShip> waiting;
+    for (const auto& item : fShips.mAll()) {
+        if (!item.second.fConfirmed) {
+            waiting.push_back(item.second);
+        }
+    }
+    for (const tHostShip& ship : waiting) {
+        mConfirmShip(ship.fTeam, ship.fScriptID, ship.fHostID, ship.fClassID);
+    }
+}
+
+void tSession::mAdvance(double seconds)
+{
+    const double until = fClock.mNow() + (seconds > 0.0 ? seconds : 0.0);
+    while (auto timer = fClock.mTakeDue(until)) {
+        tShipSystemsInfo event = mMakeEvent(kEvTimer);
+        event.fA[0] = timer->fActor;
+        event.fA[1] = timer->fState;
+        event.fA[2] = timer->fTimerID;
+        mSendEvent(event);
+    }
+    fClock.mMoveTo(until);
+}
+
+void tSession::mOnSendMsg(tShipSystemsInfo& message)
+{
+    fResponder.mAnswer(message);
+    const std::int32_t* a = message.fA;
+    switch (message.fCode) {
+    case kCmdRequestTimer:
+        if (a[0] == kTimerCancel) {
+            fClock.mCancel(a[1], a[2], a[3]);
+        } else {
+            fClock.mArm(a[0], a[1], a[2], a[3], message.mGetBFloat(0));
+        }
+        break;
+    case kCmdSetEventMask: fShips.mSetEventMask(message.fShip, a[0]); break;
+    case kCmdSetShipName:
+        if (message.fNarrowText) {
+            fShips.mSetName(message.fShip, message.fNarrowText);
+            fResponder.mSetShipName(message.fShip, message.fNarrowText);
+        }
+        break;
+    case kCmdGameRequest:
+        if (a[0] == kGameRequestReady) {
+            fReadyReported = true;
+            fStartPending = true;
+        } else if (a[0] == 4) {
+            tTeamOutcome& outcome = fOutcomes[message.fTeam];
+            outcome.fHasFinal = true;
+            outcome.fFinalLevel = a[1];
+            outcome.fFinalValue = a[2];
+        }
+        break;
+    case kCmdTeamText:
+        if (a[0] == 2) {
+            tTeamOutcome& outcome = fOutcomes[message.fTeam];
+            outcome.fHasResult = true;
+            outcome.fEndReason = a[1];
+            outcome.fLevel = a[2];
+            outcome.fLevelValue = a[3];
+            outcome.fBonus = a[4];
+        }
+        break;
+    case kCmdAllReported: fAllReported = true; break;
+    default: break;
+    }
+
+    // Recorded after the answer, so a query's entry shows what the plug-in reads back.
+    tEntry entry;
+    entry.fTime = fClock.mNow();
+    entry.fKind = eEntryKind::kCmd;
+    entry.fName = mCommandName(message.fCode);
+    entry.fMessage = tMessageFields::mFrom(message);
+    fTranscript.mAdd(std::move(entry));
+}
+
+void tSession::mOnCreateShip(tShipRequest& request)
+{
+    const tCreateAnswer answer = fResponder.mAnswerCreate(request);
+    std::int32_t hostID = 0;
+    request.fHullClass = answer.fHullClass;
+    request.fValue = answer.fValue;
+    request.fName = nullptr;
+    if (answer.fHullClass != kNoClassType) {
+        tHostShip* known = request.fExistingShip ? fShips.mFind(request.fHostID) : nullptr;
+        if (known) {
+            hostID = known->fHostID;   // a ship the host already has keeps its name
+            known->fClassID = request.fClassID;
+        } else {
+            hostID = fShips.mAdd(request.fTeam, request.fScriptID, request.fClassID, answer.fHullClass,
+                                 answer.fValue, answer.fName)
+                         .fHostID;
+            fResponder.mSetShipName(hostID, answer.fName);
+        }
+        request.fName = fResponder.mShipName(hostID);
+    }
+    tEntry entry;
+    entry.fTime = fClock.mNow();
+    entry.fKind = eEntryKind::kCreate;
+    entry.fName = "CreateShip";
+    entry.fFields = {mText("design", request.fDesignName), mText("shipName", request.fShipName),
+                     mNumber("maxHullClass", request.fMaxHullClass), mNumber("startColumn", request.fStartColumn),
+                     mNumber("startRow", request.fStartRow), mNumber("secondColumn", request.fSecondColumn),
+                     mNumber("secondRow", request.fSecondRow), mNumber("team", request.fTeam),
+                     mNumber("scriptID", request.fScriptID), mNumber("existing", request.fExistingShip),
+                     mNumber("customID", request.fCustomID), mNumber("classID", request.fClassID),
+                     mNumber("human", request.fHuman), mNumber("flags", request.fFlags),
+                     mNumber("recordValue", request.fRecordValue), mNumber("startSlot", request.fStartSlot),
+                     mNumber("minHullClass", request.fMinHullClass), mNumber("race", request.fRace),
+                     mNumber("generation", request.fGenerationParameter),
+                     mNumber("valueBudget", request.fValueBudget), mNumber("hullClass", request.fHullClass),
+                     mNumber("value", request.fValue), mText("name", request.fName),
+                     mNumber("hostID", hostID)};
+    fTranscript.mAdd(std::move(entry));
+}
+
+void tSession::mOnShowText(std::int32_t team, const char* text, std::int32_t param, std::int32_t ship)
+{
+    tEntry entry;
+    entry.fTime = fClock.mNow();
+    entry.fKind = eEntryKind::kText;
+    entry.fName = "ShowText";
+    entry.fFields = {mNumber("team", team), mNumber("param", param), mNumber("ship", ship), mText("text", text)};
+    fTranscript.mAdd(std::move(entry));
+}
+
+std::int32_t tSession::mOnRandom(std::int32_t lower, std::int32_t upper)
+{
+    const std::int32_t answer = fResponder.mRandom(lower, upper);
+    tEntry entry;
+    entry.fTime = fClock.mNow();
+    entry.fKind = eEntryKind::kRandom;
+    entry.fName = "Random";
+    entry.fFields = {mNumber("lower", lower), mNumber("upper", upper), mNumber("answer", answer)};
+    fTranscript.mAdd(std::move(entry));
+    return answer;
+}
+
+void MISSION_CALLBACK tSession::mSendMsgThunk(tShipSystemsInfo* message)
+{
+    if (fActive && message) {
+        fActive->mOnSendMsg(*message);
+    }
+}
+
+void MISSION_CALLBACK tSession::mCreateShipThunk(tShipRequest* request)
+{
+    if (fActive && request) {
+        fActive->mOnCreateShip(*request);
+    }
+}
+
+void MISSION_CALLBACK tSession::mShowTextThunk(std::int32_t team, const char* text, std::int32_t param,
+                                               std::int32_t ship)
+{
+    if (fActive) {
+        fActive->mOnShowText(team, text, param, ship);
+    }
+}
+
+std::int32_t MISSION_CALLBACK tSession::mRandomThunk(std::int32_t lower, std::int32_t upper)
+{
+    return fActive ? fActive->mOnRandom(lower, upper) : lower;
+}
+
+} // namespace nHost

@@ -1,0 +1,140 @@
+// tSession: the headless host's driver of one plug-in. It loads the plug-in by file name, hands in
+// the callbacks, calls the interface operations in the host's order, answers what the plug-in asks
+// (queries, ship requests, random numbers, timers on the virtual clock), records every exchange in
+// the transcript and unloads the plug-in for real. One session drives one plug-in at a time, and
+// only one session can have a plug-in loaded in a process (the callbacks carry no context).
+#pragma once
+
+#include "Clock.h"
+#include "Responder.h"
+#include "Ships.h"
+#include "Transcript.h"
+
+#include "Interface/MissionSetup.h"
+#include "Interface/ScriptEntry.h"
+#include "Interface/ShipRecord.h"
+#include "Interface/TeamRecord.h"
+#include "Network/NetMsgClass.h"
+#include "platform/DynamicLibrary.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace nHost {
+
+// A team's result as the plug-in reported it (the result message and the final message).
+struct tTeamOutcome {
+    bool fHasResult = false;      // kCmdTeamText a0 = 2 arrived
+    std::int32_t fEndReason = 0;
+    std::int32_t fLevel = 0;
+    std::int32_t fLevelValue = 0;
+    std::int32_t fBonus = 0;
+    bool fHasFinal = false;       // kCmdGameRequest a0 = 4 arrived
+    std::int32_t fFinalLevel = 0;
+    std::int32_t fFinalValue = 0;
+};
+
+// Events as the host builds them: zero-filled, ship -1 and team 20 unless a ship is named.
+tShipSystemsInfo mMakeEvent(std::int32_t code);
+tShipSystemsInfo mMakeShipEvent(std::int32_t code, std::int32_t ship, std::int32_t team);
+// By the code's constant name ("kEvShipDestroyed"); code 0 for an unknown name.
+tShipSystemsInfo mMakeEventByName(const std::string& name);
+
+class tSession {
+public:
+    tSession() = default;
+    ~tSession();
+    tSession(const tSession&) = delete;
+    tSession& operator=(const tSession&) = delete;
+
+    // Loads the plug-in, takes its interface object and hands in the callbacks (operations 13 to
+    // 17). False, with a reason in mError(), when the file does not load, lacks an export, or
+    // another session has a plug-in loaded.
+    bool mLoad(const std::string& path);
+    // Unloads the plug-in; its static destructors may still send messages, which are recorded.
+    bool mUnload();
+    bool mIsLoaded() const { return fEntry != nullptr; }
+    const std::string& mError() const { return fError; }
+
+    // The exports and the 20 operations, each recorded with its result.
+    tMissionSpec* mMissionSpec(float version = kInterfaceVersion);
+    void mCreateScript();
+    void mSetup(tMissionSetup& setup);
+    void mPrepareStart();
+    void mStartNow();
+    void mGrantAuthority();
+    bool mConfirmShip(std::int32_t team, std::int32_t scriptID, std::int32_t hostID, std::int32_t classID);
+    void mRewindMapText();
+    const char* mNextMapTextLine();
+    const char* mTitle();
+    tMissionSpec* mGetMissionSpec();
+    bool mCheckVersion(float version);
+    std::int32_t mRelation(std::int32_t teamA, std::int32_t teamB);
+    void mAddTeam(const tTeamRecord& record);
+    bool mAddShip(const tShipRecord& record);
+
+    // Operation 6 with a host event; the script's three local events are refused (-1, not sent).
+    std::int32_t mSendEvent(const tShipSystemsInfo& event);
+    // The same for a ship event, sent only while the ship's subscription holds its bit (-1 when not).
+    std::int32_t mSendShipEvent(const tShipSystemsInfo& event);
+    // Operation 6 with whatever it is given, for tests of events no host would send.
+    std::int32_t mSendRawEvent(const tShipSystemsInfo& event);
+    // A ship the host supplies itself for a script ship identifier the plug-in already knows: the
+    // host gives it the next host identifier and confirms it (operation 5); returns that identifier.
+    std::int32_t mConfirmScriptShip(std::int32_t team, std::int32_t scriptID, std::int32_t classID = -2);
+    // Operation 5 for every ship the host created that the plug-in has not been told about.
+    void mConfirmCreatedShips();
+
+    // Moves the virtual clock forward, delivering every timer due on the way in clock order.
+    void mAdvance(double seconds);
+    double mNow() const { return fClock.mNow(); }
+
+    // After the plug-in reports it is ready (kCmdGameRequest 8), start the battle with operation 3
+    // once the running operation returns (on by default).
+    void mSetAutoStart(bool autoStart) { fAutoStart = autoStart; }
+    bool mReadyReported() const { return fReadyReported; }
+    bool mAllReported() const { return fAllReported; }
+    const std::map<std::int32_t, tTeamOutcome>& mOutcomes() const { return fOutcomes; }
+
+    tTranscript& mTranscript() { return fTranscript; }
+    const tTranscript& mTranscript() const { return fTranscript; }
+    tResponder& mResponder() { return fResponder; }
+    tClock& mClock() { return fClock; }
+    tShips& mShips() { return fShips; }
+
+private:
+    class tOperation;
+
+    void mRecordOp(const std::string& name, std::vector<tField> fields);
+    void mAfterOperation();
+    void mOnSendMsg(tShipSystemsInfo& message);
+    void mOnCreateShip(tShipRequest& request);
+    void mOnShowText(std::int32_t team, const char* text, std::int32_t param, std::int32_t ship);
+    std::int32_t mOnRandom(std::int32_t lower, std::int32_t upper);
+    std::int32_t mDeliver(const tShipSystemsInfo& event);
+
+    static void MISSION_CALLBACK mSendMsgThunk(tShipSystemsInfo* message);
+    static void MISSION_CALLBACK mCreateShipThunk(tShipRequest* request);
+    static void MISSION_CALLBACK mShowTextThunk(std::int32_t team, const char* text, std::int32_t param,
+                                                std::int32_t ship);
+    static std::int32_t MISSION_CALLBACK mRandomThunk(std::int32_t lower, std::int32_t upper);
+    static tSession* fActive;
+
+    nPlatform::tDynamicLibrary fLibrary;
+    tScriptEntry* fEntry = nullptr;
+    tMissionSpecEntryExport fSpecEntry = nullptr;
+    std::string fError;
+    tTranscript fTranscript;
+    tResponder fResponder;
+    tClock fClock;
+    tShips fShips;
+    std::map<std::int32_t, tTeamOutcome> fOutcomes;
+    int fDepth = 0;
+    bool fAutoStart = true;
+    bool fReadyReported = false;
+    bool fStartPending = false;
+    bool fAllReported = false;
+};
+
+} // namespace nHost

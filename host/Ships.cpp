@@ -1,0 +1,46 @@
+// tShips: the host's ship table.
+#include "Ships.h"
+
+namespace nHost {
+
+tHostShip& tShips::mAdd(std::int32_t team, std::int32_t scriptID, std::int32_t classID, std::int32_t hullClass,
+                        std::int32_t value, const std::string& name)
+{
+    tHostShip ship;
+    ship.fHostID = fNextHostID++;
+    ship.fTeam = team;
+    ship.fScriptID = scriptID;
+    ship.fClassID = classID;
+    ship.fHullClass = hullClass;
+    ship.fValue = value;
+    ship.fName = name;
+    return fShips[ship.fHostID] = ship;
+}
+
+tHostShip* tShips::mFind(std::int32_t hostID)
+{
+    const auto found = fShips.find(hostID);
+    return found == fShips.end() ? nullptr : &found->second;
+}
+
+void tShips::mSetEventMask(std::int32_t hostID, std::int32_t mask)
+{
+    if (tHostShip* ship = mFind(hostID)) {
+        ship->fEventMask = mask;
+    }
+}
+
+bool tShips::mIsSubscribed(std::int32_t hostID, std::int32_t code) const
+{
+    const auto found = fShips.find(hostID);
+    return found != fShips.end() && (found->second.fEventMask & code) != 0;
+}
+
+void tShips::mSetName(std::int32_t hostID, const std::string& name)
+{
+    if (tHostShip* ship = mFind(hostID)) {
+        ship->fName = name;
+    }
+}
+
+} // namespace nHost

@@ -1,0 +1,183 @@
+// tTranscript: copying message fields out of a message and writing entries as readable lines.
+#include "Transcript.h"
+
+#include "Codes/Codes.h"
+#include "Network/NetMsgClass.h"
+
+#include <cstdio>
+#include <cstring>
+#include <ostream>
+
+namespace nHost {
+
+namespace {
+
+void mAppendUtf8(std::string& out, std::uint32_t unit)
+{
+    if (unit < 0x80) {
+        out += static_cast<char>(unit);
+    } else if (unit < 0x800) {
+        out += static_cast<char>(0xC0 | (unit >> 6));
+        out += static_cast<char>(0x80 | (unit & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (unit >> 12));
+        out += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (unit & 0x3F));
+    }
+}
+
+std::string mQuoted(const std::string& text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+// "%g", with the exponent written in at least two digits on every C runtime.
+std::string mNumberText(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%g", value);
+    std::string out = text;
+    const std::size_t e = out.find('e');
+    if (e != std::string::npos && e + 2 < out.size()) {
+        std::size_t digits = e + 2;   // after the sign
+        while (out.size() - digits > 2 && out[digits] == '0') {
+            out.erase(digits, 1);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+const char* mKindName(eEntryKind kind)
+{
+    switch (kind) {
+    case eEntryKind::kOp: return "op";
+    case eEntryKind::kCmd: return "cmd";
+    case eEntryKind::kEvent: return "event";
+    case eEntryKind::kText: return "text";
+    case eEntryKind::kCreate: return "create";
+    case eEntryKind::kRandom: return "random";
+    case eEntryKind::kResult: return "result";
+    case eEntryKind::kFile: return "file";
+    }
+    return "?";
+}
+
+tMessageFields tMessageFields::mFrom(const tShipSystemsInfo& message)
+{
+    tMessageFields fields;
+    fields.fCode = message.fCode;
+    fields.fShip = message.fShip;
+    fields.fTeam = message.fTeam;
+    fields.fColumn = message.fColumn;
+    fields.fRow = message.fRow;
+    for (int i = 0; i < 5; ++i) {
+        fields.fA[i] = message.fA[i];
+        fields.fB[i] = message.fB[i];
+    }
+    for (std::int32_t i = 0; i < message.fWideText.mLength(); ++i) {
+        mAppendUtf8(fields.fWide, message.fWideText.mAt(i));
+    }
+    fields.fHasNarrow = message.fNarrowText != nullptr;
+    if (message.fNarrowText) {
+        fields.fNarrow = message.fNarrowText;
+    }
+    return fields;
+}
+
+float tMessageFields::mBFloat(int i) const
+{
+    float value;
+    std::memcpy(&value, &fB[i], sizeof value);
+    return value;
+}
+
+std::int64_t tEntry::mNumber(const std::string& name) const
+{
+    for (const tField& field : fFields) {
+        if (field.fName == name) {
+            return field.fNumber;
+        }
+    }
+    return 0;
+}
+
+std::string tEntry::mText(const std::string& name) const
+{
+    for (const tField& field : fFields) {
+        if (field.fName == name) {
+            return field.fText;
+        }
+    }
+    return std::string();
+}
+
+bool tEntry::mHas(const std::string& name) const
+{
+    for (const tField& field : fFields) {
+        if (field.fName == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<const tEntry*> tTranscript::mFind(eEntryKind kind, const std::string& name) const
+{
+    std::vector<const tEntry*> found;
+    for (const tEntry& entry : fEntries) {
+        if (entry.fKind == kind && (name.empty() || entry.fName == name)) {
+            found.push_back(&entry);
+        }
+    }
+    return found;
+}
+
+std::string tTranscript::mFormat(const tEntry& entry)
+{
+    char time[32];
+    std::snprintf(time, sizeof time, "%9.3f", entry.fTime);
+    std::string line = std::string(time) + " " + mKindName(entry.fKind) + " " + entry.fName;
+    if (entry.fKind == eEntryKind::kCmd || entry.fKind == eEntryKind::kEvent) {
+        const tMessageFields& m = entry.fMessage;
+        line += " ship=" + std::to_string(m.fShip) + " team=" + std::to_string(m.fTeam) +
+                " col=" + std::to_string(m.fColumn) + " row=" + std::to_string(m.fRow) + " a=[";
+        for (int i = 0; i < 5; ++i) {
+            line += (i ? "," : "") + std::to_string(m.fA[i]);
+        }
+        line += "] b=[";
+        for (int i = 0; i < 5; ++i) {
+            line += (i ? "," : "") + std::to_string(m.fB[i]);
+        }
+        line += "] bf=[";
+        for (int i = 0; i < 5; ++i) {
+            line += (i ? "," : "") + mNumberText(m.mBFloat(i));
+        }
+        line += "] wide=" + mQuoted(m.fWide) + " narrow=" + (m.fHasNarrow ? mQuoted(m.fNarrow) : "null");
+    }
+    for (const tField& field : entry.fFields) {
+        line += " " + field.fName + "=" + (field.fIsText ? mQuoted(field.fText) : std::to_string(field.fNumber));
+    }
+    return line;
+}
+
+void tTranscript::mWriteText(std::ostream& out) const
+{
+    for (const tEntry& entry : fEntries) {
+        out << mFormat(entry) << '\n';
+    }
+}
+
+} // namespace nHost

@@ -1,0 +1,74 @@
+// tTranscript: every exchange between the headless host and a plug-in, in order, as structured
+// entries (operations, commands, events, texts, ship requests, random numbers, results, files).
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+class tShipSystemsInfo;
+
+namespace nHost {
+
+enum class eEntryKind { kOp, kCmd, kEvent, kText, kCreate, kRandom, kResult, kFile };
+
+// The name of a kind as the transcript writes it ("op", "cmd", ...).
+const char* mKindName(eEntryKind kind);
+
+// Every field of one message object, copied out of it.
+struct tMessageFields {
+    std::int32_t fCode = 0;
+    std::int32_t fShip = 0;
+    std::int32_t fTeam = 0;
+    std::int32_t fColumn = 0;
+    std::int32_t fRow = 0;
+    std::int32_t fA[5] = {};
+    std::int32_t fB[5] = {};     // raw bits
+    std::string fWide;           // the wide text as UTF-8
+    bool fHasNarrow = false;     // the narrow text's address was not null
+    std::string fNarrow;
+
+    static tMessageFields mFrom(const tShipSystemsInfo& message);
+    float mBFloat(int i) const;
+};
+
+// A named value of an entry: an integer or a text.
+struct tField {
+    std::string fName;
+    bool fIsText = false;
+    std::int64_t fNumber = 0;
+    std::string fText;
+};
+
+struct tEntry {
+    double fTime = 0.0;          // virtual seconds
+    eEntryKind fKind = eEntryKind::kOp;
+    std::string fName;           // operation name, or the code's constant name
+    tMessageFields fMessage;     // commands and events
+    std::vector<tField> fFields; // everything else, in a fixed order per kind
+
+    // The value of a named field (0 or "" when absent).
+    std::int64_t mNumber(const std::string& name) const;
+    std::string mText(const std::string& name) const;
+    bool mHas(const std::string& name) const;
+};
+
+class tTranscript {
+public:
+    void mAdd(tEntry entry) { fEntries.push_back(std::move(entry)); }
+    const std::vector<tEntry>& mEntries() const { return fEntries; }
+    void mClear() { fEntries.clear(); }
+
+    // The entries of one kind, or of one kind and name, in order.
+    std::vector<const tEntry*> mFind(eEntryKind kind, const std::string& name = std::string()) const;
+
+    // One readable line per entry: time, kind, name and every field.
+    void mWriteText(std::ostream& out) const;
+    static std::string mFormat(const tEntry& entry);
+
+private:
+    std::vector<tEntry> fEntries;
+};
+
+} // namespace nHost

@@ -1,0 +1,226 @@
+// The headless host's own parts: the clock's timers, the responder's answers and random numbers,
+// and the transcript's record of every message field.
+#include "Clock.h"
+#include "Responder.h"
+#include "Session.h"
+#include "Ships.h"
+#include "Transcript.h"
+
+#include "Codes/Codes.h"
+#include "Ship/ShipRequest.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using namespace nHost;
+
+std::vector<std::int32_t> mFireAll(tClock& clock, double until)
+{
+    std::vector<std::int32_t> fired;
+    while (auto timer = clock.mTakeDue(until)) {
+        fired.push_back(timer->fTimerID);
+    }
+    return fired;
+}
+
+TEST(HostClock, TimersFireInClockOrderThenArmingOrder)
+{
+    tClock clock;
+    clock.mArm(4, 1, 0, 10, 5.0f);
+    clock.mArm(4, 2, 0, 20, 2.0f);
+    clock.mArm(3, 3, 0, 30, 5.0f);   // same time as 10, armed later
+    clock.mArm(0, 4, 0, 40, 9.0f);
+    EXPECT_EQ(mFireAll(clock, 6.0), (std::vector<std::int32_t>{20, 10, 30}));
+    EXPECT_DOUBLE_EQ(clock.mNow(), 5.0);
+    EXPECT_EQ(mFireAll(clock, 100.0), (std::vector<std::int32_t>{40}));
+}
+
+TEST(HostClock, CancelledAndReArmedTimers)
+{
+    tClock clock;
+    clock.mArm(4, 1, 2, 7, 5.0f);
+    clock.mArm(4, 1, 2, 8, 5.0f);
+    EXPECT_TRUE(clock.mCancel(1, 2, 7));
+    EXPECT_FALSE(clock.mCancel(1, 2, 7));
+    EXPECT_FALSE(clock.mCancel(1, 3, 8)) << "a cancel names actor, state and timer";
+    clock.mArm(4, 1, 2, 8, 1.0f);   // arming the same name again moves it
+    clock.mArm(4, 1, 2, 9, -3.0f);  // a negative delay fires at once
+    clock.mArm(4, 1, 2, 6, std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(mFireAll(clock, 0.5), (std::vector<std::int32_t>{9, 6}));
+    EXPECT_EQ(mFireAll(clock, 100.0), (std::vector<std::int32_t>{8}));
+    EXPECT_TRUE(clock.mArmed().empty());
+}
+
+TEST(HostResponder, QueriesGetScriptedAnswersOrTheDefaults)
+{
+    tResponder responder;
+    tShipSystemsInfo damage(kCmdQueryDamage);
+    damage.fShip = 101;
+    damage.mSetBFloat(0, 100.0f);
+    EXPECT_TRUE(responder.mAnswer(damage));
+    EXPECT_FLOAT_EQ(damage.mGetBFloat(0), 100.0f) << "unscripted damage leaves the field as sent";
+    responder.mSetDamage(101, 42.5f);
+    responder.mAnswer(damage);
+    EXPECT_FLOAT_EQ(damage.mGetBFloat(0), 42.5f);
+
+    tShipSystemsInfo name(kCmdQueryShipName);
+    name.fShip = 102;
+    responder.mAnswer(name);
+    ASSERT_NE(name.fNarrowText, nullptr);
+    EXPECT_STREQ(name.fNarrowText, "Ship 102");
+    const char* kept = name.fNarrowText;
+    responder.mSetShipName(102, "Intrepid");
+    EXPECT_STREQ(kept, "Ship 102") << "an answered name stays valid";
+    responder.mAnswer(name);
+    EXPECT_STREQ(name.fNarrowText, "Intrepid");
+
+    tShipSystemsInfo cell(kCmdQueryShipCell);
+    cell.fShip = 101;
+    responder.mSetShipCell(101, 4, 9);
+    responder.mAnswer(cell);
+    EXPECT_EQ(cell.fColumn, 4);
+    EXPECT_EQ(cell.fRow, 9);
+
+    tShipSystemsInfo info(kCmdQueryGameInfo);
+    responder.mAnswer(info);
+    EXPECT_EQ(info.fA[2], 1);
+    tShipSystemsInfo voice(kCmdVoice);
+    voice.fA[1] = 2;
+    responder.mSetVoicePlaying(true);
+    responder.mAnswer(voice);
+    EXPECT_EQ(voice.fA[0], 1);
+    tShipSystemsInfo play(kCmdVoice);
+    play.fA[0] = 5;
+    play.fA[1] = 1;
+    EXPECT_FALSE(responder.mAnswer(play));
+    EXPECT_EQ(play.fA[0], 5);
+    tShipSystemsInfo code20(kCmdQueryCode20);
+    code20.fA[0] = -1;
+    responder.mSetCode20(12);
+    responder.mAnswer(code20);
+    EXPECT_EQ(code20.fA[0], 12);
+    tShipSystemsInfo request(kCmdGameRequest);
+    request.fA[0] = 0x40;
+    responder.mSetGameRequestAnswer(0x40, 3);
+    responder.mAnswer(request);
+    EXPECT_EQ(request.fA[1], 3);
+    tShipSystemsInfo timer(kCmdRequestTimer);
+    EXPECT_FALSE(responder.mAnswer(timer));
+}
+
+TEST(HostResponder, RandomIsScriptedFirstThenSeededAndReproducible)
+{
+    tResponder a;
+    tResponder b;
+    a.mSeed(7);
+    b.mSeed(7);
+    a.mQueueRandom(500);
+    EXPECT_EQ(a.mRandom(1, 100), 500) << "scripted answers pass unchanged";
+    for (int i = 0; i < 50; ++i) {
+        const std::int32_t value = a.mRandom(1, 100);
+        EXPECT_EQ(value, b.mRandom(1, 100));
+        EXPECT_GE(value, 1);
+        EXPECT_LE(value, 100);
+    }
+    EXPECT_EQ(a.mRandom(5, 2), 5);
+    EXPECT_EQ(a.mRandom(-3, -3), -3);
+}
+
+TEST(HostResponder, ShipRequestsAreAnsweredFromTheRequestOrAScriptedAnswer)
+{
+    tResponder responder;
+    tShipRequest named;
+    named.fDesignName = "Heavy Cruiser";
+    named.fMaxHullClass = -1;
+    tCreateAnswer answer = responder.mAnswerCreate(named);
+    EXPECT_EQ(answer.fHullClass, kClassLightCruiser);
+    EXPECT_EQ(answer.fValue, 100);
+    EXPECT_EQ(answer.fName, "Heavy Cruiser");
+    tShipRequest generated;
+    generated.fMaxHullClass = kClassDestroyer;
+    generated.fValueBudget = 140;
+    answer = responder.mAnswerCreate(generated);
+    EXPECT_EQ(answer.fHullClass, kClassDestroyer);
+    EXPECT_EQ(answer.fValue, 140);
+    EXPECT_EQ(answer.fName, "Ship 2");
+    responder.mQueueCreateAnswer(tCreateAnswer{kNoClassType, 0, ""});
+    EXPECT_EQ(responder.mAnswerCreate(generated).fHullClass, kNoClassType);
+}
+
+TEST(HostShips, IdentifiersAreNeverZeroOrMinusOneAndSubscriptionsGateEvents)
+{
+    tShips ships;
+    const std::int32_t first = ships.mAdd(0, 1, -2, 6, 100, "a").fHostID;
+    const std::int32_t second = ships.mAdd(0, 2, -2, 6, 100, "b").fHostID;
+    EXPECT_NE(first, 0);
+    EXPECT_NE(first, -1);
+    EXPECT_NE(first, second);
+    EXPECT_FALSE(ships.mIsSubscribed(first, kEvShipDestroyed));
+    ships.mSetEventMask(first, 0x20007);
+    EXPECT_TRUE(ships.mIsSubscribed(first, kEvShipDestroyed));
+    EXPECT_FALSE(ships.mIsSubscribed(first, kEvShipDamaged));
+    EXPECT_FALSE(ships.mIsSubscribed(999, kEvShipDestroyed));
+}
+
+TEST(HostTranscript, EntriesHoldEveryFieldOfAMessage)
+{
+    tShipSystemsInfo message(kCmdRequestTimer);
+    message.fShip = 101;
+    message.fTeam = 3;
+    message.fColumn = 4;
+    message.fRow = 5;
+    for (int i = 0; i < 5; ++i) {
+        message.fA[i] = 10 + i;
+        message.fB[i] = 20 + i;
+    }
+    message.mSetBFloat(0, 2.5f);
+    message.fWideText.mAssignText("Hail \"them\"");
+    message.fNarrowText = "abc";
+    tEntry entry;
+    entry.fTime = 1.5;
+    entry.fKind = eEntryKind::kCmd;
+    entry.fName = nCodes::mCommandName(message.fCode);
+    entry.fMessage = tMessageFields::mFrom(message);
+    EXPECT_EQ(tTranscript::mFormat(entry),
+              "    1.500 cmd kCmdRequestTimer ship=101 team=3 col=4 row=5 a=[10,11,12,13,14] "
+              "b=[1075838976,21,22,23,24] bf=[2.5,2.94273e-44,3.08286e-44,3.22299e-44,3.36312e-44] "
+              "wide=\"Hail \\\"them\\\"\" narrow=\"abc\"");
+    message.fNarrowText = nullptr;
+    EXPECT_FALSE(tMessageFields::mFrom(message).fHasNarrow);
+
+    tTranscript transcript;
+    transcript.mAdd(entry);
+    tEntry text;
+    text.fKind = eEntryKind::kText;
+    text.fName = "ShowText";
+    text.fFields = {tField{"team", false, 2, ""}, tField{"text", true, 0, "hello"}};
+    transcript.mAdd(text);
+    EXPECT_EQ(transcript.mFind(eEntryKind::kText).size(), 1u);
+    EXPECT_EQ(transcript.mFind(eEntryKind::kCmd, "kCmdRequestTimer").size(), 1u);
+    EXPECT_EQ(transcript.mFind(eEntryKind::kCmd, "kCmdVoice").size(), 0u);
+    EXPECT_EQ(text.mNumber("team"), 2);
+    EXPECT_EQ(text.mText("text"), "hello");
+    EXPECT_EQ(tTranscript::mFormat(text), "    0.000 text ShowText team=2 text=\"hello\"");
+}
+
+TEST(HostEvents, BuiltEventsAreZeroFilledAndNamedByCode)
+{
+    const tShipSystemsInfo timer = mMakeEventByName("kEvTimer");
+    EXPECT_EQ(timer.fCode, kEvTimer);
+    EXPECT_EQ(timer.fShip, -1);
+    EXPECT_EQ(timer.fTeam, 20);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(timer.fA[i], 0);
+        EXPECT_EQ(timer.fB[i], 0);
+    }
+    EXPECT_EQ(timer.fNarrowText, nullptr);
+    EXPECT_EQ(mMakeEventByName("kEvNoSuchEvent").fCode, 0);
+    EXPECT_EQ(mMakeShipEvent(kEvShipDestroyed, 101, 3).fTeam, 3);
+}
+
+} // namespace
