@@ -16,6 +16,7 @@
 #include "Team/TeamRoster.h"
 
 #include <string>
+#include <vector>
 
 // ---- Mission data -------------------------------------------------------------------------------
 
@@ -212,6 +213,14 @@ class tMissionState : public tTraceState {
 
 class tSampleMission : public tScript {
 public:
+    // The registry deletes nothing at unload: the actors this mission registered itself go here.
+    ~tSampleMission() override
+    {
+        for (tActor* extra : fExtraActors) {
+            tActorRegistry::mUnregisterActor(extra);
+        }
+    }
+
     std::int32_t mChooseMapVariant(const tMissionSetup& setup) override
     {
         gMode = setup.fSetupYear;
@@ -277,11 +286,15 @@ public:
                     delete extra;
                     break;
                 }
+                fExtraActors.push_back(extra);
                 ++registered;
             }
             mTrace("mission registered " + std::to_string(registered) + " more, then -1");
         }
     }
+
+private:
+    std::vector<tActor*> fExtraActors;
 };
 
 std::string mWho(const tActor* actor)
