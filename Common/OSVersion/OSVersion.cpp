@@ -5,7 +5,7 @@
 #include "platform/DynamicLibrary.h"
 
 nPlatform::tOSVersionInfo tOSVersion::kVersionInfo = {};
-nPlatform::tDynamicLibrary* tOSVersion::kBridgeLibrary = nullptr;
+void* tOSVersion::kBridgeLibrary = nullptr;
 tOSVersion::tCompareExchange tOSVersion::kCompareExchange = nullptr;
 tOSVersion* tOSVersion::kInstance = nullptr;
 tCleanupGlobalPointer<tOSVersion> tOSVersion::kCleanup(&tOSVersion::kInstance);
@@ -30,15 +30,14 @@ tOSVersion::tOSVersion()
 
     if (!kBridgeLibrary) {
         kCompareExchange = nullptr;
-        nPlatform::tDynamicLibrary* library = new nPlatform::tDynamicLibrary();
-        if (library->mOpen(mIsWin95() ? "SysBridge95" : "SysBridge98")) {
-            kCompareExchange = reinterpret_cast<tCompareExchange>(library->mSymbol("OS_InterlockedCompareExchange"));
+        nPlatform::tDynamicLibrary library;
+        if (library.mOpen(mIsWin95() ? "SysBridge95" : "SysBridge98")) {
+            kCompareExchange = reinterpret_cast<tCompareExchange>(library.mSymbol("OS_InterlockedCompareExchange"));
         }
         if (kCompareExchange) {
-            kBridgeLibrary = library;
-        } else {
-            delete library;   // unloads a library without the export
+            kBridgeLibrary = library.mRelease();
         }
+        // Otherwise the library (one without the export) is unloaded here.
     }
     if (!kCompareExchange) {
         kCompareExchange = &tOSVersion::mMissingCompareExchange;

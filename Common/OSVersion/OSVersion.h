@@ -7,10 +7,6 @@
 
 #include <cstdint>
 
-namespace nPlatform {
-class tDynamicLibrary;
-}
-
 class tOSVersion {
 public:
     // The bridge's export: atomically replaces *value by newValue when it equals comparand, and
@@ -40,8 +36,9 @@ private:
                                                 std::int32_t comparand);
 
     static nPlatform::tOSVersionInfo kVersionInfo;
-    // A bridge that supplies the function stays loaded for the life of the process.
-    static nPlatform::tDynamicLibrary* kBridgeLibrary;
+    // The handle of a bridge that supplies the function; it stays loaded for the life of the
+    // process.
+    static void* kBridgeLibrary;
     static tCompareExchange kCompareExchange;
 
     static tOSVersion* kInstance;

@@ -3,6 +3,7 @@
 
 tThreadState* tThreadState::mInstance()
 {
-    static tThreadState* const kInstance = new tThreadState();
-    return kInstance;
+    // Kept until the plug-in is unloaded; only lock constructors ask it.
+    static tThreadState kInstance;
+    return &kInstance;
 }

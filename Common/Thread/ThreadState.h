@@ -5,7 +5,7 @@
 
 class tThreadState {
 public:
-    // Created on first use with fThreaded = 1, and kept until the process ends.
+    // Created on first use with fThreaded = 1, and never deleted while the plug-in is loaded.
     static tThreadState* mInstance();
 
     virtual ~tThreadState() = default;

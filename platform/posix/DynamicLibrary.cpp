@@ -46,6 +46,11 @@ void* tDynamicLibrary::mSymbol(const char* name) const
     return fHandle ? dlsym(fHandle, name) : nullptr;
 }
 
+void* tDynamicLibrary::mRelease()
+{
+    return std::exchange(fHandle, nullptr);
+}
+
 bool tDynamicLibrary::mClose()
 {
     if (!fHandle) {

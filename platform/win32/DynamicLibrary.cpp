@@ -43,6 +43,11 @@ void* tDynamicLibrary::mSymbol(const char* name) const
     return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(fHandle), name));
 }
 
+void* tDynamicLibrary::mRelease()
+{
+    return std::exchange(fHandle, nullptr);
+}
+
 bool tDynamicLibrary::mClose()
 {
     if (!fHandle) {

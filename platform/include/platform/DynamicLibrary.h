@@ -26,6 +26,10 @@ public:
     // Unloads the library, which runs its static destructors. Returns false when that failed.
     bool mClose();
 
+    // Forgets the library without unloading it: it stays loaded for the life of the process.
+    // Returns the system's handle (null when none was open).
+    void* mRelease();
+
     bool mIsOpen() const { return fHandle != nullptr; }
     const std::string& mError() const { return fError; }
 
