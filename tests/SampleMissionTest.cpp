@@ -331,6 +331,22 @@ TEST_F(SampleMission, AuthoritativeSetupPicksRacesChoiceAndWritesNames)
     }
 }
 
+TEST_F(SampleMission, MapCharactersAreFoundInTheChosenVariantsGrid)
+{
+    ASSERT_NE(fSession.mMissionSpec(), nullptr);
+    const std::pair<std::int32_t, const char*> cases[] = {
+        {0, "mission finds G at 1,1"},
+        {1, "mission finds G at 5,2"},     // the ruler is not counted as a row
+        {2, "mission finds G at -1,-1"},
+    };
+    for (const auto& c : cases) {
+        const std::size_t from = mNow();
+        tMissionSetup setup = mSetupRecord(c.first);
+        fSession.mSetup(setup);
+        EXPECT_TRUE(mContains(mTraces(from), c.second)) << c.second;
+    }
+}
+
 // ---- Start, timers and state changes ------------------------------------------------------------
 
 TEST_F(SampleMission, StartWaitsForEveryShipThenTheHostStartsTheBattle)
@@ -445,6 +461,7 @@ TEST_F(SampleMission, FullStateTableAndFullRegistryIgnoreTheAddition)
     mStartBattle(4);
     const auto traces = mTraces(0);
     EXPECT_TRUE(mContains(traces, "mission states 64 of 65"));
+    EXPECT_TRUE(mContains(traces, "mission in state 63"));
     EXPECT_TRUE(mContains(traces, "mission registered 63 more, then -1"));
     // The teams found no slot: their registration hooks never ran.
     EXPECT_FALSE(mContains(traces, "team0@1 enter tWaitingState"));
@@ -524,6 +541,40 @@ TEST_F(SampleMission, CapturedDisengagedAndDamagedKeepTheShipInStep)
     EXPECT_EQ(mCommands(kCmdQueryDamage, from).size(), 2u);
     EXPECT_TRUE(mContains(mTraces(from), "team0@1 damaged ship" + std::to_string(other) + "@5 by ship" +
                                              std::to_string(fHost[0][1]) + "@3 kind 3"));
+}
+
+TEST_F(SampleMission, AShipConfirmedAfterTheStartIsHandedOverStartedAndRegistered)
+{
+    mStartBattle();
+    fSession.mSendEvent(mMakeEvent(kEvCode8000));   // team 0 files script ship 50
+    const std::size_t from = mNow();
+    EXPECT_TRUE(fSession.mConfirmShip(0, 50, 150, -2));
+    const auto traces = mTraces(from);
+    ASSERT_GE(traces.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(traces.begin(), traces.begin() + 3),
+              (std::vector<std::string>{"mission ship added ship150@-1", "ship150@-1 start",
+                                        "ship150@7 enter tTraceState"}))
+        << "handed to the mission, started, then registered into the next free slot";
+    const auto masks = mCommands(kCmdSetEventMask, from);
+    ASSERT_EQ(masks.size(), 1u);
+    EXPECT_EQ(masks[0].fA[0], 0x20007);
+    const std::size_t later = mNow();
+    EXPECT_TRUE(fSession.mConfirmShip(0, 51, 151, -2)) << "a ship the team does not know";
+    EXPECT_TRUE(fSession.mConfirmShip(9, 1, 152, -2)) << "a team that does not exist";
+    EXPECT_TRUE(mTraces(later).empty());
+    EXPECT_TRUE(mCommands(kCmdSetEventMask, later).empty());
+}
+
+TEST_F(SampleMission, PlayerShipChangeIsSubscribedAgainAfterDelivery)
+{
+    mStartBattle();
+    tShipSystemsInfo changed = mMakeShipEvent(kEvPlayerShipChanged, fHost[0][1], 0);
+    changed.fA[0] = fHost[0][1];
+    EXPECT_EQ(fSession.mSendEvent(changed), 1);
+    const auto masks = mCommands(kCmdSetEventMask, fMark);
+    ASSERT_EQ(masks.size(), 2u);
+    EXPECT_EQ(masks[0].fA[0], 0x7);
+    EXPECT_EQ(masks[1].fA[0], 0x20007);
 }
 
 TEST_F(SampleMission, StoresReportsChooseTheirHandlerByA4)

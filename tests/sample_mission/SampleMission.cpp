@@ -207,8 +207,20 @@ public:
 
 // ---- Mission ------------------------------------------------------------------------------------
 
+// kEvCode8000 makes team 0 file one more ship (script identifier 50), which the host then confirms
+// after the start.
 class tMissionState : public tTraceState {
     MISSION_STATE(tMissionState)
+public:
+    void mOnCode8000() override
+    {
+        tTraceState::mOnCode8000();
+        if (tTeamInfo* team = fRoster->mGetTeam(0)) {
+            auto* ship = new tSampleShip;
+            ship->mInit(0, team->mGetRace(), 50, kNoStartSlot, -1, "late", 0, 0, -1, -1, 0);
+            team->mFileShip(ship);
+        }
+    }
 };
 
 class tSampleMission : public tScript {
@@ -268,7 +280,14 @@ public:
         mAddStrength(1, 2, 9, 0.5f, 1.25f);
         mAddStrength(25, 0, 12, 0, 0x7FFF);   // no such team: ignored
     }
-    void mSetMapVariant(std::int32_t variant) override { mTrace("mission map variant " + std::to_string(variant)); }
+    void mSetMapVariant(std::int32_t variant) override
+    {
+        mTrace("mission map variant " + std::to_string(variant));
+        std::int32_t column = 0;
+        std::int32_t row = 0;
+        gScriptInterface.mFindMapChar('G', column, row);
+        mTrace("mission finds G at " + std::to_string(column) + "," + std::to_string(row));
+    }
     void mOnRegistered() override
     {
         mAddNewState<tMissionState>();
@@ -279,6 +298,8 @@ public:
                 ++added;
             }
             mTrace("mission states " + std::to_string(mGetStateCount()) + " of " + std::to_string(added + 1));
+            mChangeState<tTraceState>();   // the last state added under that name
+            mTrace("mission in state " + std::to_string(mGetCurrentState()->mGetIndex()));
             std::int32_t registered = 0;
             for (;;) {
                 auto* extra = new tSampleShip;

@@ -14,11 +14,6 @@ tActor* tActorRegistry::fSlots[kMaxActors] = {};
 
 namespace {
 
-bool mIsTeamIndex(std::int32_t index)
-{
-    return index >= 0 && index < kMaxTeams;
-}
-
 // The ship a message names: first in the team it names, then in any team. Null when no team
 // holds it, or when the named team does not exist.
 tShipInfo* mFindShip(tTeamRoster& roster, std::int32_t team, std::int32_t hostID)

@@ -84,6 +84,10 @@ constexpr std::int32_t kGameRequestReady = 8;
 // Team indexes 0..19 name a team; 20 or more mark a message that concerns no ship.
 constexpr std::int32_t kMaxTeams = 20;
 constexpr std::int32_t kNoTeam = 20;
+constexpr bool mIsTeamIndex(std::int32_t index)
+{
+    return index >= 0 && index < kMaxTeams;
+}
 
 namespace nCodes {
 

@@ -13,13 +13,6 @@
 
 const tLocationMask tScript::kDefaultLocationMask(0x3FFFFFF, 4095, 31);
 
-namespace {
-bool mIsTeamIndex(std::int32_t team)
-{
-    return team >= 0 && team < kMaxTeams;
-}
-} // namespace
-
 tScript::tScript()
 {
     for (auto& team : fRaceTextIndex) {

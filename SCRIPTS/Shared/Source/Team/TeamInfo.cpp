@@ -7,6 +7,7 @@
 #include "Interface/ScriptInterface.h"
 #include "Ship/ShipInfo.h"
 #include "Team/TeamRoster.h"
+#include "platform/DebugOutput.h"
 
 REGISTER_CLASS_ALLOCATOR(tTeamInfo);
 
@@ -34,7 +35,7 @@ void tTeamInfo::mInit(std::int32_t index, std::int32_t race, bool human, std::in
     fHuman = human ? 1 : 0;
     fTeamIndex = index;
     fSide = side;
-    if (index >= 0 && index < kMaxTeams) {
+    if (mIsTeamIndex(index)) {
         fRelations[index] = 1;   // a team stands to itself as the code letter '-'
     }
 }
@@ -61,7 +62,8 @@ void tTeamInfo::mOnEvent(tShipInfo* ship, tScriptEvent& event)
     // the state sees it; teams without that code pass it straight on.
     if (event.fCode == kEvTimer && event.fA[1] != -1 && fCurrentState &&
         fCurrentState->mGetIndex() != event.fA[1]) {
-        return;   // a timer meant for another state of this team
+        nPlatform::mDebugOutput("A event meant for a particular state went off, but we are not in that state\n");
+        return;
     }
     tActor::mOnEvent(ship, event);
 }
@@ -180,7 +182,7 @@ bool tTeamInfo::mAllShipsConfirmed() const
 
 std::int32_t tTeamInfo::mGetRelation(std::int32_t other) const
 {
-    return other >= 0 && other < kMaxTeams ? fRelations[other] : 0;
+    return mIsTeamIndex(other) ? fRelations[other] : 0;
 }
 
 void tTeamInfo::mMarkLeft()
