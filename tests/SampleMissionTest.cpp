@@ -558,7 +558,12 @@ TEST_F(SampleMission, AShipConfirmedAfterTheStartIsHandedOverStartedAndRegistere
     const auto masks = mCommands(kCmdSetEventMask, from);
     ASSERT_EQ(masks.size(), 1u);
     EXPECT_EQ(masks[0].fA[0], 0x20007);
-    const std::size_t later = mNow();
+    std::size_t later = mNow();
+    EXPECT_TRUE(fSession.mConfirmShip(0, 50, 150, -2));
+    for (const std::string& trace : mTraces(later)) {
+        EXPECT_EQ(trace.find(" enter "), std::string::npos) << "confirmed twice, registered once: " << trace;
+    }
+    later = mNow();
     EXPECT_TRUE(fSession.mConfirmShip(0, 51, 151, -2)) << "a ship the team does not know";
     EXPECT_TRUE(fSession.mConfirmShip(9, 1, 152, -2)) << "a team that does not exist";
     EXPECT_TRUE(mTraces(later).empty());

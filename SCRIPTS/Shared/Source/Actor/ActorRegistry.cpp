@@ -62,6 +62,11 @@ std::int32_t tActorRegistry::mRegister(tActor* actor, std::int32_t /*unused*/)
     if (!actor) {
         return -1;
     }
+    // An actor holds one slot at most: registering it again (a ship the host confirms twice)
+    // changes nothing.
+    if (mGetActor(actor->mGetActorID()) == actor) {
+        return actor->mGetActorID();
+    }
     for (std::int32_t slot = 0; slot < kMaxActors; ++slot) {
         if (!fSlots[slot]) {
             fSlots[slot] = actor;

@@ -15,7 +15,8 @@ public:
     static constexpr std::int32_t kAllActors = -1;   // a timer for every actor
 
     // Puts the actor into the first free slot and runs its registration hooks; -1 when every slot
-    // is taken (the hooks do not run). The second argument is not used.
+    // is taken (the hooks do not run). An actor already registered keeps its slot and its hooks do
+    // not run again. The second argument is not used.
     static std::int32_t mRegister(tActor* actor, std::int32_t unused = -1);
     // Ends the actor in that slot (timers cancelled, state left), deletes it and frees the slot.
     static void mUnregister(std::int32_t slot);
