@@ -1,16 +1,21 @@
 # The two commands: `make play` builds and plays a mission through the headless host;
 # `make test` builds both targets and runs every test. Each installs what is missing first.
+# Also: `make fuzz` (every fuzz target, FUZZ_SECONDS each) and `make bench` (benchmark figures).
 .PHONY: play test build native win32 deps-native deps-win32 test-native test-win32 clean
+.PHONY: asan test-asan soak fuzz bench deps-fuzz
 
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+TEST_FUZZ_SECONDS ?= 20
 export WINEDEBUG ?= -all
 
 # Until a mission can be played through the headless host, `play` builds and lists the plug-ins.
 play: deps-native native
 	@tools/list-plugins.sh build/native
 
-test: deps-win32
-	$(MAKE) test-native test-win32
+test: deps-win32 deps-fuzz
+	$(MAKE) test-native test-win32 test-asan soak
+	$(MAKE) fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
 
 build: native win32
 
@@ -19,6 +24,9 @@ deps-native:
 
 deps-win32:
 	@tools/deps.sh win32
+
+deps-fuzz:
+	@tools/deps.sh fuzz
 
 native:
 	cmake --preset native
@@ -33,6 +41,25 @@ test-native: native
 
 test-win32: win32
 	ctest --preset win32 -j $(JOBS)
+
+# AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer over every test, then the soak.
+asan:
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+
+test-asan: asan
+	ctest --preset asan -j $(JOBS)
+
+soak: asan
+	tools/soak.sh build/asan
+
+fuzz: deps-fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	tools/fuzz.sh $(FUZZ_SECONDS)
+
+bench: deps-native native
+	build/native/bench/mission_bench
 
 clean:
 	rm -rf build

@@ -4,12 +4,15 @@
 function(mission_code_options target)
   target_compile_features(${target} PUBLIC cxx_std_17)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  # clang (the fuzz build) also flags the fixed-layout records' reserved fields, unused by design.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:Clang>:-Wno-unused-private-field>)
   if(WIN32)
     # Round float arithmetic to single precision at every step, as the native SSE build does.
     target_compile_options(${target} PRIVATE -msse2 -mfpmath=sse)
   else()
     # Each loaded plug-in keeps its own statics, and dlclose really unloads it.
-    target_compile_options(${target} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden -fno-gnu-unique)
+    target_compile_options(${target} PRIVATE -fvisibility=hidden -fvisibility-inlines-hidden
+      $<$<CXX_COMPILER_ID:GNU>:-fno-gnu-unique>)   # clang emits no unique symbols to begin with
     set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
   endif()
 endfunction()

@@ -2,9 +2,11 @@
 # Installs what the build needs and is missing, with apt-get (as root, or through sudo).
 #   tools/deps.sh native   compilers, CMake, Ninja, GoogleTest, Google Benchmark
 #   tools/deps.sh win32    the native set plus mingw-w64 (i686) and wine with its 32-bit part
+#   tools/deps.sh fuzz     the native set plus clang with libFuzzer
 set -euo pipefail
 
 want=(cmake ninja-build g++ make googletest libgtest-dev libbenchmark-dev)
+[ "${1:-native}" = "fuzz" ] && want+=(clang libclang-rt-dev)   # libFuzzer and clang's sanitizer runtimes
 if [ "${1:-native}" = "win32" ]; then
   want+=(g++-mingw-w64-i686 wine wine32:i386)
 fi

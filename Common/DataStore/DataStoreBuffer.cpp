@@ -140,8 +140,10 @@ float tStreamReader::mReadFloat()
 
 std::uint8_t tStreamReader::mReadByte()
 {
-    // A single byte counts as consumed even when reading it fails.
-    const std::uint32_t at = static_cast<std::uint32_t>(fPosition++);
+    // A single byte counts as consumed even when reading it fails. The position steps on in
+    // unsigned arithmetic: a host's reader at the largest position must not overflow.
+    const std::uint32_t at = static_cast<std::uint32_t>(fPosition);
+    fPosition = static_cast<std::int32_t>(at + 1u);
     return Target(fBuffer, "nDataStore::tStreamReader without buffer").mReadByte(at);
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,24 @@ TEST(StreamReader, ShortStreamKeepsWhatWasRead)
     EXPECT_THROW(reader.mReadObject(record), nException::tOutOfBounds);
     EXPECT_EQ(record.fNumber, 5);
     EXPECT_EQ(record.fFlag, 9);
+}
+
+TEST(StreamReader, ReaderAtTheLargestPositionFailsCleanly)
+{
+    // The host sets the position; at the largest one, stepping past the version byte must not
+    // overflow, and every read is out of bounds.
+    tBuffer buffer = BufferOf(kBody);
+    const std::int32_t largest = std::numeric_limits<std::int32_t>::max();
+    for (const std::uint8_t flags : {std::uint8_t{tStreamReader::kReadVersion}, std::uint8_t{0}}) {
+        tTestRecord record;
+        tStreamReader reader(&buffer, flags, largest);
+        try {
+            reader.mReadObject(record);
+            ADD_FAILURE() << "no exception with flags " << int(flags);
+        } catch (const nException::tOutOfBounds& e) {
+            EXPECT_EQ(e.mGetHigh(), static_cast<std::int32_t>(kBody.size()));
+        }
+    }
 }
 
 TEST(StreamContexts, MissingBufferIsAnError)
