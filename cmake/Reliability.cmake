@@ -2,6 +2,8 @@
 # tests in every build), benchmarks, the asan build's sanitizer probe, and the soak's manifest.
 
 option(MISSION_FUZZ "Build the libFuzzer targets (clang) instead of their replay tests" OFF)
+# The sanitized presets leave out UBSan's vptr check: the host reads the plug-in's polymorphic
+# records in place without linking their classes, and the check would need their type information.
 option(MISSION_ASAN "This build runs under AddressSanitizer, UBSan and LeakSanitizer" OFF)
 
 add_subdirectory(fuzz)
