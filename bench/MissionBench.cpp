@@ -155,7 +155,7 @@ private:
 // What the issue measures whose subject is not built yet; each line goes once its subject lands.
 const char* const kWaiting[] = {
     "dispatch of one kEvShipDestroyed through 64 actors against 64 bare virtual calls (target 3x): "
-    "waits for the actor registry and dispatcher",
+    "waits for a mission whose roster holds 64 actors' ships (a deliverable)",
     "one whole default battle per deliverable through the host library (target: all together under 1 s): "
     "waits for the host library's random battle and the deliverables",
 };
