@@ -181,7 +181,7 @@ void printRatios(const tRatioReporter& reporter)
         anyPlugin = true;
     }
     if (!anyPlugin) {
-        std::printf("  load and unload of a plug-in against an empty library: waits for a deliverable\n");
+        std::printf("  load and unload of a plug-in against an empty library: waits for a plug-in\n");
     }
     for (const char* waiting : kWaiting) {
         std::printf("  %s\n", waiting);
