@@ -1,0 +1,126 @@
+// The six-team patrol mission: its description for the host and the relations of its two sides.
+#include "PicketMission.h"
+
+#include "BattleRecords.h"
+#include "PicketTeam.h"
+#include "PicketTexts.h"
+#include "ThisVariant.h"
+
+#include "Interface/MissionData.h"
+#include "Spec/MapCatalogue.h"
+#include "Spec/MissionSpec.h"
+#include "Spec/TeamSpec.h"
+#include "Team/TeamRoster.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <typeinfo>
+
+using namespace nPicket;
+
+namespace {
+
+// The per-team values of the six team specs that every deliverable shares.
+struct tTeamSpecRow {
+    const char* fName;
+    std::int32_t fSideMask;
+    const std::type_info& fClass;
+    const char* fTitle;   // null: the deliverable's own title of team 0
+};
+
+const tTeamSpecRow kTeamSpecRows[kTeamCount] = {
+    {"Player Team", 0x60000, typeid(tPlayerTeam), nullptr},
+    {"Player Ally Team1", 0x40000, typeid(tPlayerAlly1Team), "Aid Your Ally"},
+    {"Player Ally Team2", 0x40000, typeid(tPlayerAlly2Team), "Aid Your Ally"},
+    {"Enemy Team", 0x20000, typeid(tEnemyTeam), "Red Alert!"},
+    {"Enemy Ally1 Team", 0x20000, typeid(tEnemyAlly1Team), "Red Alert!"},
+    {"Enemy Ally2 Team", 0x20000, typeid(tEnemyAlly2Team), "Red Alert!"},
+};
+
+constexpr std::int32_t kRaceMask = 0x3DFFFF;       // races 0 to 16 and 18 to 21
+constexpr std::int32_t kMaxTeamValue = 0x7FFF;
+
+} // namespace
+
+tScript* CreateMissionScript() { return new (std::nothrow) tPicketMission; }
+
+tPicketMission::tPicketMission() { std::srand(static_cast<unsigned>(std::time(nullptr))); }
+
+tPicketMission::~tPicketMission() = default;
+
+std::int32_t tPicketMission::mChooseMapVariant(const tMissionSetup& /*setup*/) { return 1; }
+
+void tPicketMission::mFillMissionSpec(tMissionSpec& spec)
+{
+    const nPicketVariant::tVariant& variant = mThisVariant();
+    spec.fMissionName = kMissionTexts[nPicketTexts::kMissionName];
+    spec.fBriefing = kMissionTexts[variant.fBriefingText];
+    spec.fMissionKind = 0;
+    spec.fRaceMask = kRaceMask;
+    spec.fLocationSpec = tMetaLocationSpec(0, static_cast<std::uint32_t>(variant.fMetaMask2), 63);
+    spec.fRaceMask2 = kRaceMask;
+    spec.fNumber1 = 3;
+    spec.fRange1Low = 0;
+    spec.fRange1High = kMaxTeamValue;
+    spec.fRange2Low = 0;
+    spec.fRange2High = 1000;
+    spec.fNumber2 = 3;
+    spec.fSpecFlags = 0x120;
+    spec.fSpecCode = variant.fSpecCode;
+
+    tTeamSpec team;
+    for (std::int32_t t = 0; t < kTeamCount; ++t) {
+        const tTeamSpecRow& row = kTeamSpecRows[t];
+        const nPicketVariant::tTeamSpecValues& values = mTeamSpecValues(t);
+        mMakeTeamSpec(team, row.fName, t, 1.0f, values.fPlayable != 0, values.fTeamCountValue,
+                      values.fTeamExtraValue, 0xFFFF, row.fSideMask, row.fClass, -1,
+                      row.fTitle ? row.fTitle : variant.fTeam0Title);
+        spec.mAddTeamSpec(team);
+    }
+}
+
+void tPicketMission::mFillCatalogue(tMapCatalogue& catalogue)
+{
+    for (std::int32_t t = 0; t < kTeamCount; ++t) {
+        if (mTeamSpecValues(t).fPlayable) {
+            catalogue.fCatalogueValues[static_cast<char>('G' + t)] = nPicketVariant::kStartLetterValue[t];
+        }
+    }
+}
+
+tLocationMask tPicketMission::mGetLocationMask(std::int32_t variant)
+{
+    if (variant == 0) {
+        return tLocationMask(63, 0, 0);
+    }
+    if (variant > 0 && variant < kMapVariants) {
+        return tLocationMask(std::int32_t{1} << (variant + 5), 0, 0);
+    }
+    return tScript::mGetLocationMask(variant);
+}
+
+void tPicketMission::mFillNameIndex()
+{
+    for (std::int32_t t = 0; t < kTeamCount; ++t) {
+        for (std::int32_t r = 0; r < 16; ++r) {
+            fRaceTextIndex[t][r] = nPicketTexts::kDefaultBriefing[t];
+        }
+        for (std::int32_t r = 0; r < nPicketTexts::kRaceCount; ++r) {
+            fRaceTextIndex[t][r] = nPicketTexts::mBriefing(t, r);
+        }
+    }
+}
+
+void tPicketMission::mFillStrengths()
+{
+    for (std::int32_t t = 0; t < kTeamCount; ++t) {
+        for (std::int32_t k = 0; k < 3; ++k) {
+            mAddStrength(t, 0, 12, 0, kMaxTeamValue);
+        }
+    }
+}
+
+void tPicketMission::mStartMission()
+{
+    tScript::mStartMission();
+}

@@ -1,0 +1,39 @@
+// The six patrol team classes, one per team index (tPlayerTeam for team 0 to tEnemyAlly2Team for
+// team 5): base state, victory condition, ships from the host's records, battle start, debrief
+// and result record. Every class is bound to its team index t.
+#pragma once
+
+#include "Team/TeamInfo.h"
+
+#include <cstdint>
+
+template <std::int32_t kTeam>
+class tPicketTeam : public tTeamInfo {
+public:
+    static constexpr std::int32_t kTeamIndex = kTeam;
+
+    // Creates, adds and enters the team's base state.
+    void mOnRegistered() override;
+    // Creates the team's victory condition and registers it.
+    void mCreateVictory() override;
+    // Battle start: the base part, then the player ship, subscriptions, computer ship settings and
+    // the ship records of the team's first three ships.
+    void mStart() override;
+    // One ship per host ship record: the named ship for a human team, a generated mirror ship for
+    // a computer team 1 to 5, none for a computer team 0. True when a ship object was created.
+    bool mAddShipFromRecord(const tShipRecord* record) override;
+    void mOnDebrief(std::int32_t level) override;
+    void mOnFinalReport(tVictoryCondition* victory) override;
+
+    // The custom identifier given last, and (teams 1 to 5) the identifier of the player-team ship
+    // mirrored last. Both live for the whole load.
+    static std::int32_t fLastCustomID;
+    static std::int32_t fLastMirrorID;
+};
+
+class tPlayerTeam final : public tPicketTeam<0> {};
+class tPlayerAlly1Team final : public tPicketTeam<1> {};
+class tPlayerAlly2Team final : public tPicketTeam<2> {};
+class tEnemyTeam final : public tPicketTeam<3> {};
+class tEnemyAlly1Team final : public tPicketTeam<4> {};
+class tEnemyAlly2Team final : public tPicketTeam<5> {};
