@@ -30,6 +30,7 @@ std::string mPluginPath(const std::string& deliverable)
 void mEnterScratch(const std::string& name)
 {
     const fs::path scratch = mStartFolder() / "picket-scratch" / name;
+    fs::current_path(mStartFolder());   // a folder in use cannot be removed on Windows
     fs::remove_all(scratch);
     fs::create_directories(scratch);
     fs::current_path(scratch);
