@@ -72,6 +72,11 @@ void tScriptInterface::mCreateScript()
     if (fScript) {
         fScript->mFillCatalogue(fSpec->fCatalogue);
     }
+    // Room for every variant at once: a growing vector would copy the parsed variants again.
+    if (kMapVariantCount > 0) {
+        fSpec->fMapVariants.reserve(static_cast<std::size_t>(kMapVariantCount));
+        fSpec->fLocationMasks.reserve(static_cast<std::size_t>(kMapVariantCount));
+    }
     for (std::int32_t i = 0; i < kMapVariantCount; ++i) {
         const tMapVariant variant(kMapVariantNames[i], kMapTextLines, fSpec->fCatalogue);
         fSpec->fMapVariants.push_back(variant);
