@@ -1,0 +1,313 @@
+// tMissionStatistics: the campaign-map patrol's recorder: its records, the counts and objectives
+// of the battle, and the report file written at unload.
+#include "MissionStatistics.h"
+
+#include "ReportText.h"
+#include "SortieName.h"
+
+#include "Interface/ScriptInterface.h"
+#include "Ship/ShipInfo.h"
+#include "Team/TeamRoster.h"
+
+#include <fstream>
+#include <string>
+
+tMissionStatistics gMissionStatistics;
+
+namespace {
+
+using nReportText::mBlanks;
+using nReportText::mNameOf;
+using nReportText::mPadded;
+
+#if SORTIE_NUMBER == 1
+const char* const kReportFileName = "Sortie01_Mission_Statistics.txt";
+const char* const kReportBanner = "*  MISSION STATISTICS for Sortie01  *";
+#else
+const char* const kReportFileName = "Sortie02_Mission_Statistics.txt";
+const char* const kReportBanner = "* MISSION STATISTICS for Sortie02  *";
+#endif
+
+const char* const kTerrainNames[] = {
+    "kTerrainSpace1",     "kTerrainSpace2",     "kTerrainSpace3",       "kTerrainSpace4",     "kTerrainSpace5",
+    "kTerrainSpace6",     "kTerrainAsteroids1", "kTerrainAsteroids2",   "kTerrainAsteroids3", "kTerrainAsteroids4",
+    "kTerrainAsteroids5", "kTerrainAsteroids6", "kTerrainNebula1",      "kTerrainNebula2",    "kTerrainNebula3",
+    "kTerrainNebula4",    "kTerrainNebula5",    "kTerrainNebula6",      "kTerrainBlackHole1", "kTerrainBlackHole2",
+    "kTerrainBlackHole3", "kTerrainBlackHole4", "kTerrainBlackHole5",   "kTerrainBlackHole6", "kTerrainDustclouds",
+    "kTerrainShippingLane", "kTerrainNone",
+};
+
+const char* const kEraNames[] = {"Early Era", "Mid Era", "Late Era", "Advanced Era"};
+const char* const kDifficultyNames[] = {"Captain", "Commodore", "Admiral"};
+
+const char* mMedalName(std::int32_t medal)
+{
+    switch (medal) {
+    case 1: return "kMedalRankOne";
+    case 2: return "kMedalRankTwo";
+    case 4: return "kMedalRankThree";
+    case 8: return "kMedalRankFour";
+    case 16: return "kMedalRankFive";
+    case 32: return "kMedalMissionOne";
+    case 64: return "kMedalMissionTwo";
+    case 128: return "kMedalMissionThree";
+    case 256: return "kMedalMissionFour";
+    case 512: return "kMedalSpecialOne";
+    case 1024: return "kMedalSpecialTwo";
+    case 2048: return "kMedalSpecialThree";
+    case 4096: return "kMedalSpecialFour";
+    default: return "None";
+    }
+}
+
+// A section box: a rule, the title after `indent` blanks, a rule.
+void mSectionBox(std::ostream& out, std::size_t indent, const char* title)
+{
+    const std::string rule(31, '-');
+    out << rule << '\n';
+    mBlanks(out, indent) << title << '\n';
+    out << rule << '\n';
+}
+
+} // namespace
+
+tMissionStatistics::tMissionStatistics() : fRoster(gScriptInterface.mGetRoster()) {}
+
+tMissionStatistics::~tMissionStatistics()
+{
+    mWriteReportFile();
+    mDeleteRecords();
+}
+
+void tMissionStatistics::mDeleteRecords()
+{
+    while (fShips) {
+        tShipStatistics* next = fShips->mGetNext();
+        delete fShips;
+        fShips = next;
+    }
+    fShipsTail = nullptr;
+}
+
+void tMissionStatistics::mAppend(tShipStatistics* record)
+{
+    if (!record) {
+        return;
+    }
+    if (fShipsTail) {
+        fShipsTail->mSetNext(record);
+    } else {
+        fShips = record;
+    }
+    fShipsTail = record;
+}
+
+tShipStatistics* tMissionStatistics::mFindShip(const tShipInfo* ship) const
+{
+    if (!ship) {
+        return nullptr;
+    }
+    for (tShipStatistics* record = fShips; record; record = record->mGetNext()) {
+        if (record->mGetShip() == ship) {
+            return record;
+        }
+    }
+    return nullptr;
+}
+
+void tMissionStatistics::mBeginBattle()
+{
+    mDeleteRecords();
+    for (std::int32_t side = 0; side < kSides; ++side) {
+        fPrimaryComplete[side] = false;
+        fSecondaryComplete[side] = false;
+        fTeamsLeft[side] = 0;
+    }
+    for (std::int32_t team = 0; team < kTeams; ++team) {
+        fShipsRemaining[team] = 0;
+        fBonusPrestige[team] = 0;
+        fMedal[team] = 0;
+    }
+    fStage = 1;
+    fBattleEnded = false;
+}
+
+void tMissionStatistics::mOnMissionGone()
+{
+    for (tShipStatistics* record = fShips; record; record = record->mGetNext()) {
+        record->mDropShip();
+    }
+    fAttacker1VictoryState = fAttacker2VictoryState = fAttacker3VictoryState = nullptr;
+    fDefender1VictoryState = fDefender2VictoryState = fDefender3VictoryState = nullptr;
+    fAttacker1TeamState = fAttacker2TeamState = fAttacker3TeamState = nullptr;
+    fDefender1TeamState = fDefender2TeamState = fDefender3TeamState = nullptr;
+    fRoster = nullptr;
+}
+
+bool tMissionStatistics::mIsPrimaryComplete(std::int32_t side) const
+{
+    return mIsSide(side) && fPrimaryComplete[side];
+}
+
+bool tMissionStatistics::mIsSecondaryComplete(std::int32_t side) const
+{
+    return mIsSide(side) && fSecondaryComplete[side];
+}
+
+std::int32_t tMissionStatistics::mGetTeamSide(std::int32_t team) const
+{
+    return mIsTeam(team) ? fTeamSide[team] : -1;
+}
+
+std::int32_t tMissionStatistics::mGetMedal(std::int32_t team) const
+{
+    return mIsTeam(team) ? fMedal[team] : 0;
+}
+
+std::int32_t tMissionStatistics::mGetBonusPrestige(std::int32_t team) const
+{
+    return mIsTeam(team) ? fBonusPrestige[team] : 0;
+}
+
+std::int32_t tMissionStatistics::mGetShipsRemaining(std::int32_t team) const
+{
+    return mIsTeam(team) ? fShipsRemaining[team] : 0;
+}
+
+std::int32_t tMissionStatistics::mGetTeamsLeft(std::int32_t side) const
+{
+    return mIsSide(side) ? fTeamsLeft[side] : 0;
+}
+
+void tMissionStatistics::mRecordStatus(tShipInfo* ship, std::int32_t status)
+{
+    tShipStatistics* record = mFindShip(ship);
+    if (!record) {
+        return;
+    }
+    switch (status) {
+    case tShipStatistics::kCaptured: {
+        const std::int32_t owner = ship->mGetOwnerTeam();
+        // The new owner comes from the host: an owner outside the mission's teams is not recorded.
+        if (!mIsTeam(owner) || !mIsTeam(record->mGetStartOwner())) {
+            return;
+        }
+        if (fTeamSide[owner] != fTeamSide[record->mGetStartOwner()]) {
+            record->mSetStatus(tShipStatistics::kCaptured);
+        } else {
+            record->mSetStatus(ship->mHasStatus(kShipDisengaged) ? tShipStatistics::kDisengaged : tShipStatistics::kCreated);
+        }
+        fRoster = gScriptInterface.mGetRoster();
+        record->mSetEndOwnerTeam(fRoster ? fRoster->mGetTeam(owner) : nullptr);
+        record->mSetEndOwner(owner);
+        break;
+    }
+    case tShipStatistics::kDisengaged:
+        record->mSetStatus(tShipStatistics::kDisengaged);
+        break;
+    case tShipStatistics::kDestroyed:
+        record->mSetStatus(tShipStatistics::kDestroyed);
+        // The framework deletes a destroyed ship right after its event.
+        record->mDropShip();
+        break;
+    case tShipStatistics::kInternalDamage:
+        record->mSetInternalDamage(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void tMissionStatistics::mCount()
+{
+    for (std::int32_t team = 0; team < kTeams; ++team) {
+        fShipsRemaining[team] = 0;
+    }
+    fTeamsLeft[0] = fTeamsLeft[1] = 0;
+    tTeamRoster* roster = gScriptInterface.mGetRoster();
+    for (const tShipStatistics* record = fShips; record; record = record->mGetNext()) {
+        const std::int32_t status = record->mGetStatus();
+        const std::int32_t owner = record->mGetEndOwner();
+        if (status == tShipStatistics::kDestroyed || status == tShipStatistics::kDisengaged || !mIsTeam(owner)) {
+            continue;
+        }
+        // The ships of a team whose player left are out of play with it.
+        if (roster && roster->mHasLeft(owner)) {
+            continue;
+        }
+        ++fShipsRemaining[owner];
+    }
+    for (std::int32_t team = 0; team < kTeams; ++team) {
+        if (fShipsRemaining[team] != 0) {
+            ++fTeamsLeft[fTeamSide[team]];
+        }
+    }
+}
+
+void tMissionStatistics::mSetObjectives()
+{
+    if (fTeamsLeft[0] == 0) {
+        fPrimaryComplete[1] = true;
+    }
+    if (fTeamsLeft[1] == 0) {
+        fPrimaryComplete[0] = true;
+    }
+}
+
+void tMissionStatistics::mWriteReportFile() const
+{
+    std::ofstream out(kReportFileName, std::ios::out | std::ios::trunc);
+    if (out) {
+        mWriteReport(out);
+    }
+}
+
+void tMissionStatistics::mWriteReport(std::ostream& out) const
+{
+    const std::string stars(47, '*');
+    out << stars << '\n' << kReportBanner << '\n' << stars << "\n\n";
+
+    mSectionBox(out, 8, "CAMPAIGN STATS");
+    out << '\n';
+    mPadded(out, " Mission Date - Day:", 31) << static_cast<std::uint32_t>(fDay) << '\n';
+    mPadded(out, std::string(16, ' ') + "Year:", 31) << static_cast<std::uint32_t>(fYear) << '\n';
+    mPadded(out, std::string(16, ' ') + "Campaign Year:", 31) << fCampaignYear << '\n';
+    mBlanks(out, 16) << "Campaign Era : " << mNameOf(kEraNames, fEra, "Unknown") << "\n\n";
+    if (const char* terrain = mNameOf(kTerrainNames, fTerrain, nullptr)) {
+        out << (fTerrain == 1 ? " Mission Map -  Terrain: " : " Mission Map - Terrain: ") << terrain
+            << ", kPlanetAnyPlanet, kBaseAnyBase\n";
+    } else {
+        out << " Mission Map - Terrain: Unknown\n";
+    }
+    mBlanks(out, 15) << "Location: " << fLocation << '\n';
+    mBlanks(out, 15) << "System: " << fSystem << "\n\n";
+    out << " Player Rank - " << fPlayerRank << "\n\n";
+    out << " Difficulty Level - " << mNameOf(kDifficultyNames, fDifficulty, "Unknown") << "\n\n";
+
+    mSectionBox(out, 4, "VICTORY CONDITION STATS");
+    out << '\n' << "No special victory conditions\n\n";
+
+    mSectionBox(out, 11, "SIDE STATS");
+    out << '\n';
+    for (std::int32_t side = 0; side < kSides; ++side) {
+        out << (side == 0 ? " Attacker Side - Teams Left: " : " Defender Side - Teams Left: ") << fTeamsLeft[side]
+            << '\n';
+        mBlanks(out, 18) << "Primary Objective: " << (fPrimaryComplete[side] ? "Complete" : "Failed") << '\n';
+        mBlanks(out, 18) << "Secondary Objective: " << (fSecondaryComplete[side] ? "Complete" : "Failed") << '\n';
+        out << '\n';
+    }
+
+    mSectionBox(out, 11, "TEAM STATS");
+    for (std::int32_t team = 0; team < kTeams; ++team) {
+        out << '\n' << ' ' << SortieTeamName(team) << " Team - Ships Remaining: " << fShipsRemaining[team] << '\n';
+        mBlanks(out, 18) << "Bonus Prestige Awarded - " << fBonusPrestige[team] << '\n';
+        mBlanks(out, 18) << "Medal Awarded: " << mMedalName(fMedal[team]) << '\n';
+    }
+
+    mSectionBox(out, 11, "SHIP STATS");
+    out << '\n';
+    for (const tShipStatistics* record = fShips; record; record = record->mGetNext()) {
+        WriteShipStatistics(out, *record);
+    }
+    out << '\n' << " End of results.";
+}

@@ -1,0 +1,147 @@
+// tMissionStatistics: the campaign-map patrol's statistics recorder, one global object for the
+// whole load (gMissionStatistics). It keeps a record per started ship, decides the end of the
+// battle, scores it, ends the teams, restrains the computer ships early on, and writes the
+// statistics report when the plug-in is unloaded.
+#pragma once
+
+#include "ShipStatistics.h"
+
+#include <cstdint>
+#include <ostream>
+
+class tShipInfo;
+class tState;
+class tTeamRoster;
+class tVictoryState;
+struct tMissionSetup;
+
+class tMissionStatistics {
+public:
+    static constexpr std::int32_t kTeams = 6;     // the mission's teams 0..5
+    static constexpr std::int32_t kSides = 2;     // 0 attackers, 1 defenders
+    static constexpr std::int32_t kResultTimer = 7;
+    static constexpr float kResultDelay = 5.0f;
+    static constexpr std::int32_t kAdjustTimer = 0;
+    static constexpr float kAdjustDelay = 20.0f;
+    static constexpr float kStartNoticeDelay = 3.0f;
+
+    static constexpr bool mIsTeam(std::int32_t team) { return team >= 0 && team < kTeams; }
+    static constexpr bool mIsSide(std::int32_t side) { return side >= 0 && side < kSides; }
+
+    tMissionStatistics();
+    // Writes the report file, then deletes every record.
+    ~tMissionStatistics();
+    tMissionStatistics(const tMissionStatistics&) = delete;
+    tMissionStatistics& operator=(const tMissionStatistics&) = delete;
+
+    // A new record for the ship at the end of the list (nothing for none).
+    void mAddShip(tShipInfo* ship);
+    // Appends a record made elsewhere; the recorder owns it from now on.
+    void mAppend(tShipStatistics* record);
+    tShipStatistics* mFindShip(const tShipInfo* ship) const;
+    tShipStatistics* mGetFirstRecord() const { return fShips; }
+
+    // The campaign information of the set-up record, and the three game queries.
+    void mRecordCampaignInfo(const tMissionSetup& setup);
+    // The variant actually played (0-based), which the report prints as the terrain.
+    void mSetTerrain(std::int32_t variant) { fTerrain = variant; }
+
+    // A new mission object is about to start its battle: what the previous battle left (its
+    // records, counts, objectives and scores) goes, so that this battle is counted, ended and
+    // reported on its own. The one-time flags of the load stay as they are.
+    void mBeginBattle();
+    // The mission object is going with its teams, ships and states: no record keeps referring to
+    // a ship of it, and no state of it is kept.
+    void mOnMissionGone();
+
+    void mSetAttacker1VictoryState(tVictoryState* state) { fAttacker1VictoryState = state; }
+    void mSetAttacker2VictoryState(tVictoryState* state) { fAttacker2VictoryState = state; }
+    void mSetAttacker3VictoryState(tVictoryState* state) { fAttacker3VictoryState = state; }
+    void mSetDefender1VictoryState(tVictoryState* state) { fDefender1VictoryState = state; }
+    void mSetDefender2VictoryState(tVictoryState* state) { fDefender2VictoryState = state; }
+    void mSetDefender3VictoryState(tVictoryState* state) { fDefender3VictoryState = state; }
+    void mSetAttacker1TeamState(tState* state) { fAttacker1TeamState = state; }
+    void mSetAttacker2TeamState(tState* state) { fAttacker2TeamState = state; }
+    void mSetAttacker3TeamState(tState* state) { fAttacker3TeamState = state; }
+    void mSetDefender1TeamState(tState* state) { fDefender1TeamState = state; }
+    void mSetDefender2TeamState(tState* state) { fDefender2TeamState = state; }
+    void mSetDefender3TeamState(tState* state) { fDefender3TeamState = state; }
+
+    // Side 0 or 1; false for any other side.
+    bool mIsPrimaryComplete(std::int32_t side) const;
+    bool mIsSecondaryComplete(std::int32_t side) const;
+    // The side of team 0..5; -1 for any other index.
+    std::int32_t mGetTeamSide(std::int32_t team) const;
+    // The medal of team 0..5; 0 for any other index.
+    std::int32_t mGetMedal(std::int32_t team) const;
+    std::int32_t mGetBonusPrestige(std::int32_t team) const;
+    std::int32_t mGetShipsRemaining(std::int32_t team) const;
+    std::int32_t mGetTeamsLeft(std::int32_t side) const;
+    std::int32_t mGetStage() const { return fStage; }
+    bool mIsDefender1Human() const { return fDefender1Human; }
+    void mSetDefender1Human(bool human) { fDefender1Human = human; }
+
+    // Status 8 captured, 16 disengaged, 32 destroyed, 64 internal damage; others are ignored.
+    void mRecordStatus(tShipInfo* ship, std::int32_t status);
+    // Counts the ships and teams left; when at most one side has ships in play ends the battle
+    // (objectives, scoring, the result timers) and returns true, once per battle.
+    bool mCheckSides();
+    void mSetObjectives();
+    void mScoreEnd();
+    // Ends every team by its victory state's level.
+    void mSetResults();
+    void mAdjustComputerShips();
+    void mOnMissionStart();
+    void mPlayStartVoice();
+
+    // The seven stores queries of one ship: current and initial count per item.
+    static void mQueryStores(tShipInfo& ship);
+
+    // The whole report, and the report file in the current directory.
+    void mWriteReport(std::ostream& out) const;
+    void mWriteReportFile() const;
+
+private:
+    // Counts the records still in play per owner and the sides' teams with ships.
+    void mCount();
+    tVictoryState* mVictoryStateOf(std::int32_t team) const;
+    tState* mTeamStateOf(std::int32_t team) const;
+    void mDeleteRecords();
+
+    tShipStatistics* fShips = nullptr;
+    tShipStatistics* fShipsTail = nullptr;
+    tVictoryState* fAttacker1VictoryState = nullptr;
+    tVictoryState* fAttacker2VictoryState = nullptr;
+    tVictoryState* fDefender1VictoryState = nullptr;
+    tVictoryState* fDefender2VictoryState = nullptr;
+    tVictoryState* fAttacker3VictoryState = nullptr;
+    tVictoryState* fDefender3VictoryState = nullptr;
+    tState* fAttacker1TeamState = nullptr;
+    tState* fAttacker2TeamState = nullptr;
+    tState* fAttacker3TeamState = nullptr;
+    tState* fDefender1TeamState = nullptr;
+    tState* fDefender2TeamState = nullptr;
+    tState* fDefender3TeamState = nullptr;
+    std::int32_t fDay = 0;
+    std::int32_t fYear = 0;
+    std::int32_t fCampaignYear = 0;
+    std::int32_t fLocation = -1;
+    std::int32_t fTerrain = 0;
+    std::int32_t fSystem = 0;
+    std::int32_t fPlayerRank = 0;
+    std::int32_t fEra = 0;
+    std::int32_t fDifficulty = 0;
+    bool fPrimaryComplete[kSides] = {false, false};
+    bool fSecondaryComplete[kSides] = {false, false};
+    std::int32_t fShipsRemaining[kTeams] = {};
+    std::int32_t fTeamsLeft[kSides] = {};
+    std::int32_t fTeamSide[kTeams] = {0, 1, 0, 1, 0, 1};
+    std::int32_t fBonusPrestige[kTeams] = {};
+    std::int32_t fMedal[kTeams] = {};
+    std::int32_t fStage = 1;
+    tTeamRoster* fRoster = nullptr;
+    bool fDefender1Human = false;
+    bool fBattleEnded = false;   // this battle has been ended
+};
+
+extern tMissionStatistics gMissionStatistics;

@@ -1,0 +1,30 @@
+// Pieces of the statistics report's text layout: names by code, runs of blanks and padded pieces.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+namespace nReportText {
+
+// The name of a code in a table indexed from 0, or `otherwise` outside it.
+template <std::size_t N>
+const char* mNameOf(const char* const (&names)[N], std::int32_t code, const char* otherwise)
+{
+    return code >= 0 && static_cast<std::size_t>(code) < N ? names[code] : otherwise;
+}
+
+inline std::ostream& mBlanks(std::ostream& out, std::size_t count)
+{
+    return out << std::string(count, ' ');
+}
+
+// The piece followed by blanks up to `width` characters.
+inline std::ostream& mPadded(std::ostream& out, const std::string& piece, std::size_t width)
+{
+    out << piece;
+    return piece.size() < width ? mBlanks(out, width - piece.size()) : out;
+}
+
+} // namespace nReportText
