@@ -1,0 +1,317 @@
+// tMissionStatistics: the convoy raid's recorder: its records, the end check's counts, the
+// objectives, the scoring, the end reasons and the report file written at unload.
+#include "MissionStatistics.h"
+
+#include "Interface/ScriptInterface.h"
+#include "Ship/ShipInfo.h"
+#include "Team/TeamInfo.h"
+
+#include <fstream>
+
+tMissionStatistics gMissionStatistics;
+
+namespace {
+
+const char* const kReportFileName = "MissionStats for Sortie03.txt";
+
+constexpr std::int32_t kAttackerTeams[] = {0, 2};
+constexpr std::int32_t kDefenderTeams[] = {1, 3, 4, 5};
+
+} // namespace
+
+tMissionStatistics::~tMissionStatistics()
+{
+    mWriteReportFile();
+    mDeleteRecords();
+}
+
+void tMissionStatistics::mDeleteRecords()
+{
+    while (fShipsTail) {
+        tShipStatistics* previous = fShipsTail->mGetPrevious();
+        delete fShipsTail;
+        fShipsTail = previous;
+    }
+    fShips = nullptr;
+}
+
+void tMissionStatistics::mAppend(tShipStatistics* record)
+{
+    if (!record) {
+        return;
+    }
+    record->mSetPrevious(fShipsTail);
+    if (fShipsTail) {
+        fShipsTail->mSetNext(record);
+    } else {
+        fShips = record;
+    }
+    fShipsTail = record;
+}
+
+tShipStatistics* tMissionStatistics::mFindShip(const tShipInfo* ship) const
+{
+    if (!ship) {
+        return nullptr;
+    }
+    for (tShipStatistics* record = fShips; record; record = record->mGetNext()) {
+        if (record->mGetShip() == ship) {
+            return record;
+        }
+    }
+    return nullptr;
+}
+
+void tMissionStatistics::mBeginBattle()
+{
+    mDeleteRecords();
+    for (std::int32_t side = 0; side < kSides; ++side) {
+        fTeamsLeft[side] = 0;
+        fPrimaryComplete[side] = fSecondaryComplete[side] = false;
+    }
+    for (std::int32_t team = 0; team < kTeams; ++team) {
+        fShipsRemaining[team] = fBonusPrestige[team] = fMedal[team] = 0;
+    }
+    fFreightersSurvived = fFreightersTotal = 0;
+    fBonusesAdded = false;
+}
+
+void tMissionStatistics::mOnMissionGone()
+{
+    for (tShipStatistics* record = fShips; record; record = record->mGetNext()) {
+        record->mDropShip();
+    }
+    fAttacker1VictoryState = fAttacker2VictoryState = fDefender1VictoryState = nullptr;
+    fDefender2VictoryState = fFreighterVictoryState = fQShipVictoryState = nullptr;
+}
+
+bool tMissionStatistics::mIsPrimaryComplete(std::int32_t side) const
+{
+    return mIsSide(side) && fPrimaryComplete[side];
+}
+
+bool tMissionStatistics::mIsSecondaryComplete(std::int32_t side) const
+{
+    return mIsSide(side) && fSecondaryComplete[side];
+}
+
+std::int32_t tMissionStatistics::mGetTeamSide(std::int32_t team) const
+{
+    return mIsTeam(team) ? fTeamSide[team] : -1;
+}
+
+std::int32_t tMissionStatistics::mGetMedal(std::int32_t team) const
+{
+    return mIsTeam(team) ? fMedal[team] : 0;
+}
+
+std::int32_t tMissionStatistics::mGetBonusPrestige(std::int32_t team) const
+{
+    return mIsTeam(team) ? fBonusPrestige[team] : 0;
+}
+
+std::int32_t tMissionStatistics::mGetShipsRemaining(std::int32_t team) const
+{
+    return mIsTeam(team) ? fShipsRemaining[team] : 0;
+}
+
+std::int32_t tMissionStatistics::mGetTeamsLeft(std::int32_t side) const
+{
+    return mIsSide(side) ? fTeamsLeft[side] : 0;
+}
+
+bool tMissionStatistics::mRecordStatus(tShipInfo* ship, std::int32_t code)
+{
+    tShipStatistics* record = mFindShip(ship);
+    if (!record) {
+        return false;
+    }
+    if (code == tShipStatistics::kInternalDamage) {
+        record->mSetInternalDamage(true);
+        return true;
+    }
+    record->mSetStatus(code);
+    if (code == tShipStatistics::kCaptured) {
+        record->mSetEndOwner(ship->mGetOwnerTeam());
+        if (record->mGetEndOwner() == record->mGetStartOwner()) {
+            record->mSetStatus(tShipStatistics::kCreated);
+        }
+    } else if (code == tShipStatistics::kDestroyed) {
+        // The framework deletes a destroyed ship right after its event.
+        record->mDropShip();
+    }
+    return true;
+}
+
+bool tMissionStatistics::mCountSides()
+{
+    for (std::int32_t team = 0; team < kTeams; ++team) {
+        fShipsRemaining[team] = 0;
+    }
+    fTeamsLeft[0] = fTeamsLeft[1] = 0;
+    for (const tShipStatistics* record = fShips; record; record = record->mGetNext()) {
+        if (record->mGetStatus() == tShipStatistics::kCreated && mIsTeam(record->mGetStartOwner())) {
+            ++fShipsRemaining[record->mGetStartOwner()];
+        }
+    }
+    for (std::int32_t team = 0; team < kTeams; ++team) {
+        if (fShipsRemaining[team] > 0 && mIsSide(fTeamSide[team])) {
+            ++fTeamsLeft[fTeamSide[team]];
+        }
+    }
+    return fTeamsLeft[0] == 0 || fTeamsLeft[1] == 0;
+}
+
+void tMissionStatistics::mSetObjectives()
+{
+    fFreightersTotal = fFreightersSurvived = 0;
+    for (const tShipStatistics* record = fShips; record; record = record->mGetNext()) {
+        if (record->mGetStartOwner() != kFreighterTeam) {
+            continue;
+        }
+        ++fFreightersTotal;
+        const std::int32_t status = record->mGetStatus();
+        if (status == tShipStatistics::kDisengaged || status == tShipStatistics::kCreated) {
+            ++fFreightersSurvived;
+        }
+    }
+    // Exactly half surviving completes neither primary objective.
+    fPrimaryComplete[0] = fFreightersTotal > 0 && 2 * fFreightersSurvived < fFreightersTotal;
+    fPrimaryComplete[1] = fFreightersTotal > 0 && 2 * fFreightersSurvived > fFreightersTotal;
+    fSecondaryComplete[0] = fShipsRemaining[1] == 0 && fShipsRemaining[3] == 0 && fShipsRemaining[5] == 0;
+    fSecondaryComplete[1] = fShipsRemaining[0] == 0 && fShipsRemaining[2] == 0;
+}
+
+void tMissionStatistics::mRefreshDamage()
+{
+    for (tShipStatistics* record = fShips; record; record = record->mGetNext()) {
+        if (tShipInfo* ship = record->mGetShip()) {
+            record->mSetEndDamage(ship->mQueryDamage());
+        }
+    }
+}
+
+void tMissionStatistics::mScoreEnd()
+{
+    for (std::int32_t& bonus : fBonusPrestige) {
+        bonus = 0;
+    }
+    for (tShipStatistics* record = fShips; record; record = record->mGetNext()) {
+        const double bpv = record->mGetBPV();
+        std::int32_t value = 0;
+        std::int32_t medal = 0;
+        switch (record->mGetStatus()) {
+        case tShipStatistics::kCreated:
+        case tShipStatistics::kAtDestination:
+            if (record->mGetEndDamage() > 50.0f) {
+                value = static_cast<std::int32_t>(bpv * 0.5);
+                medal = 0x20;
+            } else if (record->mHasInternalDamage()) {
+                value = static_cast<std::int32_t>(bpv * 0.1);
+                medal = 0x20;
+            }
+            break;
+        case tShipStatistics::kCaptured:
+            value = record->mGetBPV() * 2;
+            medal = 0x100;
+            break;
+        case tShipStatistics::kDisengaged:
+            value = static_cast<std::int32_t>(bpv * 0.25);
+            medal = 0x40;
+            break;
+        case tShipStatistics::kDestroyed:
+            value = record->mGetBPV();
+            medal = 0x80;
+            break;
+        default:
+            break;
+        }
+        const bool human = record->mIsOriginallyHuman();
+        if (!human) {
+            medal = 0;
+        }
+        const std::int32_t owner = record->mGetStartOwner();
+        if (!mIsTeam(owner)) {
+            // A record without an owner team scores nothing for anyone.
+            record->mSetBonusWorth(0);
+            continue;
+        }
+        fBonusPrestige[owner] -= value;
+        if (human) {
+            value *= 5;
+        }
+        for (std::int32_t team = 0; team < kTeams; ++team) {
+            if (fTeamSide[team] != fTeamSide[owner]) {
+                fBonusPrestige[team] += value;
+                fMedal[team] |= medal;
+            }
+        }
+        record->mSetBonusWorth(value);
+    }
+}
+
+void tMissionStatistics::mSetResults()
+{
+    bool attackersWin;
+    if (fPrimaryComplete[0]) {
+        attackersWin = true;
+    } else if (fPrimaryComplete[1]) {
+        attackersWin = false;
+    } else if (fSecondaryComplete[0] != fSecondaryComplete[1]) {
+        attackersWin = fSecondaryComplete[0];
+    } else {
+        // Both secondaries or neither: every warship team has done its part.
+        for (std::int32_t team : {1, 3, 0, 2, 4, 5}) {
+            gScriptInterface.mSetTeamResult(team, kEndWon);
+        }
+        return;
+    }
+    // The winners first; the freighter and disguised-warship teams fight on the defenders' side.
+    if (attackersWin) {
+        for (std::int32_t team : kAttackerTeams) {
+            gScriptInterface.mSetTeamResult(team, kEndWon);
+        }
+        for (std::int32_t team : kDefenderTeams) {
+            gScriptInterface.mSetTeamResult(team, kEndLost);
+        }
+    } else {
+        for (std::int32_t team : kDefenderTeams) {
+            gScriptInterface.mSetTeamResult(team, kEndWon);
+        }
+        for (std::int32_t team : kAttackerTeams) {
+            gScriptInterface.mSetTeamResult(team, kEndLost);
+        }
+    }
+}
+
+void tMissionStatistics::mWriteReportFile() const
+{
+    std::ofstream out(kReportFileName, std::ios::out | std::ios::trunc);
+    if (out) {
+        mWriteReport(out);
+    }
+}
+
+void tMissionStatistics::mWriteReport(std::ostream& out) const
+{
+    out << "Mission Statistics for Sortie03.\n\n";
+    out << "Total number of freighters : " << fFreightersTotal << "\n\n";
+    out << "Number of freighters survived : " << fFreightersSurvived << "\n\n";
+    for (std::int32_t side = 0; side < kSides; ++side) {
+        out << "Side number " << side << " : \n";
+        out << "  Teams left - " << fTeamsLeft[side] << " \n";
+        out << "  Primary objective:    " << (fPrimaryComplete[side] ? "Completed\n" : "Failed\n");
+        out << "  Secondary objective:  " << (fSecondaryComplete[side] ? "Completed\n" : "Failed\n");
+    }
+    out << "\nSTATS FOR EACH TEAM: \n";
+    for (std::int32_t team = 0; team < kTeams; ++team) {
+        out << "Team " << team << " : \n";
+        out << "  Ships left : " << fShipsRemaining[team] << '\n';
+        out << "  Bonus prestige awarded: " << fBonusPrestige[team] << '\n';
+    }
+    out << "\n\nSTATS FOR EACH SHIP\n\n";
+    for (const tShipStatistics* record = fShips; record; record = record->mGetNext()) {
+        WriteShipStatistics(out, *record);
+    }
+    out << "End of results\n";
+}
