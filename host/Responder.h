@@ -63,6 +63,7 @@ public:
     // request's maximum when it names one (else kClassLightCruiser), value = its value budget when
     // positive (else 100), name = the requested ship name, else the design name, else "Ship <n>".
     void mQueueCreateAnswer(const tCreateAnswer& answer) { fCreateAnswers.push_back(answer); }
+    bool mHasQueuedCreateAnswer() const { return !fCreateAnswers.empty(); }
     tCreateAnswer mAnswerCreate(const tShipRequest& request);
 
     // Random: scripted answers in order (given exactly as scripted, even out of range), then a

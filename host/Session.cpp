@@ -388,6 +388,64 @@ void tSession::mConfirmCreatedShips()
     }
 }
 
+bool tSession::mSupplyShip(std::int32_t team, const std::string& design, const std::string& name,
+                           std::int32_t hullClass, std::int32_t recordValue)
+{
+    tShipRecord record;
+    record.fTeamIndex = team;
+    record.fDesignName = design.c_str();
+    record.fHullClass = hullClass;
+    record.fShipName = name.c_str();
+    record.fRecordValue = recordValue;
+    fSupplyAnswer.fHullClass = hullClass;
+    fSupplyAnswer.fValue = recordValue;
+    fSupplyAnswer.fName = name.empty() ? design : name;
+    fSupplyPending = true;
+    const bool accepted = mAddShip(record);
+    fSupplyPending = false;
+    return accepted;
+}
+
+std::int32_t tSession::mSendShipChange(tHostShip& ship, std::int32_t code, std::int32_t a0)
+{
+    tShipSystemsInfo event = mMakeShipEvent(code, ship.fHostID, ship.fOwner);
+    event.fA[0] = a0;
+    return mSendShipEvent(event);
+}
+
+std::int32_t tSession::mDestroyShip(std::int32_t hostID)
+{
+    tHostShip* ship = fShips.mFind(hostID);
+    if (!ship || ship->fDestroyed) {
+        return -1;
+    }
+    ship->fDestroyed = true;
+    return mSendShipChange(*ship, kEvShipDestroyed, 0);
+}
+
+std::int32_t tSession::mDisengageShip(std::int32_t hostID)
+{
+    tHostShip* ship = fShips.mFind(hostID);
+    if (!ship || !ship->mIsActive()) {
+        return -1;
+    }
+    ship->fDisengaged = true;
+    return mSendShipChange(*ship, kEvShipDisengaged, 0);
+}
+
+std::int32_t tSession::mCaptureShip(std::int32_t hostID, std::int32_t newOwner)
+{
+    tHostShip* ship = fShips.mFind(hostID);
+    if (!ship || !ship->mIsActive() || !mIsTeamIndex(newOwner)) {
+        return -1;
+    }
+    // The event names the team that held the ship until now; a0 is its new owner.
+    tShipSystemsInfo event = mMakeShipEvent(kEvShipCaptured, hostID, ship->fOwner);
+    event.fA[0] = newOwner;
+    ship->fOwner = newOwner;
+    return mSendShipEvent(event);
+}
+
 void tSession::mAdvance(double seconds)
 {
     const double until = fClock.mNow() + (seconds > 0.0 ? seconds : 0.0);
@@ -414,6 +472,14 @@ void tSession::mOnSendMsg(tShipSystemsInfo& message)
         }
         break;
     case kCmdSetEventMask: fShips.mSetEventMask(message.fShip, a[0]); break;
+    case kCmdShipStores:
+        // Stores flag of kind -1, flag 0, value 0: the ship leaves play.
+        if (a[0] == 0 && a[1] == 2 && a[2] == -1 && a[3] == 0 && message.fB[0] == 0) {
+            if (tHostShip* ship = fShips.mFind(message.fShip)) {
+                ship->fRemoved = true;
+            }
+        }
+        break;
     case kCmdSetShipName:
         if (message.fNarrowText) {
             fShips.mSetName(message.fShip, message.fNarrowText);
@@ -456,22 +522,43 @@ void tSession::mOnSendMsg(tShipSystemsInfo& message)
 
 void tSession::mOnCreateShip(tShipRequest& request)
 {
-    const tCreateAnswer answer = fResponder.mAnswerCreate(request);
+    tHostShip* known = request.fExistingShip ? fShips.mFind(request.fHostID) : nullptr;
+    tCreateAnswer answer;
+    if (fSupplyPending) {
+        answer = fSupplyAnswer;
+        fSupplyPending = false;
+    } else if (known && !fResponder.mHasQueuedCreateAnswer()) {
+        // A ship the host already has is answered with what the host knows of it.
+        answer.fHullClass = known->fHullClass;
+        answer.fValue = known->fValue;
+        answer.fName = known->fName;
+    } else {
+        answer = fResponder.mAnswerCreate(request);
+    }
     std::int32_t hostID = 0;
     request.fHullClass = answer.fHullClass;
     request.fValue = answer.fValue;
     request.fName = nullptr;
     if (answer.fHullClass != kNoClassType) {
-        tHostShip* known = request.fExistingShip ? fShips.mFind(request.fHostID) : nullptr;
-        if (known) {
-            hostID = known->fHostID;   // a ship the host already has keeps its name
-            known->fClassID = request.fClassID;
+        tHostShip* ship = known;
+        if (ship) {
+            ship->fClassID = request.fClassID;
         } else {
-            hostID = fShips.mAdd(request.fTeam, request.fScriptID, request.fClassID, answer.fHullClass,
-                                 answer.fValue, answer.fName)
-                         .fHostID;
-            fResponder.mSetShipName(hostID, answer.fName);
+            // An existing ship the host's table lacks keeps the identifier the plug-in was told.
+            if (request.fExistingShip) {
+                ship = fShips.mAddWithID(request.fHostID, request.fTeam, request.fScriptID, request.fClassID,
+                                         answer.fHullClass, answer.fValue, answer.fName);
+            }
+            if (!ship) {
+                ship = &fShips.mAdd(request.fTeam, request.fScriptID, request.fClassID, answer.fHullClass,
+                                    answer.fValue, answer.fName);
+            }
+            fResponder.mSetShipName(ship->fHostID, answer.fName);
+            if (request.fExistingShip) {
+                ship->fConfirmed = true;   // the plug-in is confirming it right now
+            }
         }
+        hostID = ship->fHostID;
         request.fName = fResponder.mShipName(hostID);
     }
     tEntry entry;

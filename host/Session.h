@@ -86,6 +86,19 @@ public:
     // Operation 5 for every ship the host created that the plug-in has not been told about.
     void mConfirmCreatedShips();
 
+    // A ship the host supplies for a team (operation 19 with a ship record). The plug-in asks for it
+    // through CreateShip, which the host answers with this hull class, the record value as the
+    // ship's value and the given name. True when the plug-in took the ship; confirm it afterwards.
+    bool mSupplyShip(std::int32_t team, const std::string& design, const std::string& name, std::int32_t hullClass,
+                     std::int32_t recordValue);
+
+    // What happens to a ship in battle, by host identifier: the host's view changes, and the event
+    // (naming the ship's current owner) goes to the plug-in while the ship's subscription holds its
+    // bit. Each returns operation 6's result, or -1 when nothing was sent.
+    std::int32_t mDestroyShip(std::int32_t hostID);
+    std::int32_t mDisengageShip(std::int32_t hostID);
+    std::int32_t mCaptureShip(std::int32_t hostID, std::int32_t newOwner);
+
     // Moves the virtual clock forward, delivering every timer due on the way in clock order.
     void mAdvance(double seconds);
     double mNow() const { return fClock.mNow(); }
@@ -113,6 +126,7 @@ private:
     void mOnShowText(std::int32_t team, const char* text, std::int32_t param, std::int32_t ship);
     std::int32_t mOnRandom(std::int32_t lower, std::int32_t upper);
     std::int32_t mDeliver(const tShipSystemsInfo& event);
+    std::int32_t mSendShipChange(tHostShip& ship, std::int32_t code, std::int32_t a0);
 
     static void MISSION_CALLBACK mSendMsgThunk(tShipSystemsInfo* message);
     static void MISSION_CALLBACK mCreateShipThunk(tShipRequest* request);
@@ -130,6 +144,8 @@ private:
     tClock fClock;
     tShips fShips;
     std::map<std::int32_t, tTeamOutcome> fOutcomes;
+    bool fSupplyPending = false;   // the next CreateShip answers the ship of mSupplyShip
+    tCreateAnswer fSupplyAnswer;
     int fDepth = 0;
     bool fAutoStart = true;
     bool fReadyReported = false;

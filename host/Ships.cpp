@@ -6,21 +6,51 @@ namespace nHost {
 tHostShip& tShips::mAdd(std::int32_t team, std::int32_t scriptID, std::int32_t classID, std::int32_t hullClass,
                         std::int32_t value, const std::string& name)
 {
+    while (fShips.count(fNextHostID)) {
+        ++fNextHostID;
+    }
+    return *mAddWithID(fNextHostID++, team, scriptID, classID, hullClass, value, name);
+}
+
+tHostShip* tShips::mAddWithID(std::int32_t hostID, std::int32_t team, std::int32_t scriptID, std::int32_t classID,
+                              std::int32_t hullClass, std::int32_t value, const std::string& name)
+{
+    if (hostID <= 0 || fShips.count(hostID)) {
+        return nullptr;
+    }
     tHostShip ship;
-    ship.fHostID = fNextHostID++;
+    ship.fHostID = hostID;
     ship.fTeam = team;
+    ship.fOwner = team;
     ship.fScriptID = scriptID;
     ship.fClassID = classID;
     ship.fHullClass = hullClass;
     ship.fValue = value;
     ship.fName = name;
-    return fShips[ship.fHostID] = ship;
+    return &(fShips[hostID] = ship);
 }
 
 tHostShip* tShips::mFind(std::int32_t hostID)
 {
     const auto found = fShips.find(hostID);
     return found == fShips.end() ? nullptr : &found->second;
+}
+
+const tHostShip* tShips::mFind(std::int32_t hostID) const
+{
+    const auto found = fShips.find(hostID);
+    return found == fShips.end() ? nullptr : &found->second;
+}
+
+std::vector<std::int32_t> tShips::mOfTeam(std::int32_t team) const
+{
+    std::vector<std::int32_t> ids;
+    for (const auto& item : fShips) {
+        if (item.second.fTeam == team) {
+            ids.push_back(item.first);
+        }
+    }
+    return ids;
 }
 
 void tShips::mSetEventMask(std::int32_t hostID, std::int32_t mask)

@@ -1,112 +1,13 @@
 // The sample mission plug-in driven through the headless host: exports and the spec record, map
 // text, the set-up, the start, timers and state notices, the dispatcher's work and the events it drops.
-#include "Session.h"
+#include "SampleFixture.h"
 
-#include "Codes/Codes.h"
-#include "Spec/MissionSpec.h"
-
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-namespace {
+#include <cstring>
 
 std::string gPluginPath = "SampleMission.scr";
 
-using nHost::eEntryKind;
-using nHost::mMakeEvent;
-using nHost::mMakeShipEvent;
-
-constexpr std::int32_t kStride = 107374182;
-
-class SampleMission : public testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(fSession.mLoad(gPluginPath)) << fSession.mError(); }
-
-    // A set-up record with empty candidate lists and the given request.
-    static tMissionSetup mSetupRecord(std::int32_t request = -1, std::int32_t mode = 0, std::int32_t sampleMode = 0)
-    {
-        tMissionSetup setup;
-        setup.fRaceCandidates1[0] = kTeamRace;
-        setup.fRaceCandidates2[0] = kTeamRace;
-        setup.fChoiceCandidates[0] = kChoiceListEnd;
-        setup.fMapRequest = request;
-        setup.fMode = mode;
-        setup.fSetupYear = sampleMode;
-        setup.fRace1 = setup.fRace2 = setup.fChoice = -77;
-        return setup;
-    }
-
-    // Teams 0 (human) and 1 with two ships each, confirmed and started, on the authoritative side.
-    void mStartBattle(std::int32_t sampleMode = 0)
-    {
-        tMissionSpec* spec = fSession.mMissionSpec();
-        ASSERT_NE(spec, nullptr);
-        fTeamClass = spec->fTeamSpecs[0]->fClassKey;
-        tMissionSetup setup = mSetupRecord(-1, 0, sampleMode);
-        setup.fAuthority = 1;
-        fSession.mSetup(setup);
-        for (std::int32_t team = 0; team < 2; ++team) {
-            tTeamRecord record;
-            record.fTeamIndex = team;
-            record.fRace = team;
-            record.fHuman = team == 0;
-            record.fClassID = fTeamClass;
-            fSession.mAddTeam(record);
-        }
-        fSession.mPrepareStart();
-        for (std::int32_t team = 0; team < 2; ++team) {
-            for (std::int32_t k = 1; k <= 2; ++k) {
-                fHost[team][k - 1] = fSession.mConfirmScriptShip(team, team * kStride + k);
-            }
-        }
-        fMark = fSession.mTranscript().mEntries().size();
-    }
-
-    // Texts of the trace (team 99) recorded since the mark.
-    std::vector<std::string> mTraces(std::size_t from) const
-    {
-        std::vector<std::string> traces;
-        const auto& entries = fSession.mTranscript().mEntries();
-        for (std::size_t i = from; i < entries.size(); ++i) {
-            if (entries[i].fKind == eEntryKind::kText && entries[i].mNumber("team") == 99) {
-                traces.push_back(entries[i].mText("text"));
-            }
-        }
-        return traces;
-    }
-    std::vector<std::string> mNewTraces() const { return mTraces(fMark); }
-
-    std::vector<nHost::tMessageFields> mCommands(std::int32_t code, std::size_t from) const
-    {
-        std::vector<nHost::tMessageFields> found;
-        const auto& entries = fSession.mTranscript().mEntries();
-        for (std::size_t i = from; i < entries.size(); ++i) {
-            if (entries[i].fKind == eEntryKind::kCmd && entries[i].fMessage.fCode == code) {
-                found.push_back(entries[i].fMessage);
-            }
-        }
-        return found;
-    }
-
-    std::size_t mNow() const { return fSession.mTranscript().mEntries().size(); }
-
-    nHost::tSession fSession;
-    std::int32_t fTeamClass = -1;
-    std::int32_t fHost[2][2] = {};
-    std::size_t fMark = 0;
-};
-
-bool mContains(const std::vector<std::string>& traces, const std::string& text)
-{
-    for (const std::string& trace : traces) {
-        if (trace == text) {
-            return true;
-        }
-    }
-    return false;
-}
+namespace nSampleTest {
+namespace {
 
 // ---- Loading, exports and the spec record -------------------------------------------------------
 
@@ -362,10 +263,15 @@ TEST_F(SampleMission, StartWaitsForEveryShipThenTheHostStartsTheBattle)
     fSession.mPrepareStart();
     EXPECT_TRUE(mTraces(0).empty() || !mContains(mTraces(0), "mission@0 enter tMissionState"));
 
+    // The team requested its two ships; the host confirms them one by one.
+    const std::vector<std::int32_t> ships = fSession.mShips().mOfTeam(0);
+    ASSERT_EQ(ships.size(), 2u);
     const std::size_t from = mNow();
-    fSession.mConfirmScriptShip(0, 1);
+    const nHost::tHostShip* first = fSession.mShips().mFind(ships[0]);
+    fSession.mConfirmShip(0, first->fScriptID, first->fHostID, first->fClassID);
     EXPECT_FALSE(fSession.mReadyReported());
-    const std::int32_t host = fSession.mConfirmScriptShip(0, 2);
+    const std::int32_t host = ships[1];
+    fSession.mConfirmShip(0, 2, host, fSession.mShips().mFind(host)->fClassID);
     EXPECT_TRUE(fSession.mReadyReported());
     const auto masks = mCommands(kCmdSetEventMask, from);
     ASSERT_GE(masks.size(), 2u);
@@ -564,10 +470,10 @@ TEST_F(SampleMission, AShipConfirmedAfterTheStartIsHandedOverStartedAndRegistere
         EXPECT_EQ(trace.find(" enter "), std::string::npos) << "confirmed twice, registered once: " << trace;
     }
     later = mNow();
-    EXPECT_TRUE(fSession.mConfirmShip(0, 51, 151, -2)) << "a ship the team does not know";
     EXPECT_TRUE(fSession.mConfirmShip(9, 1, 152, -2)) << "a team that does not exist";
     EXPECT_TRUE(mTraces(later).empty());
     EXPECT_TRUE(mCommands(kCmdSetEventMask, later).empty());
+    EXPECT_TRUE(mEntries(eEntryKind::kCreate, later).empty());
 }
 
 TEST_F(SampleMission, PlayerShipChangeIsSubscribedAgainAfterDelivery)
@@ -692,6 +598,7 @@ TEST_F(SampleMission, RebuildingClearsTheRegistryAndUnloadEndsTheActors)
 }
 
 } // namespace
+} // namespace nSampleTest
 
 int main(int argc, char** argv)
 {

@@ -167,6 +167,24 @@ TEST(HostShips, IdentifiersAreNeverZeroOrMinusOneAndSubscriptionsGateEvents)
     EXPECT_FALSE(ships.mIsSubscribed(999, kEvShipDestroyed));
 }
 
+TEST(HostShips, ChosenIdentifiersAreKeptAndNeverHandedOutAgain)
+{
+    tShips ships;
+    ASSERT_NE(ships.mAddWithID(102, 3, 7, -2, 6, 100, "chosen"), nullptr);
+    EXPECT_EQ(ships.mAddWithID(102, 3, 8, -2, 6, 100, "twice"), nullptr);
+    EXPECT_EQ(ships.mAddWithID(0, 3, 8, -2, 6, 100, "zero"), nullptr);
+    EXPECT_EQ(ships.mAddWithID(-1, 3, 8, -2, 6, 100, "minus one"), nullptr);
+    const std::int32_t first = ships.mAdd(1, 1, -2, 6, 100, "a").fHostID;
+    const std::int32_t second = ships.mAdd(3, 2, -2, 6, 100, "b").fHostID;
+    EXPECT_EQ(first, 101);
+    EXPECT_EQ(second, 103) << "102 is taken";
+    EXPECT_EQ(ships.mOfTeam(3), (std::vector<std::int32_t>{102, 103}));
+    const tHostShip* chosen = ships.mFind(102);
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->fOwner, 3);
+    EXPECT_TRUE(chosen->mIsActive());
+}
+
 TEST(HostTranscript, EntriesHoldEveryFieldOfAMessage)
 {
     tShipSystemsInfo message(kCmdRequestTimer);

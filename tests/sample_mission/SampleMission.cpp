@@ -1,6 +1,7 @@
 // A test-only mission plug-in that exercises the framework through the headless host: teams and
-// ships of its own classes, states that arm and cancel timers, and a trace of what every actor sees
-// (shown as texts to team 99, which no real team uses).
+// ships of its own classes requested from the host, states that arm and cancel timers, a trace of
+// what every actor sees (shown as texts to team 99, which no real team uses), and commands the host
+// gives it through kEvCode8000 (a0 selects one, see eSampleCommand).
 #include "Actor/ActorRegistry.h"
 #include "ClassRegistry/ClassAllocator.h"
 #include "Codes/Codes.h"
@@ -9,6 +10,8 @@
 #include "Interface/ScriptInterface.h"
 #include "Script/Script.h"
 #include "Ship/ShipInfo.h"
+#include "Ship/ShipIterator.h"
+#include "Ship/ShipRequest.h"
 #include "Spec/MapCatalogue.h"
 #include "Spec/MissionSpec.h"
 #include "Spec/TeamSpec.h"
@@ -77,6 +80,7 @@ enum eSampleMode : std::int32_t {
     kModeAnswerHigh = 2,     // the mission answers variant 99
     kModeRollVariant = 3,    // the mission rolls Random(1, 4) for its answer
     kModeFillTables = 4,     // at the start the mission fills its state table and the registry
+    kModeGroups = 5,         // before the start team 2 requests the ships of kGroupScript
 };
 std::int32_t gMode = kModeNormal;
 
@@ -140,6 +144,10 @@ public:
     void mOnStart() override { mTrace(mWho(this) + " start"); }
 };
 
+// A ship class that never enters the class registry: requests for it must be refused.
+class tUnlistedShip : public tShipInfo {
+};
+
 // ---- Teams --------------------------------------------------------------------------------------
 
 // Arms timers 1 (5 s) and 2 (20 s); timer 1 moves the team to tAlertState.
@@ -187,15 +195,41 @@ public:
     }
     void mCreateShips() override
     {
-        // Two ships per team, filed as the ship-creation code would file them; the host confirms
-        // them by their script identifiers.
+        // Teams 0 and 1 request two named ships each; the others start without ships, except team
+        // 2 in the group mode.
+        if (fTeamIndex == 2 && gMode == kModeGroups) {
+            mRequestGroupScript();
+        }
+        if (fTeamIndex > 1) {
+            return;
+        }
         for (std::int32_t k = 0; k < 2; ++k) {
-            auto* ship = new tSampleShip;
-            ship->mInit(fTeamIndex, fRace, fNextScriptID++, kNoStartSlot, fTeamIndex == 1 && k == 1 ? kImmortalCustomID : k,
-                        "sample", 0, 0, -1, -1, k == 0 ? kShipFlagRemoveWhenDisengaged : 0);
-            mFileShip(ship);
+            const std::int32_t custom = fTeamIndex == 1 && k == 1 ? kImmortalCustomID : k;
+            mRequestShip(typeid(tSampleShip), "Sample Design", kNoStartSlot, 0, custom, 0, 0, -1, -1, nullptr,
+                         k == 0 ? kShipFlagRemoveWhenDisengaged : 0);
         }
     }
+    // Named requests and generated groups for start slots, made before the team starts.
+    void mRequestGroupScript()
+    {
+        struct tNamed {
+            std::int32_t fSlot;
+            std::int32_t fFlags;
+            std::int32_t fCount;
+        };
+        const tNamed named[] = {{2, 0x1001, 3}, {4, 0x1001, 1}, {5, 0x1031, 1}, {5, 0x30, 1}, {6, 0x1001, 10}};
+        for (const tNamed& n : named) {
+            for (std::int32_t k = 0; k < n.fCount; ++k) {
+                mRequestShip(typeid(tSampleShip), "Slot Design", n.fSlot, 0, -1, 0, 0, -1, -1, nullptr, n.fFlags);
+            }
+        }
+        // Three ships for slots 0, 1 and 2 at slot 0's letters; three for slots 18 and 19.
+        mRequestShips(typeid(tSampleShip), 3, 200, kClassFrigate, kClassDestroyer, 0, 0, 6, 0, 0, -1, -1, nullptr,
+                      0x1001, kTeamRace);
+        mRequestShips(typeid(tSampleShip), 3, 200, kClassFrigate, kClassDestroyer, 0, 18, 6, 0, 0, -1, -1, nullptr,
+                      0x1, kTeamRace);
+    }
+
     void mOnEvent(tShipInfo* ship, tScriptEvent& event) override
     {
         tTeamInfo::mOnEvent(ship, event);
@@ -207,20 +241,104 @@ public:
 
 // ---- Mission ------------------------------------------------------------------------------------
 
-// kEvCode8000 makes team 0 file one more ship (script identifier 50), which the host then confirms
-// after the start.
+// Commands the host gives through kEvCode8000, by a0; the other arguments as listed.
+enum eSampleCommand : std::int32_t {
+    kFileLateShip = 0,      // team 0 files script ship 50 itself, which the host confirms later
+    kNamedRequest = 1,      // team a1: one named ship, slot a2, custom a3, flags a4, cells b0..b3,
+                            // record value b4
+    kGroupRequest = 2,      // team a1: a2 generated ships, slot a3, flags a4, cells b0..b3, budget b4
+    kUnlistedRequest = 3,   // team a1: one named ship of a class the registry does not know
+    kTraceCounts = 4,       // traces every team's ship counts
+    kShipCommands = 5,      // the ship with host identifier a1 sends each of its commands once, with
+                            // the ship a2 as target
+};
+
+tTeamInfo* mTeam(std::int32_t index)
+{
+    tTeamRoster* roster = gScriptInterface.mGetRoster();
+    return roster ? roster->mGetTeam(index) : nullptr;
+}
+
+void mRunCommand(const tScriptEvent& event)
+{
+    const std::int32_t* a = event.fA;
+    const std::int32_t* b = event.fB;
+    tTeamInfo* team = mTeam(a[1]);
+    switch (a[0]) {
+    case kNamedRequest:
+        if (team) {
+            const bool created = team->mRequestShip(typeid(tSampleShip), "Sample Design", a[2], b[4], a[3], b[0], b[1],
+                                                    b[2], b[3], "Named One", a[4]);
+            mTrace("named request " + std::to_string(created ? 1 : 0));
+        }
+        break;
+    case kGroupRequest:
+        if (team) {
+            team->mRequestShips(typeid(tSampleShip), a[2], b[4], kClassFrigate, kClassHeavyCruiser, 15, a[3], 5, b[0],
+                                b[1], b[2], b[3], nullptr, a[4], kTeamRace);
+        }
+        break;
+    case kUnlistedRequest:
+        if (team) {
+            const bool created = team->mRequestShip(typeid(tUnlistedShip), "Unlisted Design", kNoStartSlot, 0, -1,
+                                                    1, 1, 1, 1, nullptr, 0);
+            mTrace("unlisted request " + std::to_string(created ? 1 : 0));
+        }
+        break;
+    case kTraceCounts:
+        for (std::int32_t i = 0; i < kMaxTeams; ++i) {
+            if (const tTeamInfo* counted = mTeam(i)) {
+                const tShipInPlayEval inPlay;
+                const tShipCustomIDEval custom5(5);
+                tShipIterator ships = counted->mGetShips();
+                ships.mAddFilter(&inPlay);
+                ships.mAddFilter(&custom5);
+                std::int32_t customInPlay = 0;
+                for (; ships.mHasMore(); ships.mNext()) {
+                    ++customInPlay;
+                }
+                mTrace("counts " + std::to_string(i) + ": play " + std::to_string(counted->mCountShipsInPlay()) +
+                       " owned " + std::to_string(counted->mCountOwnedShipsInPlay()) + " custom5 " +
+                       std::to_string(customInPlay) + " confirmed " +
+                       std::to_string(counted->mAllShipsConfirmed() ? 1 : 0));
+            }
+        }
+        break;
+    case kShipCommands: {
+        tTeamRoster* roster = gScriptInterface.mGetRoster();
+        tShipInfo* ship = roster ? roster->mFindShipByHostID(a[1]) : nullptr;
+        const tShipInfo* target = roster ? roster->mFindShipByHostID(a[2]) : nullptr;
+        if (!ship) {
+            break;
+        }
+        ship->mResetOrders();
+        ship->mOrderAttack(target, 11);
+        ship->mOrderEscort(target, 12);
+        ship->mOrder7(target, 13);
+        ship->mOrderAttack(nullptr, 14);   // sends nothing
+        ship->mSetOrderOption(3, 0x1FF);
+        ship->mSendGameRequest1();
+        ship->mSetSystem(4, 9);
+        ship->mSetStoresFlag(2, 30, 0x101);
+        ship->mSetStores(6, 7, 8);
+        ship->mQueryStores(9);
+        ship->mQueryStoresInitial(10);
+        ship->mOfferHailOption(0, 4, 0x102, 55);
+        ship->mOfferHailOption(0, 500, 1, 2);   // no such text: an empty label
+        ship->mWithdrawHailOption(0, 4);
+        ship->mSubscribe(0x80);
+        ship->mSubscribe(0);
+        ship->mMakePlayerShip();
+        mTrace("player ship of " + std::to_string(ship->mGetOwnerTeam()) + ": " +
+               mWho(mTeam(ship->mGetOwnerTeam()) ? mTeam(ship->mGetOwnerTeam())->mGetPlayerShip() : nullptr));
+        break;
+    }
+    default: break;
+    }
+}
+
 class tMissionState : public tTraceState {
     MISSION_STATE(tMissionState)
-public:
-    void mOnCode8000() override
-    {
-        tTraceState::mOnCode8000();
-        if (tTeamInfo* team = fRoster->mGetTeam(0)) {
-            auto* ship = new tSampleShip;
-            ship->mInit(0, team->mGetRace(), 50, kNoStartSlot, -1, "late", 0, 0, -1, -1, 0);
-            team->mFileShip(ship);
-        }
-    }
 };
 
 class tSampleMission : public tScript {
@@ -231,6 +349,23 @@ public:
         for (tActor* extra : fExtraActors) {
             tActorRegistry::mUnregisterActor(extra);
         }
+    }
+
+    // Runs the host's commands before the mission's state sees the event.
+    void mOnEvent(tShipInfo* ship, tScriptEvent& event) override
+    {
+        if (event.fCode == kEvCode8000) {
+            if (event.fA[0] == kFileLateShip) {
+                if (tTeamInfo* team = fRoster->mGetTeam(0)) {
+                    auto* late = new tSampleShip;
+                    late->mInit(0, team->mGetRace(), 50, kNoStartSlot, -1, "late", 0, 0, -1, -1, 0);
+                    team->mFileShip(late);
+                }
+            } else {
+                mRunCommand(event);
+            }
+        }
+        tScript::mOnEvent(ship, event);
     }
 
     std::int32_t mChooseMapVariant(const tMissionSetup& setup) override

@@ -11,6 +11,7 @@
 #include "Network/NetMsgClass.h"
 #include "Script/Script.h"
 #include "Ship/ShipInfo.h"
+#include "Ship/ShipRequest.h"
 #include "Spec/MissionSpec.h"
 #include "Team/TeamInfo.h"
 #include "Team/TeamRoster.h"
@@ -167,7 +168,18 @@ bool tScriptInterface::mConfirmShip(std::int32_t teamIndex, std::int32_t scriptI
     }
     tShipInfo* ship = team->mFindShipByScriptID(scriptID);
     if (!ship) {
-        if (!team->mAddExistingShip(scriptID, hostID, classID)) {
+        // A ship the script did not ask for: the team creates its script object from a request
+        // that names the host's ship.
+        tShipRequest request;
+        request.mInit();
+        request.fTeam = teamIndex;
+        request.fScriptID = scriptID;
+        request.fHostID = hostID;
+        request.fExistingShip = 1;
+        request.fShipName = nullptr;
+        request.fClassID = classID;
+        request.mSetSlot(kNoStartSlot);
+        if (!team->mAddShip(request)) {
             return fScript->mIsStarted();
         }
         ship = team->mFindShipByScriptID(scriptID);

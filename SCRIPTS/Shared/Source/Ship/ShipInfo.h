@@ -1,5 +1,5 @@
 // tShipInfo: what the script knows about one ship (identifiers, owner and starting team, status
-// bits, subscription, scan flag) and the commands the dispatcher sends for it.
+// bits, subscription, scan flag) and the orders, commands and queries it sends the host for it.
 #pragma once
 
 #include "Actor/Actor.h"
@@ -52,6 +52,11 @@ public:
     std::int32_t mGetBPV() const { return fBPV; }
     void mSetBPV(std::int32_t value) { fBPV = value; }
     std::int32_t mGetStartSlot() const { return fStartSlot; }
+    // The two start cells of the request, 0-based.
+    std::int32_t mGetStartColumn() const { return fStartCell[0]; }
+    std::int32_t mGetStartRow() const { return fStartCell[1]; }
+    std::int32_t mGetSecondColumn() const { return fSecondCell[0]; }
+    std::int32_t mGetSecondRow() const { return fSecondCell[1]; }
     std::int32_t mGetScriptID() const { return fScriptID; }
     std::int32_t mGetCustomID() const { return fCustomID; }
     std::int32_t mGetFlags() const { return fFlags; }
@@ -66,14 +71,36 @@ public:
     // In play while the owner team has not left and the ship is neither disengaged nor destroyed.
     bool mIsInPlay() const;
 
+    // Orders for a computer-controlled ship (kCmdShipOrder). The three with a target send nothing
+    // without one.
+    void mResetOrders();
+    void mOrderAttack(const tShipInfo* target, std::int32_t value) { mOrderAt(0, target, value); }
+    void mOrderEscort(const tShipInfo* target, std::int32_t value) { mOrderAt(6, target, value); }
+    void mOrder7(const tShipInfo* target, std::int32_t value) { mOrderAt(7, target, value); }
+    void mSetOrderOption(std::int32_t option, std::int32_t value);
+    void mSendGameRequest1();
+    // Makes this the player's ship; a human owner team also records it as its player ship.
+    void mMakePlayerShip();
+
     // kCmdSetEventMask with the new mask, which the ship then remembers.
     void mSetEventMask(std::int32_t mask);
     // Adds bits to the subscription and sends it (0 sends the current mask again).
     void mSubscribe(std::int32_t bits) { mSetEventMask(fEventMask | bits); }
+
+    // Hail options of this ship for a team's player; the label is the mission text whose index is
+    // the option code.
+    void mOfferHailOption(std::int32_t team, std::int32_t option, std::int32_t flag, std::int32_t value);
+    void mWithdrawHailOption(std::int32_t team, std::int32_t option);
     void mWithdrawAllHailOptions();
+
+    void mSetSystem(std::int32_t item, std::int32_t value);
     void mSetStoresFlag(std::int32_t kind, std::int32_t value, std::int32_t flag);
     // The host takes the ship out of play.
     void mRemoveFromPlay() { mSetStoresFlag(-1, 0, 0); }
+    void mSetStores(std::int32_t kind, std::int32_t first, std::int32_t second);
+    // Stores queries; the host answers later with kEvStoresReport.
+    void mQueryStores(std::int32_t kind) { mSendStores(1, 3, kind); }
+    void mQueryStoresInitial(std::int32_t kind) { mSendStores(1, 4, kind); }
 
     // Queries; the host answers in the same message.
     std::int32_t mQueryCounterpart() const;
@@ -81,6 +108,10 @@ public:
     float mQueryDamage() const;   // 100.0 when the host leaves the answer alone
 
 protected:
+    // kCmdShipOrder sub-order with a value and a target ship; nothing without a target.
+    void mOrderAt(std::int32_t subOrder, const tShipInfo* target, std::int32_t value);
+    void mSendStores(std::int32_t a0, std::int32_t a1, std::int32_t kind);
+
     std::int32_t fOwnerTeam = -1;
     std::int32_t fStartTeam = -1;
     std::int32_t fRace = -1;

@@ -1,11 +1,17 @@
-// tTeamInfo: initialisation, start, the event filter, ship lookups and counts, end reasons.
+// tTeamInfo: initialisation, start, the event filter, ship requests and ship creation, lookups and
+// counts, relations, end reasons.
 #include "Team/TeamInfo.h"
 
 #include "Actor/ActorRegistry.h"
 #include "ClassRegistry/ClassAllocator.h"
+#include "ClassRegistry/DynamicAllocator.h"
 #include "Codes/Codes.h"
+#include "Interface/MissionSetup.h"
 #include "Interface/ScriptInterface.h"
+#include "Interface/ShipRecord.h"
+#include "Network/NetMsgClass.h"
 #include "Ship/ShipInfo.h"
+#include "Ship/ShipRequest.h"
 #include "Team/TeamRoster.h"
 #include "platform/DebugOutput.h"
 
@@ -68,9 +74,238 @@ void tTeamInfo::mOnEvent(tShipInfo* ship, tScriptEvent& event)
     tActor::mOnEvent(ship, event);
 }
 
-bool tTeamInfo::mAddShipFromRecord(const tShipRecord* /*record*/)
+namespace {
+
+// Requests of one call to mRequestShips; at most kMaxGroupRequests - 1 are submitted.
+constexpr std::int32_t kMaxGroupRequests = 12;
+// The last start slot of a map (slot 20 means none).
+constexpr std::int32_t kLastStartSlot = kNoStartSlot - 1;
+// Groups a slot's later ships take in turn once its first ship holds 0x90.
+constexpr std::int32_t kGroupOrder[] = {0x10, 0x20, 0x30, 0x40, 0x50, 0x60, 0x70, 0x00};
+constexpr std::int32_t kFirstGroup = 0x90;
+// The flags mAddShipFromRecord requests with.
+constexpr std::int32_t kRecordShipFlags = 0x1001;
+
+// The walk that places the ships of one call around the first one's cell:
+// (0, 0), (0, -1), (1, -1), (1, 0), (1, 1), (0, 1), (-1, 1), (-1, 0), (-1, -1), (-1, -2), (0, -2), ...
+class tPlacementSpiral {
+public:
+    // Moves the cell to the next ship's place.
+    void mStep(std::int32_t& column, std::int32_t& row, std::int32_t& secondColumn, std::int32_t& secondRow)
+    {
+        if (fCount == 0) {
+            if (fDirection > 3) {
+                fDirection = 0;
+                fLeg += 2;
+            }
+            static constexpr std::int32_t kTurns[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {0, -1}};
+            fStep[0] = kTurns[fDirection][0];
+            fStep[1] = kTurns[fDirection][1];
+            fCount = fLeg;
+        }
+        column += fStep[0];
+        row += fStep[1];
+        secondColumn += fStep[0];
+        secondRow += fStep[1];
+        if (fCount == fLeg) {
+            if (fDirection == 0) {
+                fStep[0] = 1;
+                fStep[1] = 0;
+            }
+            ++fDirection;
+        }
+        --fCount;
+    }
+
+private:
+    std::int32_t fLeg = 2;
+    std::int32_t fCount = 0;
+    std::int32_t fDirection = 0;
+    std::int32_t fStep[2] = {0, 0};
+};
+
+// The script object for a request's class: -2 a plain ship, any other identifier through the
+// class registry; none for an identifier the registry does not know or a class that is no ship.
+tShipInfo* mCreateShipObject(std::int32_t classID)
 {
-    return false;
+    if (classID == kPlainShipClassID) {
+        return new tShipInfo;
+    }
+    tAllocatedClass* created = tDynamicAllocator::mInstance()->mCreateByID(classID);
+    tShipInfo* ship = dynamic_cast<tShipInfo*>(created);
+    if (created && !ship) {
+        delete created;
+    }
+    return ship;
+}
+
+} // namespace
+
+bool tTeamInfo::mRequestShip(const std::type_info& classType, const char* designName, std::int32_t startSlot,
+                             std::int32_t recordValue, std::int32_t customID, std::int32_t column, std::int32_t row,
+                             std::int32_t secondColumn, std::int32_t secondRow, const char* shipName,
+                             std::int32_t flags)
+{
+    tShipRequest request;
+    request.mInit();
+    request.fDesignName = designName;
+    request.fShipName = shipName;
+    request.fFlags = flags;
+    request.fRecordValue = recordValue;
+    request.fMaxHullClass = kNoClassType;
+    return mSubmitRequest(classType, request, startSlot, customID, column, row, secondColumn, secondRow, kTeamRace);
+}
+
+void tTeamInfo::mRequestGeneratedShip(const std::type_info& classType, std::int32_t valueBudget,
+                                      std::int32_t minHullClass, std::int32_t maxHullClass, std::int32_t generation,
+                                      std::int32_t startSlot, std::int32_t customID, std::int32_t column,
+                                      std::int32_t row, std::int32_t secondColumn, std::int32_t secondRow,
+                                      const char* shipName, std::int32_t flags)
+{
+    mRequestShips(classType, 1, valueBudget, minHullClass, maxHullClass, generation, startSlot, customID, column,
+                  row, secondColumn, secondRow, shipName, flags, kTeamRace);
+}
+
+void tTeamInfo::mRequestShips(const std::type_info& classType, std::int32_t count, std::int32_t valueBudget,
+                              std::int32_t minHullClass, std::int32_t maxHullClass, std::int32_t generation,
+                              std::int32_t startSlot, std::int32_t customID, std::int32_t column, std::int32_t row,
+                              std::int32_t secondColumn, std::int32_t secondRow, const char* shipName,
+                              std::int32_t flags, std::int32_t race)
+{
+    if (count >= kMaxGroupRequests) {
+        return;
+    }
+    tShipRequest requests[kMaxGroupRequests];
+    for (std::int32_t i = 0; i < kMaxGroupRequests; ++i) {
+        requests[i].mInit();
+    }
+    for (std::int32_t i = 0; i < count; ++i) {
+        requests[i].fValueBudget = valueBudget;
+        requests[i].fMinHullClass = minHullClass;
+        requests[i].fMaxHullClass = maxHullClass;
+        requests[i].fGenerationParameter = generation;
+        requests[i].fShipName = shipName;
+        requests[i].fFlags = flags;
+        requests[i].fRecordValue = 0;
+    }
+    mSubmitRequests(classType, count, requests, startSlot, customID, column, row, secondColumn, secondRow, race);
+}
+
+void tTeamInfo::mSubmitRequests(const std::type_info& classType, std::int32_t count, tShipRequest* requests,
+                                std::int32_t startSlot, std::int32_t customID, std::int32_t column, std::int32_t row,
+                                std::int32_t secondColumn, std::int32_t secondRow, std::int32_t race)
+{
+    if (!requests || count <= 0) {
+        return;
+    }
+    if (startSlot != kNoStartSlot) {
+        gScriptInterface.mFindMapChar(static_cast<char>('G' + startSlot), column, row);
+        gScriptInterface.mFindMapChar(static_cast<char>('g' + startSlot), secondColumn, secondRow);
+    }
+    tPlacementSpiral spiral;
+    for (std::int32_t i = 0; i < count; ++i) {
+        mSubmitRequest(classType, requests[i], startSlot, customID, column, row, secondColumn, secondRow, race);
+        if (startSlot == kNoStartSlot) {
+            spiral.mStep(column, row, secondColumn, secondRow);
+        } else if (startSlot < kLastStartSlot) {
+            // A group never runs past the last slot: slot 20 would mean "no slot" for the rest.
+            ++startSlot;
+        }
+    }
+}
+
+bool tTeamInfo::mSubmitRequest(const std::type_info& classType, tShipRequest& request, std::int32_t startSlot,
+                               std::int32_t customID, std::int32_t column, std::int32_t row,
+                               std::int32_t secondColumn, std::int32_t secondRow, std::int32_t race)
+{
+    if (startSlot == kNoStartSlot) {
+        column = column < 1 ? 1 : column;
+        row = row < 1 ? 1 : row;
+        secondColumn = secondColumn < 1 ? column : secondColumn;
+        secondRow = secondRow < 1 ? row : secondRow;
+    }
+    request.fRace = race == kTeamRace ? fRace : race;
+    request.fTeam = fTeamIndex;
+    request.fStartSlot = startSlot;
+    request.fStartColumn = column - 1;
+    request.fStartRow = row - 1;
+    request.fSecondColumn = secondColumn - 1;
+    request.fSecondRow = secondRow - 1;
+    request.fScriptID = fNextScriptID;
+    request.fExistingShip = 0;
+    request.fCustomID = customID;
+    request.fClassID = tDynamicAllocator::mInstance()->mFindClassID(classType);
+    request.fHuman = fHuman;
+    if (startSlot != kNoStartSlot) {
+        mAssignGroup(request.fFlags, startSlot);
+    }
+    if (!mAddShip(request)) {
+        return false;
+    }
+    ++fNextScriptID;
+    return true;
+}
+
+void tTeamInfo::mAssignGroup(std::int32_t& flags, std::int32_t startSlot) const
+{
+    if ((flags & kShipFlagWantsGroup) == 0 || fStarted) {
+        flags |= kFirstGroup;
+        return;
+    }
+    if ((flags & kShipFlagGroupMask) != 0) {
+        return;
+    }
+    auto taken = [this, startSlot](std::int32_t group) {
+        for (const tShipInfo* ship : fShipList) {
+            if (ship->mGetStartSlot() == startSlot && (ship->mGetFlags() & kShipFlagGroupMask) == group) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (!taken(kFirstGroup)) {
+        flags |= kFirstGroup;
+        return;
+    }
+    for (std::int32_t group : kGroupOrder) {
+        if (!taken(group)) {
+            flags |= group;
+            return;
+        }
+    }
+    flags |= kFirstGroup;
+}
+
+bool tTeamInfo::mAddShip(tShipRequest& request)
+{
+    // The script object comes first: a request whose class cannot be created is refused before the
+    // host creates a ship that no script object would ever stand for.
+    tShipInfo* ship = mCreateShipObject(request.fClassID);
+    if (!ship) {
+        return false;
+    }
+    gScriptInterface.mCreateShip(request);
+    if (request.fHullClass == kNoClassType) {
+        delete ship;
+        return false;
+    }
+    ship->mInit(fTeamIndex, fRace, request.fScriptID, request.fStartSlot, request.fCustomID, request.fName,
+                request.fStartColumn, request.fStartRow, request.fSecondColumn, request.fSecondRow, request.fFlags);
+    fShipList.push_back(ship);
+    ship->mSetHullClass(request.fHullClass);
+    ship->mSetBPV(request.fValue);
+    fTotalBPV += request.fValue;
+    return true;
+}
+
+bool tTeamInfo::mAddShipFromRecord(const tShipRecord* record)
+{
+    if (!record) {
+        return false;
+    }
+    return mRequestShip(typeid(tShipInfo), record->fDesignName ? record->fDesignName : "", record->fTeamIndex,
+                        record->fRecordValue, -1, 0, 0, -1, -1, record->fShipName ? record->fShipName : "",
+                        kRecordShipFlags);
 }
 
 void tTeamInfo::mSetResult(std::int32_t endReason)
@@ -125,9 +360,11 @@ void tTeamInfo::mFileShip(tShipInfo* ship)
     }
 }
 
-bool tTeamInfo::mAddExistingShip(std::int32_t /*scriptID*/, std::int32_t /*hostID*/, std::int32_t /*classID*/)
+tShipIterator tTeamInfo::mGetShips() const
 {
-    return false;
+    tShipIterator ships;
+    ships.mInit(fShipList.begin(), fShipList.end());
+    return ships;
 }
 
 void tTeamInfo::mRemoveShip(tShipInfo* ship)
@@ -147,9 +384,12 @@ void tTeamInfo::mRemoveShip(tShipInfo* ship)
 
 std::int32_t tTeamInfo::mCountShipsInPlay() const
 {
+    const tShipInPlayEval inPlay;
+    tShipIterator ships = mGetShips();
+    ships.mAddFilter(&inPlay);
     std::int32_t count = 0;
-    for (const tShipInfo* ship : fShipList) {
-        count += ship->mIsInPlay() ? 1 : 0;
+    for (; ships.mCurrent(); ships.mAdvance()) {
+        ++count;
     }
     return count;
 }
@@ -159,11 +399,14 @@ std::int32_t tTeamInfo::mCountOwnedShipsInPlay() const
     if (!fRoster) {
         return 0;
     }
+    const tShipInPlayEval inPlay;
     std::int32_t count = 0;
     for (std::int32_t i = 0; i < kMaxTeams; ++i) {
         if (const tTeamInfo* team = fRoster->mGetTeam(i)) {
-            for (const tShipInfo* ship : team->fShipList) {
-                count += ship->mGetOwnerTeam() == fTeamIndex && ship->mIsInPlay() ? 1 : 0;
+            tShipIterator ships = team->mGetShips();
+            ships.mAddFilter(&inPlay);
+            for (; ships.mCurrent(); ships.mAdvance()) {
+                count += ships.mCurrent()->mGetOwnerTeam() == fTeamIndex ? 1 : 0;
             }
         }
     }
@@ -180,9 +423,43 @@ bool tTeamInfo::mAllShipsConfirmed() const
     return true;
 }
 
+void tTeamInfo::mSetRelation(std::int32_t other, std::int32_t relation, std::int32_t stance, float weight)
+{
+    if (!mIsTeamIndex(other)) {
+        return;
+    }
+    fRelations[other] = relation;
+    fStances[other] = stance;
+    fWeights[other] = weight;
+    tShipSystemsInfo message(kCmdSetRelation);
+    message.fA[0] = relation;
+    message.fA[1] = fTeamIndex;
+    message.fA[2] = other;
+    message.fA[3] = stance;
+    message.mSetBFloat(0, weight);
+    gScriptInterface.mSendMsg(message);
+}
+
 std::int32_t tTeamInfo::mGetRelation(std::int32_t other) const
 {
     return mIsTeamIndex(other) ? fRelations[other] : 0;
+}
+
+std::int32_t tTeamInfo::mGetStance(std::int32_t other) const
+{
+    return mIsTeamIndex(other) ? fStances[other] : 0;
+}
+
+float tTeamInfo::mGetWeight(std::int32_t other) const
+{
+    return mIsTeamIndex(other) ? fWeights[other] : 0.0f;
+}
+
+void tTeamInfo::mResetOrders()
+{
+    for (tShipInfo* ship : fShipList) {
+        ship->mResetOrders();
+    }
 }
 
 void tTeamInfo::mMarkLeft()

@@ -1,15 +1,19 @@
-// tTeamInfo: one team of the battle (index, race, side, human or computer, its ships, end reason)
-// and the filter through which its states see events.
+// tTeamInfo: one team of the battle (index, race, side, human or computer, its ships, relations,
+// result record, end reason), the ship requests it makes, and the filter its states see events through.
 #pragma once
 
 #include "Actor/Actor.h"
+#include "Ship/ShipIterator.h"
+#include "Team/TeamResult.h"
 
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 class tShipInfo;
 class tVictoryCondition;
 struct tShipRecord;
+struct tShipRequest;
 
 // End reasons the framework itself sets or reports.
 constexpr std::int32_t kEndWon = 8;
@@ -36,8 +40,8 @@ public:
     // Registers the team, then each ship, then runs each ship's start hook.
     virtual void mStart();
     virtual void mReservedHook() {}
-    // One ship from the host's ship record (interface operation 19). Ship requests are built by
-    // the ship-creation code; until a team has it, the ship is not taken and the result is false.
+    // One named ship from the host's ship record (interface operation 19): a plain tShipInfo with
+    // the record's design and ship names, start slot = the record's team index, flags 0x1001.
     virtual bool mAddShipFromRecord(const tShipRecord* record);
     // Records the end reason; a non-zero reason of a team with a victory condition sends its report.
     virtual void mSetResult(std::int32_t endReason);
@@ -53,6 +57,8 @@ public:
     bool mHasLeft() const { return fLeft != 0; }
     std::int32_t mGetNextScriptID() const { return fNextScriptID; }
     const std::vector<tShipInfo*>& mGetShipList() const { return fShipList; }
+    // An iterator over the whole ship list, without filters.
+    tShipIterator mGetShips() const;
     tShipInfo* mGetPlayerShip() const { return fPlayerShip; }
     tVictoryCondition* mGetVictory() const { return fVictory; }
 
@@ -60,11 +66,45 @@ public:
     tShipInfo* mFindShipByHostID(std::int32_t hostID) const;
     tShipInfo* mFindShipByCustomID(std::int32_t customID) const;
 
-    // Appends a ship the team created to its list; the team owns it from now on.
+    // Ship requests. Cells are 1-based here and travel 0-based; start slot kNoStartSlot (20) means
+    // the cells place the ship, any other slot a start slot of the map. Race kTeamRace (26) is the
+    // team's own. A class type the class registry does not know is refused before the host is asked.
+    //
+    // One named ship of that class; true when the host created it and the script object exists.
+    bool mRequestShip(const std::type_info& classType, const char* designName, std::int32_t startSlot,
+                      std::int32_t recordValue, std::int32_t customID, std::int32_t column, std::int32_t row,
+                      std::int32_t secondColumn, std::int32_t secondRow, const char* shipName, std::int32_t flags);
+    // One ship the host chooses within the hull-class window and value budget.
+    void mRequestGeneratedShip(const std::type_info& classType, std::int32_t valueBudget, std::int32_t minHullClass,
+                               std::int32_t maxHullClass, std::int32_t generation, std::int32_t startSlot,
+                               std::int32_t customID, std::int32_t column, std::int32_t row,
+                               std::int32_t secondColumn, std::int32_t secondRow, const char* shipName,
+                               std::int32_t flags);
+    // Up to 11 generated ships placed as one group (12 or more: none).
+    void mRequestShips(const std::type_info& classType, std::int32_t count, std::int32_t valueBudget,
+                       std::int32_t minHullClass, std::int32_t maxHullClass, std::int32_t generation,
+                       std::int32_t startSlot, std::int32_t customID, std::int32_t column, std::int32_t row,
+                       std::int32_t secondColumn, std::int32_t secondRow, const char* shipName, std::int32_t flags,
+                       std::int32_t race);
+    // Submits the first `count` prepared requests: with slot 20 around the cells on the placement
+    // spiral, with another slot at that slot's map letters and on the following slots (up to 19).
+    void mSubmitRequests(const std::type_info& classType, std::int32_t count, tShipRequest* requests,
+                         std::int32_t startSlot, std::int32_t customID, std::int32_t column, std::int32_t row,
+                         std::int32_t secondColumn, std::int32_t secondRow, std::int32_t race);
+    // Completes one request (team, cells, script identifier, class, group) and hands it to mAddShip;
+    // the team's next script identifier advances when the ship was created.
+    bool mSubmitRequest(const std::type_info& classType, tShipRequest& request, std::int32_t startSlot,
+                        std::int32_t customID, std::int32_t column, std::int32_t row, std::int32_t secondColumn,
+                        std::int32_t secondRow, std::int32_t race);
+    // The formation group of a request for a start slot: the first ship of a slot that asks for one
+    // gets group 0x90, the next 0x10 to 0x70 and then 0 in turn.
+    void mAssignGroup(std::int32_t& flags, std::int32_t startSlot) const;
+    // Hands the request to the host's CreateShip and, when the host accepted, creates and files the
+    // script object of the request's class (-2: a plain tShipInfo).
+    bool mAddShip(tShipRequest& request);
+
+    // Appends a ship to the list; the team owns it from now on.
     void mFileShip(tShipInfo* ship);
-    // Creates the script object of a ship the host created without the script asking (interface
-    // operation 5). Built with the ship-creation code; until then no ship is created (false).
-    bool mAddExistingShip(std::int32_t scriptID, std::int32_t hostID, std::int32_t classID);
     // Takes a destroyed ship out of the list: unregistered and deleted. A ship the list does not
     // hold is left alone.
     void mRemoveShip(tShipInfo* ship);
@@ -74,10 +114,20 @@ public:
     bool mAllShipsConfirmed() const;
     std::int32_t mGetTotalBPV() const { return fTotalBPV; }
     void mAddBPV(std::int32_t value) { fTotalBPV += value; }
+    // One direction of a relation: stored and sent (kCmdSetRelation); another team outside 0..19
+    // is ignored.
+    void mSetRelation(std::int32_t other, std::int32_t relation, std::int32_t stance, float weight);
+    // 0 for an index outside 0..19.
     std::int32_t mGetRelation(std::int32_t other) const;
+    std::int32_t mGetStance(std::int32_t other) const;
+    float mGetWeight(std::int32_t other) const;
+    // Orders every ship of the list to drop its orders.
+    void mResetOrders();
     // The player left: end reason 0x81000 unless the team already has one.
     void mMarkLeft();
     void mSetPlayerShip(tShipInfo* ship) { fPlayerShip = ship; }
+    tTeamResult* mGetResultRecord() { return &fResult; }
+    std::int32_t mGetLevel() const { return fLevel; }
 
 protected:
     std::uint8_t fReported = 0;
@@ -85,6 +135,7 @@ protected:
     std::int32_t fLevel = 2;
     std::int32_t fEndReason = 0;
     std::uint8_t fLeft = 0;
+    tTeamResult fResult;
     std::int32_t fTeamIndex = -1;
     std::int32_t fSide = -1;
     std::int32_t fRace = -1;

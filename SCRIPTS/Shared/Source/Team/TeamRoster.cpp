@@ -4,6 +4,7 @@
 #include "Actor/ActorRegistry.h"
 #include "ClassRegistry/DynamicAllocator.h"
 #include "Codes/Codes.h"
+#include "Interface/MissionData.h"
 #include "Interface/ScriptInterface.h"
 #include "Ship/ShipInfo.h"
 #include "Team/TeamInfo.h"
@@ -102,6 +103,14 @@ void tTeamRoster::mSetResultEntry(std::int32_t index, std::int32_t endReason)
 std::int32_t tTeamRoster::mGetResultEntry(std::int32_t index) const
 {
     return index >= 0 && index < kSlots ? fResults[index] : 0;
+}
+
+const char* tTeamRoster::mMissionText(std::int32_t index)
+{
+    if (index < 0 || index >= kMissionTextCount || !kMissionTexts[index]) {
+        return "";
+    }
+    return kMissionTexts[index];
 }
 
 std::int32_t tTeamRoster::mRandom(std::int32_t lower, std::int32_t upper) const

@@ -43,6 +43,9 @@ public:
     std::int32_t mGetSetupValue() const { return fSetupValue; }
     std::int32_t mGetChoice() const { return fChoice; }
 
+    // The mission text of that index; "" for an empty entry or an index outside the table.
+    static const char* mMissionText(std::int32_t index);
+
     // The host's random source: an integer from lower to upper.
     std::int32_t mRandom(std::int32_t lower, std::int32_t upper) const;
     // Team a's relation number toward team b; 0 for an index outside 0..19 or an empty slot.
