@@ -1,7 +1,7 @@
 # The two commands: `make play` builds and plays a mission through the headless host;
 # `make test` builds both targets and runs every test. Each installs what is missing first.
 # Also: `make fuzz` (every fuzz target, FUZZ_SECONDS each) and `make bench` (benchmark figures).
-.PHONY: play test build native win32 deps-native deps-win32 test-native test-win32 clean
+.PHONY: play golden test build native win32 deps-native deps-win32 test-native test-win32 clean
 .PHONY: asan test-asan soak fuzz bench deps-fuzz
 
 JOBS ?= $(shell nproc)
@@ -9,9 +9,14 @@ FUZZ_SECONDS ?= 60
 TEST_FUZZ_SECONDS ?= 20
 export WINEDEBUG ?= -all
 
-# Until a mission can be played through the headless host, `play` builds and lists the plug-ins.
+# `play` plays the default mission (the first deliverable built, else the sample mission) in the
+# default random battle and prints its transcript; a battle that does not end is reported, not failed.
 play: deps-native native
-	@tools/list-plugins.sh build/native
+	@build/native/mission-host play || test $$? -eq 1
+
+# Writes the golden transcripts of the scenario tests again, on purpose (native build).
+golden: deps-native native
+	MISSION_UPDATE_GOLDEN=1 ctest --preset native -L golden
 
 test: deps-win32 deps-fuzz
 	$(MAKE) test-native test-win32 test-asan soak

@@ -1,9 +1,13 @@
 // tResponder: query answers, ship-request answers and random numbers.
 #include "Responder.h"
 
+#include "ShipCatalogue.h"
+
 #include "Codes/Codes.h"
 #include "Network/NetMsgClass.h"
 #include "Ship/ShipRequest.h"
+
+#include <cstdlib>
 
 namespace nHost {
 
@@ -95,10 +99,39 @@ tCreateAnswer tResponder::mAnswerCreate(const tShipRequest& request)
     tCreateAnswer answer;
     answer.fHullClass = request.fMaxHullClass >= 0 ? request.fMaxHullClass : kClassLightCruiser;
     answer.fValue = request.fValueBudget > 0 ? request.fValueBudget : 100;
+    const bool named = request.fDesignName && *request.fDesignName;
+    std::string design;
+    if (named) {
+        const auto known = fDesigns.find(request.fDesignName);
+        if (known != fDesigns.end()) {
+            answer.fHullClass = known->second.first;
+            answer.fValue = known->second.second;
+        }
+    } else if (fUseCatalogue && request.fMaxHullClass >= 0) {
+        const tShipDesign* best = nullptr;
+        for (const tShipDesign& candidate : nShipCatalogue::mDesigns()) {
+            if (candidate.fHullClass < request.fMinHullClass || candidate.fHullClass > request.fMaxHullClass) {
+                continue;
+            }
+            const auto distance = [&](const tShipDesign& d) {
+                return std::llabs(static_cast<long long>(d.fValue) - request.fValueBudget);
+            };
+            if (!best || distance(candidate) < distance(*best)) {
+                best = &candidate;
+            }
+        }
+        if (best) {
+            answer.fHullClass = best->fHullClass;
+            answer.fValue = best->fValue;
+            design = best->fName;
+        }
+    }
     if (request.fShipName && *request.fShipName) {
         answer.fName = request.fShipName;
-    } else if (request.fDesignName && *request.fDesignName) {
+    } else if (named) {
         answer.fName = request.fDesignName;
+    } else if (!design.empty()) {
+        answer.fName = design + " " + std::to_string(fCreatedCount);
     } else {
         answer.fName = "Ship " + std::to_string(fCreatedCount);
     }

@@ -449,14 +449,23 @@ std::int32_t tSession::mCaptureShip(std::int32_t hostID, std::int32_t newOwner)
 void tSession::mAdvance(double seconds)
 {
     const double until = fClock.mNow() + (seconds > 0.0 ? seconds : 0.0);
-    while (auto timer = fClock.mTakeDue(until)) {
-        tShipSystemsInfo event = mMakeEvent(kEvTimer);
-        event.fA[0] = timer->fActor;
-        event.fA[1] = timer->fState;
-        event.fA[2] = timer->fTimerID;
-        mSendEvent(event);
+    while (mDeliverNextTimer(until)) {
     }
     fClock.mMoveTo(until);
+}
+
+bool tSession::mDeliverNextTimer(double until)
+{
+    const auto timer = fClock.mTakeDue(until);
+    if (!timer) {
+        return false;
+    }
+    tShipSystemsInfo event = mMakeEvent(kEvTimer);
+    event.fA[0] = timer->fActor;
+    event.fA[1] = timer->fState;
+    event.fA[2] = timer->fTimerID;
+    mSendEvent(event);
+    return true;
 }
 
 void tSession::mOnSendMsg(tShipSystemsInfo& message)

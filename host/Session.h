@@ -101,6 +101,9 @@ public:
 
     // Moves the virtual clock forward, delivering every timer due on the way in clock order.
     void mAdvance(double seconds);
+    // Delivers the earliest timer due at or before `until` (the clock moves to its time); false when
+    // none is due by then.
+    bool mDeliverNextTimer(double until);
     double mNow() const { return fClock.mNow(); }
 
     // After the plug-in reports it is ready (kCmdGameRequest 8), start the battle with operation 3

@@ -4,6 +4,7 @@
 #include "Codes/Codes.h"
 #include "Network/NetMsgClass.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ostream>
@@ -26,15 +27,22 @@ void mAppendUtf8(std::string& out, std::uint32_t unit)
     }
 }
 
+// A text in double quotes; quotes, backslashes, line ends and other control bytes escaped.
 std::string mQuoted(const std::string& text)
 {
+    static const char kHex[] = "0123456789ABCDEF";
     std::string out = "\"";
     for (char c : text) {
+        const unsigned char byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
             out += '\\';
             out += c;
         } else if (c == '\n') {
             out += "\\n";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
         } else {
             out += c;
         }
@@ -45,6 +53,12 @@ std::string mQuoted(const std::string& text)
 // "%g", with the exponent written in at least two digits on every C runtime.
 std::string mNumberText(double value)
 {
+    if (std::isnan(value)) {
+        return "nan";
+    }
+    if (std::isinf(value)) {
+        return value < 0 ? "-inf" : "inf";
+    }
     char text[64];
     std::snprintf(text, sizeof text, "%g", value);
     std::string out = text;
@@ -145,27 +159,95 @@ std::vector<const tEntry*> tTranscript::mFind(eEntryKind kind, const std::string
     return found;
 }
 
+namespace {
+
+const char* mDirection(eEntryKind kind)
+{
+    switch (kind) {
+    case eEntryKind::kOp:
+    case eEntryKind::kEvent: return "->";
+    case eEntryKind::kResult:
+    case eEntryKind::kFile: return "==";
+    default: return "<-";
+    }
+}
+
+std::string mList(const std::int32_t (&values)[5])
+{
+    std::string out = "[";
+    for (int i = 0; i < 5; ++i) {
+        out += (i ? "," : "") + std::to_string(values[i]);
+    }
+    return out + "]";
+}
+
+bool mAnySet(const std::int32_t (&values)[5])
+{
+    for (std::int32_t value : values) {
+        if (value != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A JSON string: quotes, backslashes and control bytes escaped; bytes from 0x80 are taken as
+// Latin-1 characters, so any narrow text gives valid JSON.
+std::string mJsonString(const std::string& text, bool utf8)
+{
+    static const char kHex[] = "0123456789abcdef";
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c < 0x20 || c == 0x7F || (c >= 0x80 && !utf8)) {
+            out += "\\u00";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+std::string mJsonFloat(float value)
+{
+    return std::isfinite(value) ? mNumberText(value) : "null";
+}
+
+} // namespace
+
 std::string tTranscript::mFormat(const tEntry& entry)
 {
     char time[32];
     std::snprintf(time, sizeof time, "%9.3f", entry.fTime);
-    std::string line = std::string(time) + " " + mKindName(entry.fKind) + " " + entry.fName;
+    std::string line = std::string(time) + " " + mDirection(entry.fKind) + " " + mKindName(entry.fKind) + " " + entry.fName;
     if (entry.fKind == eEntryKind::kCmd || entry.fKind == eEntryKind::kEvent) {
         const tMessageFields& m = entry.fMessage;
-        line += " ship=" + std::to_string(m.fShip) + " team=" + std::to_string(m.fTeam) +
-                " col=" + std::to_string(m.fColumn) + " row=" + std::to_string(m.fRow) + " a=[";
-        for (int i = 0; i < 5; ++i) {
-            line += (i ? "," : "") + std::to_string(m.fA[i]);
+        line += " ship=" + std::to_string(m.fShip) + " team=" + std::to_string(m.fTeam);
+        if (m.fColumn != 0 || m.fRow != 0) {
+            line += " col=" + std::to_string(m.fColumn) + " row=" + std::to_string(m.fRow);
         }
-        line += "] b=[";
-        for (int i = 0; i < 5; ++i) {
-            line += (i ? "," : "") + std::to_string(m.fB[i]);
+        if (mAnySet(m.fA)) {
+            line += " a=" + mList(m.fA);
         }
-        line += "] bf=[";
-        for (int i = 0; i < 5; ++i) {
-            line += (i ? "," : "") + mNumberText(m.mBFloat(i));
+        if (mAnySet(m.fB)) {
+            line += " b=" + mList(m.fB) + " bf=[";
+            for (int i = 0; i < 5; ++i) {
+                line += (i ? "," : "") + mNumberText(m.mBFloat(i));
+            }
+            line += "]";
         }
-        line += "] wide=" + mQuoted(m.fWide) + " narrow=" + (m.fHasNarrow ? mQuoted(m.fNarrow) : "null");
+        if (!m.fWide.empty()) {
+            line += " wide=" + mQuoted(m.fWide);
+        }
+        if (m.fHasNarrow) {
+            line += " narrow=" + mQuoted(m.fNarrow);
+        }
     }
     for (const tField& field : entry.fFields) {
         line += " " + field.fName + "=" + (field.fIsText ? mQuoted(field.fText) : std::to_string(field.fNumber));
@@ -177,6 +259,39 @@ void tTranscript::mWriteText(std::ostream& out) const
 {
     for (const tEntry& entry : fEntries) {
         out << mFormat(entry) << '\n';
+    }
+}
+
+std::string tTranscript::mFormatJson(const tEntry& entry)
+{
+    char time[32];
+    std::snprintf(time, sizeof time, "%.3f", entry.fTime);
+    std::string line = std::string("{\"t\":") + time + ",\"kind\":\"" + mKindName(entry.fKind) + "\"";
+    if (entry.fKind == eEntryKind::kCmd || entry.fKind == eEntryKind::kEvent) {
+        const tMessageFields& m = entry.fMessage;
+        line += ",\"code\":" + mJsonString(entry.fName, false) + ",\"ship\":" + std::to_string(m.fShip) +
+                ",\"team\":" + std::to_string(m.fTeam) + ",\"col\":" + std::to_string(m.fColumn) +
+                ",\"row\":" + std::to_string(m.fRow) + ",\"a\":" + mList(m.fA) + ",\"b\":" + mList(m.fB) +
+                ",\"bf\":[";
+        for (int i = 0; i < 5; ++i) {
+            line += (i ? "," : "") + mJsonFloat(m.mBFloat(i));
+        }
+        line += "],\"wide\":" + mJsonString(m.fWide, true) +
+                ",\"narrow\":" + (m.fHasNarrow ? mJsonString(m.fNarrow, false) : "null");
+    } else if (entry.fKind == eEntryKind::kOp) {
+        line += ",\"name\":" + mJsonString(entry.fName, false);
+    }
+    for (const tField& field : entry.fFields) {
+        line += "," + mJsonString(field.fName, false) + ":" +
+                (field.fIsText ? mJsonString(field.fText, false) : std::to_string(field.fNumber));
+    }
+    return line + "}";
+}
+
+void tTranscript::mWriteJson(std::ostream& out) const
+{
+    for (const tEntry& entry : fEntries) {
+        out << mFormatJson(entry) << '\n';
     }
 }
 

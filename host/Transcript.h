@@ -63,9 +63,18 @@ public:
     // The entries of one kind, or of one kind and name, in order.
     std::vector<const tEntry*> mFind(eEntryKind kind, const std::string& name = std::string()) const;
 
-    // One readable line per entry: time, kind, name and every field.
+    // One readable line per entry: time, direction ("->" host to plug-in, "<-" plug-in to host,
+    // "==" the host's summary), kind, name, then the fields. Messages show ship and team always, and
+    // the cell, the argument groups and the texts only when they are not zero or empty.
     void mWriteText(std::ostream& out) const;
     static std::string mFormat(const tEntry& entry);
+
+    // One JSON object per line with stable keys: "t" (virtual seconds), "kind"; operations add
+    // "name"; commands and events "code", "ship", "team", "col", "row", "a", "b" (raw int32),
+    // "bf" (the same bits as floats; null when not finite), "wide", "narrow" (null when absent);
+    // every other entry its fields under their names.
+    void mWriteJson(std::ostream& out) const;
+    static std::string mFormatJson(const tEntry& entry);
 
 private:
     std::vector<tEntry> fEntries;

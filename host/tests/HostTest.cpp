@@ -205,7 +205,7 @@ TEST(HostTranscript, EntriesHoldEveryFieldOfAMessage)
     entry.fName = nCodes::mCommandName(message.fCode);
     entry.fMessage = tMessageFields::mFrom(message);
     EXPECT_EQ(tTranscript::mFormat(entry),
-              "    1.500 cmd kCmdRequestTimer ship=101 team=3 col=4 row=5 a=[10,11,12,13,14] "
+              "    1.500 <- cmd kCmdRequestTimer ship=101 team=3 col=4 row=5 a=[10,11,12,13,14] "
               "b=[1075838976,21,22,23,24] bf=[2.5,2.94273e-44,3.08286e-44,3.22299e-44,3.36312e-44] "
               "wide=\"Hail \\\"them\\\"\" narrow=\"abc\"");
     message.fNarrowText = nullptr;
@@ -223,7 +223,7 @@ TEST(HostTranscript, EntriesHoldEveryFieldOfAMessage)
     EXPECT_EQ(transcript.mFind(eEntryKind::kCmd, "kCmdVoice").size(), 0u);
     EXPECT_EQ(text.mNumber("team"), 2);
     EXPECT_EQ(text.mText("text"), "hello");
-    EXPECT_EQ(tTranscript::mFormat(text), "    0.000 text ShowText team=2 text=\"hello\"");
+    EXPECT_EQ(tTranscript::mFormat(text), "    0.000 <- text ShowText team=2 text=\"hello\"");
 }
 
 TEST(HostEvents, BuiltEventsAreZeroFilledAndNamedByCode)

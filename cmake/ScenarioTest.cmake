@@ -1,0 +1,44 @@
+# End-to-end tests through the `mission-host` program (under wine in the win32 build).
+#
+# mission_scenario_test(<name> PLUGIN <plug-in> SCENARIO <file> [JSON] [EXIT <status>] [ARGS ...])
+#   Plays the scenario and compares the transcript with the golden file beside it (<file> with its
+#   extension replaced by .golden, or .golden.jsonl with JSON). The exit status must be <status>
+#   (default 0). A difference fails the test with the first differing lines; run `make golden`
+#   (MISSION_UPDATE_GOLDEN=1) to write the golden files again on purpose.
+#
+# mission_scenario_error_test(<name> PLUGIN <plug-in> SCENARIO <file> ERROR <regex>)
+#   The program must refuse the scenario with exit status 2 and a message matching <regex>.
+set(MISSION_RUN_SCENARIO ${CMAKE_CURRENT_LIST_DIR}/RunScenario.cmake)
+
+function(mission_scenario_test name)
+  cmake_parse_arguments(S "JSON" "PLUGIN;SCENARIO;EXIT" "ARGS" ${ARGN})
+  get_filename_component(scenario ${S_SCENARIO} ABSOLUTE)
+  get_filename_component(folder ${scenario} DIRECTORY)
+  get_filename_component(stem ${scenario} NAME_WLE)
+  set(args ${S_ARGS})
+  if(S_JSON)
+    set(golden ${folder}/${stem}.golden.jsonl)
+    list(APPEND args --json)
+  else()
+    set(golden ${folder}/${stem}.golden)
+  endif()
+  if(NOT DEFINED S_EXIT)
+    set(S_EXIT 0)
+  endif()
+  list(JOIN args "|" args)
+  add_test(NAME scenario.${name}
+    COMMAND ${CMAKE_COMMAND} -DMODE=golden -DPROGRAM=$<TARGET_FILE:mission-host>
+      "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}" -DPLUGIN=${S_PLUGIN} -DSCENARIO=${scenario}
+      -DGOLDEN=${golden} -DEXPECT=${S_EXIT} -DOUT=${CMAKE_CURRENT_BINARY_DIR}/${name}.transcript
+      "-DARGS=${args}" -P ${MISSION_RUN_SCENARIO})
+  set_tests_properties(scenario.${name} PROPERTIES LABELS golden)
+endfunction()
+
+function(mission_scenario_error_test name)
+  cmake_parse_arguments(S "" "PLUGIN;SCENARIO;ERROR" "" ${ARGN})
+  get_filename_component(scenario ${S_SCENARIO} ABSOLUTE)
+  add_test(NAME scenario.${name}
+    COMMAND ${CMAKE_COMMAND} -DMODE=error -DPROGRAM=$<TARGET_FILE:mission-host>
+      "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}" -DPLUGIN=${S_PLUGIN} -DSCENARIO=${scenario}
+      "-DERROR=${S_ERROR}" -DOUT=${CMAKE_CURRENT_BINARY_DIR}/${name}.transcript -P ${MISSION_RUN_SCENARIO})
+endfunction()

@@ -1,0 +1,532 @@
+// tBattle: setting up one battle in the host's order of calls and playing it on the virtual clock.
+#include "Battle.h"
+
+#include "Codes/Codes.h"
+#include "Interface/MissionSetup.h"
+#include "Interface/ShipRecord.h"
+#include "Interface/TeamRecord.h"
+#include "Spec/MissionSpec.h"
+
+#include <algorithm>
+#include <set>
+
+namespace nHost {
+
+namespace {
+
+tField mNumberField(const char* name, std::int64_t value)
+{
+    tField field;
+    field.fName = name;
+    field.fNumber = value;
+    return field;
+}
+
+tField mTextField(const char* name, const std::string& text)
+{
+    tField field;
+    field.fName = name;
+    field.fIsText = true;
+    field.fText = text;
+    return field;
+}
+
+// A race list of the set-up record: the values, then the end marker.
+template <std::size_t N>
+void mFillList(std::int32_t (&list)[N], const std::vector<std::int32_t>& values, std::int32_t end)
+{
+    std::size_t i = 0;
+    for (; i < values.size() && i + 1 < N; ++i) {
+        list[i] = values[i];
+    }
+    list[i] = end;
+}
+
+bool mNamesShip(const tScenarioAction& action)
+{
+    return action.fShip.mIsSet() || action.fOther.mIsSet();
+}
+
+} // namespace
+
+tBattle::tBattle(tSession& session, const tScenario& scenario, std::uint32_t seed,
+                 std::optional<std::int32_t> mapRequest)
+    : fSession(session), fScenario(scenario), fSetup(&scenario), fSeed(seed), fMapRequest(mapRequest)
+{
+    fLimit = scenario.fLimit.value_or(kDefaultTimeLimit);
+}
+
+tBattle::eOutcome tBattle::mRun()
+{
+    if (!mSetUp()) {
+        return eOutcome::kFailed;
+    }
+    mPlay();
+    const bool ended = mEnded();
+    tEntry entry;
+    entry.fTime = fSession.mNow();
+    entry.fKind = eEntryKind::kOp;
+    entry.fName = "end";
+    entry.fFields = {mTextField("reason", ended ? "every human team has its result" : fStopReason)};
+    fSession.mTranscript().mAdd(std::move(entry));
+    return ended ? eOutcome::kEnded : eOutcome::kTimeLimit;
+}
+
+bool tBattle::mSetUp()
+{
+    tResponder& responder = fSession.mResponder();
+    responder.mSeed(fSeed);
+    responder.mUseCatalogue(true);
+
+    tMissionSpec* spec = fSession.mMissionSpec(kInterfaceVersion);
+    if (!spec) {
+        fError = "the plug-in gives no mission-spec record for interface version 22";
+        return false;
+    }
+    if (fScenario.fDefaultTeams) {
+        nRandomBattle::mDefaultTeams(*spec, fSeed, fDefault);
+        fSetup = &fDefault;
+    }
+    if (fSetup->fTeams.empty()) {
+        fError = "the battle has no teams (the mission-spec record offers none)";
+        return false;
+    }
+
+    // Team records, checked against the team specs before anything is handed in.
+    const std::int32_t specCount = std::clamp(spec->fTeamSpecCount, 0, tMissionSpec::kMaxTeamSpecs);
+    std::vector<tTeamRecord> records;
+    std::vector<std::int32_t> races;
+    for (const tScenarioTeam& team : fSetup->fTeams) {
+        const tTeamSpec* teamSpec = nullptr;
+        if (team.fSpec) {
+            if (*team.fSpec >= specCount || !spec->fTeamSpecs[*team.fSpec]) {
+                fError = fScenario.fFile + ":" + std::to_string(team.fLine) + ": the mission has no team spec " +
+                         std::to_string(*team.fSpec) + " (it has " + std::to_string(specCount) + ")";
+                return false;
+            }
+            teamSpec = spec->fTeamSpecs[*team.fSpec];
+        } else {
+            for (std::int32_t k = 0; k < specCount && !teamSpec; ++k) {
+                if (spec->fTeamSpecs[k] && spec->fTeamSpecs[k]->fTeamIndex == team.fIndex) {
+                    teamSpec = spec->fTeamSpecs[k];
+                }
+            }
+        }
+        if (!teamSpec && !team.fClassKey) {
+            fError = fScenario.fFile + ":" + std::to_string(team.fLine) + ": the mission has no team spec for team " +
+                     std::to_string(team.fIndex) + "; name one with 'spec K' or a class with 'class C'";
+            return false;
+        }
+        tTeamRecord record;
+        record.fTeamIndex = team.fIndex;
+        record.fRace = team.fRace;
+        record.fHuman = team.fHuman ? 1 : 0;
+        record.fClassID = team.fClassKey ? *team.fClassKey : teamSpec->fClassKey;
+        record.fSide = team.fSide ? *team.fSide
+                                  : (teamSpec && teamSpec->fSpareValue >= 0 ? teamSpec->fSpareValue : team.fIndex);
+        records.push_back(record);
+        races.push_back(team.fRace);
+        fTeams.push_back(team.fIndex);
+        if (team.fHuman) {
+            fHumans.push_back(team.fIndex);
+        }
+    }
+    std::sort(records.begin(), records.end(),
+              [](const tTeamRecord& a, const tTeamRecord& b) { return a.fTeamIndex < b.fTeamIndex; });
+    std::sort(fTeams.begin(), fTeams.end());
+
+    // Answers that hold from the start and name no ship: before the set-up, which may roll.
+    for (const tScenarioAction& action : fScenario.fActions) {
+        if (!action.fTime && !mNamesShip(action)) {
+            mApplyAction(action);
+        }
+    }
+
+    tMissionSetup setup;
+    mFillList(setup.fRaceCandidates1, fScenario.fRaces1.value_or(races), kTeamRace);
+    mFillList(setup.fRaceCandidates2, fScenario.fRaces2.value_or(races), kTeamRace);
+    mFillList(setup.fChoiceCandidates, fScenario.fChoices.value_or(std::vector<std::int32_t>{}), kChoiceListEnd);
+    setup.fMapRequest = fMapRequest ? *fMapRequest : fScenario.fMap.value_or(-1);
+    setup.fMode = fScenario.fMode;
+    setup.fSetupYear = fScenario.fYear;
+    setup.fSetupValue = fScenario.fSetupValue;
+    setup.fSetupPair[0] = fScenario.fSetupPair[0];
+    setup.fSetupPair[1] = fScenario.fSetupPair[1];
+    const eAuthority authority = fScenario.fAuthority;
+    setup.fAuthority = authority == eAuthority::kBoth || authority == eAuthority::kSetup ? 1 : 0;
+    if (authority == eAuthority::kBoth || authority == eAuthority::kOperation) {
+        fSession.mGrantAuthority();
+    }
+    fSession.mSetup(setup);
+
+    for (const tTeamRecord& record : records) {
+        fSession.mAddTeam(record);
+    }
+    for (const tScenarioShip& ship : fSetup->fShips) {
+        responder.mSetDesign(ship.fDesign, ship.fHullClass, ship.fValue);
+        tShipRecord record;
+        record.fTeamIndex = ship.fTeam;
+        record.fDesignName = ship.fDesign.c_str();
+        record.fHullClass = ship.fHullClass;
+        record.fShipName = ship.fName.c_str();
+        record.fRecordValue = ship.fValue;
+        const std::int32_t before = fSession.mShips().mAll().empty() ? 0 : fSession.mShips().mAll().rbegin()->first;
+        fSession.mAddShip(record);
+        if (!ship.fLabel.empty()) {
+            // The label names the first ship the host created for the team during the operation.
+            for (const auto& [hostID, hostShip] : fSession.mShips().mAll()) {
+                if (hostID > before && hostShip.fTeam == ship.fTeam) {
+                    fLabels[ship.fLabel] = hostID;
+                    break;
+                }
+            }
+        }
+    }
+    fSession.mPrepareStart();
+    mAfterCall();
+
+    // Answers that hold from the start and name a ship, now that the ships exist.
+    for (const tScenarioAction& action : fScenario.fActions) {
+        if (!action.fTime && mNamesShip(action)) {
+            mApplyAction(action);
+        }
+    }
+    if (fScenario.fRandomEvents) {
+        fRandom.emplace(fSeed);
+    }
+    return true;
+}
+
+void tBattle::mPlay()
+{
+    std::vector<const tScenarioAction*> timed;
+    for (const tScenarioAction& action : fScenario.fActions) {
+        if (action.fTime) {
+            timed.push_back(&action);
+        }
+    }
+    std::stable_sort(timed.begin(), timed.end(),
+                     [](const tScenarioAction* a, const tScenarioAction* b) { return *a->fTime < *b->fTime; });
+    std::size_t next = 0;
+
+    while (!mEnded()) {
+        double target = fLimit;
+        if (next < timed.size()) {
+            target = std::min(target, *timed[next]->fTime);
+        }
+        if (fRandom) {
+            target = std::min(target, fRandom->mNextTime());
+        }
+        target = std::max(target, fSession.mNow());
+
+        // The plug-in's timers due by then, one by one, so that the battle can end between two.
+        int atOneTime = 0;
+        double lastTime = fSession.mNow();
+        while (!mEnded() && fSession.mDeliverNextTimer(target)) {
+            mAfterCall();
+            if (fSession.mNow() != lastTime) {
+                lastTime = fSession.mNow();
+                atOneTime = 0;
+            } else if (++atOneTime >= kMaxTimersAtOneTime) {
+                fStopReason = "the plug-in keeps arming timers that fire at once";
+                return;
+            }
+        }
+        if (mEnded()) {
+            return;
+        }
+        fSession.mClock().mMoveTo(target);
+
+        while (next < timed.size() && *timed[next]->fTime <= target && !mEnded()) {
+            mApplyAction(*timed[next++]);
+            mAfterCall();
+        }
+        if (fRandom && fRandom->mNextTime() <= target && !mEnded()) {
+            mPlayRandomEvent();
+            mAfterCall();
+        }
+        if (target >= fLimit) {
+            fStopReason = "time limit";
+            return;
+        }
+        // Nothing left that could move the battle on: no scenario events, no timers, no random
+        // events that have a ship to act on.
+        if (next >= timed.size() && fSession.mClock().mArmed().empty() && (!fRandom || mShipsInPlay().empty())) {
+            fStopReason = "nothing is left to happen";
+            return;
+        }
+    }
+}
+
+bool tBattle::mEnded() const
+{
+    if (fSession.mAllReported()) {
+        return true;
+    }
+    if (fHumans.empty()) {
+        return false;
+    }
+    for (std::int32_t team : fHumans) {
+        const auto found = fSession.mOutcomes().find(team);
+        if (found == fSession.mOutcomes().end() || !found->second.fHasResult) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void tBattle::mAfterCall()
+{
+    // The host confirms every ship it created as soon as the plug-in's call returns.
+    fSession.mConfirmCreatedShips();
+}
+
+tBattle::tShipState& tBattle::mState(std::int32_t hostID)
+{
+    auto found = fStates.find(hostID);
+    if (found == fStates.end()) {
+        tShipState state;
+        if (const tHostShip* ship = fSession.mShips().mFind(hostID)) {
+            state.fOwner = ship->fTeam;
+        }
+        found = fStates.emplace(hostID, state).first;
+    }
+    return found->second;
+}
+
+std::vector<tRandomShip> tBattle::mShipsInPlay()
+{
+    std::vector<tRandomShip> ships;
+    const std::set<std::int32_t> teams(fTeams.begin(), fTeams.end());
+    for (const auto& [hostID, ship] : fSession.mShips().mAll()) {
+        if (!ship.fConfirmed) {
+            continue;
+        }
+        const tShipState& state = mState(hostID);
+        if (!state.fOut && teams.count(state.fOwner)) {
+            ships.push_back(tRandomShip{hostID, state.fOwner, state.fDamage});
+        }
+    }
+    return ships;
+}
+
+std::int32_t tBattle::mResolve(const tShipRef& ref) const
+{
+    switch (ref.fKind) {
+    case tShipRef::eKind::kHostID:
+        return fSession.mShips().mAll().count(ref.fHostID) ? ref.fHostID : 0;
+    case tShipRef::eKind::kLabel: {
+        const auto found = fLabels.find(ref.fLabel);
+        return found == fLabels.end() ? 0 : found->second;
+    }
+    case tShipRef::eKind::kTeamOrdinal: {
+        std::int32_t seen = 0;
+        for (const auto& [hostID, ship] : fSession.mShips().mAll()) {
+            if (ship.fTeam == ref.fTeam && ++seen == ref.fOrdinal) {
+                return hostID;
+            }
+        }
+        return 0;
+    }
+    case tShipRef::eKind::kNone: break;
+    }
+    return 0;
+}
+
+void tBattle::mSkipped(int line, const std::string& what, const std::string& reason)
+{
+    tEntry entry;
+    entry.fTime = fSession.mNow();
+    entry.fKind = eEntryKind::kOp;
+    entry.fName = "skipped";
+    entry.fFields = {mNumberField("line", line), mTextField("what", what), mTextField("reason", reason)};
+    fSession.mTranscript().mAdd(std::move(entry));
+}
+
+void tBattle::mSendHostEvent(tShipSystemsInfo event, bool raw, int line, const std::string& what)
+{
+    const bool shipEvent = nCodes::mIsShipEvent(event.fCode);
+    if (shipEvent && !raw) {
+        const tHostShip* ship = fSession.mShips().mFind(event.fShip);
+        if (!ship) {
+            mSkipped(line, what, "no such ship");
+            return;
+        }
+        // The host's own view changes whether or not the plug-in hears of it.
+        tShipState& state = mState(event.fShip);
+        switch (event.fCode) {
+        case kEvShipDestroyed:
+        case kEvShipDisengaged: state.fOut = true; break;
+        case kEvShipCaptured: state.fOwner = event.fA[0]; break;
+        default: break;
+        }
+        if (fSession.mSendShipEvent(event) < 0) {
+            mSkipped(line, what, "ship " + std::to_string(event.fShip) + " is not subscribed to " +
+                                     nCodes::mEventName(event.fCode));
+        }
+        return;
+    }
+    if (raw) {
+        fSession.mSendRawEvent(event);
+    } else {
+        fSession.mSendEvent(event);
+    }
+}
+
+void tBattle::mApplyAction(const tScenarioAction& action)
+{
+    tResponder& responder = fSession.mResponder();
+    const std::int32_t ship = action.fShip.mIsSet() ? mResolve(action.fShip) : 0;
+    if (action.fShip.mIsSet() && ship == 0) {
+        mSkipped(action.fLine, action.fWhat, "no ship " + action.fShip.mText());
+        return;
+    }
+    const std::vector<std::int32_t>& n = action.fNumbers;
+    switch (action.fKind) {
+    case eActionKind::kEvent: {
+        tShipSystemsInfo event = mMakeEvent(action.fCode);
+        for (int i = 0; i < 5; ++i) {
+            event.fA[i] = action.fA[i];
+            event.fB[i] = action.fB[i];
+        }
+        event.fColumn = action.fColumn;
+        event.fRow = action.fRow;
+        if (action.fShip.mIsSet()) {
+            event.fShip = ship;
+            event.fTeam = fSession.mShips().mFind(ship)->fTeam;
+        }
+        if (action.fTeam) {
+            event.fTeam = *action.fTeam;
+        }
+        for (const auto& [slot, ref] : action.fShipArgs) {
+            const std::int32_t other = mResolve(ref);
+            if (other == 0) {
+                mSkipped(action.fLine, action.fWhat, "no ship " + ref.mText());
+                return;
+            }
+            event.fA[slot] = other;
+        }
+        if (action.fCode == kEvHailChosen && !action.fRaw) {
+            event.fA[3] = event.fTeam;
+        }
+        event.fWideText.mAssignText(action.fWide.c_str());
+        event.fNarrowText = action.fNarrow ? action.fNarrow->c_str() : nullptr;
+        mSendHostEvent(event, action.fRaw, action.fLine, action.fWhat);
+        break;
+    }
+    case eActionKind::kConfirm: {
+        const std::int32_t hostID = fSession.mConfirmScriptShip(n[0], n[1], n[2]);
+        mState(hostID);
+        break;
+    }
+    case eActionKind::kStart: fSession.mStartNow(); break;
+    case eActionKind::kRelation: fSession.mRelation(n[0], n[1]); break;
+    case eActionKind::kAnswerDamage:
+        responder.mSetDamage(ship, action.fFloat);
+        mState(ship).fDamage = action.fFloat;
+        break;
+    case eActionKind::kAnswerVoice: responder.mSetVoicePlaying(action.fFlag); break;
+    case eActionKind::kAnswerGameInfo: responder.mSetGameInfo(n[0], n[1]); break;
+    case eActionKind::kAnswerRandom:
+        for (std::int32_t answer : n) {
+            responder.mQueueRandom(answer);
+        }
+        break;
+    case eActionKind::kAnswerName: responder.mSetShipName(ship, action.fText); break;
+    case eActionKind::kAnswerCell: responder.mSetShipCell(ship, n[0], n[1]); break;
+    case eActionKind::kAnswerDistance: responder.mSetDistance(ship, action.fFloat); break;
+    case eActionKind::kAnswerCounterpart: {
+        const std::int32_t other = action.fOther.mIsSet() ? mResolve(action.fOther) : 0;
+        if (action.fOther.mIsSet() && other == 0) {
+            mSkipped(action.fLine, action.fWhat, "no ship " + action.fOther.mText());
+            return;
+        }
+        responder.mSetCounterpart(ship, other);
+        break;
+    }
+    case eActionKind::kAnswerFreeCell: responder.mSetFreeCell(n[0], n[1]); break;
+    case eActionKind::kAnswerCode20: responder.mSetCode20(n[0]); break;
+    case eActionKind::kAnswerSystem: responder.mSetSystemValue(ship, n[0], n[1]); break;
+    case eActionKind::kAnswerGameRequest: responder.mSetGameRequestAnswer(n[0], n[1]); break;
+    case eActionKind::kAnswerCreate: {
+        tCreateAnswer answer;
+        answer.fHullClass = n[0];
+        answer.fValue = n[1];
+        answer.fName = action.fText;
+        responder.mQueueCreateAnswer(answer);
+        break;
+    }
+    }
+}
+
+void tBattle::mPlayRandomEvent()
+{
+    const tRandomEvent picked = fRandom->mPick(mShipsInPlay(), fTeams);
+    if (picked.fKind == tRandomEvent::eKind::kNone) {
+        return;
+    }
+    const tHostShip* ship = fSession.mShips().mFind(picked.fShip);
+    tShipSystemsInfo event;
+    std::string what;
+    switch (picked.fKind) {
+    case tRandomEvent::eKind::kDamage:
+        event = mMakeShipEvent(kEvShipDamaged, picked.fShip, ship->fTeam);
+        event.fA[0] = picked.fAttacker;
+        event.fA[1] = picked.fDamageKind;
+        what = "random damage";
+        break;
+    case tRandomEvent::eKind::kDestroy:
+        event = mMakeShipEvent(kEvShipDestroyed, picked.fShip, ship->fTeam);
+        what = "random destroy";
+        break;
+    case tRandomEvent::eKind::kDisengage:
+        event = mMakeShipEvent(kEvShipDisengaged, picked.fShip, ship->fTeam);
+        what = "random disengage";
+        break;
+    case tRandomEvent::eKind::kCapture:
+        event = mMakeShipEvent(kEvShipCaptured, picked.fShip, ship->fTeam);
+        event.fA[0] = picked.fTeam;
+        what = "random capture";
+        break;
+    case tRandomEvent::eKind::kScan:
+        event = mMakeShipEvent(kEvScan, picked.fShip, ship->fTeam);
+        event.fA[0] = picked.fFlag;
+        what = "random scan";
+        break;
+    case tRandomEvent::eKind::kNone: return;
+    }
+    if (picked.fKind == tRandomEvent::eKind::kDamage || picked.fDamage > 0.0f) {
+        fSession.mResponder().mSetDamage(picked.fShip, picked.fDamage);
+        mState(picked.fShip).fDamage = picked.fDamage;
+    }
+    mSendHostEvent(event, false, 0, what);
+}
+
+void tBattle::mRecordResults()
+{
+    std::set<std::int32_t> humans(fHumans.begin(), fHumans.end());
+    for (std::int32_t team : fTeams) {
+        tTeamOutcome outcome;
+        const auto found = fSession.mOutcomes().find(team);
+        if (found != fSession.mOutcomes().end()) {
+            outcome = found->second;
+        }
+        tEntry entry;
+        entry.fTime = fSession.mNow();
+        entry.fKind = eEntryKind::kResult;
+        entry.fName = "team";
+        entry.fFields = {mNumberField("team", team),
+                         mNumberField("human", humans.count(team) ? 1 : 0),
+                         mNumberField("reported", outcome.fHasResult ? 1 : 0),
+                         mNumberField("endReason", outcome.fEndReason),
+                         mNumberField("level", outcome.fLevel),
+                         mNumberField("levelValue", outcome.fLevelValue),
+                         mNumberField("bonus", outcome.fBonus),
+                         mNumberField("final", outcome.fHasFinal ? 1 : 0),
+                         mNumberField("finalLevel", outcome.fFinalLevel),
+                         mNumberField("finalValue", outcome.fFinalValue)};
+        fSession.mTranscript().mAdd(std::move(entry));
+    }
+}
+
+} // namespace nHost

@@ -1,0 +1,80 @@
+// tBattle: one battle played on a loaded plug-in: the set-up from a scenario (or the default
+// battle from the mission-spec record), then the virtual clock with the plug-in's timers, the
+// scenario's timed events and answers and the random events, until every human team has its
+// result or the time limit passes.
+#pragma once
+
+#include "RandomBattle.h"
+#include "Scenario.h"
+#include "Session.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace nHost {
+
+// The time limit of a battle whose scenario gives none.
+constexpr double kDefaultTimeLimit = 3600.0;
+// Timers delivered without the clock moving before the host calls it a loop and stops.
+constexpr int kMaxTimersAtOneTime = 100000;
+
+class tBattle {
+public:
+    enum class eOutcome {
+        kEnded,      // every human team has its result (or, without human teams, all were reported)
+        kTimeLimit,  // the limit passed, or nothing was left that could end the battle
+        kFailed,     // the battle could not be set up (mError says why)
+    };
+
+    // The scenario must outlive the battle. The seed seeds the host's Random answers, the default
+    // teams and the random events.
+    tBattle(tSession& session, const tScenario& scenario, std::uint32_t seed, std::optional<std::int32_t> mapRequest);
+
+    eOutcome mRun();
+    const std::string& mError() const { return fError; }
+
+    // One `result` entry per team of the battle, in index order, as the plug-in reported it.
+    void mRecordResults();
+
+private:
+    struct tShipState {
+        std::int32_t fOwner = 0;
+        bool fOut = false;      // destroyed or disengaged
+        float fDamage = 0.0f;
+    };
+
+    bool mSetUp();
+    void mPlay();
+    bool mEnded() const;
+    void mAfterCall();
+    void mApplyAction(const tScenarioAction& action);
+    void mPlayRandomEvent();
+    // The ship's host identifier, 0 when the reference names no ship the host has.
+    std::int32_t mResolve(const tShipRef& ref) const;
+    // Sends a host event, updating the host's own view of the ship first; a ship event goes out
+    // only while the ship is subscribed to it (raw events excepted). `line` is the scenario line.
+    void mSendHostEvent(tShipSystemsInfo event, bool raw, int line, const std::string& what);
+    void mSkipped(int line, const std::string& what, const std::string& reason);
+    tShipState& mState(std::int32_t hostID);
+    std::vector<tRandomShip> mShipsInPlay();
+
+    tSession& fSession;
+    const tScenario& fScenario;
+    tScenario fDefault;              // teams and ships of `teams default`
+    const tScenario* fSetup;         // where the teams and ships come from
+    std::uint32_t fSeed;
+    std::optional<std::int32_t> fMapRequest;
+    std::string fError;
+    std::vector<std::int32_t> fTeams;   // indexes, ascending
+    std::vector<std::int32_t> fHumans;
+    std::map<std::string, std::int32_t> fLabels;   // label -> host identifier
+    std::map<std::int32_t, tShipState> fStates;
+    std::optional<tRandomEvents> fRandom;
+    double fLimit = kDefaultTimeLimit;
+    std::string fStopReason;   // why a battle that did not end stopped
+};
+
+} // namespace nHost

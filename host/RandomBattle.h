@@ -1,0 +1,70 @@
+// The default battle the host plays when no scenario is given: teams and host-supplied ships taken
+// from the mission-spec record, and a seeded stream of ship events (damage, destruction,
+// disengagement, capture, scans) at random times. The same seed gives the same battle.
+#pragma once
+
+#include "Scenario.h"
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+class tMissionSpec;
+
+namespace nHost {
+
+namespace nRandomBattle {
+
+// Fills the scenario's teams and ships from the record:
+// - one team per team spec whose count value is 1 or more, with the spec's team index; the first
+//   playable spec becomes the one human team (and is taken whatever its count value);
+// - race: a seeded pick among the races 0 to 17 that both the team's and the mission's race mask
+//   allow (either mask 0 allows all; none allowed: race 0); side: the team spec's side when it has
+//   one, else the team's index;
+// - one ship per strength entry (at most six a team), a catalogue design fitting the entry's hull
+//   classes and values. An entry given by value factors takes them relative to the mean value of
+//   the human team's ships (the human team itself, and every team when there are no human ships,
+//   takes any value). Ships are named after their team ("Player Team 2").
+void mDefaultTeams(const tMissionSpec& spec, std::uint32_t seed, tScenario& scenario);
+
+} // namespace nRandomBattle
+
+// A ship in play as the random events see it.
+struct tRandomShip {
+    std::int32_t fHostID = 0;
+    std::int32_t fOwner = 0;
+    float fDamage = 0.0f;   // percent
+};
+
+struct tRandomEvent {
+    enum class eKind { kNone, kDamage, kDestroy, kDisengage, kCapture, kScan };
+    eKind fKind = eKind::kNone;
+    std::int32_t fShip = 0;
+    std::int32_t fAttacker = 0;  // damage: host identifier of a ship of another owner, 0 for none
+    std::int32_t fDamageKind = 0;
+    float fDamage = 0.0f;        // damage: the ship's damage percentage afterwards
+    std::int32_t fTeam = 0;      // capture: the new owner
+    std::int32_t fFlag = 0;      // scan: the scan flag
+};
+
+class tRandomEvents {
+public:
+    explicit tRandomEvents(std::uint32_t seed);
+
+    // When the next event is due (virtual seconds); the first one 10 to 30 s into the battle.
+    double mNextTime() const { return fNext; }
+
+    // The event due now, and the next one scheduled 5 to 30 s later. A ship in play is picked at
+    // random, then what happens to it: 45% damage (10 to 40 points more; at 100 it is destroyed),
+    // 25% destroyed, 10% disengaged, 10% captured by another of the teams (damage when there is
+    // none), 10% a scan. kNone when no ship is in play.
+    tRandomEvent mPick(const std::vector<tRandomShip>& inPlay, const std::vector<std::int32_t>& teams);
+
+private:
+    std::uint32_t mNext(std::uint32_t count) { return count ? static_cast<std::uint32_t>(fRandom() % count) : 0; }
+
+    std::mt19937 fRandom;
+    double fNext = 0.0;
+};
+
+} // namespace nHost

@@ -1,0 +1,149 @@
+// A battle scenario for the headless host: the set-up (teams, host-supplied ships, authority, map,
+// mode), timed host events and operations, and the host's answers, read from a plain-text file.
+// The parser is strict: the first malformed line stops it with the file, line and what was expected.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace nHost {
+
+// A ship as a scenario names it: by host identifier ("101"), by the label of a ship the scenario
+// supplies ("flagship"), or as the n-th ship the host created for a team, 1-based ("3:2").
+struct tShipRef {
+    enum class eKind { kNone, kHostID, kLabel, kTeamOrdinal };
+    eKind fKind = eKind::kNone;
+    std::int32_t fHostID = 0;
+    std::int32_t fTeam = 0;
+    std::int32_t fOrdinal = 0;
+    std::string fLabel;
+
+    bool mIsSet() const { return fKind != eKind::kNone; }
+    // The reference as the scenario wrote it.
+    std::string mText() const;
+};
+
+struct tScenarioTeam {
+    std::int32_t fIndex = 0;
+    std::int32_t fRace = 0;
+    bool fHuman = false;
+    std::optional<std::int32_t> fSide;     // default: the team spec's side, else the team's index
+    std::optional<std::int32_t> fSpec;     // position of the team spec; default: the one of this index
+    std::optional<std::int32_t> fClassKey; // class identifier sent instead of the team spec's
+    int fLine = 0;
+};
+
+// A ship the host supplies to a team (interface operation 19).
+struct tScenarioShip {
+    std::int32_t fTeam = 0;
+    std::string fDesign;
+    std::int32_t fHullClass = 0;
+    std::int32_t fValue = 0;
+    std::string fName;
+    std::string fLabel;
+    int fLine = 0;
+};
+
+enum class eActionKind {
+    kEvent,           // a host event (fCode and the message fields below)
+    kConfirm,         // operation 5 for a ship the plug-in filed itself: fNumbers = team, script id, class
+    kStart,           // operation 3
+    kRelation,        // operation 12: fNumbers = team a, team b
+    kAnswerDamage,    // fShip, fFloat
+    kAnswerVoice,     // fFlag
+    kAnswerGameInfo,  // fNumbers = a0, difficulty
+    kAnswerRandom,    // fNumbers, queued in order
+    kAnswerName,      // fShip, fText
+    kAnswerCell,      // fShip, fNumbers = column, row
+    kAnswerDistance,  // fShip, fFloat
+    kAnswerCounterpart, // fShip, fOther (unset: none, 0)
+    kAnswerFreeCell,  // fNumbers = column, row
+    kAnswerCode20,    // fNumbers = value
+    kAnswerSystem,    // fShip, fNumbers = item, value
+    kAnswerGameRequest, // fNumbers = sub-request, answer
+    kAnswerCreate,    // fNumbers = hull class, value; fText = name (queued)
+};
+
+struct tScenarioAction {
+    std::optional<double> fTime;   // none: an answer that holds from the start
+    int fLine = 0;
+    eActionKind fKind = eActionKind::kEvent;
+    std::string fWhat;             // the scenario's word for it ("destroy", "answer damage", ...)
+
+    // Events: the message to send. fShip and fTeam come from the ship named when there is one; the
+    // host identifiers of the ships in fShipArgs go into a[slot].
+    std::int32_t fCode = 0;
+    bool fRaw = false;             // `event`: sent exactly as written, without the subscription check
+    tShipRef fShip;
+    std::vector<std::pair<int, tShipRef>> fShipArgs;
+    std::optional<std::int32_t> fTeam;
+    std::int32_t fColumn = 0;
+    std::int32_t fRow = 0;
+    std::int32_t fA[5] = {};
+    std::int32_t fB[5] = {};
+    std::string fWide;
+    std::optional<std::string> fNarrow;
+
+    // Operations and answers.
+    tShipRef fOther;
+    std::vector<std::int32_t> fNumbers;
+    float fFloat = 0.0f;
+    bool fFlag = false;
+    std::string fText;
+};
+
+enum class eAuthority {
+    kBoth,       // operation 4 before the set-up, and the set-up record's byte (the default)
+    kOperation,  // operation 4 only
+    kSetup,      // the set-up record's byte only
+    kNone,       // neither: this side is not authoritative until an `authority` event
+};
+
+struct tScenario {
+    std::string fFile;
+
+    std::optional<std::uint32_t> fSeed;
+    std::optional<std::int32_t> fMap;       // the set-up's map request, 0-based
+    std::int32_t fMode = 0;
+    std::optional<double> fLimit;           // virtual seconds
+    eAuthority fAuthority = eAuthority::kBoth;
+    std::int32_t fYear = 0;
+    std::int32_t fSetupValue = 0;
+    std::int32_t fSetupPair[2] = {};
+    std::optional<std::vector<std::int32_t>> fRaces1;
+    std::optional<std::vector<std::int32_t>> fRaces2;
+    std::optional<std::vector<std::int32_t>> fChoices;
+
+    bool fDefaultTeams = false;             // `teams default`: teams and ships from the mission-spec record
+    bool fRandomEvents = false;             // `events random`: the seeded random battle's events as well
+    std::vector<tScenarioTeam> fTeams;
+    std::vector<tScenarioShip> fShips;
+    std::vector<tScenarioAction> fActions;  // in file order
+};
+
+struct tScenarioError {
+    std::string fFile;
+    int fLine = 0;
+    std::string fMessage;   // "expected ..., found ..."
+
+    // "<file>:<line>: <message>"
+    std::string mText() const;
+};
+
+// Parses a whole scenario text. On failure returns false with the first error; the scenario is
+// then left as it was parsed up to that line and must not be played.
+bool mParseScenario(const std::string& text, const std::string& fileName, tScenario& scenario,
+                    tScenarioError& error);
+
+// Reads and parses a scenario file; an unreadable file is an error on line 0.
+bool mLoadScenario(const std::string& path, tScenario& scenario, tScenarioError& error);
+
+// Limits that keep any input bounded.
+constexpr std::size_t kMaxScenarioActions = 100000;
+constexpr std::size_t kMaxScenarioShips = 1000;
+constexpr double kMaxScenarioTime = 10000000.0;
+
+} // namespace nHost

@@ -1,0 +1,329 @@
+// mission-host: runs a mission plug-in without the game. `describe` shows the mission-spec record
+// and the map text; `play` sets up a battle (from a scenario file, or the default random battle),
+// plays it on a virtual clock and writes the transcript. Exit status: 0 the battle ended with
+// every human team reported, 1 it did not end, 2 bad usage or a plug-in that fails.
+#include "Battle.h"
+#include "PluginLookup.h"
+#include "Scenario.h"
+#include "Session.h"
+#include "SpecView.h"
+#include "WorkDirectory.h"
+
+#include "Spec/MissionSpec.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace nHost;
+
+constexpr int kExitEnded = 0;
+constexpr int kExitNotEnded = 1;
+constexpr int kExitUsage = 2;
+// Map text lines read at most by `describe` (the text ends with a null line).
+constexpr int kMaxMapTextLines = 100000;
+
+const char* const kUsage =
+    "usage:\n"
+    "  mission-host describe [<plugin>] [--scripts DIR]\n"
+    "  mission-host play [<plugin>] [--scenario FILE] [--seed N] [--map N] [--json] [--out FILE]\n"
+    "                    [--workdir DIR] [--scripts DIR]\n"
+    "  mission-host list [--scripts DIR]\n"
+    "A plug-in is a path or a deliverable name (found in the build's scripts folder); without one,\n"
+    "the first deliverable built (else the sample mission) is used.\n";
+
+struct tOptions {
+    std::string fCommand;
+    std::string fPlugin;
+    std::string fScenario;
+    std::optional<std::uint32_t> fSeed;
+    std::optional<std::int32_t> fMap;
+    bool fJson = false;
+    std::string fOut;
+    std::string fWorkDir;
+    std::string fScripts;
+};
+
+int mUsage(const std::string& message)
+{
+    std::cerr << "mission-host: " << message << "\n" << kUsage;
+    return kExitUsage;
+}
+
+bool mParseNumber(const std::string& text, long long low, long long high, long long& value)
+{
+    if (text.empty() || text.size() > 12) {
+        return false;
+    }
+    std::size_t used = 0;
+    try {
+        value = std::stoll(text, &used, 10);
+    } catch (...) {
+        return false;
+    }
+    return used == text.size() && value >= low && value <= high;
+}
+
+// Reads the command line; an empty string on success, else what is wrong.
+std::string mParseOptions(int argc, char** argv, tOptions& options)
+{
+    if (argc < 2) {
+        return "no command given";
+    }
+    options.fCommand = argv[1];
+    if (options.fCommand != "describe" && options.fCommand != "play" && options.fCommand != "list") {
+        return "unknown command '" + options.fCommand + "'";
+    }
+    for (int i = 2; i < argc; ++i) {
+        const std::string argument = argv[i];
+        const bool play = options.fCommand == "play";
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= argc) {
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string text;
+        long long number = 0;
+        if (argument == "--scripts") {
+            if (!value(options.fScripts)) {
+                return "--scripts needs a folder";
+            }
+        } else if (play && argument == "--scenario") {
+            if (!value(options.fScenario)) {
+                return "--scenario needs a file";
+            }
+        } else if (play && argument == "--seed") {
+            if (!value(text) || !mParseNumber(text, 0, 4294967295LL, number)) {
+                return "--seed needs a number from 0 to 4294967295";
+            }
+            options.fSeed = static_cast<std::uint32_t>(number);
+        } else if (play && argument == "--map") {
+            if (!value(text) || !mParseNumber(text, -1, 2147483647LL, number)) {
+                return "--map needs a map variant number (0-based; -1 for none)";
+            }
+            options.fMap = static_cast<std::int32_t>(number);
+        } else if (play && argument == "--json") {
+            options.fJson = true;
+        } else if (play && argument == "--out") {
+            if (!value(options.fOut)) {
+                return "--out needs a file";
+            }
+        } else if (play && argument == "--workdir") {
+            if (!value(options.fWorkDir)) {
+                return "--workdir needs a folder";
+            }
+        } else if (!argument.empty() && argument[0] == '-') {
+            return "unknown option '" + argument + "' for " + options.fCommand;
+        } else if (options.fCommand != "list" && options.fPlugin.empty()) {
+            options.fPlugin = argument;
+        } else {
+            return "unexpected argument '" + argument + "'";
+        }
+    }
+    return "";
+}
+
+// The plug-in's path made absolute, so that it still loads from the run folder.
+bool mResolvePlugin(const tOptions& options, std::string& path)
+{
+    std::string error;
+    if (!nPluginLookup::mFind(options.fPlugin, nPluginLookup::mScriptDir(options.fScripts), path, error)) {
+        std::cerr << "mission-host: " << error << "\n";
+        return false;
+    }
+    std::error_code code;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, code);
+    if (!code) {
+        path = absolute.string();
+    }
+    return true;
+}
+
+int mList(const tOptions& options)
+{
+    const std::string folder = nPluginLookup::mScriptDir(options.fScripts);
+    for (const std::string& name : nPluginLookup::mDeliverables(folder)) {
+        std::error_code code;
+        const bool built = std::filesystem::is_regular_file(std::filesystem::path(folder) / (name + ".scr"), code);
+        std::cout << name << (built ? "" : " (not built)") << "\n";
+    }
+    return kExitEnded;
+}
+
+int mDescribe(const tOptions& options)
+{
+    std::string path;
+    if (!mResolvePlugin(options, path)) {
+        return kExitUsage;
+    }
+    tWorkDirectory folder;
+    std::string error;
+    if (!folder.mEnter("", error)) {
+        std::cerr << "mission-host: " << error << "\n";
+        return kExitUsage;
+    }
+    tSession session;
+    if (!session.mLoad(path)) {
+        std::cerr << "mission-host: " << session.mError() << "\n";
+        return kExitUsage;
+    }
+    tMissionSpec* spec = session.mMissionSpec(kInterfaceVersion);
+    if (!spec) {
+        std::cerr << "mission-host: " << path << " gives no mission-spec record for interface version 22\n";
+        return kExitUsage;
+    }
+    std::ostringstream out;
+    const char* title = session.mTitle();
+    out << "plug-in " << std::filesystem::path(path).filename().string() << "\n";
+    out << "title " << (title ? title : "(none)") << "\n";
+    nSpecView::mWrite(out, *spec);
+    out << "map text:\n";
+    session.mRewindMapText();
+    int lines = 0;
+    while (const char* line = session.mNextMapTextLine()) {
+        if (++lines > kMaxMapTextLines) {
+            out << "  (more than " << kMaxMapTextLines << " lines; the rest is not shown)\n";
+            break;
+        }
+        out << "  " << line << "\n";
+    }
+    session.mUnload();
+    folder.mLeave();
+    std::cout << out.str();
+    return kExitEnded;
+}
+
+tField mNumberField(const char* name, std::int64_t value)
+{
+    tField field;
+    field.fName = name;
+    field.fNumber = value;
+    return field;
+}
+
+tField mTextField(const char* name, const std::string& text)
+{
+    tField field;
+    field.fName = name;
+    field.fIsText = true;
+    field.fText = text;
+    return field;
+}
+
+int mPlay(const tOptions& options)
+{
+    // Everything that can be wrong with the input is found before the plug-in runs.
+    tScenario scenario;
+    if (!options.fScenario.empty()) {
+        tScenarioError error;
+        if (!mLoadScenario(options.fScenario, scenario, error)) {
+            std::cerr << "mission-host: " << error.mText() << "\n";
+            return kExitUsage;
+        }
+    } else {
+        scenario.fDefaultTeams = true;
+        scenario.fRandomEvents = true;
+    }
+    std::string path;
+    if (!mResolvePlugin(options, path)) {
+        return kExitUsage;
+    }
+    std::ofstream outFile;
+    if (!options.fOut.empty()) {
+        outFile.open(options.fOut, std::ios::binary | std::ios::trunc);
+        if (!outFile) {
+            std::cerr << "mission-host: cannot write " << options.fOut << "\n";
+            return kExitUsage;
+        }
+    }
+    const std::uint32_t seed = options.fSeed ? *options.fSeed : scenario.fSeed.value_or(1);
+
+    tWorkDirectory folder;
+    std::string error;
+    if (!folder.mEnter(options.fWorkDir, error)) {
+        std::cerr << "mission-host: " << error << "\n";
+        return kExitUsage;
+    }
+    tSession session;
+    {
+        tEntry entry;
+        entry.fKind = eEntryKind::kOp;
+        entry.fName = "play";
+        entry.fFields = {mTextField("plugin", std::filesystem::path(path).filename().string()),
+                         mTextField("scenario", options.fScenario.empty()
+                                                    ? std::string()
+                                                    : std::filesystem::path(options.fScenario).filename().string()),
+                         mNumberField("seed", seed)};
+        session.mTranscript().mAdd(std::move(entry));
+    }
+    if (!session.mLoad(path)) {
+        std::cerr << "mission-host: " << session.mError() << "\n";
+        return kExitUsage;
+    }
+    tBattle battle(session, scenario, seed, options.fMap);
+    const tBattle::eOutcome outcome = battle.mRun();
+    session.mUnload();
+    if (outcome == tBattle::eOutcome::kFailed) {
+        std::cerr << "mission-host: " << battle.mError() << "\n";
+        return kExitUsage;
+    }
+    battle.mRecordResults();
+    for (const tWrittenFile& file : folder.mWrittenFiles()) {
+        tEntry entry;
+        entry.fTime = session.mNow();
+        entry.fKind = eEntryKind::kFile;
+        entry.fName = "written";
+        entry.fFields = {mTextField("name", file.fName), mNumberField("bytes", static_cast<std::int64_t>(file.fSize))};
+        if (file.fComplete) {
+            entry.fFields.push_back(mTextField("text", file.fText));
+        }
+        session.mTranscript().mAdd(std::move(entry));
+    }
+    folder.mLeave();
+
+    std::ostream& out = options.fOut.empty() ? std::cout : outFile;
+    if (options.fJson) {
+        session.mTranscript().mWriteJson(out);
+    } else {
+        session.mTranscript().mWriteText(out);
+    }
+    out.flush();
+    if (outcome != tBattle::eOutcome::kEnded) {
+        std::cerr << "mission-host: the battle did not end by " << session.mNow() << " s\n";
+        return kExitNotEnded;
+    }
+    return kExitEnded;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    tOptions options;
+    const std::string problem = mParseOptions(argc, argv, options);
+    if (!problem.empty()) {
+        return mUsage(problem);
+    }
+    try {
+        if (options.fCommand == "list") {
+            return mList(options);
+        }
+        if (options.fCommand == "describe") {
+            return mDescribe(options);
+        }
+        return mPlay(options);
+    } catch (const std::exception& failure) {
+        std::cerr << "mission-host: the plug-in failed: " << failure.what() << "\n";
+    } catch (...) {
+        std::cerr << "mission-host: the plug-in failed with an exception\n";
+    }
+    return kExitUsage;
+}

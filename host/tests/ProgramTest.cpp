@@ -1,0 +1,436 @@
+// The program's parts: the default battle's teams and ships, the random events, battles played
+// from scenarios on the sample mission, plug-in lookup, the run folder and the JSON transcript.
+#include "Battle.h"
+#include "PluginLookup.h"
+#include "RandomBattle.h"
+#include "Scenario.h"
+#include "ShipCatalogue.h"
+#include "WorkDirectory.h"
+
+#include "Codes/Codes.h"
+#include "Ship/ShipRequest.h"
+#include "Spec/MissionSpec.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+namespace {
+
+using namespace nHost;
+namespace fs = std::filesystem;
+
+std::string gPluginPath = "SampleMission.scr";
+
+// ---- Default battle -----------------------------------------------------------------------------
+
+void mAddTeam(tMissionSpec& spec, const char* name, std::int32_t index, bool playable, std::int32_t count,
+              std::vector<tShipStrength> ships, std::int32_t raceMask, std::int32_t side)
+{
+    spec.mAddTeamSpec(tTeamSpec(name, index, 1.0f, playable, count, 0.0f, tStrength(ships), raceMask, 0x60000, 5, side,
+                                "", nullptr, 0));
+}
+
+class DefaultBattle : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        fSpec.fRaceMask = 0x0F;
+        mAddTeam(fSpec, "Guard", 2, false, 1, {tShipStrength(3, 4, 0, 0x7FFF)}, 0x30, -1);
+        mAddTeam(fSpec, "Player", 0, true, 0, {tShipStrength(6, 6, 0, 0x7FFF), tShipStrength(7, 7, 0, 0x7FFF)}, 0x6, 3);
+        mAddTeam(fSpec, "Idle", 5, false, 0, {tShipStrength()}, 0, -1);
+        mAddTeam(fSpec, "Raiders", 1, false, 1, {tShipStrength(3, 12, 0.5f, 1.0f)}, 0, -1);
+        mAddTeam(fSpec, "Guard again", 2, false, 1, {}, 0, -1);
+    }
+    tMissionSpec fSpec;
+};
+
+TEST_F(DefaultBattle, TeamsFromTheSpecsWithOneHumanTeam)
+{
+    tScenario scenario;
+    nRandomBattle::mDefaultTeams(fSpec, 7, scenario);
+    ASSERT_EQ(scenario.fTeams.size(), 3u) << "count value 0 and a repeated index are left out";
+    EXPECT_EQ(scenario.fTeams[0].fIndex, 2);
+    EXPECT_FALSE(scenario.fTeams[0].fHuman);
+    EXPECT_EQ(scenario.fTeams[0].fRace, 0) << "no race both masks allow";
+    EXPECT_EQ(scenario.fTeams[1].fIndex, 0);
+    EXPECT_TRUE(scenario.fTeams[1].fHuman) << "the first playable spec, whatever its count value";
+    EXPECT_EQ(*scenario.fTeams[1].fSpec, 1);
+    EXPECT_TRUE(scenario.fTeams[1].fRace == 1 || scenario.fTeams[1].fRace == 2);
+    EXPECT_EQ(scenario.fTeams[2].fIndex, 1);
+    EXPECT_LE(scenario.fTeams[2].fRace, 3);
+
+    // The human team's ships come first; each fits its strength entry.
+    ASSERT_EQ(scenario.fShips.size(), 4u);
+    EXPECT_EQ(scenario.fShips[0].fTeam, 0);
+    EXPECT_EQ(scenario.fShips[0].fHullClass, 6);
+    EXPECT_EQ(scenario.fShips[0].fName, "Player 1");
+    EXPECT_EQ(scenario.fShips[1].fHullClass, 7);
+    EXPECT_EQ(scenario.fShips[2].fTeam, 2);
+    EXPECT_TRUE(scenario.fShips[2].fHullClass == 3 || scenario.fShips[2].fHullClass == 4);
+    const double mean = (scenario.fShips[0].fValue + scenario.fShips[1].fValue) / 2.0;
+    const tScenarioShip& raider = scenario.fShips[3];
+    EXPECT_EQ(raider.fTeam, 1);
+    EXPECT_GE(raider.fValue, static_cast<std::int32_t>(0.5 * mean)) << "factors relative to the human ships' mean";
+    EXPECT_LE(raider.fValue, static_cast<std::int32_t>(mean + 1));
+    EXPECT_TRUE(raider.fHullClass >= kClassFrigate && raider.fHullClass <= kClassBattleship);
+}
+
+TEST_F(DefaultBattle, TheSameSeedGivesTheSameTeams)
+{
+    auto describe = [this](std::uint32_t seed) {
+        tScenario scenario;
+        nRandomBattle::mDefaultTeams(fSpec, seed, scenario);
+        std::ostringstream out;
+        for (const tScenarioTeam& team : scenario.fTeams) {
+            out << team.fIndex << "/" << team.fRace << " ";
+        }
+        for (const tScenarioShip& ship : scenario.fShips) {
+            out << ship.fDesign << " ";
+        }
+        return out.str();
+    };
+    EXPECT_EQ(describe(3), describe(3));
+    std::set<std::string> seen;
+    for (std::uint32_t seed = 0; seed < 20; ++seed) {
+        seen.insert(describe(seed));
+    }
+    EXPECT_GT(seen.size(), 1u);
+}
+
+TEST(ShipCatalogue, FittingPrefersWarshipsAndNearestNeverFails)
+{
+    for (const tShipDesign* design : nShipCatalogue::mFitting(0, 16, 0, 0x7FFF)) {
+        EXPECT_TRUE(design->fHullClass >= kClassFrigate && design->fHullClass <= kClassBattleship) << design->fName;
+    }
+    const auto stations = nShipCatalogue::mFitting(13, 16, 0, 0x7FFF);
+    EXPECT_EQ(stations.size(), 4u) << "no warship in the window: whatever fits";
+    EXPECT_TRUE(nShipCatalogue::mFitting(6, 6, 0, 10).empty());
+    EXPECT_EQ(nShipCatalogue::mNearest(6, 6, 0, 10).fName, "Vanguard Light Cruiser");
+    EXPECT_EQ(nShipCatalogue::mNearest(40, 50, 0, 0).fHullClass, kClassStarBase);
+}
+
+// ---- Random events ------------------------------------------------------------------------------
+
+TEST(RandomEvents, SeededTimesAndChoices)
+{
+    const std::vector<tRandomShip> ships = {{101, 0, 0.0f}, {102, 1, 95.0f}, {103, 1, 0.0f}};
+    const std::vector<std::int32_t> teams = {0, 1};
+    auto run = [&](std::uint32_t seed) {
+        tRandomEvents events(seed);
+        std::ostringstream out;
+        double last = 0.0;
+        for (int i = 0; i < 200; ++i) {
+            const double time = events.mNextTime();
+            EXPECT_GE(time - last, i == 0 ? 10.0 : 5.0);
+            EXPECT_LE(time - last, 30.0);
+            last = time;
+            const tRandomEvent event = events.mPick(ships, teams);
+            const tRandomShip* ship = nullptr;
+            for (const tRandomShip& candidate : ships) {
+                if (candidate.fHostID == event.fShip) {
+                    ship = &candidate;
+                }
+            }
+            EXPECT_NE(ship, nullptr);
+            if (event.fKind == tRandomEvent::eKind::kCapture) {
+                EXPECT_NE(event.fTeam, ship->fOwner);
+            }
+            if (event.fKind == tRandomEvent::eKind::kDamage) {
+                EXPECT_GE(event.fDamage, ship->fDamage + 10.0f);
+                EXPECT_LT(event.fDamage, 100.0f);
+                EXPECT_NE(event.fAttacker, 0);
+            }
+            if (event.fDamage >= 100.0f) {
+                EXPECT_EQ(event.fKind, tRandomEvent::eKind::kDestroy) << "damage that reaches 100 destroys";
+            }
+            out << time << ":" << static_cast<int>(event.fKind) << ":" << event.fShip << " ";
+        }
+        return out.str();
+    };
+    EXPECT_EQ(run(5), run(5));
+    EXPECT_NE(run(5), run(6));
+}
+
+TEST(RandomEvents, NoShipsInPlayNoEventButTimeGoesOn)
+{
+    tRandomEvents events(1);
+    const double first = events.mNextTime();
+    EXPECT_EQ(events.mPick({}, {0, 1}).fKind, tRandomEvent::eKind::kNone);
+    EXPECT_GT(events.mNextTime(), first);
+    // Without another team nothing is captured.
+    for (int i = 0; i < 100; ++i) {
+        EXPECT_NE(events.mPick({{101, 0, 0.0f}}, {0}).fKind, tRandomEvent::eKind::kCapture);
+    }
+}
+
+// ---- Battles on the sample mission ---------------------------------------------------------------
+
+tScenario mScenario(const std::string& text)
+{
+    tScenario scenario;
+    tScenarioError error;
+    EXPECT_TRUE(mParseScenario(text, "test.scn", scenario, error)) << error.mText();
+    return scenario;
+}
+
+// The sample mission files its own ships; `confirm` has the host supply them.
+const char* const kSampleBattle =
+    "limit 40\n"
+    "team 0 race 0 human\n"
+    "team 1 race 1 computer side 4\n"
+    "at 0 confirm 0 1\n"
+    "at 0 confirm 0 2\n"
+    "at 0 confirm 1 107374183\n"
+    "at 0 confirm 1 107374184\n"
+    "at 3 damage 101 by 103 kind 1\n"
+    "at 4 destroy 0:1\n"
+    "at 4 destroy 0:1\n"
+    "at 5 destroy 999\n"
+    "at 6 relation 0 1\n"
+    "at 7 answer damage 102 12.5\n"
+    "at 8 event kEvCode8000\n";
+
+struct tPlayed {
+    tBattle::eOutcome fOutcome;
+    std::string fText;
+    std::vector<tEntry> fEntries;
+};
+
+tPlayed mPlay(const tScenario& scenario, std::uint32_t seed)
+{
+    tSession session;
+    EXPECT_TRUE(session.mLoad(gPluginPath)) << session.mError();
+    tBattle battle(session, scenario, seed, std::nullopt);
+    tPlayed played;
+    played.fOutcome = battle.mRun();
+    session.mUnload();
+    battle.mRecordResults();
+    std::ostringstream out;
+    session.mTranscript().mWriteText(out);
+    played.fText = out.str();
+    played.fEntries = session.mTranscript().mEntries();
+    return played;
+}
+
+std::vector<const tEntry*> mFind(const tPlayed& played, eEntryKind kind, const std::string& name)
+{
+    std::vector<const tEntry*> found;
+    for (const tEntry& entry : played.fEntries) {
+        if (entry.fKind == kind && entry.fName == name) {
+            found.push_back(&entry);
+        }
+    }
+    return found;
+}
+
+TEST(SampleBattle, ScenarioEventsReachThePluginOnlyWhileSubscribed)
+{
+    const tPlayed played = mPlay(mScenario(kSampleBattle), 1);
+    EXPECT_EQ(played.fOutcome, tBattle::eOutcome::kTimeLimit) << "the sample mission reports no results";
+
+    const auto teams = mFind(played, eEntryKind::kOp, "mAddTeam");
+    ASSERT_EQ(teams.size(), 2u);
+    EXPECT_EQ(teams[0]->mNumber("side"), 0) << "no side in the spec: the team's index";
+    EXPECT_EQ(teams[1]->mNumber("side"), 4);
+    EXPECT_EQ(teams[0]->mNumber("human"), 1);
+    EXPECT_EQ(mFind(played, eEntryKind::kOp, "mStartNow").size(), 1u) << "started once every ship is confirmed";
+
+    const auto destroyed = mFind(played, eEntryKind::kEvent, "kEvShipDestroyed");
+    ASSERT_EQ(destroyed.size(), 1u);
+    EXPECT_EQ(destroyed[0]->fMessage.fShip, 101);
+    EXPECT_EQ(destroyed[0]->fMessage.fTeam, 0);
+    EXPECT_DOUBLE_EQ(destroyed[0]->fTime, 4.0);
+
+    std::vector<std::string> reasons;
+    for (const tEntry* skipped : mFind(played, eEntryKind::kOp, "skipped")) {
+        reasons.push_back(std::to_string(skipped->mNumber("line")) + " " + skipped->mText("reason"));
+    }
+    EXPECT_EQ(reasons, (std::vector<std::string>{"8 ship 101 is not subscribed to kEvShipDamaged",
+                                                 "10 ship 101 is not subscribed to kEvShipDestroyed",
+                                                 "11 no ship 999"}));
+    EXPECT_EQ(mFind(played, eEntryKind::kOp, "mGetRelation").size(), 1u);
+    EXPECT_EQ(mFind(played, eEntryKind::kEvent, "kEvCode8000").size(), 1u);
+
+    // Timers of the sample teams fire on the clock; the battle stops at the limit.
+    EXPECT_FALSE(mFind(played, eEntryKind::kEvent, "kEvTimer").empty());
+    EXPECT_DOUBLE_EQ(played.fEntries.back().fTime, 40.0);
+    const auto results = mFind(played, eEntryKind::kResult, "team");
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[0]->mNumber("team"), 0);
+    EXPECT_EQ(results[0]->mNumber("reported"), 0);
+}
+
+TEST(SampleBattle, TheSameSeedGivesTheSameTranscript)
+{
+    const tScenario scenario = mScenario(std::string(kSampleBattle) + "events random\n");
+    const tPlayed first = mPlay(scenario, 9);
+    const tPlayed second = mPlay(scenario, 9);
+    EXPECT_EQ(first.fText, second.fText);
+    EXPECT_NE(first.fText, mPlay(scenario, 10).fText);
+}
+
+TEST(SampleBattle, DefaultTeamsComeFromTheSpec)
+{
+    const tPlayed played = mPlay(mScenario("teams default\nlimit 10\n"), 1);
+    const auto teams = mFind(played, eEntryKind::kOp, "mAddTeam");
+    ASSERT_EQ(teams.size(), 2u) << "the third team spec has count value 0";
+    EXPECT_EQ(teams[0]->mNumber("human"), 1);
+    EXPECT_EQ(teams[1]->mNumber("human"), 0);
+    EXPECT_EQ(mFind(played, eEntryKind::kOp, "mAddShip").size(), 4u) << "three strength entries and one";
+    // Nothing is left to happen once the timers are spent: the battle stops before its limit.
+    EXPECT_EQ(played.fOutcome, tBattle::eOutcome::kTimeLimit);
+}
+
+TEST(SampleBattle, ABattleWithoutTeamSpecsForItsTeamsIsRefused)
+{
+    tSession session;
+    ASSERT_TRUE(session.mLoad(gPluginPath)) << session.mError();
+    const tScenario scenario = mScenario("team 7 race 0 human\n");
+    tBattle battle(session, scenario, 1, std::nullopt);
+    EXPECT_EQ(battle.mRun(), tBattle::eOutcome::kFailed);
+    EXPECT_EQ(battle.mError(), "test.scn:1: the mission has no team spec for team 7; name one with 'spec K' or a class "
+                               "with 'class C'");
+    EXPECT_TRUE(session.mTranscript().mFind(eEntryKind::kOp, "mSetup").empty()) << "nothing was set up";
+}
+
+// ---- Plug-in lookup and the run folder -----------------------------------------------------------
+
+class Folders : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        fRoot = fs::temp_directory_path() / ("program-test-" + std::to_string(fs::file_time_type::clock::now().time_since_epoch().count()));
+        fs::create_directories(fRoot / "scripts");
+    }
+    void TearDown() override { fs::remove_all(fRoot); }
+    void mWrite(const fs::path& path, const std::string& text)
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << text;
+    }
+    fs::path fRoot;
+};
+
+TEST_F(Folders, PluginsByPathByNameAndTheDefault)
+{
+    const std::string scripts = (fRoot / "scripts").string();
+    std::string path;
+    std::string error;
+    EXPECT_FALSE(nPluginLookup::mFind("", scripts, path, error));
+    EXPECT_NE(error.find("no plug-in is built in"), std::string::npos);
+
+    mWrite(fRoot / "scripts" / "SampleMission.scr", "x");
+    ASSERT_TRUE(nPluginLookup::mFind("", scripts, path, error)) << error;
+    EXPECT_EQ(fs::path(path).filename(), "SampleMission.scr") << "no deliverable built: the sample mission";
+
+    mWrite(fRoot / "deliverables.txt", "Beta\r\nAlpha\n\n");
+    mWrite(fRoot / "scripts" / "Alpha.scr", "x");
+    EXPECT_EQ(nPluginLookup::mDeliverables(scripts), (std::vector<std::string>{"Beta", "Alpha"}));
+    ASSERT_TRUE(nPluginLookup::mFind("", scripts, path, error));
+    EXPECT_EQ(fs::path(path).filename(), "Alpha.scr") << "the first deliverable that was built";
+    ASSERT_TRUE(nPluginLookup::mFind("Alpha.scr", scripts, path, error));
+    EXPECT_EQ(fs::path(path), fRoot / "scripts" / "Alpha.scr");
+    const std::string direct = (fRoot / "scripts" / "SampleMission.scr").string();
+    ASSERT_TRUE(nPluginLookup::mFind(direct, scripts, path, error));
+    EXPECT_EQ(path, direct);
+    EXPECT_FALSE(nPluginLookup::mFind("Gamma", scripts, path, error));
+    EXPECT_EQ(error, "no plug-in Gamma in " + scripts + " (deliverables: Beta Alpha)");
+    EXPECT_FALSE(nPluginLookup::mFind("../Alpha", scripts, path, error));
+    EXPECT_EQ(nPluginLookup::mScriptDir("given"), "given");
+}
+
+TEST_F(Folders, TheRunFolderReportsWhatThePluginWrote)
+{
+    const fs::path start = fs::current_path();
+    std::string error;
+    {
+        tWorkDirectory scratch;
+        ASSERT_TRUE(scratch.mEnter("", error)) << error;
+        const fs::path folder = fs::current_path();
+        EXPECT_NE(folder, start);
+        fs::create_directory("logs");
+        mWrite("logs/battle log.txt", "line one\n");
+        const auto written = scratch.mWrittenFiles();
+        ASSERT_EQ(written.size(), 1u);
+        EXPECT_EQ(written[0].fName, "logs/battle log.txt");
+        EXPECT_EQ(written[0].fSize, 9u);
+        EXPECT_EQ(written[0].fText, "line one\n");
+        scratch.mLeave();
+        EXPECT_EQ(fs::current_path(), start);
+        EXPECT_FALSE(fs::exists(folder)) << "a scratch folder is removed";
+    }
+    const fs::path named = fRoot / "run";
+    fs::create_directories(named);
+    mWrite(named / "old.txt", "kept");
+    tWorkDirectory kept;
+    ASSERT_TRUE(kept.mEnter(named.string(), error)) << error;
+    mWrite("new.txt", std::string(kMaxReportedFileSize + 1, 'x'));
+    const auto written = kept.mWrittenFiles();
+    ASSERT_EQ(written.size(), 1u) << "a file that was there and did not change is not reported";
+    EXPECT_EQ(written[0].fName, "new.txt");
+    EXPECT_FALSE(written[0].fComplete) << "too long to show";
+    kept.mLeave();
+    EXPECT_TRUE(fs::exists(named / "new.txt")) << "a named folder keeps its files";
+}
+
+// ---- Transcript ----------------------------------------------------------------------------------
+
+TEST(TranscriptJson, StableKeysOneObjectPerLine)
+{
+    tShipSystemsInfo message(kCmdShipOrder);
+    message.fShip = 101;
+    message.fTeam = 2;
+    message.fColumn = 4;
+    message.fRow = -1;
+    message.fA[0] = 3;
+    message.mSetBFloat(0, -2.5f);
+    message.fB[1] = 0x7FC00000;   // a quiet NaN
+    message.fWideText.mAssignText("W\"1");
+    message.fNarrowText = "caf\xE9\n";
+    tEntry command;
+    command.fTime = 12.5;
+    command.fKind = eEntryKind::kCmd;
+    command.fName = "kCmdShipOrder";
+    command.fMessage = tMessageFields::mFrom(message);
+    EXPECT_EQ(tTranscript::mFormatJson(command),
+              "{\"t\":12.500,\"kind\":\"cmd\",\"code\":\"kCmdShipOrder\",\"ship\":101,\"team\":2,\"col\":4,\"row\":-1,"
+              "\"a\":[3,0,0,0,0],\"b\":[-1071644672,2143289344,0,0,0],\"bf\":[-2.5,null,0,0,0],"
+              "\"wide\":\"W\\\"1\",\"narrow\":\"caf\\u00e9\\n\"}");
+    EXPECT_EQ(tTranscript::mFormat(command),
+              "   12.500 <- cmd kCmdShipOrder ship=101 team=2 col=4 row=-1 a=[3,0,0,0,0] "
+              "b=[-1071644672,2143289344,0,0,0] bf=[-2.5,nan,0,0,0] wide=\"W\\\"1\" narrow=\"caf\xE9\\n\"");
+
+    tEntry text;
+    text.fKind = eEntryKind::kText;
+    text.fName = "ShowText";
+    text.fFields = {tField{"team", false, 0, ""}, tField{"param", false, 4, ""}, tField{"ship", false, 0, ""},
+                    tField{"text", true, 0, "Hi\x01"}};
+    EXPECT_EQ(tTranscript::mFormatJson(text),
+              "{\"t\":0.000,\"kind\":\"text\",\"team\":0,\"param\":4,\"ship\":0,\"text\":\"Hi\\u0001\"}");
+    EXPECT_EQ(tTranscript::mFormat(text), "    0.000 <- text ShowText team=0 param=4 ship=0 text=\"Hi\\x01\"");
+
+    tEntry op;
+    op.fKind = eEntryKind::kOp;
+    op.fName = "mSetup";
+    EXPECT_EQ(tTranscript::mFormatJson(op), "{\"t\":0.000,\"kind\":\"op\",\"name\":\"mSetup\"}");
+    tEntry event;
+    event.fKind = eEntryKind::kEvent;
+    event.fName = "kEvTimer";
+    event.fMessage.fTeam = 20;
+    EXPECT_EQ(tTranscript::mFormat(event), "    0.000 -> event kEvTimer ship=0 team=20") << "zero fields are left out";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (argc > 1) {
+        gPluginPath = argv[1];
+    }
+    return RUN_ALL_TESTS();
+}
