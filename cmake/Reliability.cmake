@@ -15,8 +15,10 @@ if(MISSION_ASAN AND BUILD_TESTING)
 endif()
 
 # What tools/soak.sh plays: the host program (empty while there is none), the plug-ins' folder and
-# every deliverable, one line each.
-get_property(mission_deliverables GLOBAL PROPERTY MISSION_DELIVERABLES)
+# every deliverable marked SOAK (mission_plugin), one line each; the others are listed as waiting
+# until their default random battles can end.
+get_property(mission_deliverables GLOBAL PROPERTY MISSION_SOAK_DELIVERABLES)
+get_property(mission_all_deliverables GLOBAL PROPERTY MISSION_DELIVERABLES)
 set(soak_host "")
 foreach(candidate mission-host mission_host)
   if(TARGET ${candidate})
@@ -27,6 +29,11 @@ endforeach()
 set(soak_manifest "host ${soak_host}\nscripts ${MISSION_SCRIPT_DIR}\n")
 foreach(deliverable IN LISTS mission_deliverables)
   string(APPEND soak_manifest "deliverable ${deliverable}\n")
+endforeach()
+foreach(deliverable IN LISTS mission_all_deliverables)
+  if(NOT deliverable IN_LIST mission_deliverables)
+    string(APPEND soak_manifest "waiting ${deliverable}\n")
+  endif()
 endforeach()
 file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/soak-manifest.txt CONTENT "${soak_manifest}")
 

@@ -249,8 +249,38 @@ std::string tTranscript::mFormat(const tEntry& entry)
             line += " narrow=" + mQuoted(m.fNarrow);
         }
     }
+    const tField* contents = nullptr;
     for (const tField& field : entry.fFields) {
+        if (entry.fKind == eEntryKind::kFile && field.fIsText && field.fName == "text") {
+            contents = &field;
+            continue;
+        }
         line += " " + field.fName + "=" + (field.fIsText ? mQuoted(field.fText) : std::to_string(field.fNumber));
+    }
+    // A written file's contents follow as indented lines, tabs kept, other control bytes escaped.
+    if (contents) {
+        std::size_t start = 0;
+        const std::string& text = contents->fText;
+        while (start < text.size()) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string::npos) {
+                end = text.size();
+            }
+            std::string shown;
+            for (char c : text.substr(start, end - start)) {
+                const unsigned char byte = static_cast<unsigned char>(c);
+                if (c != '\t' && (byte < 0x20 || byte == 0x7F)) {
+                    static const char kHex[] = "0123456789ABCDEF";
+                    shown += "\\x";
+                    shown += kHex[byte >> 4];
+                    shown += kHex[byte & 15];
+                } else {
+                    shown += c;
+                }
+            }
+            line += "\n          | " + shown;
+            start = end + 1;
+        }
     }
     return line;
 }

@@ -40,6 +40,10 @@ fi
 host=$(sed -n 's/^host *//p' "$manifest")
 scripts=$(sed -n 's/^scripts *//p' "$manifest")
 mapfile -t deliverables < <(sed -n 's/^deliverable *//p' "$manifest")
+waiting=$(grep -c '^waiting ' "$manifest" || true)
+if [ "$waiting" -gt 0 ]; then
+  echo "soak: $waiting deliverable(s) not marked SOAK wait until their default battles can end"
+fi
 
 if [ ${#deliverables[@]} -eq 0 ]; then
   echo "soak: the build lists no deliverable yet; nothing to play"

@@ -422,6 +422,18 @@ TEST(TranscriptJson, StableKeysOneObjectPerLine)
     event.fName = "kEvTimer";
     event.fMessage.fTeam = 20;
     EXPECT_EQ(tTranscript::mFormat(event), "    0.000 -> event kEvTimer ship=0 team=20") << "zero fields are left out";
+
+    tEntry file;
+    file.fKind = eEntryKind::kFile;
+    file.fName = "written";
+    file.fFields = {tField{"name", true, 0, "log.txt"}, tField{"bytes", false, 9, ""},
+                    tField{"text", true, 0, "a\tb\n\x02" "c\n"}};
+    EXPECT_EQ(tTranscript::mFormat(file), "    0.000 == file written name=\"log.txt\" bytes=9\n"
+                                          "          | a\tb\n"
+                                          "          | \\x02c")
+        << "a file's contents follow as lines";
+    EXPECT_EQ(tTranscript::mFormatJson(file),
+              "{\"t\":0.000,\"kind\":\"file\",\"name\":\"log.txt\",\"bytes\":9,\"text\":\"a\\u0009b\\n\\u0002c\\n\"}");
 }
 
 } // namespace
