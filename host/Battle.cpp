@@ -163,15 +163,8 @@ bool tBattle::mSetUp()
         fSession.mAddTeam(record);
     }
     for (const tScenarioShip& ship : fSetup->fShips) {
-        responder.mSetDesign(ship.fDesign, ship.fHullClass, ship.fValue);
-        tShipRecord record;
-        record.fTeamIndex = ship.fTeam;
-        record.fDesignName = ship.fDesign.c_str();
-        record.fHullClass = ship.fHullClass;
-        record.fShipName = ship.fName.c_str();
-        record.fRecordValue = ship.fValue;
         const std::int32_t before = fSession.mShips().mAll().empty() ? 0 : fSession.mShips().mAll().rbegin()->first;
-        fSession.mAddShip(record);
+        fSession.mSupplyShip(ship.fTeam, ship.fDesign, ship.fName, ship.fHullClass, ship.fValue);
         if (!ship.fLabel.empty()) {
             // The label names the first ship the host created for the team during the operation.
             for (const auto& [hostID, hostShip] : fSession.mShips().mAll()) {
@@ -281,30 +274,14 @@ void tBattle::mAfterCall()
     fSession.mConfirmCreatedShips();
 }
 
-tBattle::tShipState& tBattle::mState(std::int32_t hostID)
-{
-    auto found = fStates.find(hostID);
-    if (found == fStates.end()) {
-        tShipState state;
-        if (const tHostShip* ship = fSession.mShips().mFind(hostID)) {
-            state.fOwner = ship->fTeam;
-        }
-        found = fStates.emplace(hostID, state).first;
-    }
-    return found->second;
-}
-
-std::vector<tRandomShip> tBattle::mShipsInPlay()
+std::vector<tRandomShip> tBattle::mShipsInPlay() const
 {
     std::vector<tRandomShip> ships;
     const std::set<std::int32_t> teams(fTeams.begin(), fTeams.end());
     for (const auto& [hostID, ship] : fSession.mShips().mAll()) {
-        if (!ship.fConfirmed) {
-            continue;
-        }
-        const tShipState& state = mState(hostID);
-        if (!state.fOut && teams.count(state.fOwner)) {
-            ships.push_back(tRandomShip{hostID, state.fOwner, state.fDamage});
+        if (ship.fConfirmed && ship.mIsActive() && teams.count(ship.fOwner)) {
+            const auto damage = fDamage.find(hostID);
+            ships.push_back(tRandomShip{hostID, ship.fOwner, damage == fDamage.end() ? 0.0f : damage->second});
         }
     }
     return ships;
@@ -345,31 +322,47 @@ void tBattle::mSkipped(int line, const std::string& what, const std::string& rea
 
 void tBattle::mSendHostEvent(tShipSystemsInfo event, bool raw, int line, const std::string& what)
 {
-    const bool shipEvent = nCodes::mIsShipEvent(event.fCode);
-    if (shipEvent && !raw) {
-        const tHostShip* ship = fSession.mShips().mFind(event.fShip);
-        if (!ship) {
-            mSkipped(line, what, "no such ship");
-            return;
-        }
-        // The host's own view changes whether or not the plug-in hears of it.
-        tShipState& state = mState(event.fShip);
-        switch (event.fCode) {
-        case kEvShipDestroyed:
-        case kEvShipDisengaged: state.fOut = true; break;
-        case kEvShipCaptured: state.fOwner = event.fA[0]; break;
-        default: break;
-        }
-        if (fSession.mSendShipEvent(event) < 0) {
-            mSkipped(line, what, "ship " + std::to_string(event.fShip) + " is not subscribed to " +
-                                     nCodes::mEventName(event.fCode));
-        }
-        return;
-    }
     if (raw) {
         fSession.mSendRawEvent(event);
-    } else {
+        return;
+    }
+    if (!nCodes::mIsShipEvent(event.fCode)) {
         fSession.mSendEvent(event);
+        return;
+    }
+    const tHostShip* ship = fSession.mShips().mFind(event.fShip);
+    if (!ship) {
+        mSkipped(line, what, "no such ship");
+        return;
+    }
+    // Destroyed, disengaged and captured change the host's own view whether or not the plug-in
+    // hears of it; a ship already out of the fight cannot suffer them again.
+    std::int32_t result = 0;
+    switch (event.fCode) {
+    case kEvShipDestroyed:
+        if (ship->fDestroyed) {
+            mSkipped(line, what, "ship " + std::to_string(event.fShip) + " is already destroyed");
+            return;
+        }
+        result = fSession.mDestroyShip(event.fShip);
+        break;
+    case kEvShipDisengaged:
+    case kEvShipCaptured:
+        if (!ship->mIsActive()) {
+            mSkipped(line, what, "ship " + std::to_string(event.fShip) + " is out of the fight");
+            return;
+        }
+        result = event.fCode == kEvShipCaptured ? fSession.mCaptureShip(event.fShip, event.fA[0])
+                                                : fSession.mDisengageShip(event.fShip);
+        break;
+    default:
+        event.fTeam = ship->fOwner;
+        result = fSession.mSendShipEvent(event);
+        break;
+    }
+    if (result < 0) {
+        mSkipped(line, what, "ship " + std::to_string(event.fShip) + " is not subscribed to " +
+                                 nCodes::mEventName(event.fCode));
     }
 }
 
@@ -393,7 +386,7 @@ void tBattle::mApplyAction(const tScenarioAction& action)
         event.fRow = action.fRow;
         if (action.fShip.mIsSet()) {
             event.fShip = ship;
-            event.fTeam = fSession.mShips().mFind(ship)->fTeam;
+            event.fTeam = fSession.mShips().mFind(ship)->fOwner;
         }
         if (action.fTeam) {
             event.fTeam = *action.fTeam;
@@ -414,16 +407,12 @@ void tBattle::mApplyAction(const tScenarioAction& action)
         mSendHostEvent(event, action.fRaw, action.fLine, action.fWhat);
         break;
     }
-    case eActionKind::kConfirm: {
-        const std::int32_t hostID = fSession.mConfirmScriptShip(n[0], n[1], n[2]);
-        mState(hostID);
-        break;
-    }
+    case eActionKind::kConfirm: fSession.mConfirmScriptShip(n[0], n[1], n[2]); break;
     case eActionKind::kStart: fSession.mStartNow(); break;
     case eActionKind::kRelation: fSession.mRelation(n[0], n[1]); break;
     case eActionKind::kAnswerDamage:
         responder.mSetDamage(ship, action.fFloat);
-        mState(ship).fDamage = action.fFloat;
+        fDamage[ship] = action.fFloat;
         break;
     case eActionKind::kAnswerVoice: responder.mSetVoicePlaying(action.fFlag); break;
     case eActionKind::kAnswerGameInfo: responder.mSetGameInfo(n[0], n[1]); break;
@@ -470,34 +459,34 @@ void tBattle::mPlayRandomEvent()
     std::string what;
     switch (picked.fKind) {
     case tRandomEvent::eKind::kDamage:
-        event = mMakeShipEvent(kEvShipDamaged, picked.fShip, ship->fTeam);
+        event = mMakeShipEvent(kEvShipDamaged, picked.fShip, ship->fOwner);
         event.fA[0] = picked.fAttacker;
         event.fA[1] = picked.fDamageKind;
         what = "random damage";
         break;
     case tRandomEvent::eKind::kDestroy:
-        event = mMakeShipEvent(kEvShipDestroyed, picked.fShip, ship->fTeam);
+        event = mMakeShipEvent(kEvShipDestroyed, picked.fShip, ship->fOwner);
         what = "random destroy";
         break;
     case tRandomEvent::eKind::kDisengage:
-        event = mMakeShipEvent(kEvShipDisengaged, picked.fShip, ship->fTeam);
+        event = mMakeShipEvent(kEvShipDisengaged, picked.fShip, ship->fOwner);
         what = "random disengage";
         break;
     case tRandomEvent::eKind::kCapture:
-        event = mMakeShipEvent(kEvShipCaptured, picked.fShip, ship->fTeam);
+        event = mMakeShipEvent(kEvShipCaptured, picked.fShip, ship->fOwner);
         event.fA[0] = picked.fTeam;
         what = "random capture";
         break;
     case tRandomEvent::eKind::kScan:
-        event = mMakeShipEvent(kEvScan, picked.fShip, ship->fTeam);
+        event = mMakeShipEvent(kEvScan, picked.fShip, ship->fOwner);
         event.fA[0] = picked.fFlag;
         what = "random scan";
         break;
     case tRandomEvent::eKind::kNone: return;
     }
-    if (picked.fKind == tRandomEvent::eKind::kDamage || picked.fDamage > 0.0f) {
+    if (picked.fDamage > 0.0f) {
         fSession.mResponder().mSetDamage(picked.fShip, picked.fDamage);
-        mState(picked.fShip).fDamage = picked.fDamage;
+        fDamage[picked.fShip] = picked.fDamage;
     }
     mSendHostEvent(event, false, 0, what);
 }

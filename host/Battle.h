@@ -40,12 +40,6 @@ public:
     void mRecordResults();
 
 private:
-    struct tShipState {
-        std::int32_t fOwner = 0;
-        bool fOut = false;      // destroyed or disengaged
-        float fDamage = 0.0f;
-    };
-
     bool mSetUp();
     void mPlay();
     bool mEnded() const;
@@ -54,12 +48,12 @@ private:
     void mPlayRandomEvent();
     // The ship's host identifier, 0 when the reference names no ship the host has.
     std::int32_t mResolve(const tShipRef& ref) const;
-    // Sends a host event, updating the host's own view of the ship first; a ship event goes out
-    // only while the ship is subscribed to it (raw events excepted). `line` is the scenario line.
+    // Sends a host event: destroyed, disengaged and captured change the host's own view of the ship
+    // first; a ship event goes out only while the ship is subscribed to it (raw events excepted).
+    // `line` is the scenario line (0 for a random event).
     void mSendHostEvent(tShipSystemsInfo event, bool raw, int line, const std::string& what);
     void mSkipped(int line, const std::string& what, const std::string& reason);
-    tShipState& mState(std::int32_t hostID);
-    std::vector<tRandomShip> mShipsInPlay();
+    std::vector<tRandomShip> mShipsInPlay() const;
 
     tSession& fSession;
     const tScenario& fScenario;
@@ -71,7 +65,7 @@ private:
     std::vector<std::int32_t> fTeams;   // indexes, ascending
     std::vector<std::int32_t> fHumans;
     std::map<std::string, std::int32_t> fLabels;   // label -> host identifier
-    std::map<std::int32_t, tShipState> fStates;
+    std::map<std::int32_t, float> fDamage;         // host identifier -> the damage answered
     std::optional<tRandomEvents> fRandom;
     double fLimit = kDefaultTimeLimit;
     std::string fStopReason;   // why a battle that did not end stopped

@@ -101,13 +101,7 @@ tCreateAnswer tResponder::mAnswerCreate(const tShipRequest& request)
     answer.fValue = request.fValueBudget > 0 ? request.fValueBudget : 100;
     const bool named = request.fDesignName && *request.fDesignName;
     std::string design;
-    if (named) {
-        const auto known = fDesigns.find(request.fDesignName);
-        if (known != fDesigns.end()) {
-            answer.fHullClass = known->second.first;
-            answer.fValue = known->second.second;
-        }
-    } else if (fUseCatalogue && request.fMaxHullClass >= 0) {
+    if (!named && fUseCatalogue && request.fMaxHullClass >= 0) {
         const tShipDesign* best = nullptr;
         for (const tShipDesign& candidate : nShipCatalogue::mDesigns()) {
             if (candidate.fHullClass < request.fMinHullClass || candidate.fHullClass > request.fMaxHullClass) {

@@ -65,12 +65,6 @@ public:
     void mQueueCreateAnswer(const tCreateAnswer& answer) { fCreateAnswers.push_back(answer); }
     bool mHasQueuedCreateAnswer() const { return !fCreateAnswers.empty(); }
     tCreateAnswer mAnswerCreate(const tShipRequest& request);
-    // Designs the host knows: an unscripted request naming a known design gets its hull class and
-    // value (the design given last under a name counts).
-    void mSetDesign(const std::string& name, std::int32_t hullClass, std::int32_t value)
-    {
-        fDesigns[name] = {hullClass, value};
-    }
     // With the built-in ship catalogue on, an unscripted generated request (no design name, a hull
     // class window) gets the catalogue design in its window whose value is nearest its budget.
     void mUseCatalogue(bool on) { fUseCatalogue = on; }
@@ -98,7 +92,6 @@ private:
     std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> fSystems;
     std::map<std::int32_t, std::int32_t> fGameRequests;
     std::deque<tCreateAnswer> fCreateAnswers;
-    std::map<std::string, std::pair<std::int32_t, std::int32_t>> fDesigns;
     bool fUseCatalogue = false;
     std::int32_t fCreatedCount = 0;
     std::deque<std::int32_t> fRandomAnswers;

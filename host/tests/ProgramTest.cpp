@@ -177,22 +177,21 @@ tScenario mScenario(const std::string& text)
     return scenario;
 }
 
-// The sample mission files its own ships; `confirm` has the host supply them.
+// Teams 0 and 1 of the sample mission request two ships each (host identifiers 101 to 104).
 const char* const kSampleBattle =
     "limit 40\n"
     "team 0 race 0 human\n"
     "team 1 race 1 computer side 4\n"
-    "at 0 confirm 0 1\n"
-    "at 0 confirm 0 2\n"
-    "at 0 confirm 1 107374183\n"
-    "at 0 confirm 1 107374184\n"
     "at 3 damage 101 by 103 kind 1\n"
     "at 4 destroy 0:1\n"
     "at 4 destroy 0:1\n"
     "at 5 destroy 999\n"
     "at 6 relation 0 1\n"
     "at 7 answer damage 102 12.5\n"
-    "at 8 event kEvCode8000\n";
+    "at 8 event kEvCode8000 a 4\n"
+    "at 9 capture 1:1 to 0\n"
+    "at 10 disengage 1:1\n"
+    "at 11 capture 1:1 to 0\n";
 
 struct tPlayed {
     tBattle::eOutcome fOutcome;
@@ -249,15 +248,26 @@ TEST(SampleBattle, ScenarioEventsReachThePluginOnlyWhileSubscribed)
     for (const tEntry* skipped : mFind(played, eEntryKind::kOp, "skipped")) {
         reasons.push_back(std::to_string(skipped->mNumber("line")) + " " + skipped->mText("reason"));
     }
-    EXPECT_EQ(reasons, (std::vector<std::string>{"8 ship 101 is not subscribed to kEvShipDamaged",
-                                                 "10 ship 101 is not subscribed to kEvShipDestroyed",
-                                                 "11 no ship 999"}));
+    EXPECT_EQ(reasons, (std::vector<std::string>{"4 ship 101 is not subscribed to kEvShipDamaged",
+                                                 "6 ship 101 is already destroyed", "7 no ship 999",
+                                                 "13 ship 103 is out of the fight"}));
+    const auto captured = mFind(played, eEntryKind::kEvent, "kEvShipCaptured");
+    ASSERT_EQ(captured.size(), 1u);
+    EXPECT_EQ(captured[0]->fMessage.fTeam, 1) << "the team that held it";
+    EXPECT_EQ(captured[0]->fMessage.fA[0], 0);
+    const auto disengaged = mFind(played, eEntryKind::kEvent, "kEvShipDisengaged");
+    ASSERT_EQ(disengaged.size(), 1u);
+    EXPECT_EQ(disengaged[0]->fMessage.fTeam, 0) << "its owner since the capture";
     EXPECT_EQ(mFind(played, eEntryKind::kOp, "mGetRelation").size(), 1u);
     EXPECT_EQ(mFind(played, eEntryKind::kEvent, "kEvCode8000").size(), 1u);
 
-    // Timers of the sample teams fire on the clock; the battle stops at the limit.
+    // Timers of the sample teams fire on the clock; once the last is spent and the scenario has
+    // nothing more, the battle stops before its limit.
     EXPECT_FALSE(mFind(played, eEntryKind::kEvent, "kEvTimer").empty());
-    EXPECT_DOUBLE_EQ(played.fEntries.back().fTime, 40.0);
+    const auto end = mFind(played, eEntryKind::kOp, "end");
+    ASSERT_EQ(end.size(), 1u);
+    EXPECT_EQ(end[0]->mText("reason"), "nothing is left to happen");
+    EXPECT_DOUBLE_EQ(end[0]->fTime, 11.0);
     const auto results = mFind(played, eEntryKind::kResult, "team");
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0]->mNumber("team"), 0);
@@ -281,6 +291,10 @@ TEST(SampleBattle, DefaultTeamsComeFromTheSpec)
     EXPECT_EQ(teams[0]->mNumber("human"), 1);
     EXPECT_EQ(teams[1]->mNumber("human"), 0);
     EXPECT_EQ(mFind(played, eEntryKind::kOp, "mAddShip").size(), 4u) << "three strength entries and one";
+    const auto created = mFind(played, eEntryKind::kCreate, "CreateShip");
+    ASSERT_GE(created.size(), 4u);
+    EXPECT_EQ(created[0]->mText("design"), created[0]->mText("name").empty() ? "" : created[0]->mText("design"));
+    EXPECT_EQ(created[0]->mNumber("team"), 0);
     // Nothing is left to happen once the timers are spent: the battle stops before its limit.
     EXPECT_EQ(played.fOutcome, tBattle::eOutcome::kTimeLimit);
 }
