@@ -14,23 +14,6 @@ namespace nHost {
 
 namespace {
 
-tField mNumberField(const char* name, std::int64_t value)
-{
-    tField field;
-    field.fName = name;
-    field.fNumber = value;
-    return field;
-}
-
-tField mTextField(const char* name, const std::string& text)
-{
-    tField field;
-    field.fName = name;
-    field.fIsText = true;
-    field.fText = text;
-    return field;
-}
-
 // A race list of the set-up record: the values, then the end marker.
 template <std::size_t N>
 void mFillList(std::int32_t (&list)[N], const std::vector<std::int32_t>& values, std::int32_t end)

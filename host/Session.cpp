@@ -13,23 +13,6 @@ tSession* tSession::fActive = nullptr;
 
 namespace {
 
-tField mNumber(const char* name, std::int64_t value)
-{
-    tField field;
-    field.fName = name;
-    field.fNumber = value;
-    return field;
-}
-
-tField mText(const char* name, const char* text)
-{
-    tField field;
-    field.fName = name;
-    field.fIsText = true;
-    field.fText = text ? text : "";
-    return field;
-}
-
 std::string mCommandName(std::int32_t code)
 {
     const char* name = nCodes::mCommandName(code);
@@ -112,7 +95,7 @@ bool tSession::mLoad(const std::string& path)
     {
         tOperation operation(*this);
         fEntry = scriptEntry();
-        mRecordOp("ScriptEntry", {mNumber("result", fEntry ? 1 : 0)});
+        mRecordOp("ScriptEntry", {mNumberField("result", fEntry ? 1 : 0)});
         if (!fEntry) {
             fError = path + ": ScriptEntry returned no interface object";
             fActive = nullptr;
@@ -170,8 +153,8 @@ tMissionSpec* tSession::mMissionSpec(float version)
     }
     tOperation operation(*this);
     tMissionSpec* spec = fSpecEntry(version);
-    mRecordOp("MissionSpecEntry", {mNumber("version", static_cast<std::int64_t>(version)),
-                                   mNumber("result", spec ? 1 : 0)});
+    mRecordOp("MissionSpecEntry", {mNumberField("version", static_cast<std::int64_t>(version)),
+                                   mNumberField("result", spec ? 1 : 0)});
     return spec;
 }
 
@@ -192,9 +175,9 @@ void tSession::mSetup(tMissionSetup& setup)
     }
     tOperation operation(*this);
     fEntry->mSetup(&setup);
-    mRecordOp("mSetup", {mNumber("mapVariant", setup.fMapVariant), mNumber("race1", setup.fRace1),
-                         mNumber("race2", setup.fRace2), mNumber("choice", setup.fChoice),
-                         mText("mapName", setup.fMapName.c_str()), mText("missionName", setup.fMissionName.c_str())});
+    mRecordOp("mSetup", {mNumberField("mapVariant", setup.fMapVariant), mNumberField("race1", setup.fRace1),
+                         mNumberField("race2", setup.fRace2), mNumberField("choice", setup.fChoice),
+                         mTextField("mapName", setup.fMapName.c_str()), mTextField("missionName", setup.fMissionName.c_str())});
 }
 
 void tSession::mPrepareStart()
@@ -237,8 +220,8 @@ bool tSession::mConfirmShip(std::int32_t team, std::int32_t scriptID, std::int32
         ship->fConfirmed = true;
     }
     const bool started = fEntry->mConfirmShip(team, scriptID, hostID, classID);
-    mRecordOp("mConfirmShip", {mNumber("team", team), mNumber("scriptID", scriptID), mNumber("hostID", hostID),
-                               mNumber("classID", classID), mNumber("result", started ? 1 : 0)});
+    mRecordOp("mConfirmShip", {mNumberField("team", team), mNumberField("scriptID", scriptID), mNumberField("hostID", hostID),
+                               mNumberField("classID", classID), mNumberField("result", started ? 1 : 0)});
     return started;
 }
 
@@ -256,7 +239,7 @@ const char* tSession::mNextMapTextLine()
         return nullptr;
     }
     const char* line = fEntry->mNextMapTextLine();
-    mRecordOp("mNextMapTextLine", {mNumber("result", line ? 1 : 0), mText("line", line)});
+    mRecordOp("mNextMapTextLine", {mNumberField("result", line ? 1 : 0), mTextField("line", line)});
     return line;
 }
 
@@ -267,7 +250,7 @@ const char* tSession::mTitle()
     }
     const char* const* title = fEntry->mGetTitle();
     const char* text = title ? *title : nullptr;
-    mRecordOp("mGetTitle", {mText("result", text)});
+    mRecordOp("mGetTitle", {mTextField("result", text)});
     return text;
 }
 
@@ -277,7 +260,7 @@ tMissionSpec* tSession::mGetMissionSpec()
         return nullptr;
     }
     tMissionSpec* spec = fEntry->mGetMissionSpec();
-    mRecordOp("mGetMissionSpec", {mNumber("result", spec ? 1 : 0)});
+    mRecordOp("mGetMissionSpec", {mNumberField("result", spec ? 1 : 0)});
     return spec;
 }
 
@@ -287,7 +270,7 @@ bool tSession::mCheckVersion(float version)
         return false;
     }
     const bool accepted = fEntry->mCheckVersion(version);
-    mRecordOp("mCheckVersion", {mNumber("result", accepted ? 1 : 0)});
+    mRecordOp("mCheckVersion", {mNumberField("result", accepted ? 1 : 0)});
     return accepted;
 }
 
@@ -298,7 +281,7 @@ std::int32_t tSession::mRelation(std::int32_t teamA, std::int32_t teamB)
     }
     tOperation operation(*this);
     const std::int32_t relation = fEntry->mGetRelation(teamA, teamB);
-    mRecordOp("mGetRelation", {mNumber("teamA", teamA), mNumber("teamB", teamB), mNumber("result", relation)});
+    mRecordOp("mGetRelation", {mNumberField("teamA", teamA), mNumberField("teamB", teamB), mNumberField("result", relation)});
     return relation;
 }
 
@@ -310,9 +293,9 @@ void tSession::mAddTeam(const tTeamRecord& record)
     tOperation operation(*this);
     tTeamRecord copy = record;
     fEntry->mAddTeam(&copy);
-    mRecordOp("mAddTeam", {mNumber("team", record.fTeamIndex), mNumber("race", record.fRace),
-                           mNumber("human", record.fHuman), mNumber("classID", record.fClassID),
-                           mNumber("side", record.fSide)});
+    mRecordOp("mAddTeam", {mNumberField("team", record.fTeamIndex), mNumberField("race", record.fRace),
+                           mNumberField("human", record.fHuman), mNumberField("classID", record.fClassID),
+                           mNumberField("side", record.fSide)});
 }
 
 bool tSession::mAddShip(const tShipRecord& record)
@@ -323,9 +306,9 @@ bool tSession::mAddShip(const tShipRecord& record)
     tOperation operation(*this);
     tShipRecord copy = record;
     const bool accepted = fEntry->mAddShip(&copy);
-    mRecordOp("mAddShip", {mNumber("team", record.fTeamIndex), mText("design", record.fDesignName),
-                           mText("name", record.fShipName), mNumber("hullClass", record.fHullClass),
-                           mNumber("recordValue", record.fRecordValue), mNumber("result", accepted ? 1 : 0)});
+    mRecordOp("mAddShip", {mNumberField("team", record.fTeamIndex), mTextField("design", record.fDesignName),
+                           mTextField("name", record.fShipName), mNumberField("hullClass", record.fHullClass),
+                           mNumberField("recordValue", record.fRecordValue), mNumberField("result", accepted ? 1 : 0)});
     return accepted;
 }
 
@@ -343,7 +326,7 @@ std::int32_t tSession::mDeliver(const tShipSystemsInfo& event)
     fTranscript.mAdd(std::move(entry));
     tShipSystemsInfo copy = event;
     const std::int32_t result = fEntry->mHandleEvent(&copy);
-    mRecordOp("mHandleEvent", {mNumber("result", result)});
+    mRecordOp("mHandleEvent", {mNumberField("result", result)});
     return result;
 }
 
@@ -574,19 +557,19 @@ void tSession::mOnCreateShip(tShipRequest& request)
     entry.fTime = fClock.mNow();
     entry.fKind = eEntryKind::kCreate;
     entry.fName = "CreateShip";
-    entry.fFields = {mText("design", request.fDesignName), mText("shipName", request.fShipName),
-                     mNumber("maxHullClass", request.fMaxHullClass), mNumber("startColumn", request.fStartColumn),
-                     mNumber("startRow", request.fStartRow), mNumber("secondColumn", request.fSecondColumn),
-                     mNumber("secondRow", request.fSecondRow), mNumber("team", request.fTeam),
-                     mNumber("scriptID", request.fScriptID), mNumber("existing", request.fExistingShip),
-                     mNumber("customID", request.fCustomID), mNumber("classID", request.fClassID),
-                     mNumber("human", request.fHuman), mNumber("flags", request.fFlags),
-                     mNumber("recordValue", request.fRecordValue), mNumber("startSlot", request.fStartSlot),
-                     mNumber("minHullClass", request.fMinHullClass), mNumber("race", request.fRace),
-                     mNumber("generation", request.fGenerationParameter),
-                     mNumber("valueBudget", request.fValueBudget), mNumber("hullClass", request.fHullClass),
-                     mNumber("value", request.fValue), mText("name", request.fName),
-                     mNumber("hostID", hostID)};
+    entry.fFields = {mTextField("design", request.fDesignName), mTextField("shipName", request.fShipName),
+                     mNumberField("maxHullClass", request.fMaxHullClass), mNumberField("startColumn", request.fStartColumn),
+                     mNumberField("startRow", request.fStartRow), mNumberField("secondColumn", request.fSecondColumn),
+                     mNumberField("secondRow", request.fSecondRow), mNumberField("team", request.fTeam),
+                     mNumberField("scriptID", request.fScriptID), mNumberField("existing", request.fExistingShip),
+                     mNumberField("customID", request.fCustomID), mNumberField("classID", request.fClassID),
+                     mNumberField("human", request.fHuman), mNumberField("flags", request.fFlags),
+                     mNumberField("recordValue", request.fRecordValue), mNumberField("startSlot", request.fStartSlot),
+                     mNumberField("minHullClass", request.fMinHullClass), mNumberField("race", request.fRace),
+                     mNumberField("generation", request.fGenerationParameter),
+                     mNumberField("valueBudget", request.fValueBudget), mNumberField("hullClass", request.fHullClass),
+                     mNumberField("value", request.fValue), mTextField("name", request.fName),
+                     mNumberField("hostID", hostID)};
     fTranscript.mAdd(std::move(entry));
 }
 
@@ -596,7 +579,7 @@ void tSession::mOnShowText(std::int32_t team, const char* text, std::int32_t par
     entry.fTime = fClock.mNow();
     entry.fKind = eEntryKind::kText;
     entry.fName = "ShowText";
-    entry.fFields = {mNumber("team", team), mNumber("param", param), mNumber("ship", ship), mText("text", text)};
+    entry.fFields = {mNumberField("team", team), mNumberField("param", param), mNumberField("ship", ship), mTextField("text", text)};
     fTranscript.mAdd(std::move(entry));
 }
 
@@ -607,7 +590,7 @@ std::int32_t tSession::mOnRandom(std::int32_t lower, std::int32_t upper)
     entry.fTime = fClock.mNow();
     entry.fKind = eEntryKind::kRandom;
     entry.fName = "Random";
-    entry.fFields = {mNumber("lower", lower), mNumber("upper", upper), mNumber("answer", answer)};
+    entry.fFields = {mNumberField("lower", lower), mNumberField("upper", upper), mNumberField("answer", answer)};
     fTranscript.mAdd(std::move(entry));
     return answer;
 }

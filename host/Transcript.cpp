@@ -118,6 +118,28 @@ float tMessageFields::mBFloat(int i) const
     return value;
 }
 
+tField mNumberField(const char* name, std::int64_t value)
+{
+    tField field;
+    field.fName = name;
+    field.fNumber = value;
+    return field;
+}
+
+tField mTextField(const char* name, const char* text)
+{
+    return mTextField(name, std::string(text ? text : ""));
+}
+
+tField mTextField(const char* name, const std::string& text)
+{
+    tField field;
+    field.fName = name;
+    field.fIsText = true;
+    field.fText = text;
+    return field;
+}
+
 std::int64_t tEntry::mNumber(const std::string& name) const
 {
     for (const tField& field : fFields) {

@@ -41,6 +41,11 @@ struct tField {
     std::string fText;
 };
 
+// Fields as entries carry them; a null text counts as "".
+tField mNumberField(const char* name, std::int64_t value);
+tField mTextField(const char* name, const char* text);
+tField mTextField(const char* name, const std::string& text);
+
 struct tEntry {
     double fTime = 0.0;          // virtual seconds
     eEntryKind fKind = eEntryKind::kOp;

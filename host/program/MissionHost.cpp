@@ -201,23 +201,6 @@ int mDescribe(const tOptions& options)
     return kExitEnded;
 }
 
-tField mNumberField(const char* name, std::int64_t value)
-{
-    tField field;
-    field.fName = name;
-    field.fNumber = value;
-    return field;
-}
-
-tField mTextField(const char* name, const std::string& text)
-{
-    tField field;
-    field.fName = name;
-    field.fIsText = true;
-    field.fText = text;
-    return field;
-}
-
 int mPlay(const tOptions& options)
 {
     // Everything that can be wrong with the input is found before the plug-in runs.
