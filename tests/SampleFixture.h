@@ -29,11 +29,21 @@ constexpr std::int32_t kTraceTeam = 99;
 constexpr std::int32_t kModeNormal = 0;
 constexpr std::int32_t kModeFillTables = 4;
 constexpr std::int32_t kModeGroups = 5;
+constexpr std::int32_t kModeVictory = 6;
 
 // The sample mission's commands (kEvCode8000 with a0).
 constexpr std::int32_t kNamedRequest = 1;
 constexpr std::int32_t kGroupRequest = 2;
 constexpr std::int32_t kUnlistedRequest = 3;
+constexpr std::int32_t kTraceCounts = 4;
+constexpr std::int32_t kShipCommands = 5;
+constexpr std::int32_t kSetResult = 6;
+constexpr std::int32_t kLoadRelations = 7;
+constexpr std::int32_t kSetRelation = 8;
+constexpr std::int32_t kAddHailEntry = 9;
+constexpr std::int32_t kSetHailLevel = 10;
+constexpr std::int32_t kTraceHailLevel = 11;
+constexpr std::int32_t kPlayerTexts = 12;
 
 class SampleMission : public testing::Test {
 protected:
@@ -53,10 +63,11 @@ protected:
         return setup;
     }
 
-    // Teams 0 (human) and 1 (and `teams` - 2 more, without ships) with two ships each, confirmed
-    // and started; on the authoritative side unless told otherwise (the host then starts with
-    // operation 3 itself).
-    void mStartBattle(std::int32_t sampleMode = kModeNormal, std::int32_t teams = 2, bool authority = true)
+    // Teams 0 and 1 (and `teams` - 2 more, without ships) with two ships each, confirmed and
+    // started; human are the teams of the mask (team 0 alone unless told otherwise); on the
+    // authoritative side unless told otherwise (the host then starts with operation 3 itself).
+    void mStartBattle(std::int32_t sampleMode = kModeNormal, std::int32_t teams = 2, bool authority = true,
+                      std::int32_t humanMask = 1)
     {
         tMissionSpec* spec = fSession.mMissionSpec();
         ASSERT_NE(spec, nullptr);
@@ -68,7 +79,7 @@ protected:
             tTeamRecord record;
             record.fTeamIndex = team;
             record.fRace = team;
-            record.fHuman = team == 0;
+            record.fHuman = (humanMask >> team & 1) != 0;
             record.fClassID = fTeamClass;
             record.fSide = team;
             fSession.mAddTeam(record);
@@ -143,6 +154,27 @@ protected:
             event.fB[i] = b[i];
         }
         return fSession.mSendEvent(event);
+    }
+
+    // The host reports that a team's player left the game.
+    std::int32_t mTeamLeaves(std::int32_t team)
+    {
+        tShipSystemsInfo left = mMakeEvent(kEvTeamLeft);
+        left.fA[1] = team;
+        return fSession.mSendEvent(left);
+    }
+
+    // Texts shown to the players since a mark (not the trace): "team 'text' parameter ship".
+    std::vector<std::string> mShown(std::size_t from) const
+    {
+        std::vector<std::string> shown;
+        for (const nHost::tEntry* entry : mEntries(eEntryKind::kText, from)) {
+            if (entry->mNumber("team") != kTraceTeam) {
+                shown.push_back(std::to_string(entry->mNumber("team")) + " '" + entry->mText("text") + "' " +
+                                std::to_string(entry->mNumber("param")) + " " + std::to_string(entry->mNumber("ship")));
+            }
+        }
+        return shown;
     }
 
     std::size_t mNow() const { return fSession.mTranscript().mEntries().size(); }

@@ -40,7 +40,7 @@ protected:
     std::string mCounts(std::int32_t team)
     {
         const std::size_t from = mNow();
-        mCommand({4});
+        mCommand({kTraceCounts});
         const std::string prefix = "counts " + std::to_string(team) + ":";
         for (const std::string& trace : mTraces(from)) {
             if (trace.compare(0, prefix.size(), prefix) == 0) {
@@ -414,9 +414,7 @@ TEST_F(Ships, CapturedDisengagedAndDestroyedShipsLeavePlayAsTheirFlagsSay)
 
     // Team 1 leaves: none of the ships it owns is in play any more; the ship team 0 captured from
     // it still is.
-    tShipSystemsInfo left = mMakeEvent(kEvTeamLeft);
-    left.fA[1] = 1;
-    fSession.mSendEvent(left);
+    mTeamLeaves(1);
     EXPECT_EQ(mCounts(1), "counts 1: play 1 owned 0 custom5 0 confirmed 1");
     EXPECT_EQ(mCounts(0), "counts 0: play 0 owned 1 custom5 0 confirmed 1");
 }
@@ -429,7 +427,7 @@ TEST_F(Ships, ShipOrdersCommandsAndHailOptionsCarryTheirFields)
     const std::int32_t ship = fHost[0][0];
     const std::int32_t target = fHost[1][0];
     const std::size_t from = mNow();
-    mCommand({5, ship, target});
+    mCommand({kShipCommands, ship, target});
     struct tExpected {
         std::int32_t fCode;
         std::vector<std::int32_t> fA;
@@ -472,7 +470,7 @@ TEST_F(Ships, ShipOrdersCommandsAndHailOptionsCarryTheirFields)
 
     // A computer team's ship is made the player's ship, but the team records nothing.
     const std::size_t later = mNow();
-    mCommand({5, target, ship});
+    mCommand({kShipCommands, target, ship});
     EXPECT_TRUE(mContains(mTraces(later), "player ship of 1: none"));
 }
 

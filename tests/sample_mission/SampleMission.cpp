@@ -17,6 +17,7 @@
 #include "Spec/TeamSpec.h"
 #include "Team/TeamInfo.h"
 #include "Team/TeamRoster.h"
+#include "Victory/VictoryCondition.h"
 
 #include <string>
 #include <vector>
@@ -80,7 +81,8 @@ enum eSampleMode : std::int32_t {
     kModeAnswerHigh = 2,     // the mission answers variant 99
     kModeRollVariant = 3,    // the mission rolls Random(1, 4) for its answer
     kModeFillTables = 4,     // at the start the mission fills its state table and the registry
-    kModeGroups = 5,         // before the start team 2 requests the ships of kGroupScript
+    kModeGroups = 5,         // before the start team 2 requests the ships of mRequestGroupScript
+    kModeVictory = 6,        // every team gets a victory condition with the default rules
 };
 std::int32_t gMode = kModeNormal;
 
@@ -117,6 +119,10 @@ public:
         mTrace(mWho(fOwner) + " team left " + std::to_string(a0) + " " + std::to_string(a1));
     }
     void mOnAuthorityGranted() override { mTrace(mWho(fOwner) + " authority"); }
+    void mOnHailChosen(tShipInfo* ship, std::int32_t option, tShipInfo* other) override
+    {
+        mTrace(mWho(fOwner) + " hail chosen " + std::to_string(option) + " by " + mWho(ship) + " for " + mWho(other));
+    }
     void mOnCode8000() override { mTrace(mWho(fOwner) + " code8000"); }
     void mOnShipDamaged(tShipInfo* ship, tShipInfo* attacker, std::int32_t kind) override
     {
@@ -193,6 +199,40 @@ public:
         mAddNewState<tAlertState>();
         mChangeState<tWaitingState>();
     }
+    // In the victory mode: the default rules, team 0 against team 1 and every other team against
+    // team 0.
+    void mCreateVictory() override
+    {
+        if (gMode != kModeVictory) {
+            return;
+        }
+        auto* victory = new tVictoryCondition(this);
+        const std::int32_t levels[tVictoryCondition::kLevels] = {500, 300, 0, -150, -250};
+        victory->mSetDefaultRules(fTeamIndex, fTeamIndex == 0 ? 1 : 0, 25, levels);
+        mSetVictory(victory);
+        tActorRegistry::mRegister(victory);
+    }
+    void mSetResult(std::int32_t endReason) override
+    {
+        mTrace("team " + std::to_string(fTeamIndex) + " result " + std::to_string(endReason));
+        tTeamInfo::mSetResult(endReason);
+    }
+    void mOnDebrief(std::int32_t level) override
+    {
+        mTrace("team " + std::to_string(fTeamIndex) + " debrief " + std::to_string(level));
+        fRoster->mSetTeamText(fTeamIndex, 4);
+    }
+    void mOnFinalReport(tVictoryCondition* victory) override
+    {
+        mTrace("team " + std::to_string(fTeamIndex) + " final report reason " + std::to_string(fEndReason) +
+               " entry " + std::to_string(fRoster->mGetResultEntry(fTeamIndex)) + " level " + std::to_string(fLevel));
+        fResult.fLevelValue = victory ? victory->mGetLevelValue(fLevel) : 0;
+        fResult.fReward = 10 + fTeamIndex;
+        fResult.fMedals = 2;
+        fResult.fExtraAward = 3;
+        fResult.fNextMission = fTeamIndex == 0 ? "Sample Mission Two" : "";
+    }
+
     void mCreateShips() override
     {
         // Teams 0 and 1 request two named ships each; the others start without ships, except team
@@ -251,6 +291,28 @@ enum eSampleCommand : std::int32_t {
     kTraceCounts = 4,       // traces every team's ship counts
     kShipCommands = 5,      // the ship with host identifier a1 sends each of its commands once, with
                             // the ship a2 as target
+    kSetResult = 6,         // team a1 gets end reason a2
+    kLoadRelations = 7,     // the relation table a1 of kRelationTables
+    kSetRelation = 8,       // teams a1 and a2: relation a3, stance a4, weight b0 (float bits), both
+                            // ways when b1 is not 0
+    kAddHailEntry = 9,      // team a1's menu: level a2, next level a3, option a4, ship b0, replies
+                            // b1 and b2, display parameter b3
+    kSetHailLevel = 10,     // team a1's menu: ship a2 to level a3 with value a4
+    kTraceHailLevel = 11,   // traces team a1's menu level of ship a2
+    kPlayerTexts = 12,      // texts for teams a1 and a2 (with the ship of host identifier a3) and a
+                            // voice clip
+};
+
+// Relation tables: team indexes and an n x n table of codes.
+struct tRelationTable {
+    std::int32_t fCount;
+    std::int32_t fIndexes[3];
+    const char* fCodes[9];
+};
+const tRelationTable kRelationTables[] = {
+    {2, {0, 3, 0}, {"--", "WD", "AI", "--"}},
+    {3, {0, 1, 2}, {"--", "AI", "FC", "NX", "HD", "W-", "P?", "Z", nullptr}},
+    {2, {0, 1, 0}, {"ai", "", "AIX", "-D"}},
 };
 
 tTeamInfo* mTeam(std::int32_t index)
@@ -333,12 +395,63 @@ void mRunCommand(const tScriptEvent& event)
                mWho(mTeam(ship->mGetOwnerTeam()) ? mTeam(ship->mGetOwnerTeam())->mGetPlayerShip() : nullptr));
         break;
     }
+    case kSetResult: gScriptInterface.mSetTeamResult(a[1], a[2]); break;
+    case kLoadRelations:
+        if (a[1] >= 0 && a[1] < static_cast<std::int32_t>(sizeof kRelationTables / sizeof kRelationTables[0])) {
+            const tRelationTable& table = kRelationTables[a[1]];
+            gScriptInterface.mGetRoster()->mLoadRelations(table.fIndexes, table.fCodes, table.fCount);
+        }
+        break;
+    case kSetRelation: {
+        tScriptEvent weights = event;
+        gScriptInterface.mGetRoster()->mSetRelation(a[1], a[2], a[3], a[4], weights.mGetBFloat(0), b[1] != 0);
+        break;
+    }
+    case kAddHailEntry:
+        if (team) {
+            team->mAddHailEntry(a[2], a[3], b[0], a[4], b[1], b[2], b[3]);
+        }
+        break;
+    case kSetHailLevel:
+        if (team) {
+            team->mSetHailLevel(a[2], a[3], a[4]);
+        }
+        break;
+    case kTraceHailLevel:
+        if (team) {
+            mTrace("hail level " + std::to_string(team->mGetHailLevel(a[2])));
+        }
+        break;
+    case kPlayerTexts: {
+        tTeamRoster* roster = gScriptInterface.mGetRoster();
+        const tShipInfo* ship = roster->mFindShipByHostID(a[3]);
+        for (const std::int32_t to : {a[1], a[2]}) {
+            roster->mShowText(to, 1, 4, ship);
+            roster->mShowText(to, 999, 0, nullptr);   // no such text: an empty one
+            roster->mShowTextRaw(to, "raw text", 2, nullptr);
+            roster->mSetTeamTextRaw(to, "standing");
+            roster->mClearTeamText(to);
+        }
+        roster->mPlayVoice(7, 0x101);
+        mTrace("voice playing " + std::to_string(roster->mIsVoicePlaying()));
+        break;
+    }
     default: break;
     }
 }
 
 class tMissionState : public tTraceState {
     MISSION_STATE(tMissionState)
+public:
+    void mOnCode200000a(tTeamInfo* team, std::int32_t level, std::int32_t entered) override
+    {
+        mTrace("hail a " + mWho(team) + " " + std::to_string(level) + " " + std::to_string(entered));
+    }
+    void mOnCode200000b(tTeamInfo* team, std::int32_t level, std::int32_t value, std::int32_t entered) override
+    {
+        mTrace("hail b " + mWho(team) + " " + std::to_string(level) + " " + std::to_string(value) + " " +
+               std::to_string(entered));
+    }
 };
 
 class tSampleMission : public tScript {
@@ -362,7 +475,9 @@ public:
                     team->mFileShip(late);
                 }
             } else {
+                // A command is the mission's alone: no later actor sees it.
                 mRunCommand(event);
+                event.fCode = 0;
             }
         }
         tScript::mOnEvent(ship, event);

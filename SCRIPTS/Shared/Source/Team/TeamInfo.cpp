@@ -1,5 +1,5 @@
 // tTeamInfo: initialisation, start, the event filter, ship requests and ship creation, lookups and
-// counts, relations, end reasons.
+// counts, relations, end reasons and the hail menu.
 #include "Team/TeamInfo.h"
 
 #include "Actor/ActorRegistry.h"
@@ -21,6 +21,9 @@ tTeamInfo::tTeamInfo()
 {
     for (float& weight : fWeights) {
         weight = 1.0f;
+    }
+    for (std::int32_t& level : fHailLevels) {
+        level = -1;
     }
 }
 
@@ -64,8 +67,13 @@ void tTeamInfo::mOnEvent(tShipInfo* ship, tScriptEvent& event)
     if (fEndReason != 0) {
         return;
     }
-    // A chosen hail option is matched against the team's hail menu by the hail-menu code before
-    // the state sees it; teams without that code pass it straight on.
+    // A hail option chosen for one of this team's ships is answered from the menu of the team
+    // whose player chose it; the state sees the event afterwards.
+    if (event.fCode == kEvHailChosen && mFindShipByHostID(event.fA[1])) {
+        if (tTeamInfo* chooser = fRoster ? fRoster->mGetTeam(event.fA[3]) : nullptr) {
+            chooser->mAnswerHail(event.fA[1], event.fA[0]);
+        }
+    }
     if (event.fCode == kEvTimer && event.fA[1] != -1 && fCurrentState &&
         fCurrentState->mGetIndex() != event.fA[1]) {
         nPlatform::mDebugOutput("A event meant for a particular state went off, but we are not in that state\n");
@@ -467,5 +475,119 @@ void tTeamInfo::mMarkLeft()
     fLeft = 1;
     if (fEndReason == 0) {
         mSetResult(kEndLeftLost);
+    }
+}
+
+std::int32_t tTeamInfo::mHailShipSlot(std::int32_t ship, bool add)
+{
+    for (std::int32_t slot = 0; slot < kHailSlots; ++slot) {
+        if (fHailShips[slot] == ship) {
+            return slot;
+        }
+        if (fHailShips[slot] == 0) {
+            if (!add) {
+                return -1;
+            }
+            fHailShips[slot] = ship;
+            return slot;
+        }
+    }
+    return -1;
+}
+
+std::vector<tHailEntry>* tTeamInfo::mHailEntries(std::int32_t level, std::int32_t slot)
+{
+    const auto found = fHailMenu.find(level * kHailSlots + slot);
+    return found == fHailMenu.end() ? nullptr : &found->second;
+}
+
+void tTeamInfo::mAddHailEntry(std::int32_t level, std::int32_t nextLevel, std::int32_t ship, std::int32_t option,
+                              std::int32_t reply, std::int32_t secondReply, std::int32_t displayParameter)
+{
+    if (level < 0 || level >= kHailLevels) {
+        return;
+    }
+    const std::int32_t slot = mHailShipSlot(ship, true);
+    if (slot < 0) {
+        return;
+    }
+    tHailEntry entry;
+    entry.mInit(nextLevel, fTeamIndex, ship, option, reply, secondReply, displayParameter);
+    fHailMenu[level * kHailSlots + slot].push_back(entry);
+}
+
+std::int32_t tTeamInfo::mGetHailLevel(std::int32_t ship) const
+{
+    for (std::int32_t slot = 0; slot < kHailSlots && fHailShips[slot] != 0; ++slot) {
+        if (fHailShips[slot] == ship) {
+            return fHailLevels[slot];
+        }
+    }
+    return -1;
+}
+
+void tTeamInfo::mSetHailLevel(std::int32_t ship, std::int32_t level, std::int32_t value)
+{
+    if (level < 0 || level >= kHailLevels) {
+        return;
+    }
+    const std::int32_t slot = mHailShipSlot(ship, false);
+    if (slot < 0) {
+        return;
+    }
+    // Entries are copied out before any message goes: the posted events may reach mission code
+    // that adds entries to the same menu.
+    auto entriesAt = [this, slot](std::int32_t at) {
+        const std::vector<tHailEntry>* entries = mHailEntries(at, slot);
+        return entries ? *entries : std::vector<tHailEntry>();
+    };
+    tScriptEvent notice;
+    notice.fCode = kEvCode200000;
+    notice.fA[0] = fTeamIndex;
+    notice.fA[3] = value;
+
+    const std::int32_t current = fHailLevels[slot];
+    if (current >= 0) {
+        for (const tHailEntry& entry : entriesAt(current)) {
+            if (tShipInfo* offering = fRoster ? fRoster->mFindShipByHostID(entry.fShip) : nullptr) {
+                offering->mWithdrawHailOption(fTeamIndex, entry.fOption);
+            }
+        }
+        notice.fA[1] = current;
+        notice.fA[2] = 0;
+        tActorRegistry::mPost(notice);
+    }
+    fHailLevels[slot] = level;
+    for (const tHailEntry& entry : entriesAt(level)) {
+        if (tShipInfo* offering = fRoster ? fRoster->mFindShipByHostID(entry.fShip) : nullptr) {
+            offering->mOfferHailOption(fTeamIndex, entry.fOption, 0, -1);
+        }
+    }
+    notice.fA[1] = level;
+    notice.fA[2] = 1;
+    tActorRegistry::mPost(notice);
+}
+
+void tTeamInfo::mAnswerHail(std::int32_t ship, std::int32_t option)
+{
+    const std::int32_t slot = mHailShipSlot(ship, false);
+    if (slot < 0 || fHailLevels[slot] < 0) {
+        return;
+    }
+    const std::vector<tHailEntry>* found = mHailEntries(fHailLevels[slot], slot);
+    const std::vector<tHailEntry> entries = found ? *found : std::vector<tHailEntry>();
+    for (const tHailEntry& entry : entries) {
+        if (entry.fOption != option || entry.fShip != ship) {
+            continue;
+        }
+        if (entry.fReply != -1 && fRoster) {
+            const std::int32_t text =
+                entry.fSecondReply != -1 ? fRoster->mRandom(entry.fReply, entry.fSecondReply) : entry.fReply;
+            fRoster->mShowText(entry.fTeam, text, entry.fDisplayParameter, nullptr);
+        }
+        if (entry.fNextLevel >= 0) {
+            mSetHailLevel(ship, entry.fNextLevel, option);
+            return;
+        }
     }
 }

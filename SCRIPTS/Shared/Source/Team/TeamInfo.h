@@ -1,12 +1,15 @@
 // tTeamInfo: one team of the battle (index, race, side, human or computer, its ships, relations,
-// result record, end reason), the ship requests it makes, and the filter its states see events through.
+// result record, end reason), the ship requests it makes, its hail menu, and the filter its states
+// see events through.
 #pragma once
 
 #include "Actor/Actor.h"
 #include "Ship/ShipIterator.h"
+#include "Team/HailEntry.h"
 #include "Team/TeamResult.h"
 
 #include <cstdint>
+#include <map>
 #include <typeinfo>
 #include <vector>
 
@@ -23,12 +26,17 @@ constexpr std::int32_t kEndLeft = 0x80000;
 
 class tTeamInfo : public tActor {
 public:
+    static constexpr std::int32_t kHailLevels = 64;
+    static constexpr std::int32_t kHailSlots = 64;
+
     tTeamInfo();
-    // Deletes every ship still in the list, last first; the victory condition is left alone.
+    // Deletes every ship still in the list, last first. The victory condition is left alone here;
+    // the roster deletes it before its teams go.
     ~tTeamInfo() override;
 
-    // Drops everything once the team has an end reason, and a timer meant for another state of
-    // the team; hands the rest to the current state.
+    // Drops everything once the team has an end reason; answers a hail option chosen for one of
+    // its ships from the choosing team's menu; drops a timer meant for another state of the team;
+    // hands the rest to the current state.
     void mOnEvent(tShipInfo* ship, tScriptEvent& event) override;
 
     // Called once by the roster right after it creates the team.
@@ -46,7 +54,19 @@ public:
     // Records the end reason; a non-zero reason of a team with a victory condition sends its report.
     virtual void mSetResult(std::int32_t endReason);
     virtual std::int32_t mGetResult() const { return fEndReason; }
+    // Called by the final report of a human team just before its result message: the mission
+    // sets its debrief texts.
     virtual void mOnDebrief(std::int32_t /*level*/) {}
+    // The hail menu. An entry for a ship at a level (0..63; others are ignored) takes a slot for
+    // the ship the first time (64 slots; a 65th ship's entries are dropped) and offers nothing yet.
+    virtual void mAddHailEntry(std::int32_t level, std::int32_t nextLevel, std::int32_t ship, std::int32_t option,
+                               std::int32_t reply, std::int32_t secondReply, std::int32_t displayParameter);
+    // Withdraws the options of the ship's current level, offers those of the new one and posts
+    // kEvCode200000 for the level left and the level entered.
+    virtual void mSetHailLevel(std::int32_t ship, std::int32_t level, std::int32_t value);
+    // -1 for a ship without a slot or without a level.
+    virtual std::int32_t mGetHailLevel(std::int32_t ship) const;
+    // Called by the final report before any message for the team: the mission fills fResult.
     virtual void mOnFinalReport(tVictoryCondition* /*victory*/) {}
 
     std::int32_t mGetIndex() const { return fTeamIndex; }
@@ -61,6 +81,8 @@ public:
     tShipIterator mGetShips() const;
     tShipInfo* mGetPlayerShip() const { return fPlayerShip; }
     tVictoryCondition* mGetVictory() const { return fVictory; }
+    // The mission's team code sets the team's victory condition (and registers it).
+    void mSetVictory(tVictoryCondition* victory) { fVictory = victory; }
 
     tShipInfo* mFindShipByScriptID(std::int32_t scriptID) const;
     tShipInfo* mFindShipByHostID(std::int32_t hostID) const;
@@ -127,15 +149,29 @@ public:
     void mMarkLeft();
     void mSetPlayerShip(tShipInfo* ship) { fPlayerShip = ship; }
     tTeamResult* mGetResultRecord() { return &fResult; }
+    // The slot of a ship's hail menu; with add, a free slot is given to a ship without one. -1 when
+    // there is none.
+    std::int32_t mHailShipSlot(std::int32_t ship, bool add);
     std::int32_t mGetLevel() const { return fLevel; }
 
 protected:
+    // The final report reads and writes the team's result fields.
+    friend class tTeamRoster;
+
+    // A player of this team chose an option of the ship's menu: the reply texts of its entries at
+    // the current level, then the level the first of them that moves on names.
+    void mAnswerHail(std::int32_t ship, std::int32_t option);
+    std::vector<tHailEntry>* mHailEntries(std::int32_t level, std::int32_t slot);
+
     std::uint8_t fReported = 0;
-    tVictoryCondition* fVictory = nullptr;  // set and registered by the mission; never deleted here
+    tVictoryCondition* fVictory = nullptr;  // set and registered by the mission; the roster deletes it
     std::int32_t fLevel = 2;
     std::int32_t fEndReason = 0;
     std::uint8_t fLeft = 0;
     tTeamResult fResult;
+    std::int32_t fHailLevels[kHailLevels];
+    std::map<std::int32_t, std::vector<tHailEntry>> fHailMenu;   // by level * kHailSlots + slot
+    std::int32_t fHailShips[kHailSlots] = {};                     // 0: a free slot
     std::int32_t fTeamIndex = -1;
     std::int32_t fSide = -1;
     std::int32_t fRace = -1;

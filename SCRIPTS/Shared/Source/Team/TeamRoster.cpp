@@ -1,4 +1,5 @@
-// tTeamRoster: team slots, lookups across teams, set-up copies and the random source.
+// tTeamRoster: team slots, lookups across teams, set-up copies, the random source, texts for
+// human players, relations and the final report.
 #include "Team/TeamRoster.h"
 
 #include "Actor/ActorRegistry.h"
@@ -6,8 +7,44 @@
 #include "Codes/Codes.h"
 #include "Interface/MissionData.h"
 #include "Interface/ScriptInterface.h"
+#include "Network/NetMsgClass.h"
 #include "Ship/ShipInfo.h"
 #include "Team/TeamInfo.h"
+#include "Victory/VictoryCondition.h"
+
+#include <vector>
+
+namespace {
+
+// The two letters of a relation code and the numbers they stand for.
+struct tRelationLetter {
+    char fLetter;
+    std::int32_t fNumber;
+};
+constexpr tRelationLetter kRelationLetters[] = {{'-', 1}, {'A', 2}, {'F', 3}, {'N', 4},
+                                                {'H', 5}, {'W', 6}, {'P', 7}};
+constexpr tRelationLetter kStanceLetters[] = {{'-', 0}, {'I', 0}, {'C', 1}, {'X', 2}, {'D', 3}};
+
+template <std::size_t N>
+std::int32_t mLetterNumber(const tRelationLetter (&table)[N], char letter)
+{
+    for (const tRelationLetter& entry : table) {
+        if (entry.fLetter == letter) {
+            return entry.fNumber;
+        }
+    }
+    return 0;
+}
+
+// kCmdGameRequest a0 = 4: a team's final result record; kCmdTeamText a0 = 2: its result report.
+constexpr std::int32_t kGameRequestFinalResult = 4;
+constexpr std::int32_t kTeamTextClear = 0;
+constexpr std::int32_t kTeamTextSet = 1;
+constexpr std::int32_t kTeamTextResult = 2;
+// An end reason with this bit counts as a win when its team rates level 0 or 1.
+constexpr std::int32_t kEndWinIfRatedWell = 0x100;
+
+} // namespace
 
 tTeamRoster::tTeamRoster(tScript* mission) : fMission(mission)
 {
@@ -53,6 +90,26 @@ tTeamInfo* tTeamRoster::mGetTeam(std::int32_t index) const
 
 void tTeamRoster::mDeleteTeams()
 {
+    std::vector<tVictoryCondition*> conditions;
+    for (tTeamInfo* team : fTeams) {
+        tVictoryCondition* victory = team ? team->mGetVictory() : nullptr;
+        if (!victory) {
+            continue;
+        }
+        team->mSetVictory(nullptr);
+        bool known = false;
+        for (const tVictoryCondition* listed : conditions) {
+            known = known || listed == victory;
+        }
+        if (!known) {
+            conditions.push_back(victory);
+        }
+    }
+    for (tVictoryCondition* victory : conditions) {
+        if (!tActorRegistry::mUnregisterActor(victory)) {
+            delete victory;
+        }
+    }
     for (std::int32_t i = kSlots - 1; i >= 0; --i) {
         tTeamInfo* team = fTeams[i];
         fTeams[i] = nullptr;
@@ -118,12 +175,212 @@ std::int32_t tTeamRoster::mRandom(std::int32_t lower, std::int32_t upper) const
     return gScriptInterface.mRandom(lower, upper);
 }
 
+void tTeamRoster::mShowText(std::int32_t team, std::int32_t textIndex, std::int32_t displayParameter,
+                           const tShipInfo* ship) const
+{
+    mShowTextRaw(team, mMissionText(textIndex), displayParameter, ship);
+}
+
+void tTeamRoster::mShowTextRaw(std::int32_t team, const char* text, std::int32_t displayParameter,
+                              const tShipInfo* ship) const
+{
+    const tTeamInfo* shown = mGetTeam(team);
+    if (shown && shown->mIsHuman()) {
+        gScriptInterface.mShowText(team, text ? text : "", displayParameter, ship ? ship->mGetHostID() : 0);
+    }
+}
+
+void tTeamRoster::mSetTeamText(std::int32_t team, std::int32_t textIndex) const
+{
+    mSetTeamTextRaw(team, mMissionText(textIndex));
+}
+
+void tTeamRoster::mSetTeamTextRaw(std::int32_t team, const char* text) const
+{
+    const tTeamInfo* shown = mGetTeam(team);
+    if (!shown || !shown->mIsHuman()) {
+        return;
+    }
+    tShipSystemsInfo message(kCmdTeamText);
+    message.fTeam = team;
+    message.fA[0] = kTeamTextSet;
+    message.fWideText.mAssignText(text ? text : "");
+    gScriptInterface.mSendMsg(message);
+}
+
+void tTeamRoster::mClearTeamText(std::int32_t team) const
+{
+    const tTeamInfo* shown = mGetTeam(team);
+    if (!shown || !shown->mIsHuman()) {
+        return;
+    }
+    tShipSystemsInfo message(kCmdTeamText);
+    message.fTeam = team;
+    message.fA[0] = kTeamTextClear;
+    gScriptInterface.mSendMsg(message);
+}
+
+void tTeamRoster::mPlayVoice(std::int32_t clip, std::int32_t flag) const
+{
+    tShipSystemsInfo message(kCmdVoice);
+    message.fA[0] = clip;
+    message.fA[1] = 1;
+    message.fA[2] = flag & 0xFF;
+    gScriptInterface.mSendMsg(message);
+}
+
+std::int32_t tTeamRoster::mIsVoicePlaying() const
+{
+    tShipSystemsInfo message(kCmdVoice);
+    message.fA[0] = 0;
+    message.fA[1] = 2;
+    gScriptInterface.mSendMsg(message);
+    return message.fA[0];
+}
+
+void tTeamRoster::mSetHighlight(std::int32_t team, std::int32_t mode, std::int32_t column, std::int32_t row) const
+{
+    const tTeamInfo* highlighted = mGetTeam(team);
+    if (!highlighted) {
+        return;
+    }
+    for (const tShipInfo* ship : highlighted->mGetShipList()) {
+        tShipSystemsInfo message(kCmdHighlight);
+        message.fShip = -1;
+        message.fA[0] = mode & 0xFF;
+        message.fA[1] = team;
+        message.fA[2] = ship->mGetHostID();
+        message.fColumn = column - 1;
+        message.fRow = row - 1;
+        message.fNarrowText = nullptr;
+        gScriptInterface.mSendMsg(message);
+    }
+}
+
+std::int32_t tTeamRoster::mRelationNumber(char letter)
+{
+    return mLetterNumber(kRelationLetters, letter);
+}
+
+std::int32_t tTeamRoster::mStanceNumber(char letter)
+{
+    return mLetterNumber(kStanceLetters, letter);
+}
+
+void tTeamRoster::mSetRelation(std::int32_t teamA, std::int32_t teamB, std::int32_t relation, std::int32_t stance,
+                               float weight, bool bothWays) const
+{
+    if (!mIsTeamIndex(teamA) || !mIsTeamIndex(teamB) || !fTeams[teamA]) {
+        return;
+    }
+    fTeams[teamA]->mSetRelation(teamB, relation, stance, weight);
+    if (bothWays && fTeams[teamB]) {
+        fTeams[teamB]->mSetRelation(teamA, relation, stance, weight);
+    }
+}
+
 std::int32_t tTeamRoster::mGetRelation(std::int32_t teamA, std::int32_t teamB) const
 {
     const tTeamInfo* team = mGetTeam(teamA);
     return team ? team->mGetRelation(teamB) : 0;
 }
 
-void tTeamRoster::mFinalReport(std::int32_t /*teamFilter*/, bool /*left*/, bool /*authority*/)
+void tTeamRoster::mLoadRelations(const std::int32_t* indexes, const char* const* codes, std::int32_t n) const
 {
+    if (n < 1 || !indexes || !codes) {
+        return;
+    }
+    for (std::int32_t i = 0; i < n; ++i) {
+        for (std::int32_t j = 0; j < n; ++j) {
+            const char* code = codes[i * n + j];
+            code = code ? code : "";
+            // The second letter is read only when there is a first: "" has none.
+            const std::int32_t relation = mRelationNumber(code[0]);
+            const std::int32_t stance = code[0] ? mStanceNumber(code[1]) : 0;
+            mSetRelation(indexes[i], indexes[j], relation, stance, 1.0f, false);
+        }
+    }
+}
+
+void tTeamRoster::mFinalReport(std::int32_t teamFilter, bool left, bool authority)
+{
+    for (std::int32_t i = 0; i < kSlots; ++i) {
+        tTeamInfo* team = fTeams[i];
+        if (!team || fResults[i] == 0 || (teamFilter != -1 && teamFilter != i) || !team->fVictory) {
+            continue;
+        }
+        tVictoryCondition* victory = team->fVictory;
+        if (team->fLeft) {
+            team->fLevel = -1;
+            team->fEndReason = kEndLeft;
+        } else {
+            team->fLevel = victory->mGetResult(i);
+            if ((team->fEndReason & kEndWinIfRatedWell) != 0 && team->fLevel <= 1) {
+                team->fEndReason = static_cast<std::int32_t>(
+                    (static_cast<std::uint32_t>(team->fEndReason) & 0x80000008u) | static_cast<std::uint32_t>(kEndWon));
+            }
+        }
+        team->mOnFinalReport(victory);
+        mSetHighlight(i, 0, 0, 0);
+
+        if (!team->fReported) {
+            if (team->mIsHuman()) {
+                mClearTeamText(i);
+                team->mOnDebrief(team->fLevel);
+                tShipSystemsInfo result(kCmdTeamText);
+                result.fTeam = i;
+                result.fA[0] = kTeamTextResult;
+                result.fA[1] = team->fEndReason;
+                result.fA[2] = team->fLevel;
+                result.fA[3] = victory->mGetLevelValue(team->fLevel);
+                result.fA[4] = victory->mGetBonus();
+                gScriptInterface.mSendMsg(result);
+                if (authority) {
+                    team->fReported = 1;
+                }
+            }
+            const tTeamResult& record = team->fResult;
+            tShipSystemsInfo finalMessage(kCmdGameRequest);
+            finalMessage.fTeam = i;
+            finalMessage.fA[0] = kGameRequestFinalResult;
+            finalMessage.fA[1] = team->fLevel;
+            finalMessage.fA[2] = team->fLevel == -1 ? victory->mGetSpecialValue(-1) : record.fLevelValue;
+            finalMessage.fA[3] = victory->mGetBonus();
+            finalMessage.fA[4] = record.fReward;
+            finalMessage.mSetBFloat(0, static_cast<float>(record.fMedals));
+            finalMessage.mSetBFloat(1, static_cast<float>(record.fExtraAward));
+            finalMessage.mSetBFloat(2, left ? 1.0f : 0.0f);
+            finalMessage.mSetBFloat(3, authority ? 1.0f : 0.0f);
+            finalMessage.fNarrowText = record.fNextMission.empty() ? nullptr : record.fNextMission.c_str();
+            gScriptInterface.mSendMsg(finalMessage);
+        }
+
+        if (!mAllReported()) {
+            const tShipInPlayEval inPlay;
+            tShipIterator ships = team->mGetShips();
+            ships.mAddFilter(&inPlay);
+            for (; ships.mCurrent(); ships.mAdvance()) {
+                ships.mCurrent()->mSubscribe(0);
+            }
+        }
+    }
+}
+
+bool tTeamRoster::mAllReported()
+{
+    if (fAllReported) {
+        return true;
+    }
+    fAllReported = 1;
+    for (const tTeamInfo* team : fTeams) {
+        if (team && team->mIsHuman() && team->mGetResult() == 0) {
+            fAllReported = 0;
+            break;
+        }
+    }
+    if (fAllReported) {
+        tShipSystemsInfo message(kCmdAllReported);
+        gScriptInterface.mSendMsg(message);
+    }
+    return fAllReported != 0;
 }

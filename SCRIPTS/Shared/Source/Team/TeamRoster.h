@@ -1,5 +1,5 @@
-// tTeamRoster: the mission's 20 team slots, the set-up copies, ship lookup across teams and the
-// host's random source.
+// tTeamRoster: the mission's 20 team slots, the set-up copies, ship lookup across teams, the host's
+// random source, texts for human players, relations from two-letter codes and the final report.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,7 @@ public:
     static constexpr std::int32_t kSlots = 20;
 
     explicit tTeamRoster(tScript* mission);
-    // Deletes the teams still in their slots.
+    // Deletes the teams still in their slots (and their victory conditions).
     ~tTeamRoster();
     tTeamRoster(const tTeamRoster&) = delete;
     tTeamRoster& operator=(const tTeamRoster&) = delete;
@@ -24,6 +24,8 @@ public:
     tTeamInfo* mCreateTeam(std::int32_t index, std::int32_t side, std::int32_t race, bool human,
                            const std::type_info* type);
     tTeamInfo* mGetTeam(std::int32_t index) const;
+    // Deletes every team, slot 19 first. The teams' victory conditions go first, while the teams
+    // they rate still exist: a condition never outlives the mission it belongs to.
     void mDeleteTeams();
     bool mAllTeamsConfirmed() const;
     bool mHasLeft(std::int32_t index) const;
@@ -48,12 +50,43 @@ public:
 
     // The host's random source: an integer from lower to upper.
     std::int32_t mRandom(std::int32_t lower, std::int32_t upper) const;
+    // Texts for a team's player: shown only when the slot holds a human-controlled team. The ship,
+    // when given, is named by its host identifier (else 0).
+    void mShowText(std::int32_t team, std::int32_t textIndex, std::int32_t displayParameter,
+                   const tShipInfo* ship) const;
+    void mShowTextRaw(std::int32_t team, const char* text, std::int32_t displayParameter, const tShipInfo* ship) const;
+    // A human team's standing text (kCmdTeamText), set and cleared.
+    void mSetTeamText(std::int32_t team, std::int32_t textIndex) const;
+    void mSetTeamTextRaw(std::int32_t team, const char* text) const;
+    void mClearTeamText(std::int32_t team) const;
+    // Voice clips.
+    void mPlayVoice(std::int32_t clip, std::int32_t flag) const;
+    std::int32_t mIsVoicePlaying() const;
+    // Highlights every ship of a team on the map (cells 1-based).
+    void mSetHighlight(std::int32_t team, std::int32_t mode, std::int32_t column, std::int32_t row) const;
+
+    // Relations. A code's first letter gives the relation number ('-' 1, 'A' 2, 'F' 3, 'N' 4,
+    // 'H' 5, 'W' 6, 'P' 7), its second the stance number ('-' 0, 'I' 0, 'C' 1, 'X' 2, 'D' 3); any
+    // other or a missing letter gives 0.
+    static std::int32_t mRelationNumber(char letter);
+    static std::int32_t mStanceNumber(char letter);
+    // Team a's view of team b, and with bothWays also b's of a when b exists; nothing when a or b
+    // lies outside 0..19 or slot a is empty.
+    void mSetRelation(std::int32_t teamA, std::int32_t teamB, std::int32_t relation, std::int32_t stance, float weight,
+                      bool bothWays) const;
     // Team a's relation number toward team b; 0 for an index outside 0..19 or an empty slot.
     std::int32_t mGetRelation(std::int32_t teamA, std::int32_t teamB) const;
+    // An n x n table of codes (row: the team whose view it is) for the teams of `indexes`: one
+    // relation per ordered pair, the diagonal included, in row order. A null code counts as "".
+    void mLoadRelations(const std::int32_t* indexes, const char* const* codes, std::int32_t n) const;
 
-    // The final report of the teams the filter selects (-1: all). The report messages are built by
-    // the report code of the roster; until a roster has it, no report goes out.
+    // The final report of the teams the filter selects (-1: all) that have an end reason and a
+    // victory condition: level, the mission's hooks, highlights off, and for a team not yet reported
+    // the result message (human teams) and the final message; then kCmdAllReported once every human
+    // team has an end reason.
     void mFinalReport(std::int32_t teamFilter, bool left, bool authority);
+    // True once every human team has an end reason; the first time, kCmdAllReported goes out.
+    bool mAllReported();
 
 private:
     tScript* fMission;
