@@ -12,8 +12,14 @@
 #include <cstdio>
 #include <fstream>
 #include <ostream>
+#include <string>
+#include <vector>
 
 using namespace nPicket;
+
+namespace {
+constexpr std::int32_t kOrderValue = 10;
+}
 
 tBattleRecords gBattleRecords;
 
@@ -297,6 +303,50 @@ void tBattleRecords::mFindStrongest()
     fEnemySideStrongest = strongest(kPlayerSideSlots, kNoSlot);
 }
 
+void tBattleRecords::mIssueOrders()
+{
+    tTeamRoster* roster = gScriptInterface.mGetRoster();
+    if (!roster) {
+        return;
+    }
+    mFindStrongest();
+    const std::int32_t playerSlot = fPlayerSideStrongest;
+    const std::int32_t enemySlot = fEnemySideStrongest;
+    if (playerSlot == kNoSlot || enemySlot == kNoSlot) {
+        return;
+    }
+    const auto shipOfSlot = [roster](std::int32_t slot) -> tShipInfo* {
+        const tTeamInfo* team = roster->mGetTeam(slot / kShipsPerTeam);
+        return team ? team->mFindShipByCustomID(slot) : nullptr;
+    };
+    tShipInfo* playerStrongest = shipOfSlot(playerSlot);
+    tShipInfo* enemyStrongest = shipOfSlot(enemySlot);
+    for (std::int32_t t = 0; t < kTeamCount; ++t) {
+        tTeamInfo* team = roster->mGetTeam(t);
+        if (!team || team->mIsHuman() || fOriginallyHumanControlled[t * kShipsPerTeam]) {
+            continue;
+        }
+        const bool playerSide = mIsPlayerSide(t);
+        tShipInfo* other = playerSide ? enemyStrongest : playerStrongest;
+        tShipInfo* own = playerSide ? playerStrongest : enemyStrongest;
+        const std::int32_t ownSlot = playerSide ? playerSlot : enemySlot;
+        team->mResetOrders();
+        const std::vector<tShipInfo*> ships = team->mGetShipList();
+        for (tShipInfo* ship : ships) {
+            const std::int32_t s = mSlotOf(ship);
+            if (s != kNoSlot && fOriginallyHumanControlled[s]) {
+                continue;
+            }
+            ship->mOrderAttack(other, kOrderValue);
+            if (s == ownSlot) {
+                ship->mOrder7(other, kOrderValue);
+            } else {
+                ship->mOrderEscort(own, kOrderValue);
+            }
+        }
+    }
+}
+
 std::int32_t tBattleRecords::mScoreTeam(std::int32_t team)
 {
     if (!mIsPatrolTeam(team)) {
@@ -385,6 +435,10 @@ void tBattleRecords::mAssignResults()
             gScriptInterface.mSetTeamResult(t, mIsPlayerSide(t) ? playerSide : enemySide);
         }
     }
+}
+
+void tBattleRecords::mPlayVoiceCue(std::int32_t /*kind*/)
+{
 }
 
 void tBattleRecords::mWriteLog(std::ostream& out) const

@@ -1,20 +1,82 @@
-// The six patrol team classes: base state, victory condition, ships from the host's records,
-// battle start, debrief texts and result record.
+// The six patrol team classes: base state, victory condition, ships from the host's records (the
+// named ship of a human team, a generated mirror ship of a computer team), battle start, debrief
+// texts and result record.
 #include "PicketTeam.h"
 
 #include "BattleRecords.h"
+#include "PicketShip.h"
+#include "PicketTexts.h"
 
+#include "Actor/ActorRegistry.h"
+#include "Codes/Codes.h"
 #include "ClassRegistry/ClassAllocator.h"
+#include "Interface/ScriptInterface.h"
 #include "Interface/ShipRecord.h"
+#include "Ship/ShipRequest.h"
+#include "Team/TeamResult.h"
+#include "Team/TeamRoster.h"
+
+#include <algorithm>
+#include <limits>
 
 using namespace nPicket;
+
+namespace {
+
+// Flags of a human team's named ship and of a computer team's generated ship.
+constexpr std::int32_t kNamedShipFlags = 0xDF9001;
+constexpr std::int32_t kGeneratedShipFlags = 0xC3D001;
+constexpr std::int32_t kGenerationParameter = 15;
+
+// Hull-class offset d and highest hull class of the generated ships of teams 1 to 5.
+constexpr std::int32_t kClassOffset[kTeamCount] = {0, 1, 2, 0, 1, 2};
+constexpr std::int32_t kLowestClass = 3;
+constexpr std::int32_t kHighestClass[kTeamCount] = {0, 9, 9, 12, 9, 9};
+
+// Teams 1 to 3 mirror the player team's ships; teams 4 and 5 mirror the ships of teams 1 and 2,
+// whose slots their mirror counters start below.
+constexpr std::int32_t kMirroredTeam[kTeamCount] = {-1, 0, 0, 0, 1, 2};
+
+std::int32_t mTruncate(double value)
+{
+    constexpr double kLow = std::numeric_limits<std::int32_t>::min();
+    constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
+    if (!(value > kLow)) {   // also a value that is not a number
+        return std::numeric_limits<std::int32_t>::min();
+    }
+    return value >= kHigh ? std::numeric_limits<std::int32_t>::max() : static_cast<std::int32_t>(value);
+}
+
+std::int32_t mClamp(std::int64_t value, std::int32_t low, std::int32_t high)
+{
+    return static_cast<std::int32_t>(std::min<std::int64_t>(std::max<std::int64_t>(value, low), high));
+}
+
+const char* mTextOrEmpty(const char* text) { return text ? text : ""; }
+
+template <std::int32_t kTeam>
+struct tShipOf;
+template <> struct tShipOf<0> { using tType = tPlayerShip; };
+template <> struct tShipOf<1> { using tType = tPlayerAlly1Ship; };
+template <> struct tShipOf<2> { using tType = tPlayerAlly2Ship; };
+template <> struct tShipOf<3> { using tType = tEnemyShip; };
+template <> struct tShipOf<4> { using tType = tEnemyAlly1Ship; };
+template <> struct tShipOf<5> { using tType = tEnemyAlly2Ship; };
+template <std::int32_t kTeam>
+using tPicketShipOf = typename tShipOf<kTeam>::tType;
+
+} // namespace
 
 template <std::int32_t kTeam>
 std::int32_t tPicketTeam<kTeam>::fLastCustomID = kTeam * kShipsPerTeam - 1;
 
-// Teams 4 and 5 start one below the first identifiers of teams 1 and 2.
 template <std::int32_t kTeam>
 std::int32_t tPicketTeam<kTeam>::fLastMirrorID = kTeam == 4 ? 5 : kTeam == 5 ? 11 : -1;
+
+template <std::int32_t kTeam>
+tPicketTeam<kTeam>::~tPicketTeam()
+{
+}
 
 template <std::int32_t kTeam>
 void tPicketTeam<kTeam>::mOnRegistered()
@@ -30,12 +92,85 @@ template <std::int32_t kTeam>
 void tPicketTeam<kTeam>::mStart()
 {
     tTeamInfo::mStart();
+    const std::vector<tShipInfo*> ships = mGetShipList();
+    if (!ships.empty() && mIsHuman()) {
+        ships.front()->mMakePlayerShip();
+    }
+    for (tShipInfo* ship : ships) {
+        ship->mSubscribe(kEvShipDamaged);
+        ship->mSubscribe(kEvScan);
+        ship->mSubscribe(0x2000000);
+        ship->mSubscribe(kEvStoresReport);
+    }
+    if (!mIsHuman()) {
+        for (tShipInfo* ship : ships) {
+            for (std::int32_t item = 0; item < 7; ++item) {
+                ship->mSetSystem(item, 4);
+            }
+            if (kTeam != kPlayerTeam) {
+                for (std::int32_t option = 0; option < 13; ++option) {
+                    ship->mSetOrderOption(option, 1);
+                }
+            }
+        }
+    }
+    for (std::int32_t k = 0; k < 3; ++k) {
+        if (tShipInfo* ship = mFindShipByCustomID(kTeam * kShipsPerTeam + k)) {
+            gBattleRecords.mRecordShip(ship, this);
+        }
+    }
 }
 
 template <std::int32_t kTeam>
-bool tPicketTeam<kTeam>::mAddShipFromRecord(const tShipRecord* /*record*/)
+bool tPicketTeam<kTeam>::mAddShipFromRecord(const tShipRecord* record)
 {
-    return false;
+    if (!record) {
+        return false;
+    }
+    const std::int32_t id = ++fLastCustomID;
+    if (kTeam != kPlayerTeam) {
+        ++fLastMirrorID;
+    }
+    using tShip = tPicketShipOf<kTeam>;
+    const std::size_t shipsBefore = mGetShipList().size();
+    std::int32_t hullClass = kNoClassType;
+    if (mIsHuman()) {
+        mRequestShip(typeid(tShip), mTextOrEmpty(record->fDesignName), kTeam, record->fRecordValue, id, 0, 0, -1, -1,
+                     mTextOrEmpty(record->fShipName), kNamedShipFlags);
+        hullClass = record->fHullClass;
+    } else if (kTeam != kPlayerTeam) {
+        hullClass = mRequestMirrorShip(id);
+    }
+    // Only identifiers among the team's own six slots have a record.
+    if (mIsOwnSlot(kTeam, id)) {
+        gBattleRecords.mSetHullClass(id, hullClass);
+    }
+    return mGetShipList().size() > shipsBefore;
+}
+
+template <std::int32_t kTeam>
+std::int32_t tPicketTeam<kTeam>::mRequestMirrorShip(std::int32_t customID)
+{
+    tTeamRoster* roster = gScriptInterface.mGetRoster();
+    const std::int32_t percent = roster ? roster->mRandom(85, 115) : 100;
+    const float share = static_cast<float>(percent) * 0.01f;
+    tTeamInfo* mirrored = roster ? roster->mGetTeam(kMirroredTeam[kTeam]) : nullptr;
+    const tShipInfo* model = mirrored ? mirrored->mFindShipByCustomID(fLastMirrorID) : nullptr;
+    std::int32_t budget;
+    std::int64_t hullClass;
+    if (model) {
+        budget = mTruncate(static_cast<double>(mirrored->mGetTotalBPV()) * static_cast<double>(share));
+        hullClass = static_cast<std::int64_t>(model->mGetHullClass()) - kClassOffset[kTeam];
+    } else {
+        budget = mTruncate(85.0 * static_cast<double>(share));
+        hullClass = mTruncate(3.0 * static_cast<double>(share));
+    }
+    const std::int32_t top = kHighestClass[kTeam];
+    const std::int32_t centre = mClamp(hullClass, kLowestClass, top);
+    mRequestGeneratedShip(typeid(tPicketShipOf<kTeam>), budget, mClamp(centre - 1, kLowestClass, top),
+                          mClamp(centre + 1, kLowestClass, top), kGenerationParameter, kTeam, customID, 0, 0, -1, -1,
+                          nullptr, kGeneratedShipFlags);
+    return centre;
 }
 
 template <std::int32_t kTeam>

@@ -12,6 +12,9 @@ class tPicketTeam : public tTeamInfo {
 public:
     static constexpr std::int32_t kTeamIndex = kTeam;
 
+    // Also deletes the team's victory condition.
+    ~tPicketTeam() override;
+
     // Creates, adds and enters the team's base state.
     void mOnRegistered() override;
     // Creates the team's victory condition and registers it.
@@ -29,6 +32,11 @@ public:
     // mirrored last. Both live for the whole load.
     static std::int32_t fLastCustomID;
     static std::int32_t fLastMirrorID;
+
+private:
+    // Requests the generated ship that mirrors the next ship of the mirrored team; returns the
+    // centre of its hull-class window.
+    std::int32_t mRequestMirrorShip(std::int32_t customID);
 };
 
 class tPlayerTeam final : public tPicketTeam<0> {};
