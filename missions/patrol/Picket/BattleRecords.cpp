@@ -437,8 +437,23 @@ void tBattleRecords::mAssignResults()
     }
 }
 
-void tBattleRecords::mPlayVoiceCue(std::int32_t /*kind*/)
+void tBattleRecords::mPlayVoiceCue(std::int32_t kind)
 {
+    // Clip offsets of races 0 to 7 within a group of eight.
+    static constexpr std::int32_t kRaceClip[8] = {0, 1, 2, 5, 4, 3, 7, 6};
+    tTeamRoster* roster = gScriptInterface.mGetRoster();
+    if (!roster) {
+        return;
+    }
+    const std::int32_t group = roster->mRandom(1, 11);
+    if (roster->mIsVoicePlaying() != 0 || group < 1 || group > 11) {
+        return;
+    }
+    if (kind >= 0 && kind < 8) {
+        roster->mPlayVoice(1694 + 8 * (group - 1) + kRaceClip[kind], 1);
+    } else if (kind >= 8 && kind < 16) {
+        roster->mPlayVoice(2470 + 8 * (group - 1) + (kind - 8), 1);
+    }
 }
 
 void tBattleRecords::mWriteLog(std::ostream& out) const

@@ -122,5 +122,18 @@ void tPicketMission::mFillStrengths()
 
 void tPicketMission::mStartMission()
 {
+    const bool alreadyStarted = mIsStarted();
     tScript::mStartMission();
+    if (alreadyStarted || !fRoster) {
+        return;
+    }
+    // "--" for a team itself, "AI" within a side, "WD" across the sides.
+    static constexpr std::int32_t kTeams[kTeamCount] = {0, 1, 2, 3, 4, 5};
+    const char* codes[kTeamCount * kTeamCount];
+    for (std::int32_t i = 0; i < kTeamCount; ++i) {
+        for (std::int32_t j = 0; j < kTeamCount; ++j) {
+            codes[i * kTeamCount + j] = i == j ? "--" : mIsPlayerSide(i) == mIsPlayerSide(j) ? "AI" : "WD";
+        }
+    }
+    fRoster->mLoadRelations(kTeams, codes, kTeamCount);
 }

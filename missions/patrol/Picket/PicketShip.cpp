@@ -1,11 +1,16 @@
 // The six patrol ship classes: each enters its base state when it is registered.
 #include "PicketShip.h"
 
+#include "PicketFamily.h"
+
 #include "ClassRegistry/ClassAllocator.h"
 
 template <std::int32_t kTeam>
 void tPicketShip<kTeam>::mOnRegistered()
 {
+    using tState = typename tPicketFamily<kTeam>::tShipState;
+    mAddNewState<tState>();
+    mChangeState<tState>();
 }
 
 template class tPicketShip<0>;

@@ -4,7 +4,7 @@
 #include "PicketTeam.h"
 
 #include "BattleRecords.h"
-#include "PicketShip.h"
+#include "PicketFamily.h"
 #include "PicketTexts.h"
 
 #include "Actor/ActorRegistry.h"
@@ -54,17 +54,6 @@ std::int32_t mClamp(std::int64_t value, std::int32_t low, std::int32_t high)
 
 const char* mTextOrEmpty(const char* text) { return text ? text : ""; }
 
-template <std::int32_t kTeam>
-struct tShipOf;
-template <> struct tShipOf<0> { using tType = tPlayerShip; };
-template <> struct tShipOf<1> { using tType = tPlayerAlly1Ship; };
-template <> struct tShipOf<2> { using tType = tPlayerAlly2Ship; };
-template <> struct tShipOf<3> { using tType = tEnemyShip; };
-template <> struct tShipOf<4> { using tType = tEnemyAlly1Ship; };
-template <> struct tShipOf<5> { using tType = tEnemyAlly2Ship; };
-template <std::int32_t kTeam>
-using tPicketShipOf = typename tShipOf<kTeam>::tType;
-
 } // namespace
 
 template <std::int32_t kTeam>
@@ -76,16 +65,30 @@ std::int32_t tPicketTeam<kTeam>::fLastMirrorID = kTeam == 4 ? 5 : kTeam == 5 ? 1
 template <std::int32_t kTeam>
 tPicketTeam<kTeam>::~tPicketTeam()
 {
+    // The victory condition points to this team and the roster: it goes with them, so that no
+    // later battle of the load offers events to it.
+    if (fVictory && !tActorRegistry::mUnregisterActor(fVictory)) {
+        delete fVictory;
+    }
+    fVictory = nullptr;
 }
 
 template <std::int32_t kTeam>
 void tPicketTeam<kTeam>::mOnRegistered()
 {
+    using tState = typename tPicketFamily<kTeam>::tTeamState;
+    mAddNewState<tState>();
+    mChangeState<tState>();
 }
 
 template <std::int32_t kTeam>
 void tPicketTeam<kTeam>::mCreateVictory()
 {
+    if (fVictory) {
+        return;   // one condition per team
+    }
+    fVictory = new typename tPicketFamily<kTeam>::tVictory(this);
+    tActorRegistry::mRegister(fVictory);
 }
 
 template <std::int32_t kTeam>
@@ -131,7 +134,7 @@ bool tPicketTeam<kTeam>::mAddShipFromRecord(const tShipRecord* record)
     if (kTeam != kPlayerTeam) {
         ++fLastMirrorID;
     }
-    using tShip = tPicketShipOf<kTeam>;
+    using tShip = typename tPicketFamily<kTeam>::tShip;
     const std::size_t shipsBefore = mGetShipList().size();
     std::int32_t hullClass = kNoClassType;
     if (mIsHuman()) {
@@ -167,20 +170,61 @@ std::int32_t tPicketTeam<kTeam>::mRequestMirrorShip(std::int32_t customID)
     }
     const std::int32_t top = kHighestClass[kTeam];
     const std::int32_t centre = mClamp(hullClass, kLowestClass, top);
-    mRequestGeneratedShip(typeid(tPicketShipOf<kTeam>), budget, mClamp(centre - 1, kLowestClass, top),
+    mRequestGeneratedShip(typeid(typename tPicketFamily<kTeam>::tShip), budget, mClamp(centre - 1, kLowestClass, top),
                           mClamp(centre + 1, kLowestClass, top), kGenerationParameter, kTeam, customID, 0, 0, -1, -1,
                           nullptr, kGeneratedShipFlags);
     return centre;
 }
 
 template <std::int32_t kTeam>
-void tPicketTeam<kTeam>::mOnDebrief(std::int32_t /*level*/)
+void tPicketTeam<kTeam>::mOnDebrief(std::int32_t level)
 {
+    using namespace nPicketTexts;
+    tTeamRoster* roster = mGetRoster();
+    if (!roster) {
+        return;
+    }
+    const tTeamInfo* team = roster->mGetTeam(kTeam);
+    const std::int32_t race = team ? team->mGetRace() : -1;
+    const std::int32_t own = mGetIndex();
+    const std::int32_t medals = gBattleRecords.mGetMedals(kTeam);
+    std::int32_t medalClass = 0;
+    switch (medals) {
+    case kMedalInternal: medalClass = 1; break;
+    case kMedalDisengaged: medalClass = 2; break;
+    case kMedalDestroyed: medalClass = 3; break;
+    case kMedalCaptured: medalClass = 4; break;
+    default: break;
+    }
+    if (medals == 0) {
+        roster->mSetTeamText(own, kNoMedal);
+    } else if (medalClass != 0) {
+        roster->mSetTeamText(own, mHasRaceTexts(race) ? kRaceMedals + 4 * kBriefingOrder[race] + medalClass - 1
+                                                      : kClassMedal + medalClass - 1);
+    }
+    if (level >= 0 && level <= 4) {
+        const std::int32_t header = kOutcomeHeaders + 9 * level;
+        roster->mSetTeamText(own, header);
+        roster->mSetTeamText(own, mHasRaceTexts(race) ? header + 1 + kOutcomeOrder[race] : header);
+    } else if (level == -1) {
+        roster->mSetTeamText(own, kDisconnect);
+    }
 }
 
 template <std::int32_t kTeam>
-void tPicketTeam<kTeam>::mOnFinalReport(tVictoryCondition* /*victory*/)
+void tPicketTeam<kTeam>::mOnFinalReport(tVictoryCondition* victory)
 {
+    if (!victory) {
+        return;
+    }
+    tTeamResult& result = *mGetResultRecord();
+    result.fResultLevel = victory->mGetResult(mGetIndex());
+    result.fLevelValue = victory->mGetLevelValue(result.fResultLevel);
+    result.fBonus = victory->mGetBonus();
+    result.fReward = 0;
+    result.fNextMission.clear();
+    result.fMedals = gBattleRecords.mGetMedals(kTeam);
+    result.fExtraAward = 0;
 }
 
 template class tPicketTeam<0>;

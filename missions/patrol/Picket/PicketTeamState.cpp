@@ -1,0 +1,165 @@
+// The patrol team base states: opening line, stores queries and the stores columns of the ship
+// records, start orders of a computer team 1 to 5, and the stores of computer-owned ships.
+#include "PicketTeamState.h"
+
+#include "BattleRecords.h"
+#include "PicketTexts.h"
+
+#include "Codes/Codes.h"
+#include "Ship/ShipInfo.h"
+#include "Team/TeamRoster.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+using namespace nPicket;
+
+namespace {
+
+// Store kinds of the stores commands and reports, and the report kinds the states act on.
+constexpr std::int32_t kSpareParts = 2;
+constexpr std::int32_t kMarines = 3;
+constexpr std::int32_t kSmallMines = 4;
+constexpr std::int32_t kCountReport = 0;
+constexpr std::int32_t kMaximumReport = 2;
+
+constexpr std::int32_t kOrderValue = 10;
+constexpr std::int32_t kStoresTimerBase = 30;
+
+// Computer-owned ships carry four times their spare parts.
+std::int32_t mStockFor(std::int32_t storeKind, std::int32_t maximum)
+{
+    if (storeKind != kSpareParts) {
+        return maximum;
+    }
+    const std::int64_t stock = std::int64_t{4} * maximum;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(
+        std::max<std::int64_t>(stock, std::numeric_limits<std::int32_t>::min()), std::numeric_limits<std::int32_t>::max()));
+}
+
+// The ship with a slot's custom identifier in the list of the slot's team; none for kNoSlot.
+tShipInfo* mShipOfSlot(const tTeamRoster& roster, std::int32_t slot)
+{
+    const tTeamInfo* team = slot != kNoSlot ? roster.mGetTeam(slot / kShipsPerTeam) : nullptr;
+    return team ? team->mFindShipByCustomID(slot) : nullptr;
+}
+
+} // namespace
+
+template <class tOwner, std::int32_t kTeam>
+void tPicketTeamBaseState<tOwner, kTeam>::mOnEnter()
+{
+    tTeamInfo* team = this->fRoster ? this->fRoster->mGetTeam(kTeam) : nullptr;
+    this->mRequestTimer(kTimerKindDefault, kTeam, 5.0f);
+    this->mRequestTimer(kTimerKindDefault, kStoresTimerBase + kTeam, 6.0f);
+    if (kTeam != kPlayerTeam && team && !team->mIsHuman()) {
+        mGiveStartOrders(*team);
+    }
+}
+
+template <class tOwner, std::int32_t kTeam>
+void tPicketTeamBaseState<tOwner, kTeam>::mGiveStartOrders(tTeamInfo& team)
+{
+    gBattleRecords.mFindStrongest();
+    const std::int32_t playerSlot = gBattleRecords.mGetPlayerSideStrongest();
+    const std::int32_t enemySlot = gBattleRecords.mGetEnemySideStrongest();
+    if (playerSlot == kNoSlot || enemySlot == kNoSlot) {
+        return;
+    }
+    tShipInfo* playerStrongest = mShipOfSlot(*this->fRoster, playerSlot);
+    tShipInfo* enemyStrongest = mShipOfSlot(*this->fRoster, enemySlot);
+    const bool playerSide = mIsPlayerSide(kTeam);
+    const bool holdsStrongest = mIsOwnSlot(kTeam, playerSide ? playerSlot : enemySlot);
+    tShipInfo* other = playerSide ? enemyStrongest : playerStrongest;
+    tShipInfo* own = playerSide ? playerStrongest : enemyStrongest;
+    team.mResetOrders();
+    const std::vector<tShipInfo*> ships = team.mGetShipList();
+    for (tShipInfo* ship : ships) {
+        ship->mSendGameRequest1();
+        if (holdsStrongest) {
+            ship->mOrderAttack(other, kOrderValue);
+        } else {
+            ship->mOrderEscort(own, kOrderValue);
+        }
+    }
+}
+
+template <class tOwner, std::int32_t kTeam>
+void tPicketTeamBaseState<tOwner, kTeam>::mOnStoresReport(tShipInfo* ship, std::int32_t reportKind,
+                                                          std::int32_t storeKind, std::int32_t a2,
+                                                          std::int32_t count)
+{
+    if (!ship) {
+        return;
+    }
+    const tTeamInfo* owner = this->fRoster ? this->fRoster->mGetTeam(ship->mGetOwnerTeam()) : nullptr;
+    if (reportKind == kCountReport) {
+        switch (storeKind) {
+        case kSpareParts:
+            if (gBattleRecords.mGetStartSpareParts(ship) == 0) {
+                gBattleRecords.mSetStartSpareParts(ship, count);
+            } else {
+                gBattleRecords.mSetEndSpareParts(ship, count);
+            }
+            break;
+        case kMarines:
+            if (gBattleRecords.mGetStartMarines(ship) == 0) {
+                gBattleRecords.mSetStartMarines(ship, count);
+            } else {
+                gBattleRecords.mSetEndMarines(ship, count);
+            }
+            break;
+        case kSmallMines:
+            if (gBattleRecords.mGetStartSmallMines(ship) == 0) {
+                gBattleRecords.mSetStartSmallMines(ship, count);
+            } else {
+                gBattleRecords.mSetEndSmallMines(ship, count);
+            }
+            break;
+        default: break;
+        }
+    } else if (reportKind == kMaximumReport) {
+        bool known = true;
+        switch (storeKind) {
+        case kSpareParts: gBattleRecords.mSetMaxSpareParts(ship, count); break;
+        case kMarines: gBattleRecords.mSetMaxMarines(ship, count); break;
+        case kSmallMines: gBattleRecords.mSetMaxSmallMines(ship, count); break;
+        default: known = false; break;
+        }
+        if (known) {
+            ship->mQueryStores(storeKind);
+            // A ship whose owner is no team of the roster gets no stock either.
+            if (kTeam != kPlayerTeam && owner && !owner->mIsHuman() && storeKind != kMarines) {
+                ship->mSetStores(storeKind, a2, mStockFor(storeKind, count));
+            }
+        }
+    }
+    ship->mSubscribe(kEvStoresReport);
+}
+
+template <class tOwner, std::int32_t kTeam>
+void tPicketTeamBaseState<tOwner, kTeam>::mOnTimer(std::int32_t timerID)
+{
+    const tTeamInfo* team = this->fRoster ? this->fRoster->mGetTeam(kTeam) : nullptr;
+    if (!team) {
+        return;
+    }
+    if (timerID == kTeam) {
+        this->fRoster->mShowText(kTeam, nPicketTexts::mOpeningLine(kTeam, team->mGetRace()), 4, nullptr);
+    } else if (timerID == kStoresTimerBase + kTeam) {
+        const std::vector<tShipInfo*> ships = team->mGetShipList();
+        for (tShipInfo* ship : ships) {
+            ship->mQueryStoresInitial(kSpareParts);
+            ship->mQueryStoresInitial(kMarines);
+            ship->mQueryStoresInitial(kSmallMines);
+        }
+    }
+}
+
+template class tPicketTeamBaseState<tPlayerTeam, 0>;
+template class tPicketTeamBaseState<tPlayerAlly1Team, 1>;
+template class tPicketTeamBaseState<tPlayerAlly2Team, 2>;
+template class tPicketTeamBaseState<tEnemyTeam, 3>;
+template class tPicketTeamBaseState<tEnemyAlly1Team, 4>;
+template class tPicketTeamBaseState<tEnemyAlly2Team, 5>;
