@@ -38,6 +38,25 @@ std::int32_t mStockFor(std::int32_t storeKind, std::int32_t maximum)
         std::max<std::int64_t>(stock, std::numeric_limits<std::int32_t>::min()), std::numeric_limits<std::int32_t>::max()));
 }
 
+// The maximum, start and end columns of one store kind in the ship records.
+struct tStoresColumns {
+    void (tBattleRecords::*fSetMax)(const tShipInfo*, std::int32_t);
+    std::int32_t (tBattleRecords::*fGetStart)(const tShipInfo*) const;
+    void (tBattleRecords::*fSetStart)(const tShipInfo*, std::int32_t);
+    void (tBattleRecords::*fSetEnd)(const tShipInfo*, std::int32_t);
+};
+
+const tStoresColumns* mColumnsOf(std::int32_t storeKind)
+{
+    static const tStoresColumns kColumns[] = {
+        {&tBattleRecords::mSetMaxSpareParts, &tBattleRecords::mGetStartSpareParts, &tBattleRecords::mSetStartSpareParts, &tBattleRecords::mSetEndSpareParts},
+        {&tBattleRecords::mSetMaxMarines, &tBattleRecords::mGetStartMarines, &tBattleRecords::mSetStartMarines, &tBattleRecords::mSetEndMarines},
+        {&tBattleRecords::mSetMaxSmallMines, &tBattleRecords::mGetStartSmallMines, &tBattleRecords::mSetStartSmallMines,
+         &tBattleRecords::mSetEndSmallMines},
+    };
+    return storeKind >= kSpareParts && storeKind <= kSmallMines ? &kColumns[storeKind - kSpareParts] : nullptr;
+}
+
 // The ship with a slot's custom identifier in the list of the slot's team; none for kNoSlot.
 tShipInfo* mShipOfSlot(const tTeamRoster& roster, std::int32_t slot)
 {
@@ -94,40 +113,16 @@ void tPicketTeamBaseState<tOwner, kTeam>::mOnStoresReport(tShipInfo* ship, std::
         return;
     }
     const tTeamInfo* owner = this->fRoster ? this->fRoster->mGetTeam(ship->mGetOwnerTeam()) : nullptr;
-    if (reportKind == kCountReport) {
-        switch (storeKind) {
-        case kSpareParts:
-            if (gBattleRecords.mGetStartSpareParts(ship) == 0) {
-                gBattleRecords.mSetStartSpareParts(ship, count);
+    if (const tStoresColumns* columns = mColumnsOf(storeKind)) {
+        if (reportKind == kCountReport) {
+            // A start value of 0 counts as not yet recorded: the first count fills the start column.
+            if ((gBattleRecords.*columns->fGetStart)(ship) == 0) {
+                (gBattleRecords.*columns->fSetStart)(ship, count);
             } else {
-                gBattleRecords.mSetEndSpareParts(ship, count);
+                (gBattleRecords.*columns->fSetEnd)(ship, count);
             }
-            break;
-        case kMarines:
-            if (gBattleRecords.mGetStartMarines(ship) == 0) {
-                gBattleRecords.mSetStartMarines(ship, count);
-            } else {
-                gBattleRecords.mSetEndMarines(ship, count);
-            }
-            break;
-        case kSmallMines:
-            if (gBattleRecords.mGetStartSmallMines(ship) == 0) {
-                gBattleRecords.mSetStartSmallMines(ship, count);
-            } else {
-                gBattleRecords.mSetEndSmallMines(ship, count);
-            }
-            break;
-        default: break;
-        }
-    } else if (reportKind == kMaximumReport) {
-        bool known = true;
-        switch (storeKind) {
-        case kSpareParts: gBattleRecords.mSetMaxSpareParts(ship, count); break;
-        case kMarines: gBattleRecords.mSetMaxMarines(ship, count); break;
-        case kSmallMines: gBattleRecords.mSetMaxSmallMines(ship, count); break;
-        default: known = false; break;
-        }
-        if (known) {
+        } else if (reportKind == kMaximumReport) {
+            (gBattleRecords.*columns->fSetMax)(ship, count);
             ship->mQueryStores(storeKind);
             // A ship whose owner is no team of the roster gets no stock either.
             if (kTeam != kPlayerTeam && owner && !owner->mIsHuman() && storeKind != kMarines) {

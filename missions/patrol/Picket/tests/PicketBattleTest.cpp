@@ -220,6 +220,55 @@ TEST_F(PicketBattle, BothSidesEmptyMeansThePlayerSideLoses)
     EXPECT_EQ(outcomes.at(3).fFinalLevel, 1);
 }
 
+// Stores reports reach the base state of every team: each records the maximum and asks for the
+// count; the computer teams 1 to 5 give a computer-owned ship four times its spare parts and its
+// full small mines, never marines. The first non-zero count fills the start column.
+TEST_F(PicketBattle, StoresReportsFillTheRecordsAndStockComputerShips)
+{
+    fBattle.mSetUp({{0, 0, true, {kCruiser}}, {3, 1, false, {kAnyShip}}, {4, 2, false, {kAnyShip}}}, {100, 100});
+    struct tStores {
+        std::int32_t fA0, fA1, fA2, fA3, fA4;
+        bool operator==(const tStores& o) const
+        {
+            return fA0 == o.fA0 && fA1 == o.fA1 && fA2 == o.fA2 && fA3 == o.fA3 && fA4 == o.fA4;
+        }
+    };
+    const auto stores = [this](std::size_t mark) {
+        std::vector<tStores> sent;
+        for (const tEntry* entry : mCommands(mark, kCmdShipStores)) {
+            const auto& a = entry->fMessage.fA;
+            sent.push_back({a[0], a[1], a[2], a[0] == 1 && a[1] == 3 ? 0 : a[3], a[0] == 1 && a[1] == 3 ? 0 : a[4]});
+        }
+        return sent;
+    };
+    const tStores query{1, 3, 2, 0, 0};
+    std::size_t mark = fBattle.mMark();
+    fBattle.mShipEvent(kEvStoresReport, 18, 2, 2, 9, 5);   // spare parts: maximum 5
+    EXPECT_EQ(stores(mark), (std::vector<tStores>{query, query, {1, 2, 2, 9, 20}, query, {1, 2, 2, 9, 20}}));
+    mark = fBattle.mMark();
+    fBattle.mShipEvent(kEvStoresReport, 18, 2, 3, 9, 4);   // marines: no stock
+    EXPECT_EQ(stores(mark).size(), 3u);
+    mark = fBattle.mMark();
+    fBattle.mShipEvent(kEvStoresReport, 18, 2, 4, 9, 10);  // small mines: the maximum itself
+    EXPECT_EQ(stores(mark)[2], (tStores{1, 2, 4, 9, 10}));
+    mark = fBattle.mMark();
+    fBattle.mShipEvent(kEvStoresReport, 0, 2, 2, 9, 5);    // a human-owned ship gets no stock
+    EXPECT_EQ(stores(mark).size(), 3u);
+    mark = fBattle.mMark();
+    fBattle.mShipEvent(kEvStoresReport, 18, 0, 2, 0, 0);   // a count of 0 is no start yet
+    fBattle.mShipEvent(kEvStoresReport, 18, 0, 2, 0, 4);
+    EXPECT_EQ(fBattle.mShipEvent(kEvStoresReport, 18, 1, 2, 0, 7), 1);   // another report kind
+    EXPECT_EQ(fBattle.mShipEvent(kEvStoresReport, 18, 3, 2, 0, 7), 1);   // changes nothing but stays subscribed
+    EXPECT_TRUE(stores(mark).empty());
+    ASSERT_TRUE(fBattle.fSession.mUnload());
+    const std::vector<std::string> enemy = mBlock(nPicketTest::mReadLines("PicketMission log.txt"), 18);
+    EXPECT_EQ(enemy[12], "\tint32 fMaxSpareParts:\t\t\t5");
+    EXPECT_EQ(enemy[13], "\tint32 fMaxMarines:\t\t\t4");
+    EXPECT_EQ(enemy[14], "\tint32 fMaxSmall_Mines:\t\t\t10");
+    EXPECT_EQ(enemy[16], "\tint32 fStartSpareParts:\t\t\t4");   // the first of the three states
+    EXPECT_EQ(enemy[20], "\tint32 fEndSpareParts:\t\t\t4");     // the two after it
+}
+
 // A human team's ship captured by the other side's human team: the capture earns five times its
 // weight and the class-4 medal (256).
 TEST_F(PicketBattle, CaptureOfAHumanShipEarnsTheCaptureMedal)
