@@ -13,6 +13,9 @@ public:
     // True when this object's run-time type is `type` itself, or when `type` is tAllocatedClass.
     // Base classes in between do not count.
     virtual bool mIsA(const std::type_info& type) const;
+    // True when this object's run-time class is exactly `type` (their decorated names compare
+    // equal, so the answer holds across modules); a derived class does not count.
+    bool mIsOfClass(const std::type_info& type) const;
 
     void mSetClassID(std::int32_t classID) { fClassID = classID; }
 

@@ -17,6 +17,7 @@
 #include "Team/TeamRoster.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 tScriptInterface gScriptInterface;
@@ -347,6 +348,38 @@ bool tScriptInterface::mFindMapChar(char character, std::int32_t& column, std::i
         ++gridRow;
     }
     return false;
+}
+
+void tScriptInterface::mGetMapSize(std::int32_t& columns, std::int32_t& rows)
+{
+    columns = 0;
+    rows = 0;
+    if (!mFindMapHeader(fMapVariant)) {
+        return;
+    }
+    for (const char* line; (line = mNextMapTextLine()) != nullptr;) {
+        if (line[0] == '/') {
+            return;
+        }
+        while (*line == ' ') {
+            ++line;
+        }
+        if (*line == '+') {
+            continue;   // a ruler is not a grid row
+        }
+        const char* bar = std::strchr(line, '|');
+        if (!bar) {
+            return;
+        }
+        const char* end = std::strchr(bar + 1, '|');
+        columns = static_cast<std::int32_t>(end ? end - (bar + 1) : std::strlen(bar + 1));
+        ++rows;
+    }
+}
+
+void mGetMapSize(std::int32_t& columns, std::int32_t& rows)
+{
+    gScriptInterface.mGetMapSize(columns, rows);
 }
 
 void tScriptInterface::mSendMsg(tShipSystemsInfo& message) const

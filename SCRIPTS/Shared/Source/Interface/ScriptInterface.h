@@ -58,6 +58,9 @@ public:
     bool mFindMapHeader(std::int32_t variant);
     // The 1-based cell of a character in the current variant's grid; false (-1, -1) when absent.
     bool mFindMapChar(char character, std::int32_t& column, std::int32_t& row);
+    // The current variant's grid size: the cells between the bars of its last grid row, and the
+    // number of grid rows (rulers not counted); 0 and 0 when the variant has no header.
+    void mGetMapSize(std::int32_t& columns, std::int32_t& rows);
 
     // The host callbacks; each does nothing (or answers the lower bound) while not handed in.
     void mSendMsg(tShipSystemsInfo& message) const;
@@ -83,3 +86,6 @@ private:
 
 // The plug-in's one interface object.
 extern tScriptInterface gScriptInterface;
+
+// The current map variant's grid size, for missions (tScriptInterface::mGetMapSize).
+void mGetMapSize(std::int32_t& columns, std::int32_t& rows);

@@ -8,6 +8,8 @@
 #include "Team/TeamInfo.h"
 #include "Team/TeamRoster.h"
 
+#include <initializer_list>
+
 REGISTER_CLASS_ALLOCATOR(tShipInfo);
 
 void tShipInfo::mInit(std::int32_t team, std::int32_t race, std::int32_t scriptID, std::int32_t startSlot,
@@ -209,4 +211,212 @@ float tShipInfo::mQueryDamage() const
     message.mSetBFloat(0, 100.0f);
     gScriptInterface.mSendMsg(message);
     return message.mGetBFloat(0);
+}
+
+namespace {
+
+// A command about one ship with its first arguments.
+tShipSystemsInfo mShipMessage(std::int32_t code, std::int32_t hostID, std::initializer_list<std::int32_t> a)
+{
+    tShipSystemsInfo message(code);
+    message.fShip = hostID;
+    std::int32_t i = 0;
+    for (std::int32_t value : a) {
+        message.fA[i++] = value;
+    }
+    return message;
+}
+
+} // namespace
+
+void tShipInfo::mOrder2(std::int32_t a, std::int32_t value)
+{
+    tShipSystemsInfo message = mShipMessage(kCmdShipOrder, fHostID, {2, value, a});
+    gScriptInterface.mSendMsg(message);
+}
+
+void tShipInfo::mOrder3(std::int32_t first, std::int32_t second, const char* text, std::int32_t value)
+{
+    tShipSystemsInfo message = mShipMessage(kCmdShipOrder, fHostID, {3, value, second});
+    message.fB[0] = first;
+    message.fNarrowText = text;
+    gScriptInterface.mSendMsg(message);
+}
+
+void tShipInfo::mOrder4(const tShipInfo* target, float firstFactor, float secondFactor, std::int32_t value)
+{
+    if (!target) {
+        return;
+    }
+    tShipSystemsInfo message = mShipMessage(kCmdShipOrder, fHostID, {4, value, target->fHostID});
+    message.mSetBFloat(0, firstFactor);
+    message.mSetBFloat(1, secondFactor);
+    gScriptInterface.mSendMsg(message);
+}
+
+void tShipInfo::mOrder5(const tShipInfo* target, std::int32_t column, std::int32_t row, std::int32_t value)
+{
+    if (!target) {
+        return;
+    }
+    fEventMask |= kEvTractorLocked | kEvTractorReleased;
+    tShipSystemsInfo message = mShipMessage(kCmdShipOrder, fHostID, {5, value, target->fHostID, fEventMask});
+    message.fColumn = column - 1;
+    message.fRow = row - 1;
+    gScriptInterface.mSendMsg(message);
+}
+
+void tShipInfo::mOrder9(std::uint8_t flag)
+{
+    tShipSystemsInfo message = mShipMessage(kCmdShipOrder, fHostID, {9, flag});
+    gScriptInterface.mSendMsg(message);
+}
+
+void tShipInfo::mMoveTo(std::int32_t column, std::int32_t row)
+{
+    fEventMask |= kEvShipReachedCell;
+    tShipSystemsInfo message = mShipMessage(kCmdMoveTo, fHostID, {fStartSlot, fEventMask});
+    message.fColumn = column - 1;
+    message.fRow = row - 1;
+    gScriptInterface.mSendMsg(message);
+}
+
+void tShipInfo::mMoveAtSpeed(float speed, std::int32_t column, std::int32_t row, bool reverse)
+{
+    fSpeed = speed;
+    fEventMask |= kEvShipArrived;
+    tShipSystemsInfo message = mShipMessage(kCmdMoveAtSpeed, fHostID, {fEventMask});
+    message.fColumn = column - 1;
+    message.fRow = row - 1;
+    message.mSetBFloat(0, reverse ? -speed : speed);
+    gScriptInterface.mSendMsg(message);
+}
+
+void tShipInfo::mSetSystemText(std::int32_t item, std::int32_t textIndex)
+{
+    tShipSystemsInfo message = mShipMessage(kCmdShipSystem, fHostID, {item, 6});
+    message.fWideText.mAssignText(tTeamRoster::mMissionText(textIndex));
+    gScriptInterface.mSendMsg(message);
+}
+
+std::int32_t tShipInfo::mQuerySystem(std::int32_t item) const
+{
+    tShipSystemsInfo message = mShipMessage(kCmdShipSystem, fHostID, {item, 0});
+    gScriptInterface.mSendMsg(message);
+    return message.fA[2];
+}
+
+void tShipInfo::mSetStores0(std::int32_t a, std::int32_t b)
+{
+    tShipSystemsInfo message = mShipMessage(kCmdShipStores, fHostID, {1, 0, a, b});
+    gScriptInterface.mSendMsg(message);
+}
+
+void tShipInfo::mSetStores1(std::int32_t a, std::int32_t b, std::int32_t c)
+{
+    tShipSystemsInfo message = mShipMessage(kCmdShipStores, fHostID, {1, 1, a, b, c});
+    gScriptInterface.mSendMsg(message);
+}
+
+void tShipInfo::mSetStores2(std::int32_t a, std::int32_t value)
+{
+    tShipSystemsInfo message = mShipMessage(kCmdShipStores, fHostID, {2, 1, a, value});
+    gScriptInterface.mSendMsg(message);
+}
+
+void tShipInfo::mSetStoresMinus5(std::int32_t value)
+{
+    tShipSystemsInfo message = mShipMessage(kCmdShipStores, fHostID, {0, 0, -5, value});
+    gScriptInterface.mSendMsg(message);
+}
+
+void tShipInfo::mSendValue8000(std::int32_t value)
+{
+    tShipSystemsInfo message = mShipMessage(kCmdCode8000, fHostID, {-1});
+    message.mSetBFloat(0, static_cast<float>(value));
+    gScriptInterface.mSendMsg(message);
+}
+
+void tShipInfo::mSendCode8000(std::int32_t value)
+{
+    tShipSystemsInfo message = mShipMessage(kCmdCode8000, fHostID, {0});
+    message.mSetBFloat(0, static_cast<float>(value));
+    gScriptInterface.mSendMsg(message);
+}
+
+void tShipInfo::mSendCode8000000(std::uint8_t flag)
+{
+    for (std::int32_t step = 0; step < 2; ++step) {
+        tShipSystemsInfo message = mShipMessage(kCmdCode8000000, fHostID, {step, flag});
+        gScriptInterface.mSendMsg(message);
+    }
+}
+
+void tShipInfo::mSendGameRequest100(std::int32_t value)
+{
+    tShipSystemsInfo message = mShipMessage(kCmdGameRequest, fHostID, {0x100});
+    message.mSetBFloat(0, static_cast<float>(value));
+    gScriptInterface.mSendMsg(message);
+}
+
+std::int32_t tShipInfo::mQueryGameRequest80() const
+{
+    tShipSystemsInfo message = mShipMessage(kCmdGameRequest, fHostID, {0x80});
+    gScriptInterface.mSendMsg(message);
+    return message.fA[1];
+}
+
+void tShipInfo::mSetCrewLevel(std::int32_t level)
+{
+    const std::int32_t sent = level >= 0 && level <= 2 ? level : 0;
+    tShipSystemsInfo message = mShipMessage(kCmdGameRequest, fHostID, {0x200, sent});
+    gScriptInterface.mSendMsg(message);
+}
+
+void tShipInfo::mMakePlayerShipFlag(std::uint8_t flag)
+{
+    tShipSystemsInfo message = mShipMessage(kCmdSetPlayerShip, fHostID, {flag});
+    gScriptInterface.mSendMsg(message);
+}
+
+float tShipInfo::mQueryDistanceToCell(std::int32_t column, std::int32_t row) const
+{
+    tShipSystemsInfo message = mShipMessage(kCmdQueryDistance, fHostID, {0x80});
+    message.fColumn = column - 1;
+    message.fRow = row - 1;
+    gScriptInterface.mSendMsg(message);
+    return message.mGetBFloat(0);
+}
+
+float tShipInfo::mQueryDistanceToShip(const tShipInfo* other) const
+{
+    if (!other) {
+        return 0.0f;
+    }
+    tShipSystemsInfo message = mShipMessage(kCmdQueryDistance, fHostID, {0x100, other->fHostID});
+    gScriptInterface.mSendMsg(message);
+    return message.mGetBFloat(0);
+}
+
+void tShipInfo::mQueryCell(std::int32_t& column, std::int32_t& row) const
+{
+    tShipSystemsInfo message = mShipMessage(kCmdQueryShipCell, fHostID, {});
+    gScriptInterface.mSendMsg(message);
+    column = message.fColumn + 1;
+    row = message.fRow + 1;
+}
+
+const char* tShipInfo::mQueryName() const
+{
+    tShipSystemsInfo message = mShipMessage(kCmdQueryShipName, fHostID, {});
+    gScriptInterface.mSendMsg(message);
+    return message.fNarrowText ? message.fNarrowText : "";
+}
+
+void tShipInfo::mSetDisplayName(std::int32_t textIndex)
+{
+    tShipSystemsInfo message = mShipMessage(kCmdSetShipName, fHostID, {});
+    message.fNarrowText = tTeamRoster::mMissionText(textIndex);
+    gScriptInterface.mSendMsg(message);
+    mSetName(message.fNarrowText);
 }

@@ -107,6 +107,46 @@ public:
     std::int32_t mQueryCode20() const;
     float mQueryDamage() const;   // 100.0 when the host leaves the answer alone
 
+    // Later orders and moves. Cells are 1-based here and travel 0-based. mOrder4 and mOrder5 send
+    // nothing without a target; mOrder5, mMoveTo and mMoveAtSpeed add the bits of the events the
+    // host answers with to the subscription without sending it.
+    void mOrder2(std::int32_t a, std::int32_t value);
+    void mOrder3(std::int32_t first, std::int32_t second, const char* text, std::int32_t value);
+    void mOrder4(const tShipInfo* target, float firstFactor, float secondFactor, std::int32_t value);
+    void mOrder5(const tShipInfo* target, std::int32_t column, std::int32_t row, std::int32_t value);
+    void mOrder9(std::uint8_t flag);
+    void mMoveTo(std::int32_t column, std::int32_t row);
+    void mMoveAtSpeed(float speed, std::int32_t column, std::int32_t row, bool reverse);
+    float mGetSpeed() const { return fSpeed; }
+
+    // Later systems, stores and host requests.
+    void mSetSystemText(std::int32_t item, std::int32_t textIndex);
+    std::int32_t mQuerySystem(std::int32_t item) const;
+    void mSetStores0(std::int32_t a, std::int32_t b);
+    void mSetStores1(std::int32_t a, std::int32_t b, std::int32_t c);
+    void mSetStores2(std::int32_t a, std::int32_t value);
+    void mSetStoresMinus5(std::int32_t value);
+    void mSendValue8000(std::int32_t value);
+    void mSendCode8000(std::int32_t value);
+    void mSendCode8000000(std::uint8_t flag);
+    void mSendGameRequest100(std::int32_t value);
+    std::int32_t mQueryGameRequest80() const;
+    // Crew level 0, 1 or 2; any other level goes out as 0.
+    void mSetCrewLevel(std::int32_t level);
+    // Makes this the player's ship with a flag; unlike mMakePlayerShip the team is not told.
+    void mMakePlayerShipFlag(std::uint8_t flag);
+
+    // Later queries and names.
+    float mQueryDistanceToCell(std::int32_t column, std::int32_t row) const;
+    float mQueryDistanceToShip(const tShipInfo* other) const;   // 0.0 without another ship
+    void mQueryCell(std::int32_t& column, std::int32_t& row) const;
+    // The host's text for the ship's name (its address, as the host wrote it into the message; ""
+    // when the host wrote none).
+    const char* mQueryName() const;
+    void mSetName(const char* text) { fName = text ? text : ""; }
+    // Shows the mission text of that index as the ship's name and keeps the name the host answers.
+    void mSetDisplayName(std::int32_t textIndex);
+
 protected:
     // kCmdShipOrder sub-order with a value and a target ship; nothing without a target.
     void mOrderAt(std::int32_t subOrder, const tShipInfo* target, std::int32_t value);

@@ -1,0 +1,324 @@
+// The later framework services against a host callback that records every message and answers
+// queries: each operation's message exactly as built, the answers read back, the map size and the
+// exact-class test. A small mission of this file supplies the data the framework reads.
+#include "ClassRegistry/ClassAllocator.h"
+#include "Codes/Codes.h"
+#include "Interface/MissionData.h"
+#include "Interface/MissionSetup.h"
+#include "Interface/ScriptInterface.h"
+#include "Network/NetMsgClass.h"
+#include "Script/Script.h"
+#include "Ship/ShipInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+// ---- Mission data of this test program ------------------------------------------------------------
+
+const char* const kMissionTexts[] = {"Services", "Shield Arc", ""};
+const std::int32_t kMissionTextCount = 3;
+
+const std::int32_t kMapVariantCount = 3;
+const char* const kMapVariantNames[] = {"Small", "Wide", "Ghost"};
+
+#define MISSION_ROW30 "   |..............................|"
+const char* const kMapTextLines[] = {
+    "Services",
+    "// Services Small",
+    " +____1_+",
+    " |......|",
+    " |..G...|",
+    " +------+",
+    "  123456",
+    "///",
+    "// Services Wide",
+    "   +____1____+____2____+____3____+",
+    MISSION_ROW30, MISSION_ROW30, MISSION_ROW30, MISSION_ROW30, MISSION_ROW30, MISSION_ROW30,
+    "   +----+----+----+----+----+----+",
+    MISSION_ROW30, MISSION_ROW30, MISSION_ROW30, MISSION_ROW30, MISSION_ROW30,
+    "   |.............................G",   // the last row: no closing bar, 30 cells to the end
+    "   +------------------------------+",
+    "    123456789012345678901234567890",
+    "///",
+    "///",
+    nullptr,
+};
+#undef MISSION_ROW30
+
+namespace {
+
+class tServicesMission : public tScript {
+public:
+    std::int32_t mChooseMapVariant(const tMissionSetup&) override { return 2; }   // 1-based: Wide
+    void mOnShipAdded(tShipInfo*) override {}
+    void mFillMissionSpec(tMissionSpec&) override {}
+};
+
+} // namespace
+
+tScript* CreateMissionScript()
+{
+    return new tServicesMission;
+}
+
+namespace {
+
+// ---- The host's side ------------------------------------------------------------------------------
+
+std::vector<tShipSystemsInfo> gSent;
+std::function<void(tShipSystemsInfo&)> gAnswer;
+
+void MISSION_CALLBACK mRecord(tShipSystemsInfo* message)
+{
+    if (gAnswer) {
+        gAnswer(*message);
+    }
+    gSent.push_back(*message);
+}
+
+std::int32_t mBits(float value)
+{
+    std::int32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// What one message must hold; every field is compared.
+struct tExpected {
+    std::int32_t fCode;
+    std::int32_t fColumn;
+    std::int32_t fRow;
+    std::vector<std::int32_t> fA;   // the rest 0
+    std::vector<std::int32_t> fB;
+    const char* fNarrow;           // null: no narrow text
+    const char* fWide;
+};
+
+void mExpectMessage(const tShipSystemsInfo& sent, const tExpected& expected, std::int32_t ship, const std::string& what)
+{
+    EXPECT_EQ(sent.fCode, expected.fCode) << what;
+    EXPECT_EQ(sent.fShip, ship) << what;
+    EXPECT_EQ(sent.fTeam, 0) << what;
+    EXPECT_EQ(sent.fColumn, expected.fColumn) << what;
+    EXPECT_EQ(sent.fRow, expected.fRow) << what;
+    for (std::size_t i = 0; i < 5; ++i) {
+        EXPECT_EQ(sent.fA[i], i < expected.fA.size() ? expected.fA[i] : 0) << what << " a" << i;
+        EXPECT_EQ(sent.fB[i], i < expected.fB.size() ? expected.fB[i] : 0) << what << " b" << i;
+    }
+    if (expected.fNarrow) {
+        ASSERT_NE(sent.fNarrowText, nullptr) << what;
+        EXPECT_STREQ(sent.fNarrowText, expected.fNarrow) << what;
+    } else {
+        EXPECT_EQ(sent.fNarrowText, nullptr) << what;
+    }
+    std::string wide;
+    for (std::int32_t i = 0; i < sent.fWideText.mLength(); ++i) {
+        wide += static_cast<char>(sent.fWideText.mAt(i));
+    }
+    EXPECT_EQ(wide, expected.fWide ? expected.fWide : "") << what;
+}
+
+class LaterServices : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        gScriptInterface.mSetSendMsg(&mRecord);
+        gAnswer = nullptr;
+        fShip.mInit(0, 0, 1, 3, -1, "Ship", 0, 0, -1, -1, 0);
+        fShip.mSetHostID(101);
+        fShip.mSetEventMask(0x20007);
+        fTarget.mSetHostID(202);
+        gSent.clear();
+    }
+    void TearDown() override
+    {
+        gAnswer = nullptr;
+        gScriptInterface.mSetSendMsg(nullptr);
+    }
+
+    tShipInfo fShip;
+    tShipInfo fTarget;
+};
+
+struct tOperationCase {
+    const char* fName;
+    std::function<void(tShipInfo& ship, const tShipInfo& target)> fRun;
+    std::vector<tExpected> fMessages;
+};
+
+TEST_F(LaterServices, ShipCommandsBuildTheirMessagesExactly)
+{
+    const std::int32_t pi = 0x40490FDB;
+    const tOperationCase cases[] = {
+        {"mOrder2", [](tShipInfo& s, const tShipInfo&) { s.mOrder2(7, 9); }, {{kCmdShipOrder, 0, 0, {2, 9, 7}, {}, nullptr, nullptr}}},
+        {"mOrder3", [pi](tShipInfo& s, const tShipInfo&) { s.mOrder3(pi, 5, "go", 11); },
+         {{kCmdShipOrder, 0, 0, {3, 11, 5}, {pi}, "go", nullptr}}},
+        {"mOrder4", [](tShipInfo& s, const tShipInfo& t) { s.mOrder4(&t, 100.0f, 25.0f, 10); },
+         {{kCmdShipOrder, 0, 0, {4, 10, 202}, {mBits(100.0f), mBits(25.0f)}, nullptr, nullptr}}},
+        {"mOrder4 without a target", [](tShipInfo& s, const tShipInfo&) { s.mOrder4(nullptr, 1.0f, 2.0f, 3); }, {}},
+        {"mOrder5", [](tShipInfo& s, const tShipInfo& t) { s.mOrder5(&t, 3, 4, 12); },
+         {{kCmdShipOrder, 2, 3, {5, 12, 202, 0x26007}, {}, nullptr, nullptr}}},
+        {"mOrder5 without a target", [](tShipInfo& s, const tShipInfo&) { s.mOrder5(nullptr, 3, 4, 12); }, {}},
+        {"mOrder9", [](tShipInfo& s, const tShipInfo&) { s.mOrder9(static_cast<std::uint8_t>(0x101)); },
+         {{kCmdShipOrder, 0, 0, {9, 1}, {}, nullptr, nullptr}}},
+        {"mMoveTo", [](tShipInfo& s, const tShipInfo&) { s.mMoveTo(5, 7); },
+         {{kCmdMoveTo, 4, 6, {3, 0x20017}, {}, nullptr, nullptr}}},
+        {"mMoveAtSpeed reverse", [](tShipInfo& s, const tShipInfo&) { s.mMoveAtSpeed(2.5f, 1, 1, true); },
+         {{kCmdMoveAtSpeed, 0, 0, {0x2000F}, {mBits(-2.5f)}, nullptr, nullptr}}},
+        {"mSetSystemText", [](tShipInfo& s, const tShipInfo&) { s.mSetSystemText(2, 1); },
+         {{kCmdShipSystem, 0, 0, {2, 6}, {}, nullptr, "Shield Arc"}}},
+        {"mSetSystemText of an empty or missing text",
+         [](tShipInfo& s, const tShipInfo&) {
+             s.mSetSystemText(2, 2);
+             s.mSetSystemText(3, 99);
+         },
+         {{kCmdShipSystem, 0, 0, {2, 6}, {}, nullptr, ""}, {kCmdShipSystem, 0, 0, {3, 6}, {}, nullptr, ""}}},
+        {"mSetStores0", [](tShipInfo& s, const tShipInfo&) { s.mSetStores0(5, 6); },
+         {{kCmdShipStores, 0, 0, {1, 0, 5, 6}, {}, nullptr, nullptr}}},
+        {"mSetStores1", [](tShipInfo& s, const tShipInfo&) { s.mSetStores1(5, 6, 7); },
+         {{kCmdShipStores, 0, 0, {1, 1, 5, 6, 7}, {}, nullptr, nullptr}}},
+        {"mSetStores2", [](tShipInfo& s, const tShipInfo&) { s.mSetStores2(5, 9); },
+         {{kCmdShipStores, 0, 0, {2, 1, 5, 9}, {}, nullptr, nullptr}}},
+        {"mSetStoresMinus5", [](tShipInfo& s, const tShipInfo&) { s.mSetStoresMinus5(9); },
+         {{kCmdShipStores, 0, 0, {0, 0, -5, 9}, {}, nullptr, nullptr}}},
+        {"mSendValue8000", [](tShipInfo& s, const tShipInfo&) { s.mSendValue8000(3); },
+         {{kCmdCode8000, 0, 0, {-1}, {mBits(3.0f)}, nullptr, nullptr}}},
+        {"mSendCode8000", [](tShipInfo& s, const tShipInfo&) { s.mSendCode8000(-4); },
+         {{kCmdCode8000, 0, 0, {0}, {mBits(-4.0f)}, nullptr, nullptr}}},
+        {"mSendCode8000000", [](tShipInfo& s, const tShipInfo&) { s.mSendCode8000000(1); },
+         {{kCmdCode8000000, 0, 0, {0, 1}, {}, nullptr, nullptr}, {kCmdCode8000000, 0, 0, {1, 1}, {}, nullptr, nullptr}}},
+        {"mSendGameRequest100", [](tShipInfo& s, const tShipInfo&) { s.mSendGameRequest100(7); },
+         {{kCmdGameRequest, 0, 0, {0x100}, {mBits(7.0f)}, nullptr, nullptr}}},
+        {"mSetCrewLevel 3, -1 and 2",
+         [](tShipInfo& s, const tShipInfo&) {
+             s.mSetCrewLevel(3);
+             s.mSetCrewLevel(-1);
+             s.mSetCrewLevel(2);
+         },
+         {{kCmdGameRequest, 0, 0, {0x200, 0}, {}, nullptr, nullptr},
+          {kCmdGameRequest, 0, 0, {0x200, 0}, {}, nullptr, nullptr},
+          {kCmdGameRequest, 0, 0, {0x200, 2}, {}, nullptr, nullptr}}},
+        {"mMakePlayerShipFlag", [](tShipInfo& s, const tShipInfo&) { s.mMakePlayerShipFlag(1); },
+         {{kCmdSetPlayerShip, 0, 0, {1}, {}, nullptr, nullptr}}},
+        {"mSetDisplayName", [](tShipInfo& s, const tShipInfo&) { s.mSetDisplayName(1); },
+         {{kCmdSetShipName, 0, 0, {}, {}, "Shield Arc", nullptr}}},
+    };
+    for (const tOperationCase& c : cases) {
+        SetUp();
+        c.fRun(fShip, fTarget);
+        ASSERT_EQ(gSent.size(), c.fMessages.size()) << c.fName;
+        for (std::size_t i = 0; i < gSent.size(); ++i) {
+            mExpectMessage(gSent[i], c.fMessages[i], 101, std::string(c.fName) + " #" + std::to_string(i));
+        }
+    }
+}
+
+TEST_F(LaterServices, MovesAddToTheSubscriptionWithoutSendingIt)
+{
+    fShip.mMoveTo(5, 7);
+    EXPECT_EQ(fShip.mGetEventMask(), 0x20017);
+    fShip.mMoveAtSpeed(2.5f, 1, 1, true);
+    EXPECT_EQ(fShip.mGetEventMask(), 0x2001F);
+    EXPECT_FLOAT_EQ(fShip.mGetSpeed(), 2.5f) << "the speed is kept unsigned";
+    fShip.mOrder5(&fTarget, 1, 1, 1);
+    EXPECT_EQ(fShip.mGetEventMask(), 0x2601F);
+    fShip.mOrder5(nullptr, 1, 1, 1);
+    EXPECT_EQ(fShip.mGetEventMask(), 0x2601F);
+    for (const tShipSystemsInfo& sent : gSent) {
+        EXPECT_NE(sent.fCode, kCmdSetEventMask);
+    }
+}
+
+TEST_F(LaterServices, QueriesReadTheHostsAnswers)
+{
+    static const char kHostName[] = "ISS Host";
+    static const char kRenamed[] = "Renamed";
+    gAnswer = [](tShipSystemsInfo& m) {
+        switch (m.fCode) {
+        case kCmdShipSystem: m.fA[2] = 33; break;
+        case kCmdGameRequest: m.fA[1] = 5; break;
+        case kCmdQueryDistance: m.mSetBFloat(0, m.fA[0] == 0x80 ? 12.5f : 7.25f); break;
+        case kCmdQueryShipCell:
+            m.fColumn = 9;
+            m.fRow = 0;
+            break;
+        case kCmdQueryShipName: m.fNarrowText = kHostName; break;
+        case kCmdSetShipName: m.fNarrowText = kRenamed; break;
+        default: break;
+        }
+    };
+    EXPECT_EQ(fShip.mQuerySystem(4), 33);
+    mExpectMessage(gSent.back(), {kCmdShipSystem, 0, 0, {4, 0, 33}, {}, nullptr, nullptr}, 101, "mQuerySystem");
+    EXPECT_EQ(fShip.mQueryGameRequest80(), 5);
+    mExpectMessage(gSent.back(), {kCmdGameRequest, 0, 0, {0x80, 5}, {}, nullptr, nullptr}, 101, "mQueryGameRequest80");
+    EXPECT_FLOAT_EQ(fShip.mQueryDistanceToCell(3, 4), 12.5f);
+    mExpectMessage(gSent.back(), {kCmdQueryDistance, 2, 3, {0x80}, {mBits(12.5f)}, nullptr, nullptr}, 101,
+                   "mQueryDistanceToCell");
+    EXPECT_FLOAT_EQ(fShip.mQueryDistanceToShip(&fTarget), 7.25f);
+    mExpectMessage(gSent.back(), {kCmdQueryDistance, 0, 0, {0x100, 202}, {mBits(7.25f)}, nullptr, nullptr}, 101,
+                   "mQueryDistanceToShip");
+    const std::size_t sent = gSent.size();
+    EXPECT_FLOAT_EQ(fShip.mQueryDistanceToShip(nullptr), 0.0f);
+    EXPECT_EQ(gSent.size(), sent) << "no other ship, no query";
+
+    std::int32_t column = 0;
+    std::int32_t row = 0;
+    fShip.mQueryCell(column, row);
+    EXPECT_EQ(column, 10);
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(gSent.back().fCode, kCmdQueryShipCell);
+    EXPECT_EQ(gSent.back().fShip, 101);
+
+    EXPECT_EQ(fShip.mQueryName(), kHostName) << "the host's own text";
+    fShip.mSetDisplayName(1);
+    EXPECT_EQ(fShip.mGetName(), "Renamed") << "the name the host wrote back";
+    fShip.mSetName("Plain");
+    EXPECT_EQ(fShip.mGetName(), "Plain");
+    fShip.mSetName(nullptr);
+    EXPECT_EQ(fShip.mGetName(), "");
+
+    gAnswer = nullptr;
+    EXPECT_STREQ(fShip.mQueryName(), "") << "a host that writes no name";
+    EXPECT_FLOAT_EQ(fShip.mQueryDistanceToCell(1, 1), 0.0f);
+}
+
+TEST_F(LaterServices, MapSizeOfTheCurrentVariant)
+{
+    gScriptInterface.mCreateScript();
+    auto sizeOf = [](std::int32_t request) {
+        tMissionSetup setup;
+        setup.fRaceCandidates1[0] = kTeamRace;
+        setup.fRaceCandidates2[0] = kTeamRace;
+        setup.fChoiceCandidates[0] = kChoiceListEnd;
+        setup.fMapRequest = request;
+        gScriptInterface.mSetup(&setup);
+        std::int32_t columns = -1;
+        std::int32_t rows = -1;
+        mGetMapSize(columns, rows);
+        return std::make_pair(columns, rows);
+    };
+    EXPECT_EQ(sizeOf(-1), std::make_pair(30, 12)) << "the mission's choice, Wide: rulers are not rows";
+    EXPECT_EQ(sizeOf(0), std::make_pair(6, 2));
+    EXPECT_EQ(sizeOf(2), std::make_pair(0, 0)) << "a variant without a header";
+}
+
+class tDerivedShip : public tShipInfo {
+};
+
+TEST(ExactClass, OnlyTheRunTimeClassItselfCounts)
+{
+    tShipInfo ship;
+    tDerivedShip derived;
+    EXPECT_TRUE(ship.mIsOfClass(typeid(tShipInfo)));
+    EXPECT_FALSE(ship.mIsOfClass(typeid(tAllocatedClass)));
+    EXPECT_FALSE(derived.mIsOfClass(typeid(tShipInfo))) << "a derived class does not count";
+    EXPECT_TRUE(derived.mIsOfClass(typeid(tDerivedShip)));
+    const tAllocatedClass& base = derived;
+    EXPECT_TRUE(base.mIsOfClass(typeid(tDerivedShip)));
+}
+
+} // namespace
