@@ -1,9 +1,33 @@
-# Runs `mission-host play` on one scenario for a CTest (cmake -P; see ScenarioTest.cmake).
+# Runs `mission-host play` for a CTest (cmake -P; see ScenarioTest.cmake).
 #   MODE golden: the exit status must be EXPECT and the transcript equal to GOLDEN
 #                (MISSION_UPDATE_GOLDEN=1 in the environment writes GOLDEN instead).
 #   MODE error:  the program must exit with 2, write no transcript, and say something matching ERROR.
 string(REPLACE "|" ";" extra "${ARGS}")
 file(REMOVE ${OUT})
+
+#   MODE seed:   the default battle under SEED twice gives one transcript, under SEED + 1 another.
+if(MODE STREQUAL "seed")
+  math(EXPR next "${SEED} + 1")
+  foreach(run first:${SEED} second:${SEED} next:${next})
+    string(REPLACE ":" ";" run "${run}")
+    list(GET run 0 label)
+    list(GET run 1 seed)
+    execute_process(COMMAND ${EMULATOR} ${PROGRAM} play ${PLUGIN} --seed ${seed} --out ${OUT}.${label}
+      RESULT_VARIABLE status ERROR_VARIABLE errors)
+    if(status GREATER 1)
+      message(FATAL_ERROR "--seed ${seed}: exit status ${status}\n${errors}")
+    endif()
+  endforeach()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}.first ${OUT}.second RESULT_VARIABLE same)
+  if(NOT same EQUAL 0)
+    message(FATAL_ERROR "two battles with --seed ${SEED} differ: ${OUT}.first ${OUT}.second")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}.first ${OUT}.next RESULT_VARIABLE same)
+  if(same EQUAL 0)
+    message(FATAL_ERROR "--seed ${SEED} and --seed ${next} gave the same battle")
+  endif()
+  return()
+endif()
 execute_process(
   COMMAND ${EMULATOR} ${PROGRAM} play ${PLUGIN} --scenario ${SCENARIO} --out ${OUT} ${extra}
   RESULT_VARIABLE status

@@ -6,6 +6,10 @@
 #   (default 0). A difference fails the test with the first differing lines; run `make golden`
 #   (MISSION_UPDATE_GOLDEN=1) to write the golden files again on purpose.
 #
+# mission_seed_test(<name> PLUGIN <plug-in> SEED <n>)
+#   The default random battle played twice with the seed gives the same transcript byte for byte,
+#   and with the next seed another one.
+#
 # mission_scenario_error_test(<name> PLUGIN <plug-in> SCENARIO <file> ERROR <regex>)
 #   The program must refuse the scenario with exit status 2 and a message matching <regex>.
 set(MISSION_RUN_SCENARIO ${CMAKE_CURRENT_LIST_DIR}/RunScenario.cmake)
@@ -41,4 +45,12 @@ function(mission_scenario_error_test name)
     COMMAND ${CMAKE_COMMAND} -DMODE=error -DPROGRAM=$<TARGET_FILE:mission-host>
       "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}" -DPLUGIN=${S_PLUGIN} -DSCENARIO=${scenario}
       "-DERROR=${S_ERROR}" -DOUT=${CMAKE_CURRENT_BINARY_DIR}/${name}.transcript -P ${MISSION_RUN_SCENARIO})
+endfunction()
+
+function(mission_seed_test name)
+  cmake_parse_arguments(S "" "PLUGIN;SEED" "" ${ARGN})
+  add_test(NAME scenario.${name}
+    COMMAND ${CMAKE_COMMAND} -DMODE=seed -DPROGRAM=$<TARGET_FILE:mission-host>
+      "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}" -DPLUGIN=${S_PLUGIN} -DSEED=${S_SEED}
+      -DOUT=${CMAKE_CURRENT_BINARY_DIR}/${name}.transcript -P ${MISSION_RUN_SCENARIO})
 endfunction()

@@ -591,3 +591,18 @@ void tTeamInfo::mAnswerHail(std::int32_t ship, std::int32_t option)
         }
     }
 }
+
+tShipInfo* tTeamInfo::mGetShipAt(std::int32_t n) const
+{
+    const std::size_t index = n > 1 ? static_cast<std::size_t>(n) - 1 : 0;
+    return index < fShipList.size() ? fShipList[index] : nullptr;
+}
+
+void tTeamInfo::mRequestShipOfClass(const std::type_info& classType, std::int32_t valueBudget, std::int32_t hullClass,
+                                    std::int32_t generation, std::int32_t startSlot, std::int32_t customID,
+                                    std::int32_t column, std::int32_t row, std::int32_t secondColumn,
+                                    std::int32_t secondRow, const char* shipName, std::int32_t flags, std::int32_t race)
+{
+    mRequestShips(classType, 1, valueBudget, hullClass, hullClass, generation, startSlot, customID, column, row,
+                  secondColumn, secondRow, shipName, flags, race);
+}

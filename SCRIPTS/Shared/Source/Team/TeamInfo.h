@@ -133,7 +133,18 @@ public:
 
     std::int32_t mCountShipsInPlay() const;
     std::int32_t mCountOwnedShipsInPlay() const;
+    // The ships in play, over every team's list, that this team owns and that have not disengaged:
+    // the same count as mCountOwnedShipsInPlay, since a disengaged ship is never in play.
+    std::int32_t mCountActiveOwnedShips() const { return mCountOwnedShipsInPlay(); }
     bool mAllShipsConfirmed() const;
+    // The ship at 1-based position n of the list (0 or less: the first); null past the end.
+    tShipInfo* mGetShipAt(std::int32_t n) const;
+    // One generated ship of exactly that hull class (mRequestShips with count 1); race kTeamRace
+    // for the team's own.
+    void mRequestShipOfClass(const std::type_info& classType, std::int32_t valueBudget, std::int32_t hullClass,
+                             std::int32_t generation, std::int32_t startSlot, std::int32_t customID,
+                             std::int32_t column, std::int32_t row, std::int32_t secondColumn, std::int32_t secondRow,
+                             const char* shipName, std::int32_t flags, std::int32_t race);
     std::int32_t mGetTotalBPV() const { return fTotalBPV; }
     void mAddBPV(std::int32_t value) { fTotalBPV += value; }
     // One direction of a relation: stored and sent (kCmdSetRelation); another team outside 0..19

@@ -9,6 +9,7 @@
 #include "Interface/ScriptInterface.h"
 #include "Network/NetMsgClass.h"
 #include "Ship/ShipInfo.h"
+#include "Spec/MapVariant.h"
 #include "Team/TeamInfo.h"
 #include "Victory/VictoryCondition.h"
 
@@ -285,6 +286,15 @@ std::int32_t tTeamRoster::mGetRelation(std::int32_t teamA, std::int32_t teamB) c
     return team ? team->mGetRelation(teamB) : 0;
 }
 
+void tTeamRoster::mSetRelationCode(std::int32_t teamA, std::int32_t teamB, const char* code) const
+{
+    code = code ? code : "";
+    // The second letter is read only when there is a first: "" has none.
+    const std::int32_t relation = mRelationNumber(code[0]);
+    const std::int32_t stance = code[0] ? mStanceNumber(code[1]) : 0;
+    mSetRelation(teamA, teamB, relation, stance, 1.0f, false);
+}
+
 void tTeamRoster::mLoadRelations(const std::int32_t* indexes, const char* const* codes, std::int32_t n) const
 {
     if (n < 1 || !indexes || !codes) {
@@ -292,14 +302,118 @@ void tTeamRoster::mLoadRelations(const std::int32_t* indexes, const char* const*
     }
     for (std::int32_t i = 0; i < n; ++i) {
         for (std::int32_t j = 0; j < n; ++j) {
-            const char* code = codes[i * n + j];
-            code = code ? code : "";
-            // The second letter is read only when there is a first: "" has none.
-            const std::int32_t relation = mRelationNumber(code[0]);
-            const std::int32_t stance = code[0] ? mStanceNumber(code[1]) : 0;
-            mSetRelation(indexes[i], indexes[j], relation, stance, 1.0f, false);
+            mSetRelationCode(indexes[i], indexes[j], codes[i * n + j]);
         }
     }
+}
+
+void tTeamRoster::mLoadRelationsBySide(const char* const* codes, std::int32_t n) const
+{
+    if (n < 1 || !codes) {
+        return;
+    }
+    // A side outside the table has no row or column in it: such teams are left out.
+    auto sideOf = [this, n](std::int32_t slot) {
+        const std::int32_t side = fTeams[slot] ? fTeams[slot]->mGetSide() : -1;
+        return side >= 0 && side < n ? side : -1;
+    };
+    for (std::int32_t i = 0; i < kSlots; ++i) {
+        const std::int32_t rowSide = sideOf(i);
+        if (rowSide < 0) {
+            continue;
+        }
+        for (std::int32_t j = 0; j < kSlots; ++j) {
+            const std::int32_t columnSide = sideOf(j);
+            if (columnSide < 0) {
+                continue;
+            }
+            mSetRelationCode(i, j, codes[rowSide * n + columnSide]);
+        }
+    }
+}
+
+std::int32_t tTeamRoster::mQueryGameInfo() const
+{
+    tShipSystemsInfo message(kCmdQueryGameInfo);
+    gScriptInterface.mSendMsg(message);
+    return message.fA[2];
+}
+
+std::int32_t tTeamRoster::mQueryGameInfo0() const
+{
+    tShipSystemsInfo message(kCmdQueryGameInfo);
+    gScriptInterface.mSendMsg(message);
+    return message.fA[0];
+}
+
+std::int32_t tTeamRoster::mQueryGameRequest40() const
+{
+    tShipSystemsInfo message(kCmdGameRequest);
+    message.fA[0] = 0x40;
+    gScriptInterface.mSendMsg(message);
+    return message.fA[1];
+}
+
+void tTeamRoster::mSendCode20(std::int32_t value) const
+{
+    tShipSystemsInfo message(kCmdQueryCode20);
+    message.fA[0] = value;
+    gScriptInterface.mSendMsg(message);
+}
+
+void tTeamRoster::mSendVoice0(std::int32_t clip) const
+{
+    tShipSystemsInfo message(kCmdVoice);
+    message.fA[0] = clip;
+    message.fA[1] = 0;
+    gScriptInterface.mSendMsg(message);
+}
+
+bool tTeamRoster::mFindFreeCell(char glyph, std::int32_t& column, std::int32_t& row) const
+{
+    const tMapVariant::tCharKind kind = tMapVariant::mCharKind(glyph);
+    tShipSystemsInfo message(kCmdFindFreeCell);
+    message.fA[0] = kind.fKind;
+    message.fA[1] = kind.fSubKind;
+    gScriptInterface.mSendMsg(message);
+    if (message.fColumn < 0 && message.fRow < 0) {
+        column = -1;
+        row = -1;
+        return false;
+    }
+    column = message.fColumn + 1;
+    row = message.fRow + 1;
+    return true;
+}
+
+void tTeamRoster::mPlaceMapObject(char glyph, std::int32_t column, std::int32_t row) const
+{
+    tShipSystemsInfo message(kCmdPlaceMapObject);
+    message.fA[0] = static_cast<unsigned char>(glyph);
+    message.fColumn = column - 1;
+    message.fRow = row - 1;
+    gScriptInterface.mSendMsg(message);
+}
+
+void tTeamRoster::mFlashElement(const char* elementName) const
+{
+    tShipSystemsInfo message(kCmdHighlight);
+    message.fA[0] = 1;
+    message.fNarrowText = elementName;
+    gScriptInterface.mSendMsg(message);
+}
+
+void tTeamRoster::mStopFlashElement(const char* elementName) const
+{
+    tShipSystemsInfo message(kCmdHighlight);
+    message.fA[0] = 0;
+    message.fNarrowText = elementName;
+    gScriptInterface.mSendMsg(message);
+}
+
+void tTeamRoster::mShowCard(const char* text) const
+{
+    gScriptInterface.mShowText(0, text ? text : "", 4, 0);
 }
 
 void tTeamRoster::mFinalReport(std::int32_t teamFilter, bool left, bool authority)

@@ -80,6 +80,27 @@ public:
     // relation per ordered pair, the diagonal included, in row order. A null code counts as "".
     void mLoadRelations(const std::int32_t* indexes, const char* const* codes, std::int32_t n) const;
 
+    // Relations by side: `codes` is an n x n table indexed by the teams' sides (row: the side of the
+    // team whose view it is). Every ordered pair of existing teams with a side, a team with itself
+    // included, gets the code of its two sides, one way, weight 1.0. A team whose side is -1, or
+    // lies outside the table, is left out.
+    void mLoadRelationsBySide(const char* const* codes, std::int32_t n) const;
+
+    // Later host services. Cells are 1-based here and travel 0-based.
+    std::int32_t mQueryGameInfo() const;    // a2 of the answer: the difficulty level
+    std::int32_t mQueryGameInfo0() const;   // a0 of the same answer
+    std::int32_t mQueryGameRequest40() const;
+    void mSendCode20(std::int32_t value) const;
+    void mSendVoice0(std::int32_t clip) const;
+    // A free cell for the glyph's kind of map object; false (-1, -1) when the host has none.
+    bool mFindFreeCell(char glyph, std::int32_t& column, std::int32_t& row) const;
+    void mPlaceMapObject(char glyph, std::int32_t column, std::int32_t row) const;
+    // Flashes, or stops flashing, an element of the host's interface named by the mission.
+    void mFlashElement(const char* elementName) const;
+    void mStopFlashElement(const char* elementName) const;
+    // Shows a text to team 0 with display parameter 4, human or not.
+    void mShowCard(const char* text) const;
+
     // The final report of the teams the filter selects (-1: all) that have an end reason and a
     // victory condition: level, the mission's hooks, highlights off, and for a team not yet reported
     // the result message (human teams) and the final message; then kCmdAllReported once every human
@@ -89,6 +110,9 @@ public:
     bool mAllReported();
 
 private:
+    // One direction of a relation from a two-letter code (null counts as ""), weight 1.0.
+    void mSetRelationCode(std::int32_t teamA, std::int32_t teamB, const char* code) const;
+
     tScript* fMission;
     std::int32_t fResults[kSlots] = {};
     tTeamInfo* fTeams[kSlots] = {};

@@ -2,13 +2,19 @@
 // queries: each operation's message exactly as built, the answers read back, the map size and the
 // exact-class test. A small mission of this file supplies the data the framework reads.
 #include "ClassRegistry/ClassAllocator.h"
+#include "ClassRegistry/DynamicAllocator.h"
 #include "Codes/Codes.h"
 #include "Interface/MissionData.h"
 #include "Interface/MissionSetup.h"
 #include "Interface/ScriptInterface.h"
 #include "Network/NetMsgClass.h"
+#include "Interface/TeamRecord.h"
 #include "Script/Script.h"
 #include "Ship/ShipInfo.h"
+#include "Ship/ShipRequest.h"
+#include "Spec/MapVariant.h"
+#include "Team/TeamInfo.h"
+#include "Team/TeamRoster.h"
 
 #include <gtest/gtest.h>
 
@@ -304,6 +310,220 @@ TEST_F(LaterServices, MapSizeOfTheCurrentVariant)
     EXPECT_EQ(sizeOf(-1), std::make_pair(30, 12)) << "the mission's choice, Wide: rulers are not rows";
     EXPECT_EQ(sizeOf(0), std::make_pair(6, 2));
     EXPECT_EQ(sizeOf(2), std::make_pair(0, 0)) << "a variant without a header";
+}
+
+// ---- Team and roster services ----------------------------------------------------------------------
+
+struct tShownText {
+    std::int32_t fTeam;
+    std::string fText;
+    std::int32_t fParam;
+    std::int32_t fShip;
+};
+std::vector<tShownText> gShown;
+std::vector<tShipRequest> gRequests;
+
+void MISSION_CALLBACK mShow(std::int32_t team, const char* text, std::int32_t param, std::int32_t ship)
+{
+    gShown.push_back({team, text ? text : "(null)", param, ship});
+}
+
+void MISSION_CALLBACK mCreate(tShipRequest* request)
+{
+    gRequests.push_back(*request);
+    request->fHullClass = request->fMaxHullClass;
+    request->fValue = 90;
+    request->fName = "Made";
+}
+
+// Teams 0 (side 1, computer), 1 (side 1), 2 (no side), 3 (side 0) and 4 (side 5).
+class RosterServices : public LaterServices {
+protected:
+    void SetUp() override
+    {
+        LaterServices::SetUp();
+        gScriptInterface.mSetShowText(&mShow);
+        gScriptInterface.mSetCreateShip(&mCreate);
+        gScriptInterface.mCreateScript();
+        const std::int32_t sides[] = {1, 1, -1, 0, 5};
+        for (std::int32_t team = 0; team < 5; ++team) {
+            tTeamRecord record;
+            record.fTeamIndex = team;
+            record.fRace = team;
+            record.fHuman = team == 1;
+            record.fClassID = tDynamicAllocator::mInstance()->mFindClassID(typeid(tTeamInfo));
+            record.fSide = sides[team];
+            gScriptInterface.mAddTeam(&record);
+        }
+        fRoster = gScriptInterface.mGetRoster();
+        ASSERT_NE(fRoster, nullptr);
+        gSent.clear();
+        gShown.clear();
+        gRequests.clear();
+    }
+    void TearDown() override
+    {
+        gScriptInterface.mSetShowText(nullptr);
+        gScriptInterface.mSetCreateShip(nullptr);
+        LaterServices::TearDown();
+    }
+    // A ship filed in a team's list, owned by `owner`.
+    tShipInfo* mFile(std::int32_t team, std::int32_t owner, std::int32_t hostID)
+    {
+        auto* ship = new tShipInfo;
+        ship->mInit(team, 0, hostID, kNoStartSlot, -1, "", 0, 0, -1, -1, 0);
+        ship->mSetHostID(hostID);
+        ship->mSetOwnerTeam(owner);
+        fRoster->mGetTeam(team)->mFileShip(ship);
+        return ship;
+    }
+    tTeamRoster* fRoster = nullptr;
+};
+
+TEST_F(RosterServices, ShipsByPositionAndActiveOwnedShips)
+{
+    tTeamInfo* team = fRoster->mGetTeam(0);
+    EXPECT_EQ(team->mGetShipAt(1), nullptr) << "an empty list";
+    tShipInfo* first = mFile(0, 0, 301);
+    tShipInfo* second = mFile(0, 0, 302);
+    tShipInfo* third = mFile(0, 3, 303);   // captured by team 3
+    mFile(3, 0, 304);                      // team 0 captured a ship of team 3
+    mFile(3, 0, 305)->mSetStatus(kShipDisengaged, true);
+    EXPECT_EQ(team->mGetShipAt(0), first);
+    EXPECT_EQ(team->mGetShipAt(-4), first);
+    EXPECT_EQ(team->mGetShipAt(1), first);
+    EXPECT_EQ(team->mGetShipAt(2), second);
+    EXPECT_EQ(team->mGetShipAt(3), third);
+    EXPECT_EQ(team->mGetShipAt(4), nullptr) << "past the end of a list of three";
+    EXPECT_EQ(team->mGetSide(), 1);
+    EXPECT_EQ(fRoster->mGetTeam(2)->mGetSide(), -1);
+    EXPECT_EQ(team->mCountActiveOwnedShips(), 3) << "its own two and the one it captured; not the disengaged one";
+    EXPECT_EQ(fRoster->mGetTeam(3)->mCountActiveOwnedShips(), 1);
+}
+
+TEST_F(RosterServices, ShipOfOneHullClass)
+{
+    fRoster->mGetTeam(3)->mRequestShipOfClass(typeid(tShipInfo), 150, kClassHeavyCruiser, 15, kNoStartSlot, 7, 4, 5, -1,
+                                               -1, "Lone", 0x1001, kTeamRace);
+    ASSERT_EQ(gRequests.size(), 1u);
+    const tShipRequest& request = gRequests[0];
+    EXPECT_EQ(request.fMinHullClass, kClassHeavyCruiser);
+    EXPECT_EQ(request.fMaxHullClass, kClassHeavyCruiser);
+    EXPECT_EQ(request.fValueBudget, 150);
+    EXPECT_EQ(request.fGenerationParameter, 15);
+    EXPECT_EQ(request.fDesignName, nullptr) << "a generated ship";
+    EXPECT_STREQ(request.fShipName, "Lone");
+    EXPECT_EQ(request.fCustomID, 7);
+    EXPECT_EQ(request.fRace, 3) << "kTeamRace: the team's own";
+    EXPECT_EQ(request.fStartColumn, 3);
+    EXPECT_EQ(request.fStartRow, 4);
+    EXPECT_EQ(fRoster->mGetTeam(3)->mGetShipList().size(), 1u);
+    fRoster->mGetTeam(3)->mRequestShipOfClass(typeid(tShipInfo), 150, kClassFrigate, 0, kNoStartSlot, -1, 1, 1, -1,
+                                               -1, nullptr, 0, 6);
+    ASSERT_EQ(gRequests.size(), 2u);
+    EXPECT_EQ(gRequests[1].fRace, 6) << "a race given as such";
+}
+
+TEST_F(RosterServices, HostServicesBuildTheirMessagesAndReadTheAnswers)
+{
+    gAnswer = [](tShipSystemsInfo& m) {
+        if (m.fCode == kCmdQueryGameInfo) {
+            m.fA[0] = 3;
+            m.fA[2] = 2;
+        } else if (m.fCode == kCmdGameRequest && m.fA[0] == 0x40) {
+            m.fA[1] = 9;
+        }
+    };
+    EXPECT_EQ(fRoster->mQueryGameInfo(), 2);
+    EXPECT_EQ(fRoster->mQueryGameInfo0(), 3);
+    EXPECT_EQ(fRoster->mQueryGameRequest40(), 9);
+    fRoster->mSendCode20(7);
+    fRoster->mSendVoice0(12);
+    fRoster->mPlaceMapObject('K', 3, 4);
+    fRoster->mPlaceMapObject('\xE9', 1, 1);
+    fRoster->mFlashElement("StarMap");
+    fRoster->mStopFlashElement("StarMap");
+    const tExpected expected[] = {
+        {kCmdQueryGameInfo, 0, 0, {3, 0, 2}, {}, nullptr, nullptr},
+        {kCmdQueryGameInfo, 0, 0, {3, 0, 2}, {}, nullptr, nullptr},
+        {kCmdGameRequest, 0, 0, {0x40, 9}, {}, nullptr, nullptr},
+        {kCmdQueryCode20, 0, 0, {7}, {}, nullptr, nullptr},
+        {kCmdVoice, 0, 0, {12, 0}, {}, nullptr, nullptr},
+        {kCmdPlaceMapObject, 2, 3, {'K'}, {}, nullptr, nullptr},
+        {kCmdPlaceMapObject, 0, 0, {0xE9}, {}, nullptr, nullptr},
+        {kCmdHighlight, 0, 0, {1}, {}, "StarMap", nullptr},
+        {kCmdHighlight, 0, 0, {0}, {}, "StarMap", nullptr},
+    };
+    ASSERT_EQ(gSent.size(), sizeof expected / sizeof expected[0]);
+    for (std::size_t i = 0; i < gSent.size(); ++i) {
+        mExpectMessage(gSent[i], expected[i], 0, "roster message " + std::to_string(i));
+    }
+
+    fRoster->mShowCard("Card");
+    fRoster->mShowCard(nullptr);
+    ASSERT_EQ(gShown.size(), 2u) << "team 0 is computer-controlled: shown all the same";
+    EXPECT_EQ(gShown[0].fTeam, 0);
+    EXPECT_EQ(gShown[0].fText, "Card");
+    EXPECT_EQ(gShown[0].fParam, 4);
+    EXPECT_EQ(gShown[0].fShip, 0);
+    EXPECT_EQ(gShown[1].fText, "");
+}
+
+TEST_F(RosterServices, FreeCellsByTheGlyphsKind)
+{
+    struct tAnswer {
+        std::int32_t fColumn;
+        std::int32_t fRow;
+        bool fFound;
+        std::int32_t fOutColumn;
+        std::int32_t fOutRow;
+    };
+    const tAnswer answers[] = {{-1, 4, true, 0, 5}, {-1, -1, false, -1, -1}, {9, 0, true, 10, 1}, {3, -2, true, 4, -1}};
+    for (const tAnswer& answer : answers) {
+        gSent.clear();
+        gAnswer = [answer](tShipSystemsInfo& m) {
+            m.fColumn = answer.fColumn;
+            m.fRow = answer.fRow;
+        };
+        std::int32_t column = 77;
+        std::int32_t row = 77;
+        EXPECT_EQ(fRoster->mFindFreeCell('G', column, row), answer.fFound);
+        EXPECT_EQ(column, answer.fOutColumn);
+        EXPECT_EQ(row, answer.fOutRow);
+        ASSERT_EQ(gSent.size(), 1u);
+        const tMapVariant::tCharKind kind = tMapVariant::mCharKind('G');
+        EXPECT_EQ(gSent[0].fCode, kCmdFindFreeCell);
+        EXPECT_EQ(gSent[0].fA[0], kind.fKind);
+        EXPECT_EQ(gSent[0].fA[1], kind.fSubKind);
+    }
+}
+
+TEST_F(RosterServices, RelationsBySideSkipTeamsWithoutASideInTheTable)
+{
+    // Side 1 row: "NX" toward side 0, "--" toward itself; side 0 row: "AI" to itself, "WD" to side 1.
+    const char* const codes[] = {"AI", "WD", "NX", "--"};
+    fRoster->mLoadRelationsBySide(codes, 2);
+    struct tPair {
+        std::int32_t fTeam;
+        std::int32_t fOther;
+        std::int32_t fRelation;
+        std::int32_t fStance;
+    };
+    const tPair pairs[] = {{0, 0, 1, 0}, {0, 1, 1, 0}, {0, 3, 4, 2}, {1, 0, 1, 0}, {1, 1, 1, 0},
+                           {1, 3, 4, 2}, {3, 0, 6, 3}, {3, 1, 6, 3}, {3, 3, 2, 0}};
+    ASSERT_EQ(gSent.size(), sizeof pairs / sizeof pairs[0])
+        << "team 2 has no side and team 4's side 5 lies outside a table of two sides";
+    for (std::size_t i = 0; i < gSent.size(); ++i) {
+        const tPair& pair = pairs[i];
+        mExpectMessage(gSent[i], {kCmdSetRelation, 0, 0, {pair.fRelation, pair.fTeam, pair.fOther, pair.fStance},
+                                  {mBits(1.0f)}, nullptr, nullptr},
+                       0, "pair " + std::to_string(i));
+        EXPECT_EQ(fRoster->mGetRelation(pair.fTeam, pair.fOther), pair.fRelation);
+    }
+    gSent.clear();
+    fRoster->mLoadRelationsBySide(codes, 0);
+    fRoster->mLoadRelationsBySide(nullptr, 2);
+    EXPECT_TRUE(gSent.empty());
 }
 
 class tDerivedShip : public tShipInfo {
