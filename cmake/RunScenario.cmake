@@ -1,6 +1,7 @@
 # Runs `mission-host play` for a CTest (cmake -P; see ScenarioTest.cmake).
 #   MODE golden: the exit status must be EXPECT and the transcript equal to GOLDEN
-#                (MISSION_UPDATE_GOLDEN=1 in the environment writes GOLDEN instead).
+#                (MISSION_UPDATE_GOLDEN=1 in the environment writes GOLDEN instead), after deleting
+#                what each of MASKS ("|"-separated regular expressions) matches.
 #   MODE error:  the program must exit with 2, write no transcript, and say something matching ERROR.
 string(REPLACE "|" ";" extra "${ARGS}")
 file(REMOVE ${OUT})
@@ -51,6 +52,14 @@ endif()
 
 if(NOT status STREQUAL "${EXPECT}")
   message(FATAL_ERROR "exit status ${status}, expected ${EXPECT}\n${errors}")
+endif()
+if(MASKS)
+  string(REPLACE "|" ";" masks "${MASKS}")
+  file(READ ${OUT} transcript)
+  foreach(mask IN LISTS masks)
+    string(REGEX REPLACE "${mask}" "" transcript "${transcript}")
+  endforeach()
+  file(WRITE ${OUT} "${transcript}")
 endif()
 if("$ENV{MISSION_UPDATE_GOLDEN}" STREQUAL "1")
   file(COPY_FILE ${OUT} ${GOLDEN})

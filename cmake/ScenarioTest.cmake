@@ -1,9 +1,11 @@
 # End-to-end tests through the `mission-host` program (under wine in the win32 build).
 #
-# mission_scenario_test(<name> PLUGIN <plug-in> SCENARIO <file> [JSON] [EXIT <status>] [ARGS ...])
+# mission_scenario_test(<name> PLUGIN <plug-in> SCENARIO <file> [JSON] [EXIT <status>] [ARGS ...]
+#                       [MASK <regex> ...])
 #   Plays the scenario and compares the transcript with the golden file beside it (<file> with its
 #   extension replaced by .golden, or .golden.jsonl with JSON). The exit status must be <status>
-#   (default 0). A difference fails the test with the first differing lines; run `make golden`
+#   (default 0). Each MASK (a regular expression without "|") deletes what it matches from the
+#   transcript first: parts that differ between runs or builds, such as addresses in a written file. A difference fails the test with the first differing lines; run `make golden`
 #   (MISSION_UPDATE_GOLDEN=1) to write the golden files again on purpose.
 #
 # mission_seed_test(<name> PLUGIN <plug-in> SEED <n>)
@@ -15,7 +17,7 @@
 set(MISSION_RUN_SCENARIO ${CMAKE_CURRENT_LIST_DIR}/RunScenario.cmake)
 
 function(mission_scenario_test name)
-  cmake_parse_arguments(S "JSON" "PLUGIN;SCENARIO;EXIT" "ARGS" ${ARGN})
+  cmake_parse_arguments(S "JSON" "PLUGIN;SCENARIO;EXIT" "ARGS;MASK" ${ARGN})
   get_filename_component(scenario ${S_SCENARIO} ABSOLUTE)
   get_filename_component(folder ${scenario} DIRECTORY)
   get_filename_component(stem ${scenario} NAME_WLE)
@@ -30,11 +32,12 @@ function(mission_scenario_test name)
     set(S_EXIT 0)
   endif()
   list(JOIN args "|" args)
+  list(JOIN S_MASK "|" masks)
   add_test(NAME scenario.${name}
     COMMAND ${CMAKE_COMMAND} -DMODE=golden -DPROGRAM=$<TARGET_FILE:mission-host>
       "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}" -DPLUGIN=${S_PLUGIN} -DSCENARIO=${scenario}
       -DGOLDEN=${golden} -DEXPECT=${S_EXIT} -DOUT=${CMAKE_CURRENT_BINARY_DIR}/${name}.transcript
-      "-DARGS=${args}" -P ${MISSION_RUN_SCENARIO})
+      "-DARGS=${args}" "-DMASKS=${masks}" -P ${MISSION_RUN_SCENARIO})
   set_tests_properties(scenario.${name} PROPERTIES LABELS golden)
 endfunction()
 
