@@ -359,6 +359,36 @@ TEST_F(PicketBattle, DamageCuesAndBanterFollowTheScriptedRandomAnswers)
     EXPECT_EQ(fBattle.fSession.mResponder().mQueuedRandomCount(), 0u);
 }
 
+// A race outside 0 to 7 has no texts of its own: the team's default opening line, no race line
+// (the header again); an attacker of race 8 to 15 plays a clip of the second block.
+TEST_F(PicketBattle, RacesWithoutTextsOfTheirOwnGetTheDefaults)
+{
+    fBattle.mSetUp({{0, 12, false, {}}, {3, 11, true, {kCruiser}}});
+    std::size_t mark = fBattle.mMark();
+    fBattle.fSession.mAdvance(6.0);
+    EXPECT_EQ(mShown(mark), (std::vector<tShown>{{3, mText(57), 4}}));
+    // Team 3's ship damaged by a ship of race 11 (its own: a computer team 0 has no ships).
+    fBattle.fSession.mResponder().mQueueRandom(2);
+    fBattle.fSession.mResponder().mQueueRandom(5);   // the banter roll: nothing
+    fBattle.fSession.mResponder().mSetDamage(fBattle.mHostID(18), 20.0f);
+    mark = fBattle.mMark();
+    fBattle.mShipEvent(kEvShipDamaged, 18, fBattle.mHostID(18), 0);
+    std::vector<std::int32_t> clips;
+    for (const tEntry* entry : mCommands(mark, kCmdVoice)) {
+        if (entry->fMessage.fA[1] == 1) {
+            clips.push_back(entry->fMessage.fA[0]);
+        }
+    }
+    // Race 11 (the ship's own team) is kind 11: clip 2470 + 8 x (group 2 - 1) + 3.
+    EXPECT_EQ(clips, (std::vector<std::int32_t>{2481}));
+    EXPECT_TRUE(mShown(mark).empty());
+    mark = fBattle.mMark();
+    fBattle.mShipEvent(kEvShipDestroyed, 18);
+    fBattle.fSession.mAdvance(6.0);
+    // Both sides are empty (team 0 never had a ship): the player side loses, team 3 wins.
+    EXPECT_EQ(mTeamTexts(mark, 3), (std::vector<std::string>{mText(108), mText(154), mText(154)}));
+}
+
 TEST_F(PicketBattle, BoardingReportsComeAgainOnlyAfterTenSeconds)
 {
     fBattle.mSetUp({{0, 0, true, {kCruiser}}, {3, 7, false, {kAnyShip}}}, {100});

@@ -144,6 +144,19 @@ TEST_F(PicketDescribe, Picket01HasNineteenCompleteMapsWithTheirLocationMasks)
     }
 }
 
+// Each description builds a new mission object: the strength lists do not grow.
+TEST_F(PicketDescribe, DescribingAgainKeepsThreeStrengthsPerTeam)
+{
+    mLoad("Picket01_XR");
+    fSession.mCreateScript();
+    const tMissionSpec* spec = fSession.mGetMissionSpec();
+    ASSERT_NE(spec, nullptr);
+    ASSERT_EQ(spec->fTeamSpecCount, 6);
+    for (std::int32_t t = 0; t < 6; ++t) {
+        EXPECT_EQ(spec->fTeamSpecs[t]->fStrength.fShipCount, 3u) << "team " << t;
+    }
+}
+
 // What each deliverable carries of its own (the values the twelve differ in).
 struct tDeliverableValues {
     const char* fName;

@@ -24,6 +24,8 @@ std::vector<const tEntry*> mRequests(const tPicketBattle& battle)
     return battle.fSession.mTranscript().mFind(eEntryKind::kCreate);
 }
 
+const tShipPlan kAnyShip{"any", 4, 50, ""};
+
 class PicketSetup : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(fBattle.mLoad("Picket01_XR")) << fBattle.fSession.mError(); }
@@ -103,6 +105,23 @@ TEST_F(PicketSetup, ComputerTeamsMirrorThePlayerTeamsShips)
     EXPECT_EQ(fBattle.fSession.mResponder().mQueuedRandomCount(), 0u);
 }
 
+// The share is p x 0.01 held in single precision and the budget its product with the team's value
+// taken in double precision: an exact hundredth comes out one lower for p = 85 and 115, while
+// p = 100 gives the value itself.
+TEST_F(PicketSetup, ShareOfThePlayerTeamsValueIsTruncatedAfterASinglePrecisionShare)
+{
+    fBattle.mSetUp({{0, 0, true, {{"Heavy Cruiser", 8, 100, "Vigilant"}}},
+                    {1, 0, false, {kAnyShip}},
+                    {2, 0, false, {kAnyShip}},
+                    {3, 0, false, {kAnyShip}}},
+                   {85, 115, 100});
+    const std::vector<const tEntry*> requests = mRequests(fBattle);
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[1]->mNumber("valueBudget"), 84);
+    EXPECT_EQ(requests[2]->mNumber("valueBudget"), 114);
+    EXPECT_EQ(requests[3]->mNumber("valueBudget"), 100);
+}
+
 // The fallback of a computer team without a ship to mirror: 85 x the share, the lowest window.
 TEST_F(PicketSetup, ShareOfAMissingPlayerShipFallsBackToTheLowestWindow)
 {
@@ -118,6 +137,22 @@ TEST_F(PicketSetup, ShareOfAMissingPlayerShipFallsBackToTheLowestWindow)
         EXPECT_EQ(requests[i]->mNumber("valueBudget"), cases[i].fBudget) << cases[i].fPercent;
         EXPECT_EQ(requests[i]->mNumber("minHullClass"), 3);
         EXPECT_EQ(requests[i]->mNumber("maxHullClass"), 4);
+    }
+}
+
+// Without a request the mission takes the Space map; a variant the host asks for takes precedence.
+TEST_F(PicketSetup, MapVariantIsTheSpaceMapUnlessTheHostAsksForAnother)
+{
+    const struct {
+        std::int32_t fRequest;
+        const char* fName;
+    } cases[] = {{-1, "PicketMission Space Map"}, {7, "PicketMission Nebula1 Map"}};
+    for (const auto& c : cases) {
+        tMissionSetup setup;
+        setup.fAuthority = 1;
+        setup.fMapRequest = c.fRequest;
+        fBattle.fSession.mSetup(setup);
+        EXPECT_EQ(setup.fMapName.mStr(), c.fName);
     }
 }
 
