@@ -269,6 +269,26 @@ TEST_F(PicketBattle, StoresReportsFillTheRecordsAndStockComputerShips)
     EXPECT_EQ(enemy[20], "\tint32 fEndSpareParts:\t\t\t4");     // the two after it
 }
 
+// Owner teams from the host that name no patrol team index nothing: a ship captured by "team 25"
+// counts for neither side, its stores reports stock nothing, and the log names no team.
+TEST_F(PicketBattle, OwnersOutsideTheSixTeamsAreSkipped)
+{
+    fBattle.mSetUp({{0, 0, true, {kCruiser}}, {3, 1, false, {kAnyShip}}}, {100});
+    EXPECT_EQ(fBattle.mShipEvent(kEvShipCaptured, 18, 25), 1);
+    const std::size_t mark = fBattle.mMark();
+    fBattle.mShipEvent(kEvStoresReport, 18, 2, 2, 0, 5);
+    for (const tEntry* entry : mCommands(mark, kCmdShipStores)) {
+        EXPECT_EQ(entry->fMessage.fA[1], 3) << "only count queries";
+    }
+    fBattle.fSession.mAdvance(6.0);
+    ASSERT_TRUE(fBattle.fSession.mOutcomes().count(0));
+    EXPECT_EQ(fBattle.fSession.mOutcomes().at(0).fEndReason, 8);   // the enemy side is empty
+    ASSERT_TRUE(fBattle.fSession.mUnload());
+    const std::vector<std::string> enemy = mBlock(nPicketTest::mReadLines("PicketMission log.txt"), 18);
+    EXPECT_EQ(enemy[5], "\teTeamID fEndOwner:\t\t\t25\tNo Team");
+    EXPECT_EQ(enemy[24], "\teShipStatus fShipStatus:\t\t8\tkShipCaptured");
+}
+
 // A human team's ship captured by the other side's human team: the capture earns five times its
 // weight and the class-4 medal (256).
 TEST_F(PicketBattle, CaptureOfAHumanShipEarnsTheCaptureMedal)
