@@ -7,21 +7,6 @@
 
 namespace nPlatform {
 
-tDynamicLibrary::tDynamicLibrary(tDynamicLibrary&& other) noexcept
-    : fHandle(std::exchange(other.fHandle, nullptr)), fError(std::move(other.fError))
-{
-}
-
-tDynamicLibrary& tDynamicLibrary::operator=(tDynamicLibrary&& other) noexcept
-{
-    if (this != &other) {
-        mClose();
-        fHandle = std::exchange(other.fHandle, nullptr);
-        fError = std::move(other.fError);
-    }
-    return *this;
-}
-
 bool tDynamicLibrary::mOpen(const std::string& path)
 {
     mClose();
@@ -44,11 +29,6 @@ bool tDynamicLibrary::mOpen(const std::string& path)
 void* tDynamicLibrary::mSymbol(const char* name) const
 {
     return fHandle ? dlsym(fHandle, name) : nullptr;
-}
-
-void* tDynamicLibrary::mRelease()
-{
-    return std::exchange(fHandle, nullptr);
 }
 
 bool tDynamicLibrary::mClose()

@@ -7,21 +7,6 @@
 
 namespace nPlatform {
 
-tDynamicLibrary::tDynamicLibrary(tDynamicLibrary&& other) noexcept
-    : fHandle(std::exchange(other.fHandle, nullptr)), fError(std::move(other.fError))
-{
-}
-
-tDynamicLibrary& tDynamicLibrary::operator=(tDynamicLibrary&& other) noexcept
-{
-    if (this != &other) {
-        mClose();
-        fHandle = std::exchange(other.fHandle, nullptr);
-        fError = std::move(other.fError);
-    }
-    return *this;
-}
-
 bool tDynamicLibrary::mOpen(const std::string& path)
 {
     mClose();
@@ -41,11 +26,6 @@ void* tDynamicLibrary::mSymbol(const char* name) const
         return nullptr;
     }
     return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(fHandle), name));
-}
-
-void* tDynamicLibrary::mRelease()
-{
-    return std::exchange(fHandle, nullptr);
 }
 
 bool tDynamicLibrary::mClose()
