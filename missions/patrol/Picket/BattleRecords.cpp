@@ -17,10 +17,6 @@
 
 using namespace nPicket;
 
-namespace {
-constexpr std::int32_t kOrderValue = 10;
-}
-
 tBattleRecords gBattleRecords;
 
 namespace {
@@ -303,6 +299,12 @@ void tBattleRecords::mFindStrongest()
     fEnemySideStrongest = strongest(kPlayerSideSlots, kNoSlot);
 }
 
+tShipInfo* tBattleRecords::mShipOfSlot(const tTeamRoster& roster, std::int32_t slot)
+{
+    const tTeamInfo* team = slot >= 0 && slot < kNoSlot ? roster.mGetTeam(slot / kShipsPerTeam) : nullptr;
+    return team ? team->mFindShipByCustomID(slot) : nullptr;
+}
+
 void tBattleRecords::mIssueOrders()
 {
     tTeamRoster* roster = gScriptInterface.mGetRoster();
@@ -315,12 +317,8 @@ void tBattleRecords::mIssueOrders()
     if (playerSlot == kNoSlot || enemySlot == kNoSlot) {
         return;
     }
-    const auto shipOfSlot = [roster](std::int32_t slot) -> tShipInfo* {
-        const tTeamInfo* team = roster->mGetTeam(slot / kShipsPerTeam);
-        return team ? team->mFindShipByCustomID(slot) : nullptr;
-    };
-    tShipInfo* playerStrongest = shipOfSlot(playerSlot);
-    tShipInfo* enemyStrongest = shipOfSlot(enemySlot);
+    tShipInfo* playerStrongest = mShipOfSlot(*roster, playerSlot);
+    tShipInfo* enemyStrongest = mShipOfSlot(*roster, enemySlot);
     for (std::int32_t t = 0; t < kTeamCount; ++t) {
         tTeamInfo* team = roster->mGetTeam(t);
         if (!team || team->mIsHuman() || fOriginallyHumanControlled[t * kShipsPerTeam]) {

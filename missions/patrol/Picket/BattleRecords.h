@@ -7,6 +7,7 @@
 
 class tShipInfo;
 class tTeamInfo;
+class tTeamRoster;
 
 // The six teams of the patrol mission: 0 to 2 the player side, 3 to 5 the enemy side.
 enum eTeamID : std::int32_t {
@@ -35,6 +36,9 @@ constexpr std::int32_t kShipsPerTeam = 6;
 constexpr std::int32_t kNoSlot = 36;          // the empty slot: no ship
 constexpr std::int32_t kSlotCount = 37;
 constexpr std::int32_t kPlayerSideSlots = 18; // slots 0 to 17; the enemy side has 18 to 35
+
+// The value every attack, escort and order-7 order of the computer ships carries.
+constexpr std::int32_t kOrderValue = 10;
 
 // Medal bits, one per kind of loss inflicted on the other side.
 constexpr std::int32_t kMedalInternal = 32;
@@ -102,6 +106,8 @@ public:
     // Orders for the computer-controlled ships: attack the other side's strongest ship, escort the
     // own side's.
     void mIssueOrders();
+    // The ship with a slot's custom identifier in the list of the slot's team; none for kNoSlot.
+    static tShipInfo* mShipOfSlot(const tTeamRoster& roster, std::int32_t slot);
 
     // The team's bonus prestige from the losses of both sides; may add medals. 0 for a team
     // outside 0..5.

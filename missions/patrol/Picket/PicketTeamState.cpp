@@ -24,7 +24,6 @@ constexpr std::int32_t kSmallMines = 4;
 constexpr std::int32_t kCountReport = 0;
 constexpr std::int32_t kMaximumReport = 2;
 
-constexpr std::int32_t kOrderValue = 10;
 constexpr std::int32_t kStoresTimerBase = 30;
 
 // Computer-owned ships carry four times their spare parts.
@@ -57,13 +56,6 @@ const tStoresColumns* mColumnsOf(std::int32_t storeKind)
     return storeKind >= kSpareParts && storeKind <= kSmallMines ? &kColumns[storeKind - kSpareParts] : nullptr;
 }
 
-// The ship with a slot's custom identifier in the list of the slot's team; none for kNoSlot.
-tShipInfo* mShipOfSlot(const tTeamRoster& roster, std::int32_t slot)
-{
-    const tTeamInfo* team = slot != kNoSlot ? roster.mGetTeam(slot / kShipsPerTeam) : nullptr;
-    return team ? team->mFindShipByCustomID(slot) : nullptr;
-}
-
 } // namespace
 
 template <class tOwner, std::int32_t kTeam>
@@ -86,8 +78,8 @@ void tPicketTeamBaseState<tOwner, kTeam>::mGiveStartOrders(tTeamInfo& team)
     if (playerSlot == kNoSlot || enemySlot == kNoSlot) {
         return;
     }
-    tShipInfo* playerStrongest = mShipOfSlot(*this->fRoster, playerSlot);
-    tShipInfo* enemyStrongest = mShipOfSlot(*this->fRoster, enemySlot);
+    tShipInfo* playerStrongest = tBattleRecords::mShipOfSlot(*this->fRoster, playerSlot);
+    tShipInfo* enemyStrongest = tBattleRecords::mShipOfSlot(*this->fRoster, enemySlot);
     const bool playerSide = mIsPlayerSide(kTeam);
     const bool holdsStrongest = mIsOwnSlot(kTeam, playerSide ? playerSlot : enemySlot);
     tShipInfo* other = playerSide ? enemyStrongest : playerStrongest;
