@@ -1,0 +1,177 @@
+// The convoy raid's teams: host ships and copies, the convoy, the start messages, debriefs and
+// result records, and Attacker2's base state.
+#include "ConvoyTeams.h"
+
+#include "CampaignPercent.h"
+#include "CodeTables.h"
+#include "MissionStatistics.h"
+
+#include "ClassRegistry/ClassAllocator.h"
+#include "Codes/Codes.h"
+#include "Interface/MissionSetup.h"
+#include "Interface/ScriptInterface.h"
+#include "Interface/ShipRecord.h"
+#include "Team/TeamRoster.h"
+
+REGISTER_CLASS_ALLOCATOR(tAttacker1Team);
+REGISTER_CLASS_ALLOCATOR(tDefender1Team);
+REGISTER_CLASS_ALLOCATOR(tAttacker2Team);
+REGISTER_CLASS_ALLOCATOR(tDefender2Team);
+REGISTER_CLASS_ALLOCATOR(tFreighterTeam);
+REGISTER_CLASS_ALLOCATOR(tQShipTeam);
+
+namespace {
+
+// Custom-identifier counters of the load: host records, generated copies and copied sources.
+std::int32_t gAttacker1Records = 0;
+std::int32_t gDefender1Records = 6, gDefender1Generated = 6, gDefender1Source = 0;
+std::int32_t gAttacker2Records = 12, gAttacker2Generated = 12, gAttacker2Source = 6;
+std::int32_t gDefender2Records = 18, gDefender2Generated = 18, gDefender2Source = 12;
+std::int32_t gFreighters = 24;
+std::int32_t gQShips = 30;
+
+const tConvoyTeamValues kAttacker1 = {0, 11, 0, -1, 0, &gAttacker1Records, nullptr, nullptr};
+const tConvoyTeamValues kDefender1 = {1, 12, 3, 0, 0x29001, &gDefender1Records, &gDefender1Generated,
+                                      &gDefender1Source};
+const tConvoyTeamValues kAttacker2 = {2, 11, 1, 1, 0x39001, &gAttacker2Records, &gAttacker2Generated,
+                                      &gAttacker2Source};
+const tConvoyTeamValues kDefender2 = {3, 12, 4, 2, 0x29001, &gDefender2Records, &gDefender2Generated,
+                                      &gDefender2Source};
+
+constexpr std::int32_t kHostShipFlags = 0xF79001;
+constexpr std::int32_t kStartTextMode = 4;
+
+// Freighters: their rows, names and request values.
+constexpr std::int32_t kFreighterRows[] = {-3, 0, 3, 6};
+const char* const kFreighterNames[] = {"Bulk Dreams", "Slow Boat to Nowhere", "Overdue Parcel", "Heavy Haul"};
+constexpr std::int32_t kFreighterHull = 2;
+constexpr std::int32_t kFreighterSlot = 6;
+constexpr std::int32_t kFreighterFlags = 0x9001;
+
+// The disguised warship's hull design by the freighters' race.
+const char* const kQShipDesigns[] = {"V-FQL", "T-FQL", "J-FQL", "D-FQL", "E-FQL", "U-FQL", "Q-FQL", "Z-FQL"};
+constexpr std::int32_t kQShipSlot = 7;
+constexpr std::int32_t kQShipRow = 9;
+constexpr std::int32_t kQShipFlags = 0xC09001;
+const char* const kQShipName = "Sneaky freighter";
+
+const tDebriefTexts kDebriefTexts = {{17, 18, 19, 20, 21}, 22, 13, 14, 15, 16};
+
+tTeamRoster* mRoster()
+{
+    return gScriptInterface.mGetRoster();
+}
+
+} // namespace
+
+void tConvoyTeam::mOnDebrief(std::int32_t level)
+{
+    const std::int32_t side = gMissionStatistics.mGetTeamSide(fTeamIndex);
+    ShowDebrief(fTeamIndex, level, kDebriefTexts, gMissionStatistics.mIsPrimaryComplete(side),
+                gMissionStatistics.mIsSecondaryComplete(side));
+}
+
+tConvoyWarshipTeam::tConvoyWarshipTeam(const tConvoyTeamValues& values, const std::type_info& shipClass)
+    : fValues(values), fShipClass(shipClass)
+{
+}
+
+void tConvoyWarshipTeam::mCreateShips()
+{
+    if (mIsHuman() || fValues.fSourceTeam < 0 || !fValues.fGeneratedCounter || !fValues.fMirrorSourceCounter) {
+        return;
+    }
+    tTeamRoster* roster = mRoster();
+    const tTeamInfo* source = roster ? roster->mGetTeam(fValues.fSourceTeam) : nullptr;
+    const tShipInfo* original = source ? source->mFindShipByCustomID(*fValues.fMirrorSourceCounter) : nullptr;
+    std::int32_t budget = 0;
+    std::int32_t hullClass = -1;
+    if (original) {
+        hullClass = HullClassIndex(static_cast<std::uint32_t>(original->mGetHullClass()));
+        budget = CampaignPercent(roster->mRandom(90, 110), original->mGetBPV());
+    }
+    ++*fValues.fMirrorSourceCounter;
+    mRequestShipOfClass(fShipClass, budget, hullClass, 0, fValues.fStartSlot, *fValues.fGeneratedCounter, 0, 0, -1,
+                        -1, "", fValues.fCopyFlags, kTeamRace);
+    ++*fValues.fGeneratedCounter;
+}
+
+void tConvoyWarshipTeam::mStart()
+{
+    tTeamInfo::mStart();
+    if (mIsHuman() && !fShipList.empty()) {
+        fShipList.front()->mMakePlayerShip();
+    }
+    if (tTeamRoster* roster = mRoster()) {
+        roster->mShowText(fTeamIndex, fValues.fStartText, kStartTextMode, nullptr);
+    }
+}
+
+bool tConvoyWarshipTeam::mAddShipFromRecord(const tShipRecord* record)
+{
+    if (!record) {
+        return false;
+    }
+    bool created = false;
+    if (fValues.fIndex == 0 || mIsHuman()) {
+        created = mRequestShip(fShipClass, record->fDesignName ? record->fDesignName : "", fValues.fStartSlot,
+                               record->fRecordValue, *fValues.fHostRecordCounter, 0, 0, -1, -1,
+                               record->fShipName ? record->fShipName : "", kHostShipFlags);
+    }
+    ++*fValues.fHostRecordCounter;
+    return created;
+}
+
+void tConvoyWarshipTeam::mOnFinalReport(tVictoryCondition* victory)
+{
+    FillResult(fResult, victory, fTeamIndex, gMissionStatistics.mGetMedal(fTeamIndex));
+}
+
+void tConvoyFreighterTeam::mCreateShips()
+{
+    tTeamRoster* roster = mRoster();
+    const std::int32_t count = static_cast<std::int32_t>(sizeof kFreighterRows / sizeof kFreighterRows[0]);
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (i > 0) {
+            ++gFreighters;   // advanced between the requests, not after the last
+        }
+        const std::int32_t budget = roster ? roster->mRandom(20, 80) : 20;
+        mRequestShipOfClass(typeid(tFreighterShip), budget, kFreighterHull, 0, kFreighterSlot, gFreighters, 0,
+                            kFreighterRows[i], -1, -1, kFreighterNames[i], kFreighterFlags, kTeamRace);
+    }
+}
+
+const char* tConvoyQShipTeam::mDesignFor(const tTeamInfo* freighterTeam)
+{
+    const std::int32_t race = freighterTeam ? freighterTeam->mGetRace() : 0;
+    const std::int32_t count = static_cast<std::int32_t>(sizeof kQShipDesigns / sizeof kQShipDesigns[0]);
+    return race >= 0 && race < count ? kQShipDesigns[race] : kQShipDesigns[0];
+}
+
+void tConvoyQShipTeam::mCreateShips()
+{
+    tTeamRoster* roster = mRoster();
+    const char* design = mDesignFor(roster ? roster->mGetTeam(tMissionStatistics::kFreighterTeam) : nullptr);
+    mRequestShip(typeid(tQShipShip), design, kQShipSlot, 0, gQShips, 0, kQShipRow, -1, -1, kQShipName, kQShipFlags);
+    ++gQShips;
+}
+
+void tAttacker2TeamBaseState::mOnShipReachedCell(tShipInfo* ship)
+{
+    if (!ship) {
+        return;
+    }
+    if (ship->mGetOwnerTeam() == 2 && ship->mQueryGameRequest80() > 31) {
+        ship->mSendGameRequest100(31);
+        ship->mSetCrewLevel(2);
+        if (tTeamRoster* roster = mRoster()) {
+            roster->mSendVoice0(65);
+        }
+    }
+    ship->mSubscribe(kEvShipReachedCell);
+}
+
+tAttacker1Team::tAttacker1Team() : tCampaignTeamOf(kAttacker1, typeid(tAttacker1Ship)) {}
+tDefender1Team::tDefender1Team() : tCampaignTeamOf(kDefender1, typeid(tDefender1Ship)) {}
+tAttacker2Team::tAttacker2Team() : tCampaignTeamOf(kAttacker2, typeid(tAttacker2Ship)) {}
+tDefender2Team::tDefender2Team() : tCampaignTeamOf(kDefender2, typeid(tDefender2Ship)) {}

@@ -1,0 +1,318 @@
+// tMissionStatistics in the battle: records for starting ships, the campaign information, the end
+// of the battle with its scoring and results, the early adjustments and the start boosts.
+#include "MissionStatistics.h"
+
+#include "CampaignPercent.h"
+#include "CodeTables.h"
+#include "SortieTeams.h"
+
+#include "Actor/State.h"
+#include "Codes/Codes.h"
+#include "Interface/MissionSetup.h"
+#include "Interface/ScriptInterface.h"
+#include "Ship/ShipInfo.h"
+#include "Team/TeamInfo.h"
+#include "Team/TeamRoster.h"
+#include "Victory/VictoryState.h"
+
+#include <utility>
+
+namespace {
+
+// One-time flags of the load: the end scoring, the adjustments, the start operation and the start
+// voice clip each happen once while the plug-in stays loaded.
+bool gEndScored = false;
+bool gShipsAdjusted = false;
+bool gStartDone = false;
+bool gStartVoicePlayed = false;
+
+constexpr std::int32_t kAttackerBoost = 500;
+constexpr std::int32_t kDefenderBoost = 15;
+constexpr std::int32_t kStartVoiceClip = 65;
+constexpr std::int32_t kTimerKind = 4;
+
+// Spare parts the adjustments give a computer ship, by hull class index.
+constexpr std::int32_t kSpareParts[] = {0, 5, 10, 15, 20, 30, 25, 30, 30, 35, 40, 45, 50, 10, 30, 40, 50, 0, 100, 0};
+
+} // namespace
+
+tShipStatistics::tStartValues tShipStatistics::mReadStart(tShipInfo& ship)
+{
+    tStartValues start;
+    start.fRoster = gScriptInterface.mGetRoster();
+    start.fRace = ship.mGetRace();
+    start.fHullClass = HullClassIndex(static_cast<std::uint32_t>(ship.mGetHullClass()));
+    const char* className = ship.mQueryName();
+    start.fClassName = className ? className : "";
+    start.fShipName = ship.mGetName();
+    start.fBPV = ship.mGetBPV();
+    start.fCustomID = ship.mGetCustomID();
+    start.fOwner = ship.mGetOwnerTeam();
+    start.fOwnerTeam = start.fRoster ? start.fRoster->mGetTeam(start.fOwner) : nullptr;
+    start.fStartDamage = ship.mQueryDamage();
+    start.fEndDamage = ship.mQueryDamage();
+    start.fOriginallyHuman = start.fOwnerTeam && start.fOwnerTeam->mIsHuman();
+    for (std::int32_t officer = 0; officer < kOfficers; ++officer) {
+        start.fOfficerRanks[officer] = ship.mQuerySystem(officer);
+    }
+    return start;
+}
+
+void tMissionStatistics::mAddShip(tShipInfo* ship)
+{
+    if (ship) {
+        mAppend(new tShipStatistics(ship, tShipStatistics::mReadStart(*ship)));
+    }
+}
+
+void tMissionStatistics::mRecordCampaignInfo(const tMissionSetup& setup)
+{
+    fDay = setup.fSetupPair[0];
+    fYear = setup.fSetupPair[1];
+    fCampaignYear = setup.fSetupYear;
+    fLocation = setup.fSetupValue;
+    fTerrain = setup.fMapVariant;
+    fSystem = setup.fChoice;
+    fPlayerRank = tTeamRoster::mQueryGameInfo0();
+    fEra = tTeamRoster::mQueryGameRequest40();
+    fDifficulty = tTeamRoster::mQueryGameInfo();
+}
+
+tVictoryState* tMissionStatistics::mVictoryStateOf(std::int32_t team) const
+{
+    tVictoryState* const states[kTeams] = {fAttacker1VictoryState, fDefender1VictoryState, fAttacker2VictoryState,
+                                           fDefender2VictoryState, fAttacker3VictoryState, fDefender3VictoryState};
+    return mIsTeam(team) ? states[team] : nullptr;
+}
+
+tState* tMissionStatistics::mTeamStateOf(std::int32_t team) const
+{
+    tState* const states[kTeams] = {fAttacker1TeamState, fDefender1TeamState, fAttacker2TeamState,
+                                    fDefender2TeamState, fAttacker3TeamState, fDefender3TeamState};
+    return mIsTeam(team) ? states[team] : nullptr;
+}
+
+bool tMissionStatistics::mCheckSides()
+{
+    mCount();
+    if ((fTeamsLeft[0] != 0 && fTeamsLeft[1] != 0) || fBattleEnded) {
+        return false;
+    }
+    mSetObjectives();
+    mScoreEnd();
+    for (tVictoryState* state : {fAttacker1VictoryState, fAttacker2VictoryState, fDefender1VictoryState,
+                                 fDefender2VictoryState, fAttacker3VictoryState, fDefender3VictoryState}) {
+        if (state) {
+            state->mRequestTimer(kTimerKind, kResultTimer, kResultDelay);
+        }
+    }
+    fBattleEnded = true;
+    return true;
+}
+
+void tMissionStatistics::mQueryStores(tShipInfo& ship)
+{
+    for (std::int32_t item = 1; item <= 7; ++item) {
+        const std::int32_t kind = StoresKind(item);
+        ship.mSubscribe(kEvStoresReport);
+        ship.mQueryStores(kind);
+        ship.mSubscribe(kEvStoresReport);
+        ship.mQueryStoresInitial(kind);
+        ship.mSubscribe(kEvStoresReport);
+    }
+}
+
+void tMissionStatistics::mScoreEnd()
+{
+    if (!gEndScored) {
+        for (tShipStatistics* record = fShips; record; record = record->mGetNext()) {
+            std::int32_t bonus = 0;
+            std::int32_t medal = 0;
+            if (tShipInfo* ship = record->mGetShip()) {
+                record->mSetEndDamage(ship->mQueryDamage());
+            }
+            const float damage = record->mGetEndDamage();
+            const bool human = record->mIsOriginallyHuman();
+            const std::int32_t bpv = record->mGetBPV();
+            const std::int32_t status = record->mGetStatus();
+            if (record->mHasInternalDamage()) {
+                bonus = CampaignPercent(10, bpv);
+                medal = human ? 0x20 : medal;
+            }
+            if (status == tShipStatistics::kDisengaged) {
+                bonus = CampaignPercent(25, bpv);
+                medal = human ? 0x40 : medal;
+            }
+            if (damage > 50.0f) {
+                bonus = CampaignPercent(50, bpv);
+            }
+            if (status == tShipStatistics::kDestroyed) {
+                bonus = CampaignPercent(100, bpv);
+                medal = human ? 0x80 : medal;
+            } else if (status == tShipStatistics::kCaptured) {
+                bonus = CampaignPercent(200, bpv);
+                medal = human ? 0x100 : medal;
+            }
+            const std::int32_t owner = record->mGetStartOwner();
+            if (!mIsTeam(owner)) {
+                continue;
+            }
+            fBonusPrestige[owner] -= bonus;
+            if (fBonusPrestige[owner] < 0) {
+                fBonusPrestige[owner] = 0;
+            }
+            if (human) {
+                bonus *= 5;
+            }
+            record->mSetBonusWorth(bonus);
+            for (std::int32_t team = 0; team < kTeams; ++team) {
+                if (fTeamSide[team] != fTeamSide[owner]) {
+                    fBonusPrestige[team] += bonus;
+                    if (medal > fMedal[team]) {
+                        fMedal[team] = medal;
+                    }
+                }
+            }
+        }
+        const std::pair<tVictoryState*, std::int32_t> bonuses[] = {
+            {fAttacker1VictoryState, 0}, {fAttacker2VictoryState, 2}, {fDefender1VictoryState, 1},
+            {fDefender2VictoryState, 3}, {fAttacker3VictoryState, 4}, {fDefender3VictoryState, 5}};
+        for (const auto& entry : bonuses) {
+            if (entry.first) {
+                entry.first->mAddBonus(fBonusPrestige[entry.second]);
+            }
+        }
+        gEndScored = true;
+    }
+
+    fStage = 3;
+    for (tShipStatistics* record = fShips; record; record = record->mGetNext()) {
+        tShipInfo* ship = record->mGetShip();
+        if (!ship || record->mGetStatus() == tShipStatistics::kDestroyed || record->mGetStatus() == tShipStatistics::kDisengaged) {
+            continue;
+        }
+        for (std::int32_t officer = 0; officer < tShipStatistics::kOfficers; ++officer) {
+            record->mSetOfficerRank(3, officer, ship->mQuerySystem(officer));
+        }
+        mQueryStores(*ship);
+    }
+}
+
+void tMissionStatistics::mSetResults()
+{
+    fRoster = gScriptInterface.mGetRoster();
+    if (!fRoster) {
+        return;
+    }
+    for (std::int32_t team = 0; team < kTeams; ++team) {
+        tVictoryState* state = mVictoryStateOf(team);
+        if (!state || !fRoster->mGetTeam(team)) {
+            continue;
+        }
+        const std::int32_t level = state->mGetResult(team);
+        if (level >= -1 && level <= 1) {
+            gScriptInterface.mSetTeamResult(team, kEndWon);
+        } else if (level >= 2 && level <= 4) {
+            gScriptInterface.mSetTeamResult(team, kEndLost);
+        }
+    }
+}
+
+void tMissionStatistics::mAdjustComputerShips()
+{
+    if (!gShipsAdjusted) {
+        for (tShipStatistics* record = fShips; record; record = record->mGetNext()) {
+            tShipInfo* ship = record->mGetShip();
+            if (!ship || record->mIsOriginallyHuman()) {
+                continue;
+            }
+            for (std::int32_t officer = 0; officer < tShipStatistics::kOfficers; ++officer) {
+                ship->mSetSystem(officer, 3);
+            }
+            ship->mSetStores(4, 1, record->mGetStoresValue(1, 2, 4, 1));
+
+            // The first drone rack reported at the start, type I before type IV, standard first.
+            static const std::int32_t kDroneRacks[6][2] = {{0, 1}, {1, 1}, {0, 4}, {1, 4}, {0, 8}, {1, 8}};
+            std::int32_t drones = 0;
+            for (const auto& rack : kDroneRacks) {
+                const std::int32_t value = record->mGetStoresValue(1, 2, rack[0], rack[1]);
+                if (value != 0) {
+                    drones = value;
+                    break;
+                }
+            }
+            if (drones > 0) {
+                for (const auto& rack : kDroneRacks) {
+                    ship->mSetStores(rack[0], StoresSubtypeCode(rack[1]), 0);
+                }
+                const std::int32_t eraBit = fEra == 1 ? 4 : (fEra == 2 || fEra == 3) ? 8 : 1;
+                ship->mSetStores1(1, StoresSubtypeCode(eraBit), 5 * drones);
+            }
+            const std::int32_t hull = record->mGetHullClass();
+            const std::int32_t spares =
+                hull >= 0 && hull < static_cast<std::int32_t>(sizeof kSpareParts / sizeof kSpareParts[0])
+                    ? kSpareParts[hull]
+                    : 0;
+            ship->mSetStores(2, 1, spares);
+        }
+    }
+    fStage = 2;
+    for (tShipStatistics* record = fShips; record; record = record->mGetNext()) {
+        tShipInfo* ship = record->mGetShip();
+        if (!ship) {
+            continue;
+        }
+        for (std::int32_t officer = 0; officer < tShipStatistics::kOfficers; ++officer) {
+            record->mSetOfficerRank(2, officer, ship->mQuerySystem(officer));
+        }
+        if (!record->mIsOriginallyHuman()) {
+            mQueryStores(*ship);
+        }
+    }
+    gShipsAdjusted = true;
+}
+
+void tMissionStatistics::mOnMissionStart()
+{
+    fRoster = gScriptInterface.mGetRoster();
+    if (gStartDone || !fRoster) {
+        return;
+    }
+    for (std::int32_t team : {0, 2, 4, 1, 3, 5}) {
+        tTeamInfo* info = fRoster->mGetTeam(team);
+        if (!info) {
+            continue;
+        }
+        const tSortieTeamValues& values = *SortieTeamValues(team);
+        const std::int32_t boost = fTeamSide[team] == 0 ? kAttackerBoost : kDefenderBoost;
+        for (std::int32_t id = values.fFirstHostShipID; tShipInfo* ship = info->mFindShipByCustomID(id); ++id) {
+            ship->mSendGameRequest100(boost);
+        }
+        tState* state = mTeamStateOf(team);
+        if (info->mIsHuman() && state) {
+            state->mRequestTimer(kTimerKind, values.fStartTimer, kStartNoticeDelay);
+        }
+    }
+    if (tTeamInfo* first = fRoster->mGetTeam(0); first && first->mIsHuman()) {
+        if (fAttacker1TeamState) {
+            fAttacker1TeamState->mRequestTimer(kTimerKind, kAdjustTimer, kAdjustDelay);
+        }
+        mPlayStartVoice();
+    }
+    for (std::int32_t team : {2, 4}) {
+        if (tTeamInfo* info = fRoster->mGetTeam(team); info && info->mIsHuman()) {
+            mPlayStartVoice();
+        }
+    }
+    gStartDone = true;
+}
+
+void tMissionStatistics::mPlayStartVoice()
+{
+    if (!gStartVoicePlayed) {
+        if (tTeamRoster* roster = gScriptInterface.mGetRoster()) {
+            roster->mSendVoice0(kStartVoiceClip);
+        }
+    }
+    gStartVoicePlayed = true;
+}

@@ -1,0 +1,173 @@
+// tSortie01 and tSortie02: the mission-spec record, catalogue letters, location masks, team texts
+// and strengths of the campaign-map patrol, and the start of its battle.
+#include "SortieMission.h"
+
+#include "MissionStatistics.h"
+#include "SortieTeams.h"
+
+#include "Interface/MissionData.h"
+#include "Interface/MissionSetup.h"
+#include "Spec/MapCatalogue.h"
+#include "Spec/MissionSpec.h"
+#include "Spec/TeamSpec.h"
+#include "Team/TeamRoster.h"
+
+#include <new>
+#include <typeinfo>
+
+namespace {
+
+const tSortieDeliverable kSortie01 = {2050, 1};
+const tSortieDeliverable kSortie02 = {5, 0};
+
+constexpr std::int32_t kAttackerTitle = 1;
+constexpr std::int32_t kDefenderTitle = 2;
+constexpr std::int32_t kBriefingText = 3;
+constexpr std::int32_t kAttackerBriefing = 5;
+constexpr std::int32_t kDefenderBriefing = 6;
+
+struct tTeamSpecValues {
+    const char* fName;
+    const std::type_info& fClass;
+    std::int32_t fCountValue;
+    float fExtraValue;
+    std::int32_t fSideMask;
+    std::int32_t fTitle;
+};
+
+const tTeamSpecValues kTeamSpecs[] = {
+    {"Attacker1Team", typeid(tAttacker1Team), 2, 0.0f, 0x60000, kAttackerTitle},
+    {"Defender1Team", typeid(tDefender1Team), 3, 1.0f, 0x20000, kDefenderTitle},
+    {"Attacker2Team", typeid(tAttacker2Team), 1, 1.0f, 0x40000, kAttackerTitle},
+    {"Defender2Team", typeid(tDefender2Team), 1, 1.0f, 0x20000, kDefenderTitle},
+    {"Attacker3Team", typeid(tAttacker3Team), 1, 1.0f, 0x40000, kAttackerTitle},
+    {"Defender3Team", typeid(tDefender3Team), 1, 1.0f, 0x20000, kDefenderTitle},
+};
+
+// Strength factors per team: teams 0 and 1, 2 and 3, 4 and 5 alike.
+constexpr float kStrengthFactors[tMissionStatistics::kTeams][2] = {
+    {0.7f, 1.0f}, {0.7f, 1.0f}, {0.6f, 0.9f}, {0.6f, 0.9f}, {0.5f, 0.8f}, {0.5f, 0.8f}};
+
+// The relation of each row's team toward each column's team: allies on the same side, enemies
+// across.
+const std::int32_t kRelationTeams[tMissionStatistics::kTeams] = {0, 1, 2, 3, 4, 5};
+const char* const kRelations[tMissionStatistics::kTeams * tMissionStatistics::kTeams] = {
+    "--", "WD", "AI", "WD", "AI", "WD",
+    "WD", "--", "WD", "AI", "WD", "AI",
+    "AI", "WD", "--", "WD", "AI", "WD",
+    "WD", "AI", "WD", "--", "WD", "AI",
+    "AI", "WD", "AI", "WD", "--", "WD",
+    "WD", "AI", "WD", "AI", "WD", "--",
+};
+
+const char* mText(std::int32_t index)
+{
+    return index >= 0 && index < kMissionTextCount && kMissionTexts[index] ? kMissionTexts[index] : "";
+}
+
+} // namespace
+
+tScript* CreateMissionScript()
+{
+#if SORTIE_NUMBER == 1
+    return new (std::nothrow) tSortie01;
+#else
+    return new (std::nothrow) tSortie02;
+#endif
+}
+
+tSortie01::tSortie01() : tSortie01(kSortie01) {}
+
+tSortie01::tSortie01(const tSortieDeliverable& deliverable) : fDeliverable(deliverable) {}
+
+tSortie01::~tSortie01()
+{
+    gMissionStatistics.mOnMissionGone();
+}
+
+tSortie02::tSortie02() : tSortie01(kSortie02) {}
+
+std::int32_t tSortie01::mChooseMapVariant(const tMissionSetup& setup)
+{
+    gMissionStatistics.mRecordCampaignInfo(setup);
+    return 1;
+}
+
+void tSortie01::mSetMapVariant(std::int32_t variant1Based)
+{
+    gMissionStatistics.mSetTerrain(variant1Based - 1);
+}
+
+void tSortie01::mFillMissionSpec(tMissionSpec& spec)
+{
+    spec.fMissionName = mText(0);
+    spec.fBriefing = mText(kBriefingText);
+    spec.fMissionKind = 0;
+    spec.fRaceMask = 0xffff;
+    spec.fLocationSpec = tMetaLocationSpec(0, fDeliverable.fLocationMask2, 63);
+    spec.fRaceMask2 = 0xffff;
+    spec.fNumber1 = 3;
+    spec.fRange1Low = 0;
+    spec.fRange1High = 0x7fff;
+    spec.fRange2Low = 0;
+    spec.fRange2High = 1000;
+    spec.fNumber2 = 3;
+    spec.fSpecFlags = 0x2000;
+    spec.fSpecCode = fDeliverable.fSpecCode;
+    for (std::int32_t team = 0; team < tMissionStatistics::kTeams; ++team) {
+        const tTeamSpecValues& values = kTeamSpecs[team];
+        tTeamSpec teamSpec;
+        mMakeTeamSpec(teamSpec, values.fName, team, 1.0f, true, values.fCountValue, values.fExtraValue, 0xffff,
+                      values.fSideMask, values.fClass, -1, mText(values.fTitle));
+        spec.mAddTeamSpec(teamSpec);
+    }
+}
+
+void tSortie01::mFillCatalogue(tMapCatalogue& catalogue)
+{
+    tScript::mFillCatalogue(catalogue);
+    catalogue.fCatalogueValues['G'] = 16;
+    catalogue.fCatalogueValues['H'] = 15;
+    catalogue.fCatalogueValues['I'] = 15;
+    catalogue.fCatalogueValues['J'] = 14;
+    catalogue.fCatalogueValues['K'] = 14;
+    catalogue.fCatalogueValues['L'] = 14;
+}
+
+tLocationMask tSortie01::mGetLocationMask(std::int32_t variant)
+{
+    if (variant >= 0 && variant < kMapVariantCount) {
+        return tLocationMask(static_cast<std::int32_t>(1u << variant), 4095, 31);
+    }
+    return tLocationMask(0x3ffffff, 4095, 31);
+}
+
+void tSortie01::mFillNameIndex()
+{
+    for (std::int32_t team = 0; team < tMissionStatistics::kTeams; ++team) {
+        for (std::int32_t race = 0; race < 16; ++race) {
+            fRaceTextIndex[team][race] = team % 2 == 0 ? kAttackerBriefing : kDefenderBriefing;
+        }
+    }
+}
+
+void tSortie01::mFillStrengths()
+{
+    for (std::int32_t team = 0; team < tMissionStatistics::kTeams; ++team) {
+        for (std::int32_t entry = 0; entry < 3; ++entry) {
+            mAddStrength(team, 3, 12, kStrengthFactors[team][0], kStrengthFactors[team][1]);
+        }
+    }
+}
+
+void tSortie01::mStartMission()
+{
+    if (mIsStarted()) {
+        return;
+    }
+    gMissionStatistics.mBeginBattle();
+    tScript::mStartMission();
+    fRoster->mLoadRelations(kRelationTeams, kRelations, tMissionStatistics::kTeams);
+    gMissionStatistics.mOnMissionStart();
+    gMissionStatistics.mCheckSides();
+}

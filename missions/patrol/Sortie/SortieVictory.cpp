@@ -1,0 +1,84 @@
+// The campaign-map patrol's victory conditions and states: the recorder's part in every loss, the
+// result timer and the rating from the objectives.
+#include "SortieVictory.h"
+
+#include "MissionStatistics.h"
+
+#include "ClassRegistry/ClassAllocator.h"
+#include "Interface/ScriptInterface.h"
+#include "Team/TeamRoster.h"
+
+REGISTER_CLASS_ALLOCATOR(tAttacker1Victory);
+REGISTER_CLASS_ALLOCATOR(tAttacker2Victory);
+REGISTER_CLASS_ALLOCATOR(tAttacker3Victory);
+REGISTER_CLASS_ALLOCATOR(tDefender1Victory);
+REGISTER_CLASS_ALLOCATOR(tDefender2Victory);
+REGISTER_CLASS_ALLOCATOR(tDefender3Victory);
+
+namespace {
+
+constexpr std::int32_t kScanText = 20;
+constexpr std::int32_t kScanTextMode = 2;
+
+// The attackers' level by 8 Pa + 4 Sa + 2 Pd + Sd (P primary, S secondary; a attackers, d
+// defenders). The defenders' level is the same table with the two sides exchanged.
+constexpr std::int32_t kLevelByKey[16] = {2, 4, 4, 4, 1, 2, 3, 3, 1, 1, 2, 3, 0, 0, 1, 2};
+
+} // namespace
+
+namespace nSortieVictory {
+
+std::int32_t mLevelOf(std::int32_t side)
+{
+    const std::int32_t own = side == 1 ? 1 : 0;
+    const std::int32_t other = 1 - own;
+    const std::int32_t key = 8 * gMissionStatistics.mIsPrimaryComplete(own) +
+                             4 * gMissionStatistics.mIsSecondaryComplete(own) +
+                             2 * gMissionStatistics.mIsPrimaryComplete(other) +
+                             gMissionStatistics.mIsSecondaryComplete(other);
+    return kLevelByKey[key];
+}
+
+void mHandOver(std::int32_t team, tVictoryState* state)
+{
+    switch (team) {
+    case 0: gMissionStatistics.mSetAttacker1VictoryState(state); break;
+    case 1: gMissionStatistics.mSetDefender1VictoryState(state); break;
+    case 2: gMissionStatistics.mSetAttacker2VictoryState(state); break;
+    case 3: gMissionStatistics.mSetDefender2VictoryState(state); break;
+    case 4: gMissionStatistics.mSetAttacker3VictoryState(state); break;
+    case 5: gMissionStatistics.mSetDefender3VictoryState(state); break;
+    default: break;
+    }
+}
+
+void mOnLoss(tShipInfo* ship, std::int32_t status)
+{
+    gMissionStatistics.mRecordStatus(ship, status);
+    gMissionStatistics.mCheckSides();
+}
+
+void mOnScan(std::int32_t team, std::uint8_t scanFlag)
+{
+    if (scanFlag == 0) {
+        return;
+    }
+    gMissionStatistics.mCheckSides();
+    if (tTeamRoster* roster = gScriptInterface.mGetRoster()) {
+        roster->mShowText(team, kScanText, kScanTextMode, nullptr);
+    }
+}
+
+void mOnTeamLeft()
+{
+    gMissionStatistics.mCheckSides();
+}
+
+void mOnTimer(std::int32_t timerID)
+{
+    if (timerID == tMissionStatistics::kResultTimer) {
+        gMissionStatistics.mSetResults();
+    }
+}
+
+} // namespace nSortieVictory
