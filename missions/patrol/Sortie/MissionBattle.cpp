@@ -73,9 +73,12 @@ void tMissionStatistics::mRecordCampaignInfo(const tMissionSetup& setup)
     fLocation = setup.fSetupValue;
     fTerrain = setup.fMapVariant;
     fSystem = setup.fChoice;
-    fPlayerRank = tTeamRoster::mQueryGameInfo0();
-    fEra = tTeamRoster::mQueryGameRequest40();
-    fDifficulty = tTeamRoster::mQueryGameInfo();
+    // The queries go to the host; the mission's roster only carries them.
+    if (const tTeamRoster* roster = gScriptInterface.mGetRoster()) {
+        fPlayerRank = roster->mQueryGameInfo0();
+        fEra = roster->mQueryGameRequest40();
+        fDifficulty = roster->mQueryGameInfo();
+    }
 }
 
 tVictoryState* tMissionStatistics::mVictoryStateOf(std::int32_t team) const

@@ -34,7 +34,7 @@ public:
     void mCreateVictory() override
     {
         auto* victory = new tVictory(this);
-        this->fVictory = victory;
+        this->mSetVictory(victory);
         tActorRegistry::mRegister(victory, -1);
     }
 };
