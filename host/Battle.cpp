@@ -159,14 +159,15 @@ bool tBattle::mSetUp()
         }
     }
     fSession.mPrepareStart();
-    mAfterCall();
 
-    // Answers that hold from the start and name a ship, now that the ships exist.
+    // Answers that hold from the start and name a ship, now that the ships exist and before their
+    // confirmation can start the battle (ships query the host as they start).
     for (const tScenarioAction& action : fScenario.fActions) {
         if (!action.fTime && mNamesShip(action)) {
             mApplyAction(action);
         }
     }
+    mAfterCall();
     if (fScenario.fRandomEvents) {
         fRandom.emplace(fSeed);
     }

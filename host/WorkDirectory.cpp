@@ -102,11 +102,13 @@ std::vector<tWrittenFile> tWorkDirectory::mWrittenFiles() const
         }
         tWrittenFile file;
         file.fName = name;
-        file.fSize = stamp.fSize;
-        if (stamp.fSize <= kMaxReportedFileSize) {
-            std::ifstream in(fs::path(fPath) / name, std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
+        // Read as a text file, so that a file written in text mode reads the same on every platform
+        // (line ends are two bytes on disk under Windows); its size is that of the text.
+        std::ifstream in(fs::path(fPath) / name);
+        std::ostringstream text;
+        text << in.rdbuf();
+        file.fSize = text.str().size();
+        if (file.fSize <= kMaxReportedFileSize) {
             file.fText = text.str();
             file.fComplete = true;
         }

@@ -11,7 +11,7 @@ namespace nHost {
 
 struct tWrittenFile {
     std::string fName;     // relative to the folder, '/' between parts
-    std::uintmax_t fSize = 0;
+    std::uintmax_t fSize = 0;   // of the contents read as text
     std::string fText;     // the contents when at most kMaxReportedFileSize bytes
     bool fComplete = false;
 };

@@ -51,11 +51,6 @@ const char* const kRelations[kConvoyTeams * kConvoyTeams] = {
     "WD", "AI", "WD", "AI", "AI", "--",
 };
 
-const char* mText(std::int32_t index)
-{
-    return index >= 0 && index < kMissionTextCount && kMissionTexts[index] ? kMissionTexts[index] : "";
-}
-
 } // namespace
 
 tScript* CreateMissionScript()
@@ -70,8 +65,8 @@ tSortie03::~tSortie03()
 
 void tSortie03::mFillMissionSpec(tMissionSpec& spec)
 {
-    spec.fMissionName = mText(0);
-    spec.fBriefing = mText(kGeneralBriefing);
+    spec.fMissionName = tTeamRoster::mMissionText(0);
+    spec.fBriefing = tTeamRoster::mMissionText(kGeneralBriefing);
     spec.fMissionKind = 0;
     spec.fRaceMask = 0xffff;
     spec.fLocationSpec = tMetaLocationSpec(0, 2, 63);
@@ -87,7 +82,7 @@ void tSortie03::mFillMissionSpec(tMissionSpec& spec)
         tTeamSpec teamSpec;
         mMakeTeamSpec(teamSpec, values.fName, team, 1.0f, true, values.fCountValue, values.fExtraValue,
                       values.fRaceMask, values.fSideMask, values.fClass, -1,
-                      values.fTitle < 0 ? kMysteryTitle : mText(values.fTitle));
+                      values.fTitle < 0 ? kMysteryTitle : tTeamRoster::mMissionText(values.fTitle));
         spec.mAddTeamSpec(teamSpec);
     }
 }

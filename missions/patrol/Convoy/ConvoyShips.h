@@ -16,28 +16,17 @@ public:
     void mOnStart() override;
     std::int32_t mGetClassTeam() const { return fClassTeam; }
 
-protected:
-    explicit tConvoyShip(std::int32_t classTeam) : fClassTeam(classTeam) {}
     // Whether the ship gets its base state: its class's team exists and is human, on the side with
     // authority.
     bool mWantsState() const;
+
+protected:
+    explicit tConvoyShip(std::int32_t classTeam) : fClassTeam(classTeam) {}
     // The order options and system settings of a ship that was not human-controlled at its start.
     void mApplyComputerSettings();
 
 private:
     std::int32_t fClassTeam;
-};
-
-template <class tBaseState>
-class tConvoyShipOf : public tConvoyShip {
-public:
-    using tConvoyShip::tConvoyShip;
-    void mOnRegistered() override
-    {
-        if (mWantsState()) {
-            EnterNewState<tBaseState>(*this);
-        }
-    }
 };
 
 class tConvoyShipBaseState : public tChildActorState<tShipInfo> {
@@ -65,9 +54,9 @@ CONVOY_SHIP_STATE(tQShipShipBaseState);
 #undef CONVOY_SHIP_STATE
 
 #define CONVOY_SHIP(index, ship, state)              \
-    class ship : public tConvoyShipOf<state> {       \
-    public:                                          \
-        ship() : tConvoyShipOf<state>(index) {}      \
+    class ship : public tCampaignShipOf<tConvoyShip, state> {   \
+    public:                                                     \
+        ship() : tCampaignShipOf(index) {}                      \
     }
 
 CONVOY_SHIP(0, tAttacker1Ship, tAttacker1ShipBaseState);

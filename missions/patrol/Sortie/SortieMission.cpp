@@ -60,11 +60,6 @@ const char* const kRelations[tMissionStatistics::kTeams * tMissionStatistics::kT
     "WD", "AI", "WD", "AI", "WD", "--",
 };
 
-const char* mText(std::int32_t index)
-{
-    return index >= 0 && index < kMissionTextCount && kMissionTexts[index] ? kMissionTexts[index] : "";
-}
-
 } // namespace
 
 tScript* CreateMissionScript()
@@ -100,8 +95,8 @@ void tSortie01::mSetMapVariant(std::int32_t variant1Based)
 
 void tSortie01::mFillMissionSpec(tMissionSpec& spec)
 {
-    spec.fMissionName = mText(0);
-    spec.fBriefing = mText(kBriefingText);
+    spec.fMissionName = tTeamRoster::mMissionText(0);
+    spec.fBriefing = tTeamRoster::mMissionText(kBriefingText);
     spec.fMissionKind = 0;
     spec.fRaceMask = 0xffff;
     spec.fLocationSpec = tMetaLocationSpec(0, fDeliverable.fLocationMask2, 63);
@@ -118,7 +113,7 @@ void tSortie01::mFillMissionSpec(tMissionSpec& spec)
         const tTeamSpecValues& values = kTeamSpecs[team];
         tTeamSpec teamSpec;
         mMakeTeamSpec(teamSpec, values.fName, team, 1.0f, true, values.fCountValue, values.fExtraValue, 0xffff,
-                      values.fSideMask, values.fClass, -1, mText(values.fTitle));
+                      values.fSideMask, values.fClass, -1, tTeamRoster::mMissionText(values.fTitle));
         spec.mAddTeamSpec(teamSpec);
     }
 }

@@ -18,26 +18,15 @@ public:
     // The team of the ship's class (not its current owner).
     std::int32_t mGetClassTeam() const { return fClassTeam; }
 
-protected:
-    explicit tSortieShip(std::int32_t classTeam) : fClassTeam(classTeam) {}
     // Whether the ship gets its base state: its class's team exists, and a computer team's ship
     // only on the side with authority.
     bool mWantsState() const;
 
+protected:
+    explicit tSortieShip(std::int32_t classTeam) : fClassTeam(classTeam) {}
+
 private:
     std::int32_t fClassTeam;
-};
-
-template <class tBaseState>
-class tSortieShipOf : public tSortieShip {
-public:
-    using tSortieShip::tSortieShip;
-    void mOnRegistered() override
-    {
-        if (mWantsState()) {
-            EnterNewState<tBaseState>(*this);
-        }
-    }
 };
 
 // Acts on the ship each event names, whichever ship that is.
@@ -52,9 +41,9 @@ public:
     class state : public tSortieShipBaseState {                 \
         MISSION_STATE(state)                                    \
     };                                                          \
-    class ship : public tSortieShipOf<state> {                  \
+    class ship : public tCampaignShipOf<tSortieShip, state> {   \
     public:                                                     \
-        ship() : tSortieShipOf<state>(index) {}                 \
+        ship() : tCampaignShipOf(index) {}                      \
     }
 
 SORTIE_SHIP(0, tAttacker1Ship, tAttacker1ShipBaseState);

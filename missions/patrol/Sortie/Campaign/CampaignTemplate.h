@@ -1,5 +1,6 @@
 // Pieces the campaign-map patrol and the convoy raid build the same way: an actor that enters a
-// single state of its own, a team that keeps a victory condition of its own class, and a victory
+// single state of its own, a team that keeps a victory condition of its own class, a ship that may
+// enter its one state, and a victory
 // condition that enters its one victory state with the prestige of the five levels; the debrief
 // texts and the result record of a team.
 #pragma once
@@ -36,6 +37,20 @@ public:
         auto* victory = new tVictory(this);
         this->mSetVictory(victory);
         tActorRegistry::mRegister(victory, -1);
+    }
+};
+
+// A ship of class tBase whose one state is tBaseState, entered when the ship is registered and
+// tBase::mWantsState says it should have one.
+template <class tBase, class tBaseState>
+class tCampaignShipOf : public tBase {
+public:
+    using tBase::tBase;
+    void mOnRegistered() override
+    {
+        if (this->mWantsState()) {
+            EnterNewState<tBaseState>(*this);
+        }
     }
 };
 
