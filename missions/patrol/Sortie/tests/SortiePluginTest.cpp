@@ -44,7 +44,7 @@ std::string mField(const std::string& text) { return std::string(18, ' ') + text
 // Attacker1 alone with one ship: the defenders have nothing in play at the start.
 const char* const kLoneAttacker =
     "limit 30\n"
-    "answer random 50 0 50 50 0\n"
+    "answer random 50 50\n"
     "team 0 race 0 human\n"
     "ship 0 design \"Sabre Destroyer\" name \"Lone\"\n";
 
@@ -231,7 +231,7 @@ TEST(SortieCapture, AnOwnerOutsideTheMissionIsIgnoredAndARecaptureCountsForItsSi
 {
     const tPlayed played = mPlay("Sortie01",
                                  mScenario("limit 20\n"
-                                           "answer random 50 0 50 50 0 50 50\n"
+                                           "answer random 50 50 50 50\n"
                                            "team 0 race 0 human\n"
                                            "team 1 race 1 computer\n"
                                            "ship 0 design \"Sabre Destroyer\" name \"One\"\n"
