@@ -63,17 +63,6 @@ template <std::int32_t kTeam>
 std::int32_t tPicketTeam<kTeam>::fLastMirrorID = kTeam == 4 ? 5 : kTeam == 5 ? 11 : -1;
 
 template <std::int32_t kTeam>
-tPicketTeam<kTeam>::~tPicketTeam()
-{
-    // The victory condition points to this team and the roster: it goes with them, so that no
-    // later battle of the load offers events to it.
-    if (fVictory && !tActorRegistry::mUnregisterActor(fVictory)) {
-        delete fVictory;
-    }
-    fVictory = nullptr;
-}
-
-template <std::int32_t kTeam>
 void tPicketTeam<kTeam>::mOnRegistered()
 {
     using tState = typename tPicketFamily<kTeam>::tTeamState;

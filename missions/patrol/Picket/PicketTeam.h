@@ -13,7 +13,6 @@ public:
     static constexpr std::int32_t kTeamIndex = kTeam;
 
     // Also deletes the team's victory condition.
-    ~tPicketTeam() override;
 
     // Creates, adds and enters the team's base state.
     void mOnRegistered() override;

@@ -72,7 +72,10 @@ tTeamInfo* tTeamRoster::mCreateTeam(std::int32_t index, std::int32_t side, std::
         delete created;
     }
     // A slot filled twice keeps only the newer team.
-    delete fTeams[index];
+    if (fTeams[index]) {
+        mReleaseVictory(fTeams[index]);
+        delete fTeams[index];
+    }
     fTeams[index] = team;
     if (team) {
         team->mInit(index, race, human, side);
@@ -89,26 +92,29 @@ tTeamInfo* tTeamRoster::mGetTeam(std::int32_t index) const
     return index >= 0 && index < kSlots ? fTeams[index] : nullptr;
 }
 
-void tTeamRoster::mDeleteTeams()
+void tTeamRoster::mReleaseVictory(tTeamInfo* team)
 {
-    std::vector<tVictoryCondition*> conditions;
-    for (tTeamInfo* team : fTeams) {
-        tVictoryCondition* victory = team ? team->mGetVictory() : nullptr;
-        if (!victory) {
-            continue;
-        }
-        team->mSetVictory(nullptr);
-        bool known = false;
-        for (const tVictoryCondition* listed : conditions) {
-            known = known || listed == victory;
-        }
-        if (!known) {
-            conditions.push_back(victory);
+    tVictoryCondition* victory = team->mGetVictory();
+    if (!victory) {
+        return;
+    }
+    team->mSetVictory(nullptr);
+    for (const tTeamInfo* other : fTeams) {
+        if (other && other->mGetVictory() == victory) {
+            return;   // still another team's condition
         }
     }
-    for (tVictoryCondition* victory : conditions) {
-        if (!tActorRegistry::mUnregisterActor(victory)) {
-            delete victory;
+    if (!tActorRegistry::mUnregisterActor(victory)) {
+        delete victory;
+    }
+}
+
+void tTeamRoster::mDeleteTeams()
+{
+    // Every condition goes before any team: a condition's exit may still look at its team.
+    for (tTeamInfo* team : fTeams) {
+        if (team) {
+            mReleaseVictory(team);
         }
     }
     for (std::int32_t i = kSlots - 1; i >= 0; --i) {

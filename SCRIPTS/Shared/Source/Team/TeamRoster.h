@@ -27,6 +27,8 @@ public:
     // Deletes every team, slot 19 first. The teams' victory conditions go first, while the teams
     // they rate still exist: a condition never outlives the mission it belongs to.
     void mDeleteTeams();
+    // Deletes the team's victory condition once no other team uses it.
+    void mReleaseVictory(tTeamInfo* team);
     bool mAllTeamsConfirmed() const;
     bool mHasLeft(std::int32_t index) const;
     tShipInfo* mFindShipByHostID(std::int32_t hostID) const;
