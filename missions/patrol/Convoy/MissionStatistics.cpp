@@ -79,7 +79,7 @@ void tMissionStatistics::mBeginBattle()
 void tMissionStatistics::mOnMissionGone()
 {
     for (tShipStatistics* record = fShips; record; record = record->mGetNext()) {
-        record->mDropShip();
+        record->mForgetShip();
     }
     fAttacker1VictoryState = fAttacker2VictoryState = fDefender1VictoryState = nullptr;
     fDefender2VictoryState = fFreighterVictoryState = fQShipVictoryState = nullptr;

@@ -80,7 +80,7 @@ std::string ReportAddress(const void* address)
 }
 
 tShipStatistics::tShipStatistics(tShipInfo* ship, const tStartValues& start)
-    : fShip(ship), fRace(start.fRace), fHullClass(start.fHullClass), fClassName(start.fClassName),
+    : fShip(ship), fShipAddress(ship), fRace(start.fRace), fHullClass(start.fHullClass), fClassName(start.fClassName),
       fCustomID(start.fCustomID), fShipName(start.fShipName), fStartDamage(start.fDamage), fEndDamage(start.fDamage),
       fBPV(start.fBPV), fEndOwner(start.fOwner), fStartOwner(start.fOwner), fStartOwnerTeam(start.fOwnerTeam),
       fOriginallyHuman(start.fOriginallyHuman), fStatus(ship ? kCreated : kUndefined)
@@ -90,7 +90,7 @@ tShipStatistics::tShipStatistics(tShipInfo* ship, const tStartValues& start)
 std::ostream& WriteShipStatistics(std::ostream& out, const tShipStatistics& record)
 {
     out << "Stats for this ship:\n";
-    out << "  Ship pointer: " << ReportAddress(record.mGetShip()) << '\n';
+    out << "  Ship pointer: " << ReportAddress(record.mGetShipAddress()) << '\n';
     if (const char* race = mNameOf(kRaceNames, record.mGetRace(), nullptr)) {
         out << "  Race: " << race << '\n';
     } else {

@@ -49,8 +49,18 @@ public:
     tShipStatistics* mGetPrevious() const { return fPrevious; }
     void mSetPrevious(tShipStatistics* previous) { fPrevious = previous; }
     tShipInfo* mGetShip() const { return fShip; }
-    // The ship is gone: the record keeps what it knows and no longer refers to it.
-    void mDropShip() { fShip = nullptr; }
+    // The address the report gives for the ship: none once it has been destroyed.
+    const void* mGetShipAddress() const { return fShipAddress; }
+    // The ship is destroyed: the record keeps what it knows, no longer refers to it, and the report
+    // shows none for it.
+    void mDropShip()
+    {
+        fShip = nullptr;
+        fShipAddress = nullptr;
+    }
+    // The mission has gone with its ships: the record no longer refers to the ship, and the report
+    // still shows where it was.
+    void mForgetShip() { fShip = nullptr; }
     std::int32_t mGetRace() const { return fRace; }
     std::int32_t mGetHullClass() const { return fHullClass; }
     const std::string& mGetClassName() const { return fClassName; }
@@ -76,6 +86,7 @@ private:
     tShipStatistics* fNext = nullptr;
     tShipStatistics* fPrevious = nullptr;
     tShipInfo* fShip;
+    const void* fShipAddress;   // for the report only, never followed
     std::int32_t fRace;
     std::int32_t fHullClass;
     std::string fClassName;

@@ -1,0 +1,238 @@
+// Sortie03 played through the headless host: the report's ship blocks, the results of the
+// convoy's own teams, one bonus on every side, the disguised warship's design, a team without a
+// side, a second battle in the same load and the default random battle.
+#include "CampaignPlay.h"
+
+#include "Codes/Codes.h"
+#include "Spec/MissionSpec.h"
+#include "Spec/TeamSpec.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace nCampaignTest;
+using nHost::eEntryKind;
+using nHost::tBattle;
+
+namespace {
+
+const char* const kReport = "MissionStats for Sortie03.txt";
+
+// The value after "<label>: " in the ship block of the ship named `name`.
+std::string mBlockValue(const std::string& report, const std::string& name, const std::string& label)
+{
+    const std::vector<std::string> lines = mLines(report);
+    std::size_t block = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i] == "Stats for this ship:") {
+            block = i;
+        } else if (lines[i] == "  Ship name: " + name) {
+            for (std::size_t j = block; j < lines.size() && !lines[j].empty(); ++j) {
+                if (lines[j].rfind("  " + label + ": ", 0) == 0) {
+                    return lines[j].substr(label.size() + 4);
+                }
+            }
+        }
+    }
+    return "(no such line)";
+}
+
+bool mIsNoAddress(const std::string& address)
+{
+    return address.size() > 2 && address.rfind("0x", 0) == 0 && address.find_first_not_of('0', 2) == std::string::npos;
+}
+
+// The bonus of every result message the team received, in order.
+std::vector<std::int32_t> mReportedBonuses(const tPlayed& played, std::int32_t team)
+{
+    std::vector<std::int32_t> bonuses;
+    for (const nHost::tEntry& entry : played.fEntries) {
+        if (entry.fKind == eEntryKind::kCmd && entry.fMessage.fCode == kCmdTeamText && entry.fMessage.fTeam == team &&
+            entry.fMessage.fA[0] == 2) {
+            bonuses.push_back(entry.fMessage.fA[4]);
+        }
+    }
+    return bonuses;
+}
+
+std::string mScenarioText(const std::string& name)
+{
+    return mReadText(std::string(CAMPAIGN_SCENARIO_DIR) + "/" + name);
+}
+
+} // namespace
+
+TEST(ConvoyReport, AShipBlockNamesTheShipUntilItIsDestroyed)
+{
+    const tPlayed played = mPlay("Sortie03", mScenarioFile("raid-attackers.scn"), 1, "convoy-pointers", kReport);
+    ASSERT_EQ(played.fOutcome, tBattle::eOutcome::kEnded);
+    EXPECT_NE(played.fReport.find("Total number of freighters : 4\n\nNumber of freighters survived : 1\n\n"),
+              std::string::npos);
+    // The report is written after the mission and its ships are gone; a ship still in play at the
+    // end keeps its address, a destroyed one shows none.
+    EXPECT_FALSE(mIsNoAddress(mBlockValue(played.fReport, "Raider", "Ship pointer")));
+    EXPECT_FALSE(mIsNoAddress(mBlockValue(played.fReport, "Overdue Parcel", "Ship pointer"))) << "disengaged";
+    EXPECT_TRUE(mIsNoAddress(mBlockValue(played.fReport, "Bulk Dreams", "Ship pointer"))) << "destroyed";
+    EXPECT_EQ(mBlockValue(played.fReport, "Overdue Parcel", "Ship status"), "Disengaged");
+}
+
+TEST(ConvoyResult, ThePlayersOfTheConvoysOwnTeamsGetTheResultOfTheDefendingSide)
+{
+    struct tCase {
+        const char* fScenario;
+        std::int32_t fTeam;
+        std::int32_t fEndReason;
+        std::vector<std::string> fDebrief;
+    };
+    const tCase cases[] = {
+        {"raid-attackers.scn", 4, 0x1000, {"Draw.\n", "PRIMARY OBJ.:   Failed", "SECONDARY OBJ.: Failed"}},
+        {"raid-defenders.scn", 5, 8, {"Draw.\n", "PRIMARY OBJ.:   Complete", "SECONDARY OBJ.: Complete"}},
+    };
+    for (const tCase& c : cases) {
+        const tPlayed played = mPlay("Sortie03", mScenarioFile(c.fScenario), 1, std::string("convoy-") + c.fScenario,
+                                     kReport);
+        EXPECT_EQ(played.fOutcome, tBattle::eOutcome::kEnded) << c.fScenario;
+        const nHost::tTeamOutcome& outcome = played.fOutcomes.at(c.fTeam);
+        EXPECT_TRUE(outcome.fHasResult) << c.fScenario;
+        EXPECT_EQ(outcome.fEndReason, c.fEndReason) << c.fScenario;
+        EXPECT_EQ(outcome.fLevel, 2) << c.fScenario << ": the convoy's own states always rate a draw";
+        std::vector<std::string> texts = played.mTextsOf(c.fTeam);
+        ASSERT_GE(texts.size(), 3u) << c.fScenario;
+        texts.erase(texts.begin(), texts.end() - 3);
+        EXPECT_EQ(texts, c.fDebrief) << c.fScenario;
+        EXPECT_EQ(played.mFind(eEntryKind::kCmd, "kCmdAllReported").size(), 1u) << c.fScenario;
+    }
+}
+
+TEST(ConvoyBonus, EverySideReportsTheBonusOfOneScoring)
+{
+    // The deciding loss runs the referee once per victory state. The authoritative side reports a
+    // team once; a side without authority reports it every time, always with the same bonus.
+    const tPlayed authoritative =
+        mPlay("Sortie03", mScenarioFile("raid-attackers.scn"), 1, "convoy-bonus-authority", kReport);
+    const tPlayed other = mPlay("Sortie03", mScenario(mScenarioText("raid-attackers.scn") + "authority no\nat 1 start\n"),
+                                1, "convoy-bonus-other", kReport);
+    const std::vector<std::int32_t> first = mReportedBonuses(authoritative, 0);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0], 940);
+    EXPECT_EQ(mReportedBonuses(other, 0), std::vector<std::int32_t>(6, first[0]));
+}
+
+TEST(ConvoyQShip, TheDisguisedWarshipTakesTheDesignOfTheFreightersRace)
+{
+    struct tCase {
+        const char* fFreighterTeam;   // the team line of team 4, or none
+        const char* fDesign;
+    };
+    const tCase cases[] = {
+        {"team 4 race 3 computer\n", "D-FQL"},
+        {"team 4 race 9 computer\n", "V-FQL"},
+        {"", "V-FQL"},   // no freighter team at all
+    };
+    for (const tCase& c : cases) {
+        const tPlayed played = mPlay("Sortie03",
+                                     mScenario(std::string("limit 5\nanswer random 50 50 20 20 20 20\n"
+                                                           "team 0 race 0 human\nteam 5 race 1 computer\n") +
+                                               c.fFreighterTeam + "ship 0 design \"Sabre Destroyer\" name \"Solo\"\n"),
+                                     1, std::string("convoy-qship-") + c.fDesign, kReport);
+        std::string design = "(none)";
+        for (const nHost::tEntry* created : played.mFind(eEntryKind::kCreate, "CreateShip")) {
+            if (created->mNumber("team") == 5) {
+                design = created->mText("design");
+            }
+        }
+        EXPECT_EQ(design, c.fDesign) << c.fFreighterTeam;
+    }
+}
+
+TEST(ConvoySides, AShipOfATeamWithoutASideCountsForNoSide)
+{
+    // Team 6 takes Attacker1's class; the referee knows no side for it.
+    const tPlayed played = mPlay("Sortie03",
+                                 mScenario("limit 30\n"
+                                           "answer random 50 50 20 20 20 20\n"
+                                           "team 0 race 0 human\n"
+                                           "team 4 race 1 computer\n"
+                                           "team 5 race 1 computer\n"
+                                           "team 6 race 0 computer spec 0\n"
+                                           "ship 0 design \"Sabre Destroyer\" name \"Solo\" as lead\n"
+                                           "ship 6 design \"Lance Destroyer\" name \"Stray\"\n"
+                                           "at 5 destroy lead\n"),
+                                 1, "convoy-no-side", kReport);
+    EXPECT_EQ(played.fOutcome, tBattle::eOutcome::kEnded) << "the attackers have no team left";
+    EXPECT_EQ(played.fOutcomes.at(0).fEndReason, 0x1000);
+    EXPECT_NE(played.fReport.find("Team 6 : \n  Ships left : 1\n"), std::string::npos);
+    EXPECT_NE(played.fReport.find("Side number 0 : \n  Teams left - 0 \n"), std::string::npos);
+}
+
+TEST(ConvoyLoad, ASecondBattleRefereesOnlyItsOwnShips)
+{
+    mEnterScratch("convoy-second-battle");
+    nHost::tSession session;
+    ASSERT_TRUE(session.mLoad(mPluginPath("Sortie03"))) << session.mError();
+    // The first battle is never decided: its ships stay in play.
+    const nHost::tScenario scenario = mScenario("limit 10\n"
+                                                "answer random 50 50 20 20 20 20\n"
+                                                "team 0 race 0 human\n"
+                                                "team 4 race 1 computer\n"
+                                                "team 5 race 1 computer\n"
+                                                "ship 0 design \"Sabre Destroyer\" name \"First\"\n");
+    {
+        tBattle first(session, scenario, 1, std::nullopt);
+        ASSERT_EQ(first.mRun(), tBattle::eOutcome::kTimeLimit);
+    }
+
+    session.mCreateScript();
+    tMissionSpec* spec = session.mGetMissionSpec();
+    ASSERT_NE(spec, nullptr);
+    tMissionSetup setup;
+    session.mSetup(setup);
+    for (std::int32_t index : {0, 4, 5}) {
+        tTeamRecord team;
+        team.fTeamIndex = index;
+        team.fHuman = index == 0 ? 1 : 0;
+        team.fClassID = spec->fTeamSpecs[index]->fClassKey;
+        session.mAddTeam(team);
+    }
+    ASSERT_TRUE(session.mSupplyShip(0, "Sabre Destroyer", "Second", 4, 95));
+    session.mPrepareStart();
+    session.mConfirmCreatedShips();
+    std::int32_t second = 0;
+    for (const auto& [hostID, ship] : session.mShips().mAll()) {
+        if (ship.fTeam == 0 && ship.fName == "Second") {
+            second = hostID;
+        }
+    }
+    ASSERT_NE(second, 0);
+    const std::size_t mark = session.mTranscript().mEntries().size();
+    session.mDestroyShip(second);
+
+    std::vector<std::int32_t> endReasons;
+    const auto& entries = session.mTranscript().mEntries();
+    for (std::size_t i = mark; i < entries.size(); ++i) {
+        if (entries[i].fKind == eEntryKind::kCmd && entries[i].fMessage.fCode == kCmdTeamText &&
+            entries[i].fMessage.fTeam == 0 && entries[i].fMessage.fA[0] == 2) {
+            endReasons.push_back(entries[i].fMessage.fA[1]);
+        }
+    }
+    EXPECT_EQ(endReasons, std::vector<std::int32_t>{0x1000}) << "the attackers' only ship is lost";
+    session.mUnload();
+
+    const std::string report = mReadText(kReport);
+    EXPECT_NE(report.find("  Ship name: Second\n"), std::string::npos);
+    EXPECT_EQ(report.find("  Ship name: First\n"), std::string::npos) << "the report shows the last battle";
+}
+
+TEST(ConvoyDefaultBattle, EndsWithEveryHumanTeamReported)
+{
+    nHost::tScenario scenario;
+    scenario.fDefaultTeams = true;
+    scenario.fRandomEvents = true;
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        const tPlayed played = mPlay("Sortie03", scenario, seed, "convoy-default-" + std::to_string(seed), kReport);
+        EXPECT_EQ(played.fOutcome, tBattle::eOutcome::kEnded) << "seed " << seed;
+        EXPECT_FALSE(played.mFind(eEntryKind::kCmd, "kCmdAllReported").empty()) << "seed " << seed;
+    }
+}
