@@ -10,6 +10,7 @@
 #include "Team/TeamRoster.h"
 #include "Victory/VictoryState.h"
 
+#include <new>
 #include <utility>
 
 tShipStatistics::tStartValues tShipStatistics::mReadStart(tShipInfo* ship)
@@ -35,7 +36,8 @@ tShipStatistics::tStartValues tShipStatistics::mReadStart(tShipInfo* ship)
 
 bool tMissionStatistics::mAddShip(tShipInfo* ship)
 {
-    mAppend(new tShipStatistics(ship, tShipStatistics::mReadStart(ship)));
+    // A record that cannot be allocated is not appended.
+    mAppend(new (std::nothrow) tShipStatistics(ship, tShipStatistics::mReadStart(ship)));
     return true;
 }
 

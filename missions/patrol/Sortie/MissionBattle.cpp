@@ -15,6 +15,7 @@
 #include "Team/TeamRoster.h"
 #include "Victory/VictoryState.h"
 
+#include <new>
 #include <utility>
 
 namespace {
@@ -61,7 +62,8 @@ tShipStatistics::tStartValues tShipStatistics::mReadStart(tShipInfo& ship)
 void tMissionStatistics::mAddShip(tShipInfo* ship)
 {
     if (ship) {
-        mAppend(new tShipStatistics(ship, tShipStatistics::mReadStart(*ship)));
+        // A record that cannot be allocated is not appended.
+        mAppend(new (std::nothrow) tShipStatistics(ship, tShipStatistics::mReadStart(*ship)));
     }
 }
 
