@@ -44,6 +44,8 @@ constexpr std::int32_t kAddHailEntry = 9;
 constexpr std::int32_t kSetHailLevel = 10;
 constexpr std::int32_t kTraceHailLevel = 11;
 constexpr std::int32_t kPlayerTexts = 12;
+constexpr std::int32_t kMoves = 13;
+constexpr std::int32_t kTracePlayerShip = 14;
 
 class SampleMission : public testing::Test {
 protected:

@@ -472,6 +472,12 @@ TEST_F(Ships, ShipOrdersCommandsAndHailOptionsCarryTheirFields)
     const std::size_t later = mNow();
     mCommand({kShipCommands, target, ship});
     EXPECT_TRUE(mContains(mTraces(later), "player ship of 1: none"));
+
+    // The player ship is destroyed: the team no longer names it (its object is gone).
+    fSession.mDestroyShip(ship);
+    const std::size_t gone = mNow();
+    mCommand({kTracePlayerShip, 0});
+    EXPECT_EQ(mTraces(gone), std::vector<std::string>{"player ship of 0: none"});
 }
 
 } // namespace

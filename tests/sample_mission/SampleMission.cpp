@@ -301,6 +301,9 @@ enum eSampleCommand : std::int32_t {
     kTraceHailLevel = 11,   // traces team a1's menu level of ship a2
     kPlayerTexts = 12,      // texts for teams a1 and a2 (with the ship of host identifier a3) and a
                             // voice clip
+    kMoves = 13,            // the ship with host identifier a1 moves to cell (a2, a3), at speed to
+                            // it, and is ordered (sub-order 5) to the ship a4 there
+    kTracePlayerShip = 14,  // traces team a1's player ship
 };
 
 // Relation tables: team indexes and an n x n table of codes.
@@ -436,6 +439,21 @@ void mRunCommand(const tScriptEvent& event)
         mTrace("voice playing " + std::to_string(roster->mIsVoicePlaying()));
         break;
     }
+    case kMoves: {
+        tTeamRoster* roster = gScriptInterface.mGetRoster();
+        tShipInfo* ship = roster ? roster->mFindShipByHostID(a[1]) : nullptr;
+        if (ship) {
+            ship->mMoveTo(a[2], a[3]);
+            ship->mMoveAtSpeed(2.5f, a[2], a[3], false);
+            ship->mOrder5(roster->mFindShipByHostID(a[4]), a[2], a[3], 6);
+        }
+        break;
+    }
+    case kTracePlayerShip:
+        if (team) {
+            mTrace("player ship of " + std::to_string(a[1]) + ": " + mWho(team->mGetPlayerShip()));
+        }
+        break;
     default: break;
     }
 }

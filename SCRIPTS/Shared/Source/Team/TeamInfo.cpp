@@ -380,6 +380,14 @@ void tTeamInfo::mRemoveShip(tShipInfo* ship)
     for (auto at = fShipList.begin(); at != fShipList.end(); ++at) {
         if (*at == ship) {
             fShipList.erase(at);
+            // No team may keep the address of a ship that is about to be deleted as its player
+            // ship (a captured ship can be another team's player ship).
+            for (std::int32_t i = 0; fRoster && i < kMaxTeams; ++i) {
+                tTeamInfo* team = fRoster->mGetTeam(i);
+                if (team && team->fPlayerShip == ship) {
+                    team->fPlayerShip = nullptr;
+                }
+            }
             // Compared by the object itself: a ship that never got a slot is deleted on its own
             // and can never take another actor's slot with it.
             if (!tActorRegistry::mUnregisterActor(ship)) {

@@ -127,8 +127,8 @@ public:
 
     // Appends a ship to the list; the team owns it from now on.
     void mFileShip(tShipInfo* ship);
-    // Takes a destroyed ship out of the list: unregistered and deleted. A ship the list does not
-    // hold is left alone.
+    // Takes a destroyed ship out of the list: unregistered and deleted; a team that had it as its
+    // player ship has none afterwards. A ship the list does not hold is left alone.
     void mRemoveShip(tShipInfo* ship);
 
     std::int32_t mCountShipsInPlay() const;
