@@ -464,6 +464,15 @@ void tSession::mOnSendMsg(tShipSystemsInfo& message)
         }
         break;
     case kCmdSetEventMask: fShips.mSetEventMask(message.fShip, a[0]); break;
+    // Moves and sub-order 5 carry the ship's whole subscription, with the bit of the event that
+    // answers them added, in their own fields.
+    case kCmdMoveTo: fShips.mSetEventMask(message.fShip, a[1]); break;
+    case kCmdMoveAtSpeed: fShips.mSetEventMask(message.fShip, a[0]); break;
+    case kCmdShipOrder:
+        if (a[0] == 5) {
+            fShips.mSetEventMask(message.fShip, a[3]);
+        }
+        break;
     case kCmdShipStores:
         // Stores flag of kind -1, flag 0, value 0: the ship leaves play.
         if (a[0] == 0 && a[1] == 2 && a[2] == -1 && a[3] == 0 && message.fB[0] == 0) {

@@ -480,5 +480,17 @@ TEST_F(Ships, ShipOrdersCommandsAndHailOptionsCarryTheirFields)
     EXPECT_EQ(mTraces(gone), std::vector<std::string>{"player ship of 0: none"});
 }
 
+TEST_F(Ships, MovesSubscribeTheHostToTheEventsThatAnswerThem)
+{
+    mStartBattle();
+    const std::int32_t ship = fHost[0][0];
+    mCommand({kMoves, ship, 5, 7, fHost[1][0]});
+    // The plug-in sent no kCmdSetEventMask: the host took the mask from each move.
+    EXPECT_EQ(fSession.mShips().mFind(ship)->fEventMask, 0x20007 | 0x10 | 0x8 | 0x6000);
+    for (const std::int32_t code : {kEvShipReachedCell, kEvShipArrived, kEvTractorLocked, kEvTractorReleased}) {
+        EXPECT_GT(fSession.mSendShipEvent(mMakeShipEvent(code, ship, 0)), 0) << nCodes::mEventName(code);
+    }
+}
+
 } // namespace
 } // namespace nSampleTest
