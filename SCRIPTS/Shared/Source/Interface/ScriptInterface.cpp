@@ -320,6 +320,9 @@ bool tScriptInterface::mFindMapChar(char character, std::int32_t& column, std::i
     if (!mFindMapHeader(fMapVariant)) {
         return false;
     }
+    // Map characters are compared as signed bytes against the character's own value: one with the
+    // high bit set never matches.
+    const bool findable = static_cast<unsigned char>(character) < 0x80;
     std::int32_t gridRow = 1;
     for (const char* line; (line = mNextMapTextLine()) != nullptr;) {
         if (line[0] == '/') {
@@ -339,7 +342,7 @@ bool tScriptInterface::mFindMapChar(char character, std::int32_t& column, std::i
         }
         ++line;
         for (std::int32_t gridColumn = 1; *line && *line != '|'; ++line, ++gridColumn) {
-            if (static_cast<signed char>(*line) == static_cast<signed char>(character)) {
+            if (findable && *line == character) {
                 column = gridColumn;
                 row = gridRow;
                 return true;

@@ -57,6 +57,7 @@ public:
     // Moves the map-text cursor just after the header of a 0-based variant; false when absent.
     bool mFindMapHeader(std::int32_t variant);
     // The 1-based cell of a character in the current variant's grid; false (-1, -1) when absent.
+    // Only 7-bit characters can be found.
     bool mFindMapChar(char character, std::int32_t& column, std::int32_t& row);
     // The current variant's grid size: the cells between the bars of its last grid row, and the
     // number of grid rows (rulers not counted); 0 and 0 when the variant has no header.

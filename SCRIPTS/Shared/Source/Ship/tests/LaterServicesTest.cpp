@@ -37,7 +37,7 @@ const char* const kMapTextLines[] = {
     "// Services Small",
     " +____1_+",
     " |......|",
-    " |..G...|",
+    " |..G.\xE9.|",
     " +------+",
     "  123456",
     "///",
@@ -292,7 +292,7 @@ TEST_F(LaterServices, QueriesReadTheHostsAnswers)
     EXPECT_FLOAT_EQ(fShip.mQueryDistanceToCell(1, 1), 0.0f);
 }
 
-TEST_F(LaterServices, MapSizeOfTheCurrentVariant)
+TEST_F(LaterServices, MapSizeAndCharactersOfTheCurrentVariant)
 {
     gScriptInterface.mCreateScript();
     auto sizeOf = [](std::int32_t request) {
@@ -310,6 +310,15 @@ TEST_F(LaterServices, MapSizeOfTheCurrentVariant)
     EXPECT_EQ(sizeOf(-1), std::make_pair(30, 12)) << "the mission's choice, Wide: rulers are not rows";
     EXPECT_EQ(sizeOf(0), std::make_pair(6, 2));
     EXPECT_EQ(sizeOf(2), std::make_pair(0, 0)) << "a variant without a header";
+
+    // The start letter of the small grid is found; a character with the high bit set never is.
+    sizeOf(0);
+    std::int32_t column = 0;
+    std::int32_t row = 0;
+    EXPECT_TRUE(gScriptInterface.mFindMapChar('G', column, row));
+    EXPECT_EQ(std::make_pair(column, row), std::make_pair(3, 2));
+    EXPECT_FALSE(gScriptInterface.mFindMapChar('\xE9', column, row));
+    EXPECT_EQ(std::make_pair(column, row), std::make_pair(-1, -1));
 }
 
 // ---- Team and roster services ----------------------------------------------------------------------
