@@ -11,6 +11,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,6 +19,16 @@
 using namespace nPicket;
 
 tBattleRecords gBattleRecords;
+
+std::int32_t nPicket::mTruncate(double value)
+{
+    constexpr double kLow = std::numeric_limits<std::int32_t>::min();
+    constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
+    if (!(value > kLow)) {   // also a value that is not a number
+        return std::numeric_limits<std::int32_t>::min();
+    }
+    return value >= kHigh ? std::numeric_limits<std::int32_t>::max() : static_cast<std::int32_t>(value);
+}
 
 namespace {
 
@@ -88,8 +99,6 @@ bool mSameSide(std::int32_t a, std::int32_t b)
 {
     return (mIsPlayerSide(a) && mIsPlayerSide(b)) || (mIsEnemySide(a) && mIsEnemySide(b));
 }
-
-std::int32_t mTruncate(double value) { return static_cast<std::int32_t>(value); }
 
 // "0x" and at least eight upper-case hexadecimal digits of an address.
 std::string mAddressText(std::uintptr_t address)
@@ -350,8 +359,9 @@ std::int32_t tBattleRecords::mScoreTeam(std::int32_t team)
     if (!mIsPatrolTeam(team)) {
         return 0;
     }
-    std::int32_t playerTotal = 0;
-    std::int32_t enemyTotal = 0;
+    // Wide sums: the values are the host's.
+    std::int64_t playerTotal = 0;
+    std::int64_t enemyTotal = 0;
     for (std::int32_t s = 0; s < kSlotCount; ++s) {
         if (fship[s] == 0) {
             continue;

@@ -46,6 +46,10 @@ constexpr std::int32_t kMedalDisengaged = 64;
 constexpr std::int32_t kMedalDestroyed = 128;
 constexpr std::int32_t kMedalCaptured = 256;
 
+// A value truncated toward zero to int32; values beyond the range (and a value that is not a
+// number) give the range's nearest end. Budgets and scores are products of values from the host.
+std::int32_t mTruncate(double value);
+
 constexpr bool mIsPatrolTeam(std::int32_t team) { return team >= 0 && team < kTeamCount; }
 constexpr bool mIsPlayerSide(std::int32_t team) { return team >= 0 && team <= 2; }
 constexpr bool mIsEnemySide(std::int32_t team) { return team >= 3 && team <= 5; }

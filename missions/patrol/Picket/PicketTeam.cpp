@@ -17,7 +17,6 @@
 #include "Team/TeamRoster.h"
 
 #include <algorithm>
-#include <limits>
 
 using namespace nPicket;
 
@@ -36,16 +35,6 @@ constexpr std::int32_t kHighestClass[kTeamCount] = {0, 9, 9, 12, 9, 9};
 // Teams 1 to 3 mirror the player team's ships; teams 4 and 5 mirror the ships of teams 1 and 2,
 // whose slots their mirror counters start below.
 constexpr std::int32_t kMirroredTeam[kTeamCount] = {-1, 0, 0, 0, 1, 2};
-
-std::int32_t mTruncate(double value)
-{
-    constexpr double kLow = std::numeric_limits<std::int32_t>::min();
-    constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
-    if (!(value > kLow)) {   // also a value that is not a number
-        return std::numeric_limits<std::int32_t>::min();
-    }
-    return value >= kHigh ? std::numeric_limits<std::int32_t>::max() : static_cast<std::int32_t>(value);
-}
 
 std::int32_t mClamp(std::int64_t value, std::int32_t low, std::int32_t high)
 {

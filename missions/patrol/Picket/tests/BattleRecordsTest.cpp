@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -220,6 +221,23 @@ TEST_F(BattleRecords, ScoreUsesFactorsOfOneWhenASideHasNoValue)
     mFill(fRecords, 1, 0, 40, kShipDisengaged);   // -10
     mFill(fRecords, 2, 0, 50, kShipCreated);      // weighs nothing
     EXPECT_EQ(fRecords.mScoreTeam(0), -90);
+}
+
+// Ship values come from the host: side totals beyond the int32 range and running totals beyond it
+// are held at the range's ends instead of overflowing.
+TEST_F(BattleRecords, ScoreOfHugeShipValuesStaysWithinRange)
+{
+    const std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    const std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    mFill(fRecords, 0, 0, kMax, kShipDestroyed);
+    mFill(fRecords, 1, 0, kMax, kShipDestroyed);
+    // Team 0: L = 2, G = 0.5; its own two losses reach the lowest value, the captured human ship
+    // (about 8.05e9) then the highest.
+    mFill(fRecords, 18, 3, kMax, kShipCaptured, true);
+    EXPECT_EQ(fRecords.mScoreTeam(0), kMax);
+    EXPECT_EQ(fRecords.mGetMedals(0), kMedalCaptured);
+    mFill(fRecords, 18, 3, kMax, kShipCreated, true);
+    EXPECT_EQ(fRecords.mScoreTeam(0), kMin);
 }
 
 // Each slot truncates the running total toward zero. Team 3 is scored with L = 0.5 and G = 2 (player
