@@ -12,8 +12,6 @@ class tPicketTeam : public tTeamInfo {
 public:
     static constexpr std::int32_t kTeamIndex = kTeam;
 
-    // Also deletes the team's victory condition.
-
     // Creates, adds and enters the team's base state.
     void mOnRegistered() override;
     // Creates the team's victory condition and registers it.
