@@ -211,8 +211,9 @@ void tBattleRecords::mRecordDamage(const tShipInfo* ship)
         return;
     }
     fEndDamagePercent[s] = ship->mQueryDamage();
-    const float threshold = fStartDamagePercent[s] + 1.0f;
-    if (fEndDamagePercent[s] > threshold && fShipStatus[s] == kShipCreated) {
+    // Exactly more than one percentage point above the start: the sum is not rounded to a float.
+    const double threshold = static_cast<double>(fStartDamagePercent[s]) + 1.0;
+    if (static_cast<double>(fEndDamagePercent[s]) > threshold && fShipStatus[s] == kShipCreated) {
         fShipStatus[s] = kShipInternalTaken;
     }
 }

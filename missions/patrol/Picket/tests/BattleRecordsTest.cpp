@@ -118,6 +118,14 @@ TEST_F(BattleRecords, DamageMarksInternalDamageOnlyMoreThanOnePointAboveTheStart
     fRecords.mRecordDamage(&ship);
     EXPECT_EQ(fRecords.fShipStatus[0], kShipInternalTaken);
 
+    // The comparison is exact: 1.1f lies above 0.1f + 1 (both as stored), although the sum rounded
+    // to single precision would equal 1.1f.
+    tShipInfo& slight = mShip(0, 1, 100, 0.1f);
+    fRecords.mRecordShip(&slight, nullptr);
+    gDamage[slight.mGetHostID()] = 1.1f;
+    fRecords.mRecordDamage(&slight);
+    EXPECT_EQ(fRecords.fShipStatus[1], kShipInternalTaken);
+
     // Captured or disengaged ships keep their status on damage.
     for (std::int32_t status : {kShipCaptured, kShipDisengaged}) {
         fRecords.fShipStatus[0] = status;
