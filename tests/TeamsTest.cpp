@@ -435,6 +435,16 @@ TEST(DefaultVictory, EachFateOfAShipCountsItsShareOfTheShipsValue)
     }
 }
 
+TEST(DefaultVictory, ShipValuesAtTheIntegerLimitSaturateTheTeamsTotal)
+{
+    // Two ships of the largest value per team: the totals stay at the limit instead of overflowing,
+    // so the sides still stand equal and nothing lost rates level 2.
+    tRatedBattle battle;
+    battle.mStart({INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX});
+    const nHost::tMessageFields result = battle.mRate(0x100);
+    EXPECT_EQ(result.fA[2], 2);
+}
+
 TEST_F(Teams, EveryRatingOfACapturedEnemyShipAddsTheBonusAgain)
 {
     mStartBattle(kModeVictory, 2, false);   // without authority every report goes out

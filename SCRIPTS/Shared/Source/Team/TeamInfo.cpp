@@ -2,6 +2,9 @@
 // counts, relations, end reasons and the hail menu.
 #include "Team/TeamInfo.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "Actor/ActorRegistry.h"
 #include "ClassRegistry/ClassAllocator.h"
 #include "ClassRegistry/DynamicAllocator.h"
@@ -302,8 +305,14 @@ bool tTeamInfo::mAddShip(tShipRequest& request)
     fShipList.push_back(ship);
     ship->mSetHullClass(request.fHullClass);
     ship->mSetBPV(request.fValue);
-    fTotalBPV += request.fValue;
+    mAddBPV(request.fValue);
     return true;
+}
+
+void tTeamInfo::mAddBPV(std::int32_t value)
+{
+    const std::int64_t sum = static_cast<std::int64_t>(fTotalBPV) + value;
+    fTotalBPV = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 
 bool tTeamInfo::mAddShipFromRecord(const tShipRecord* record)

@@ -146,7 +146,8 @@ public:
                              std::int32_t column, std::int32_t row, std::int32_t secondColumn, std::int32_t secondRow,
                              const char* shipName, std::int32_t flags, std::int32_t race);
     std::int32_t mGetTotalBPV() const { return fTotalBPV; }
-    void mAddBPV(std::int32_t value) { fTotalBPV += value; }
+    // Ship values come from the host: the total saturates at the int32 range instead of overflowing.
+    void mAddBPV(std::int32_t value);
     // One direction of a relation: stored and sent (kCmdSetRelation); another team outside 0..19
     // is ignored.
     void mSetRelation(std::int32_t other, std::int32_t relation, std::int32_t stance, float weight);

@@ -135,7 +135,8 @@ std::int32_t tNormalVictoryState::mRateRatio(float a, float b) const
 float tNormalVictoryState::mBPVBalance(const tTeamList& first, const tTeamList& second) const
 {
     auto total = [this](const tTeamList& list) {
-        std::int32_t sum = 0;
+        // Summed wide: each team's total may already stand at the int32 limit.
+        std::int64_t sum = 0;
         for (std::int32_t i = 0; i < list.fCount; ++i) {
             const tTeamInfo* team = fRoster ? fRoster->mGetTeam(list.fTeams[i]) : nullptr;
             sum += team ? team->mGetTotalBPV() : 0;
