@@ -19,7 +19,7 @@ golden: deps-native native
 	MISSION_UPDATE_GOLDEN=1 ctest --preset native -L golden
 
 test: deps-win32 deps-fuzz
-	$(MAKE) test-native test-win32 test-asan soak
+	$(MAKE) test-native test-win32 test-asan
 	$(MAKE) fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
 
 build: native win32
@@ -47,7 +47,8 @@ test-native: native
 test-win32: win32
 	ctest --preset win32 -j $(JOBS)
 
-# AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer over every test, then the soak.
+# AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer over every test; the suite includes
+# the soak (tests soak.<deliverable>). `make soak` plays the soak alone.
 asan:
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)

@@ -49,12 +49,12 @@ endfunction()
 # Folder where every plug-in lands: <build>/scripts/<Deliverable>.scr
 set(MISSION_SCRIPT_DIR ${CMAKE_BINARY_DIR}/scripts)
 set_property(GLOBAL PROPERTY MISSION_DELIVERABLES "")
-set_property(GLOBAL PROPERTY MISSION_SOAK_DELIVERABLES "")
 
 # A plug-in: a loadable module named <name>.scr exporting ScriptEntry and MissionSpecEntry.
-# mission_plugin(<name> SOURCES ... [LIBS ...] [DEFINES ...] [INCLUDES ...] [TEST_ONLY] [SOAK])
-# Deliverables (everything not TEST_ONLY) are listed for the host, the export check and the soak;
-# the soak plays those marked SOAK, whose default random battles can end.
+# mission_plugin(<name> SOURCES ... [LIBS ...] [DEFINES ...] [INCLUDES ...] [TEST_ONLY])
+# Deliverables (everything not TEST_ONLY) are listed for the host, the export check, the benchmarks
+# and the soak, which plays every one of them. SOAK, which once marked the deliverables the soak
+# played, is still accepted and changes nothing.
 function(mission_plugin name)
   cmake_parse_arguments(P "TEST_ONLY;SOAK" "" "SOURCES;LIBS;DEFINES;INCLUDES" ${ARGN})
   add_library(${name} MODULE ${P_SOURCES})
@@ -87,9 +87,6 @@ function(mission_plugin name)
     COMMAND ${PROJECT_SOURCE_DIR}/cmake/check-exports.sh $<TARGET_FILE:${name}> ${CMAKE_OBJDUMP} ${CMAKE_NM} ${win32_flag})
   if(NOT P_TEST_ONLY)
     set_property(GLOBAL APPEND PROPERTY MISSION_DELIVERABLES ${name})
-  endif()
-  if(P_SOAK)
-    set_property(GLOBAL APPEND PROPERTY MISSION_SOAK_DELIVERABLES ${name})
   endif()
 endfunction()
 

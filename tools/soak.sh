@@ -3,14 +3,14 @@
 # `mission-host play <deliverable> --seed N`, load to unload. A battle fails when the host exits
 # non-zero (it does so unless the battle ended with every human team reported), when it does not
 # end in time, or when a sanitizer reports; each failure names the seed that replays it.
-#   tools/soak.sh [build folder]    (default build/asan)
+#   tools/soak.sh [build folder [deliverable...]]    (default build/asan, every deliverable)
 #   SOAK_SEEDS (20), SOAK_TIMEOUT seconds per battle (120), SOAK_JOBS parallel battles (8)
 set -euo pipefail
 
 # One battle: soak.sh --battle <host> <scripts folder> <log folder> <deliverable> <seed>
 if [ "${1:-}" = --battle ]; then
   host=$2 scripts=$3 logs=$4 deliverable=$5 seed=$6
-  log=$logs/$deliverable.seed$seed.log
+  log=$logs/$deliverable/seed$seed.log
   status=0
   (cd "$scripts" && exec timeout -k 10 "$SOAK_TIMEOUT" "$host" play "$deliverable" --seed "$seed") >"$log" 2>&1 ||
     status=$?
@@ -21,6 +21,7 @@ if [ "${1:-}" = --battle ]; then
   elif [ "$status" -ne 0 ]; then
     reason="host exited with $status"
   else
+    rm -f "$log"   # only the logs of failed battles are kept
     exit 0
   fi
   # One write, so that reports of battles ending side by side do not interleave.
@@ -40,21 +41,24 @@ fi
 host=$(sed -n 's/^host *//p' "$manifest")
 scripts=$(sed -n 's/^scripts *//p' "$manifest")
 mapfile -t deliverables < <(sed -n 's/^deliverable *//p' "$manifest")
-waiting=$(grep -c '^waiting ' "$manifest" || true)
-if [ "$waiting" -gt 0 ]; then
-  echo "soak: $waiting deliverable(s) not marked SOAK wait until their default battles can end"
+# Deliverables named on the command line: only those, each of which the build must list.
+if [ $# -gt 1 ]; then
+  shift
+  for wanted in "$@"; do
+    if ! printf '%s\n' "${deliverables[@]}" | grep -qxF -- "$wanted"; then
+      echo "soak: $wanted is not a deliverable of $build" >&2
+      exit 1
+    fi
+  done
+  deliverables=("$@")
 fi
 
 if [ ${#deliverables[@]} -eq 0 ]; then
   echo "soak: the build lists no deliverable yet; nothing to play"
   exit 0
 fi
-if [ -z "$host" ]; then
-  echo "soak: the build has no mission-host program yet; ${#deliverables[@]} deliverable(s) wait for it"
-  exit 0
-fi
-if [ ! -x "$host" ]; then
-  echo "soak: $host is not built; build the preset first" >&2
+if [ -z "$host" ] || [ ! -x "$host" ]; then
+  echo "soak: the host program '${host}' is not built; build the preset first" >&2
   exit 1
 fi
 
@@ -63,9 +67,13 @@ seeds=${SOAK_SEEDS:-20}
 jobs=${SOAK_JOBS:-8}
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+# Each deliverable's logs in a folder of its own, so that soaks of different deliverables can run
+# side by side.
 logs=$build/soak-logs
-rm -rf "$logs"
-mkdir -p "$logs"
+for deliverable in "${deliverables[@]}"; do
+  rm -rf "${logs:?}/$deliverable"
+  mkdir -p "$logs/$deliverable"
+done
 
 battles=$((${#deliverables[@]} * seeds))
 echo "soak: ${#deliverables[@]} deliverable(s) x $seeds seeds = $battles battles, $jobs at a time"
