@@ -25,7 +25,8 @@ while read -r name program seeds regressions dictionary; do
     args+=(-dict="$dictionary")
   fi
   # New inputs go to the first folder; the others are only read.
-  folders=("$run/corpus" "$seeds")
+  IFS=: read -r -a seed_folders <<<"$seeds"
+  folders=("$run/corpus" "${seed_folders[@]}")
   if [ -d "$regressions" ]; then
     folders+=("$regressions")
   fi
