@@ -74,14 +74,15 @@ void tScriptInterface::mCreateScript()
     if (fScript) {
         fScript->mFillCatalogue(fSpec->fCatalogue);
     }
-    // Room for every variant at once: a growing vector would copy the parsed variants again.
+    // Room for every variant at once, each parsed where the record keeps it: the record's
+    // variants are what a parse gives, and no grid is copied on the way.
     if (kMapVariantCount > 0) {
         fSpec->fMapVariants.reserve(static_cast<std::size_t>(kMapVariantCount));
         fSpec->fLocationMasks.reserve(static_cast<std::size_t>(kMapVariantCount));
     }
     for (std::int32_t i = 0; i < kMapVariantCount; ++i) {
-        const tMapVariant variant(kMapVariantNames[i], kMapTextLines, fSpec->fCatalogue);
-        fSpec->fMapVariants.push_back(variant);
+        fSpec->fMapVariants.push_back(tMapVariant());
+        fSpec->fMapVariants.back().mParse(kMapVariantNames[i], kMapTextLines, fSpec->fCatalogue);
         fSpec->fLocationMasks.push_back(fScript ? fScript->mGetLocationMask(i) : tScript::kDefaultLocationMask);
     }
     if (fScript) {

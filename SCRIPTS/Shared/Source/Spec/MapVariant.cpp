@@ -4,8 +4,12 @@
 
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
+
+// The characters of an empty cell.
+const char* const kEmptyCells = ". ";
 
 bool isBlank(char c)
 {
@@ -40,6 +44,105 @@ std::int32_t clampToInt32(std::size_t value)
 {
     const std::size_t most = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
     return static_cast<std::int32_t>(value < most ? value : most);
+}
+
+// The table's lines end at its first null entry or after `limit` lines. The helpers below stop
+// there on their own, so that a table is never counted line by line before it is read.
+bool hasLine(const char* const* table, std::size_t limit, std::size_t i)
+{
+    return i < limit && table[i];
+}
+
+std::int32_t findHeader(const char* const* table, std::size_t limit, const char* name)
+{
+    if (!table) {
+        return -1;
+    }
+    const char* wanted = name ? name : "";
+    const std::size_t wantedLength = std::strlen(wanted);
+    // A name that is part of an earlier variant's header must not select that header, so a
+    // header whose text is exactly the name comes first.
+    if (wantedLength > 0) {
+        for (std::size_t i = 0; hasLine(table, limit, i); ++i) {
+            if (isHeader(table[i]) && headerTextEquals(table[i], wanted, wantedLength)) {
+                return clampToInt32(i + 1);
+            }
+        }
+    }
+    for (std::size_t i = 0; hasLine(table, limit, i); ++i) {
+        if (isHeader(table[i]) && std::strstr(table[i], wanted)) {
+            return clampToInt32(i + 1);
+        }
+    }
+    return -1;
+}
+
+// Every line before `ruler` exists (the header search walked them).
+tMapVariant::tSize measure(const char* const* table, std::size_t limit, std::size_t ruler)
+{
+    tMapVariant::tSize size{0, 0};
+    if (!table || !hasLine(table, limit, ruler)) {
+        return size;   // the header was the last line: no ruler and no rows
+    }
+    const char* rest = skipBlanks(table[ruler]);
+    if (*rest == '+') {
+        // Both '+' included; a lone '+' is no ruler either.
+        const std::size_t length = std::strlen(rest);
+        size.fWidth = length >= 2 ? clampToInt32(length - 2) : 0;
+    }
+    std::size_t rows = 0;
+    for (std::size_t k = ruler + 1; hasLine(table, limit, k) && *skipBlanks(table[k]) != '+'; ++k) {
+        ++rows;
+    }
+    size.fHeight = clampToInt32(rows);
+    return size;
+}
+
+// A cell with something drawn in it.
+struct tDrawnCell {
+    char fChar;
+    std::int32_t fColumn;
+    std::int32_t fRow;
+};
+
+// Reads the grid rows from the ruler line on (rulers and borders are skipped), collecting the
+// drawn cells in reading order. True when all `height` rows were read; false when the text ended,
+// a separator came, or a row was cut short or malformed (the cells read so far are kept).
+bool readGrid(const char* const* table, std::size_t limit, std::size_t ruler, std::size_t width,
+              std::int32_t height, std::vector<tDrawnCell>& drawn)
+{
+    std::int32_t row = 0;
+    for (std::size_t k = ruler;; ++k) {
+        if (!hasLine(table, limit, k) || table[k][0] == '/') {
+            return false;
+        }
+        const char* line = skipBlanks(table[k]);
+        if (*line != '+') {
+            const char* bar = std::strchr(line, '|');
+            if (!bar) {
+                return false;
+            }
+            const char* cells = bar + 1;
+            const std::size_t available = std::strlen(cells);
+            const std::size_t inRow = available < width ? available : width;
+            // Most cells are empty: each run of them is skipped at once (the run ends at the
+            // row's end at the latest, which is no empty cell).
+            for (std::size_t j = std::strspn(cells, kEmptyCells); j < inRow;
+                 j += 1 + std::strspn(cells + j + 1, kEmptyCells)) {
+                drawn.push_back({cells[j], static_cast<std::int32_t>(j), row});
+            }
+            if (available <= width) {
+                return false;   // the row ends early, or lacks its closing bar
+            }
+            if (cells[width] != '|') {
+                return false;
+            }
+            ++row;
+        }
+        if (row >= height) {
+            return true;
+        }
+    }
 }
 
 } // namespace
@@ -99,47 +202,21 @@ std::size_t tMapVariant::mCountLines(const char* const* table, std::size_t limit
 
 std::int32_t tMapVariant::mFindHeader(const char* const* table, std::size_t lineCount, const char* name)
 {
-    const std::size_t count = mCountLines(table, lineCount);
-    const char* wanted = name ? name : "";
-    const std::size_t wantedLength = std::strlen(wanted);
-    // A name that is part of an earlier variant's header must not select that header, so a
-    // header whose text is exactly the name comes first.
-    if (wantedLength > 0) {
-        for (std::size_t i = 0; i < count; ++i) {
-            if (isHeader(table[i]) && headerTextEquals(table[i], wanted, wantedLength)) {
-                return clampToInt32(i + 1);
-            }
-        }
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        if (isHeader(table[i]) && std::strstr(table[i], wanted)) {
-            return clampToInt32(i + 1);
-        }
-    }
-    return -1;
+    return findHeader(table, lineCount, name);
 }
 
 tMapVariant::tSize tMapVariant::mMeasure(const char* const* table, std::size_t lineCount,
                                          std::int32_t rulerIndex)
 {
-    const std::size_t count = mCountLines(table, lineCount);
-    tSize size{0, 0};
-    if (rulerIndex < 0 || static_cast<std::size_t>(rulerIndex) >= count) {
-        return size;   // the header was the last line: no ruler and no rows
+    if (rulerIndex < 0) {
+        return {0, 0};
     }
+    // The lines before the ruler must exist before measure may read on from it.
     const std::size_t ruler = static_cast<std::size_t>(rulerIndex);
-    const char* rest = skipBlanks(table[ruler]);
-    if (*rest == '+') {
-        // Both '+' included; a lone '+' is no ruler either.
-        const std::size_t length = std::strlen(rest);
-        size.fWidth = length >= 2 ? clampToInt32(length - 2) : 0;
+    if (mCountLines(table, ruler < lineCount ? ruler : lineCount) < ruler) {
+        return {0, 0};
     }
-    std::size_t rows = 0;
-    for (std::size_t k = ruler + 1; k < count && *skipBlanks(table[k]) != '+'; ++k) {
-        ++rows;
-    }
-    size.fHeight = clampToInt32(rows);
-    return size;
+    return measure(table, lineCount, ruler);
 }
 
 void tMapVariant::mParse(const char* name, const char* const* table, tMapCatalogue& catalogue,
@@ -151,12 +228,11 @@ void tMapVariant::mParse(const char* name, const char* const* table, tMapCatalog
     fHeight = 0;
     fObjects.clear();
 
-    const std::size_t count = mCountLines(table, lineCount);
-    const std::int32_t header = mFindHeader(table, count, name);
+    const std::int32_t header = findHeader(table, lineCount, name);
     if (header < 0) {
         return;
     }
-    const tSize size = mMeasure(table, count, header);
+    const tSize size = measure(table, lineCount, static_cast<std::size_t>(header));
     fWidth = size.fWidth;
     fHeight = size.fHeight;
     if (fWidth <= 0 && fHeight <= 0) {
@@ -167,47 +243,29 @@ void tMapVariant::mParse(const char* name, const char* const* table, tMapCatalog
         return;
     }
 
-    const std::size_t width = static_cast<std::size_t>(fWidth);
-    std::int32_t row = 0;
-    // The ruler line itself is looked at first; it is skipped like every '+' line.
-    for (std::size_t k = static_cast<std::size_t>(header);; ++k) {
-        if (k >= count || table[k][0] == '/') {
-            return;
+    // The objects are made once their number is known: the record keeps exactly as many, and no
+    // object is copied while the vector grows.
+    std::vector<tDrawnCell> drawn;
+    const bool complete =
+        readGrid(table, lineCount, static_cast<std::size_t>(header), static_cast<std::size_t>(fWidth), fHeight, drawn);
+    fObjects.reserve(drawn.size());
+    // Each character's catalogue value, looked up (and added when the catalogue lacks it) once.
+    std::int32_t* values[256] = {};
+    for (const tDrawnCell& cell : drawn) {
+        const char c = cell.fChar;
+        tCharKind kind = mCharKind(c);
+        nHostLayout::tHostString label;
+        if (c >= '0' && c <= '9') {
+            kind = {kKindPlacement, kKindPlacement};
+            label = catalogue.mLabelOf(c);
         }
-        const char* line = skipBlanks(table[k]);
-        if (*line != '+') {
-            const char* bar = std::strchr(line, '|');
-            if (!bar) {
-                return;
-            }
-            const char* cells = bar + 1;
-            const std::size_t available = std::strlen(cells);
-            for (std::size_t j = 0; j < width; ++j) {
-                if (j >= available) {
-                    return;   // the row ends early: its objects so far remain
-                }
-                const char c = cells[j];
-                if (c == '.' || c == ' ') {
-                    continue;
-                }
-                tCharKind kind = mCharKind(c);
-                nHostLayout::tHostString label;
-                if (c >= '0' && c <= '9') {
-                    kind = {kKindPlacement, kKindPlacement};
-                    label = catalogue.mLabelOf(c);
-                }
-                const std::int32_t value = catalogue.fCatalogueValues[c];
-                fObjects.push_back(tMapObject(kind.fKind, static_cast<std::int32_t>(j), row, true,
-                                              kind.fSubKind, value, label));
-            }
-            if (width >= available || cells[width] != '|') {
-                return;
-            }
-            ++row;
+        std::int32_t*& value = values[static_cast<unsigned char>(c)];
+        if (!value) {
+            value = &catalogue.fCatalogueValues[c];
         }
-        if (row >= fHeight) {
-            fMapText = nullptr;
-            return;
-        }
+        fObjects.push_back(tMapObject(kind.fKind, cell.fColumn, cell.fRow, true, kind.fSubKind, *value, label));
+    }
+    if (complete) {
+        fMapText = nullptr;
     }
 }

@@ -29,6 +29,8 @@ public:
         std::int32_t fHeight;
     };
 
+    // No grid, no objects, no name and no map text.
+    tMapVariant() : fWidth(0), fHeight(0), fMapText(nullptr) {}
     // Parses the variant `name` out of `table` (see mParse).
     tMapVariant(const char* name, const char* const* table, tMapCatalogue& catalogue,
                 std::size_t lineCount = kWholeTable);

@@ -268,3 +268,30 @@ TEST(MapVariant, MalformedTextEndsTheParseCleanly)
     EXPECT_TRUE(none.fObjects.empty());
     EXPECT_EQ(none.fVariantName, "");
 }
+
+TEST(MapVariant, MeasureStaysInsideTheTable)
+{
+    // A null entry ends the table; nothing after it is read.
+    const char* const table[] = {"M", "// X Map", " +__+", " |GG|", nullptr, " |GG|"};
+    struct tCase {
+        const char* fWhat;
+        const char* const* fTable;
+        std::size_t fLineCount;
+        std::int32_t fRuler, fWidth, fHeight;
+    };
+    const std::vector<tCase> cases = {
+        {"ruler and one row", table, tMapVariant::kWholeTable, 2, 2, 1},
+        {"line count ends the rows", table, 3, 2, 2, 0},
+        {"ruler on the null entry", table, tMapVariant::kWholeTable, 4, 0, 0},
+        {"ruler past the null entry", table, tMapVariant::kWholeTable, 5, 0, 0},
+        {"ruler past the line count", table, 2, 2, 0, 0},
+        {"negative ruler", table, tMapVariant::kWholeTable, -1, 0, 0},
+        {"no table", nullptr, tMapVariant::kWholeTable, 0, 0, 0},
+    };
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.fWhat);
+        const tMapVariant::tSize size = tMapVariant::mMeasure(c.fTable, c.fLineCount, c.fRuler);
+        EXPECT_EQ(size.fWidth, c.fWidth);
+        EXPECT_EQ(size.fHeight, c.fHeight);
+    }
+}
