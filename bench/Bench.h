@@ -2,9 +2,16 @@
 // and the registration of the benchmarks that load plug-ins.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <string>
 
 namespace nBench {
+
+// The short benchmarks run this many times; the figures are their medians.
+constexpr int kRepetitions = 5;
+// Gives a benchmark its repetitions.
+void mRepeated(benchmark::internal::Benchmark* benchmark);
 
 // Dispatch of one ship-destroyed event through a full registry, and its baselines.
 // (Google Benchmark names a benchmark with manual timing "<name>/manual_time".)

@@ -1,7 +1,8 @@
 // Dispatch of one kEvShipDestroyed through a full registry of 64 actors (the mission, two teams
-// and 61 ships, each in a state that filters ship events by its team, as the missions' states do),
-// against a bare loop of 64 virtual calls doing the same filtering. The event removes its ship, so
-// each iteration files and registers a fresh one first, outside the measured time.
+// and 61 ships), against a bare loop of 64 virtual calls doing what the actors' states do: filter
+// the event by the ship's team. The event removes its ship, so each iteration files and registers
+// a fresh one first, outside the measured time: a plain ship without states, as the host supplies
+// them, so that filing it sends no state-change notices through the registry before each dispatch.
 #include "Bench.h"
 
 #include "Actor/ActorRegistry.h"
@@ -96,10 +97,10 @@ public:
         return fixture;
     }
 
-    // Files a fresh ship of the victim team and registers it into the last free slot.
+    // Files a fresh plain ship of the victim team and registers it into the last free slot.
     tShipInfo* mFreshShip()
     {
-        tBenchShip* ship = new tBenchShip;
+        tShipInfo* ship = new tShipInfo;
         mFile(ship, kVictimTeam);
         if (tActorRegistry::mRegister(ship) < 0) {
             std::fprintf(stderr, "dispatch benchmark: the registry has no free slot\n");
@@ -164,7 +165,7 @@ void BM_DispatchShipDestroyed(benchmark::State& state)
         state.SkipWithError("the destroyed ship was not removed");
     }
 }
-BENCHMARK(BM_DispatchShipDestroyed)->UseManualTime();
+BENCHMARK(BM_DispatchShipDestroyed)->UseManualTime()->Apply(nBench::mRepeated);
 
 // What the manual timing of one dispatch adds to it: two clock reads.
 void BM_ClockReadPair(benchmark::State& state)
@@ -175,7 +176,7 @@ void BM_ClockReadPair(benchmark::State& state)
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
     }
 }
-BENCHMARK(BM_ClockReadPair)->UseManualTime();
+BENCHMARK(BM_ClockReadPair)->UseManualTime()->Apply(nBench::mRepeated);
 
 // The baseline: 64 objects of two classes behind one virtual operation taking the same arguments as
 // an actor's, each doing the state's filtering.
@@ -232,7 +233,7 @@ void BM_BareVirtualCalls64(benchmark::State& state)
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_BareVirtualCalls64);
+BENCHMARK(BM_BareVirtualCalls64)->Apply(nBench::mRepeated);
 
 } // namespace
 

@@ -24,14 +24,15 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         ConsoleReporter::ReportRuns(runs);
+        // A benchmark run once gives its one figure, a repeated one its median.
         for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration) {
-                continue;
-            }
+            const std::string name = mKey(run.run_name);
             if (run.error_occurred) {
-                fFailed.insert(run.benchmark_name());
-            } else if (run.iterations > 0) {
-                fMicroseconds[run.benchmark_name()] = run.real_accumulated_time * 1e6 / static_cast<double>(run.iterations);
+                fFailed.insert(name);
+            } else if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+                fMicroseconds[name] = run.real_accumulated_time * 1e6 / static_cast<double>(run.iterations);
+            } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                fMicroseconds[name] = run.GetAdjustedRealTime() * mMicrosecondsPer(run.time_unit);
             }
         }
     }
@@ -49,6 +50,29 @@ public:
     bool mFailed(const std::string& name) const { return fFailed.count(name) != 0; }
 
 private:
+    // The benchmark's name without its repetitions ("BM_Dispatch/manual_time").
+    static std::string mKey(const benchmark::BenchmarkName& name)
+    {
+        std::string key = name.function_name;
+        for (const std::string* part : {&name.args, &name.time_type}) {
+            if (!part->empty()) {
+                key += "/" + *part;
+            }
+        }
+        return key;
+    }
+
+    static double mMicrosecondsPer(benchmark::TimeUnit unit)
+    {
+        switch (unit) {
+        case benchmark::kNanosecond: return 1e-3;
+        case benchmark::kMicrosecond: return 1.0;
+        case benchmark::kMillisecond: return 1e3;
+        case benchmark::kSecond: return 1e6;
+        }
+        return 1.0;
+    }
+
     std::map<std::string, double> fMicroseconds;
     std::set<std::string> fFailed;
 };
@@ -67,9 +91,9 @@ void mPrintRatios(const tRatioReporter& reporter)
         reporter.mTime(nBench::kClockPair, clock)) {
         const double net = subject - clock;
         const double ratio = net / baseline;
-        std::printf("  dispatch of one kEvShipDestroyed through 64 actors: %.3f us (%.3f us less the clock reads "
-                    "of its timing) = %.2f x 64 bare virtual calls (%.3f us); target at most 3 x: %s\n",
-                    net, subject, ratio, baseline, mVerdict(ratio <= 3.0));
+        std::printf("  dispatch of one kEvShipDestroyed through 64 actors: %.3f us (%.3f us measured, less %.3f us of "
+                    "clock reads) = %.2f x 64 bare virtual calls (%.3f us); target at most 3 x: %s\n",
+                    net, subject, clock, ratio, baseline, mVerdict(ratio <= 3.0));
     }
 
     if (reporter.mTime(nBench::mOperation0Name(), subject) && reporter.mTime(nBench::mMapTextCopyName(), baseline)) {

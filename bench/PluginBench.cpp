@@ -182,6 +182,11 @@ void mUnloadPlugins()
     gOperation0Plugin.reset();
 }
 
+void mRepeated(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
+}
+
 std::string mOperation0Name()
 {
     return std::string("BM_Operation0/") + kOperation0Plugin;
@@ -213,13 +218,15 @@ bool mRegisterPluginBenchmarks(std::string& error)
         return false;
     }
     if (gOperation0Plugin) {
-        benchmark::RegisterBenchmark(mMapTextCopyName().c_str(), BM_MapTextCopy);
-        benchmark::RegisterBenchmark(mOperation0Name().c_str(), BM_Operation0);
+        benchmark::RegisterBenchmark(mMapTextCopyName().c_str(), BM_MapTextCopy)->Apply(mRepeated);
+        benchmark::RegisterBenchmark(mOperation0Name().c_str(), BM_Operation0)->Apply(mRepeated);
     }
-    benchmark::RegisterBenchmark(mLoadUnloadName("empty-library").c_str(), BM_LoadUnload, kEmptyLibraryPath);
+    benchmark::RegisterBenchmark(mLoadUnloadName("empty-library").c_str(), BM_LoadUnload, kEmptyLibraryPath)
+        ->Apply(mRepeated);
     if (kDeliverables[0].fName) {
         benchmark::RegisterBenchmark(mLoadUnloadName(kDeliverables[0].fName).c_str(), BM_LoadUnload,
-                                     kDeliverables[0].fPath);
+                                     kDeliverables[0].fPath)
+            ->Apply(mRepeated);
     }
     for (const tBenchPlugin* plugin = kDeliverables; plugin->fName; ++plugin) {
         benchmark::RegisterBenchmark(mSessionLoadName(plugin->fName).c_str(), BM_SessionLoadUnload, plugin->fPath);

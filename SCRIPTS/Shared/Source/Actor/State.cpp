@@ -27,6 +27,28 @@ void tState::mInit(tActor* owner, std::int32_t index)
 
 void tState::mOnEvent(tShipInfo* ship, const tScriptEvent& event)
 {
+    // The events whose handler takes what the event carries go straight to it; the others need
+    // lookups first.
+    const std::int32_t* a = event.fA;
+    switch (event.fCode) {
+    case kEvShipDestroyed: mOnShipDestroyed(ship); return;
+    case kEvShipDisengaged: mOnShipDisengaged(ship); return;
+    case kEvShipArrived: mOnShipArrived(ship); return;
+    case kEvShipReachedCell: mOnShipReachedCell(ship); return;
+    case kEvTimer: mOnTimer(a[2]); return;
+    case kEvCode400: mOnCode400(ship); return;
+    case kEvCode800: mOnCode800(ship); return;
+    case kEvCode1000: mOnCode1000(ship); return;
+    case kEvCode8000: mOnCode8000(); return;
+    case kEvPlayerShipChanged: mOnPlayerShipChanged(ship); return;
+    case kEvCode40000: mOnCode40000(ship); return;
+    case kEvTeamLeft: mOnTeamLeft(a[0], a[1]); return;
+    default: mOnEventWithLookups(ship, event); return;
+    }
+}
+
+void tState::mOnEventWithLookups(tShipInfo* ship, const tScriptEvent& event)
+{
     const std::int32_t* a = event.fA;
     auto findShip = [this](std::int32_t hostID) -> tShipInfo* {
         return fRoster ? fRoster->mFindShipByHostID(hostID) : nullptr;
@@ -36,33 +58,21 @@ void tState::mOnEvent(tShipInfo* ship, const tScriptEvent& event)
     };
 
     switch (event.fCode) {
-    case kEvShipDestroyed: mOnShipDestroyed(ship); break;
     case kEvShipCaptured:
         if (ship) {
             ship->mSetOwnerTeam(a[0]);
         }
         mOnShipCaptured(ship);
         break;
-    case kEvShipDisengaged: mOnShipDisengaged(ship); break;
-    case kEvShipArrived: mOnShipArrived(ship); break;
-    case kEvShipReachedCell: mOnShipReachedCell(ship); break;
-    case kEvTimer: mOnTimer(a[2]); break;
     case kEvHailChosen: mOnHailChosen(ship, a[0], findShip(a[1])); break;
     case kEvShipDamaged: mOnShipDamaged(ship, findShip(a[0]), a[1]); break;
     case kEvScan: mOnScan(ship, ship ? ship->mGetScanFlag() : std::uint8_t{0}); break;
     case kEvCode200: mOnCode200(ship, ship ? ship->mQueryCode20() : 0); break;
-    case kEvCode400: mOnCode400(ship); break;
-    case kEvCode800: mOnCode800(ship); break;
-    case kEvCode1000: mOnCode1000(ship); break;
     case kEvTractorLocked: mOnTractorLocked(ship ? findShip(ship->mQueryCounterpart()) : nullptr, ship); break;
     case kEvTractorReleased:
         mOnTractorReleased(ship ? findShip(ship->mQueryCounterpart()) : nullptr, ship);
         break;
-    case kEvCode8000: mOnCode8000(); break;
     case kEvShipTransfer: mOnShipTransfer(findShip(a[1]), findShip(a[2]), a[0]); break;
-    case kEvPlayerShipChanged: mOnPlayerShipChanged(ship); break;
-    case kEvCode40000: mOnCode40000(ship); break;
-    case kEvTeamLeft: mOnTeamLeft(a[0], a[1]); break;
     case kEvAuthorityGranted:
         gScriptInterface.mSetAuthority(true);
         mOnAuthorityGranted();

@@ -83,6 +83,10 @@ protected:
     tActor* fOwner = nullptr;
     std::int32_t fIndex = -1;
     tTeamRoster* fRoster = nullptr;
+
+private:
+    // The handlers of the events whose arguments are looked up first (ships, teams, host queries).
+    void mOnEventWithLookups(tShipInfo* ship, const tScriptEvent& event);
 };
 
 // A state whose owner is a T; fOwnerT is none when the owner is not a T.
