@@ -246,8 +246,8 @@ void tMapVariant::mParse(const char* name, const char* const* table, tMapCatalog
     // The objects are made once their number is known: the record keeps exactly as many, and no
     // object is copied while the vector grows.
     std::vector<tDrawnCell> drawn;
-    const bool complete =
-        readGrid(table, lineCount, static_cast<std::size_t>(header), static_cast<std::size_t>(fWidth), fHeight, drawn);
+    const bool complete = readGrid(table, lineCount, static_cast<std::size_t>(header),
+                                   static_cast<std::size_t>(fWidth), fHeight, drawn);
     fObjects.reserve(drawn.size());
     // Each character's catalogue value, looked up (and added when the catalogue lacks it) once.
     std::int32_t* values[256] = {};
