@@ -2,11 +2,11 @@
 // objectives, the scoring, the end reasons and the report file written at unload.
 #include "MissionStatistics.h"
 
+#include "ReportText.h"
+
 #include "Interface/ScriptInterface.h"
 #include "Ship/ShipInfo.h"
 #include "Team/TeamInfo.h"
-
-#include <fstream>
 
 tMissionStatistics gMissionStatistics;
 
@@ -14,10 +14,15 @@ namespace {
 
 const char* const kReportFileName = "MissionStats for Sortie03.txt";
 
+const std::int32_t kTeamSides[tMissionStatistics::kTeams] = {0, 1, 0, 1, 1, 1, -1, -1, -1, -1,
+                                                             -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
 constexpr std::int32_t kAttackerTeams[] = {0, 2};
 constexpr std::int32_t kDefenderTeams[] = {1, 3, 4, 5};
 
 } // namespace
+
+tMissionStatistics::tMissionStatistics() : tCampaignRecorder(kTeamSides) {}
 
 tMissionStatistics::~tMissionStatistics()
 {
@@ -25,99 +30,16 @@ tMissionStatistics::~tMissionStatistics()
     mDeleteRecords();
 }
 
-void tMissionStatistics::mDeleteRecords()
-{
-    while (fShipsTail) {
-        tShipStatistics* previous = fShipsTail->mGetPrevious();
-        delete fShipsTail;
-        fShipsTail = previous;
-    }
-    fShips = nullptr;
-}
-
-void tMissionStatistics::mAppend(tShipStatistics* record)
-{
-    if (!record) {
-        return;
-    }
-    record->mSetPrevious(fShipsTail);
-    if (fShipsTail) {
-        fShipsTail->mSetNext(record);
-    } else {
-        fShips = record;
-    }
-    fShipsTail = record;
-}
-
-tShipStatistics* tMissionStatistics::mFindShip(const tShipInfo* ship) const
-{
-    if (!ship) {
-        return nullptr;
-    }
-    for (tShipStatistics* record = fShips; record; record = record->mGetNext()) {
-        if (record->mGetShip() == ship) {
-            return record;
-        }
-    }
-    return nullptr;
-}
-
 void tMissionStatistics::mBeginBattle()
 {
-    mDeleteRecords();
-    for (std::int32_t side = 0; side < kSides; ++side) {
-        fTeamsLeft[side] = 0;
-        fPrimaryComplete[side] = fSecondaryComplete[side] = false;
-    }
-    for (std::int32_t team = 0; team < kTeams; ++team) {
-        fShipsRemaining[team] = fBonusPrestige[team] = fMedal[team] = 0;
-    }
+    mClearBattle();
     fFreightersSurvived = fFreightersTotal = 0;
     fBonusesAdded = false;
 }
 
 void tMissionStatistics::mOnMissionGone()
 {
-    for (tShipStatistics* record = fShips; record; record = record->mGetNext()) {
-        record->mForgetShip();
-    }
-    fAttacker1VictoryState = fAttacker2VictoryState = fDefender1VictoryState = nullptr;
-    fDefender2VictoryState = fFreighterVictoryState = fQShipVictoryState = nullptr;
-}
-
-bool tMissionStatistics::mIsPrimaryComplete(std::int32_t side) const
-{
-    return mIsSide(side) && fPrimaryComplete[side];
-}
-
-bool tMissionStatistics::mIsSecondaryComplete(std::int32_t side) const
-{
-    return mIsSide(side) && fSecondaryComplete[side];
-}
-
-std::int32_t tMissionStatistics::mGetTeamSide(std::int32_t team) const
-{
-    return mIsTeam(team) ? fTeamSide[team] : -1;
-}
-
-std::int32_t tMissionStatistics::mGetMedal(std::int32_t team) const
-{
-    return mIsTeam(team) ? fMedal[team] : 0;
-}
-
-std::int32_t tMissionStatistics::mGetBonusPrestige(std::int32_t team) const
-{
-    return mIsTeam(team) ? fBonusPrestige[team] : 0;
-}
-
-std::int32_t tMissionStatistics::mGetShipsRemaining(std::int32_t team) const
-{
-    return mIsTeam(team) ? fShipsRemaining[team] : 0;
-}
-
-std::int32_t tMissionStatistics::mGetTeamsLeft(std::int32_t side) const
-{
-    return mIsSide(side) ? fTeamsLeft[side] : 0;
+    mForgetMission();
 }
 
 bool tMissionStatistics::mRecordStatus(tShipInfo* ship, std::int32_t code)
@@ -180,15 +102,6 @@ void tMissionStatistics::mSetObjectives()
     fPrimaryComplete[1] = fFreightersTotal > 0 && 2 * fFreightersSurvived > fFreightersTotal;
     fSecondaryComplete[0] = fShipsRemaining[1] == 0 && fShipsRemaining[3] == 0 && fShipsRemaining[5] == 0;
     fSecondaryComplete[1] = fShipsRemaining[0] == 0 && fShipsRemaining[2] == 0;
-}
-
-void tMissionStatistics::mRefreshDamage()
-{
-    for (tShipStatistics* record = fShips; record; record = record->mGetNext()) {
-        if (tShipInfo* ship = record->mGetShip()) {
-            record->mSetEndDamage(ship->mQueryDamage());
-        }
-    }
 }
 
 void tMissionStatistics::mScoreEnd()
@@ -286,10 +199,7 @@ void tMissionStatistics::mSetResults()
 
 void tMissionStatistics::mWriteReportFile() const
 {
-    std::ofstream out(kReportFileName, std::ios::out | std::ios::trunc);
-    if (out) {
-        mWriteReport(out);
-    }
+    nReportText::mWriteFile(kReportFileName, [this](std::ostream& out) { mWriteReport(out); });
 }
 
 void tMissionStatistics::mWriteReport(std::ostream& out) const

@@ -4,6 +4,7 @@
 // end reasons and writes the statistics report when the plug-in is unloaded.
 #pragma once
 
+#include "CampaignRecorder.h"
 #include "ShipStatistics.h"
 
 #include <cstdint>
@@ -12,27 +13,18 @@
 class tShipInfo;
 class tVictoryState;
 
-class tMissionStatistics {
+// Every team slot 0..19 has its table entries: teams 0 and 2 attack, teams 1, 3, 4 and 5 defend,
+// teams 6 to 19 have no side.
+class tMissionStatistics : public tCampaignRecorder<tShipStatistics, 20> {
 public:
-    static constexpr std::int32_t kTeams = 20;    // every team slot
-    static constexpr std::int32_t kSides = 2;     // 0 attackers, 1 defenders
     static constexpr std::int32_t kFreighterTeam = 4;
 
-    static constexpr bool mIsTeam(std::int32_t team) { return team >= 0 && team < kTeams; }
-    static constexpr bool mIsSide(std::int32_t side) { return side >= 0 && side < kSides; }
-
-    tMissionStatistics() = default;
+    tMissionStatistics();
     // Writes the report file, then deletes every record, the last first.
     ~tMissionStatistics();
-    tMissionStatistics(const tMissionStatistics&) = delete;
-    tMissionStatistics& operator=(const tMissionStatistics&) = delete;
 
     // A new record for the ship (which may be none) at the end of the list.
     bool mAddShip(tShipInfo* ship);
-    // Appends a record made elsewhere; the recorder owns it from now on.
-    void mAppend(tShipStatistics* record);
-    tShipStatistics* mFindShip(const tShipInfo* ship) const;
-    tShipStatistics* mGetFirstRecord() const { return fShips; }
 
     // A new mission object is about to start its battle: what the previous battle left (its
     // records, counts, objectives and scores) goes, so that this battle is refereed on its own.
@@ -41,21 +33,13 @@ public:
     // of it, and no state of it is kept.
     void mOnMissionGone();
 
-    void mSetAttacker1VictoryState(tVictoryState* state) { fAttacker1VictoryState = state; }
-    void mSetAttacker2VictoryState(tVictoryState* state) { fAttacker2VictoryState = state; }
-    void mSetDefender1VictoryState(tVictoryState* state) { fDefender1VictoryState = state; }
-    void mSetDefender2VictoryState(tVictoryState* state) { fDefender2VictoryState = state; }
-    void mSetFreighterVictoryState(tVictoryState* state) { fFreighterVictoryState = state; }
-    void mSetQShipVictoryState(tVictoryState* state) { fQShipVictoryState = state; }
+    void mSetAttacker1VictoryState(tVictoryState* state) { mSetVictoryState(0, state); }
+    void mSetAttacker2VictoryState(tVictoryState* state) { mSetVictoryState(2, state); }
+    void mSetDefender1VictoryState(tVictoryState* state) { mSetVictoryState(1, state); }
+    void mSetDefender2VictoryState(tVictoryState* state) { mSetVictoryState(3, state); }
+    void mSetFreighterVictoryState(tVictoryState* state) { mSetVictoryState(4, state); }
+    void mSetQShipVictoryState(tVictoryState* state) { mSetVictoryState(5, state); }
 
-    // Side 0 or 1 (false for any other); the side of a team, -1 for none; the medal bits of a team.
-    bool mIsPrimaryComplete(std::int32_t side) const;
-    bool mIsSecondaryComplete(std::int32_t side) const;
-    std::int32_t mGetTeamSide(std::int32_t team) const;
-    std::int32_t mGetMedal(std::int32_t team) const;
-    std::int32_t mGetBonusPrestige(std::int32_t team) const;
-    std::int32_t mGetShipsRemaining(std::int32_t team) const;
-    std::int32_t mGetTeamsLeft(std::int32_t side) const;
     std::int32_t mGetFreightersTotal() const { return fFreightersTotal; }
     std::int32_t mGetFreightersSurvived() const { return fFreightersSurvived; }
 
@@ -67,8 +51,9 @@ public:
     // Counts the records in play per start owner and the sides' teams with ships; true when a side
     // has no team left.
     bool mCountSides();
+    // The steps of a decided check: the objectives, the end damage (mRefreshDamage), the scores and
+    // the end reasons.
     void mSetObjectives();
-    void mRefreshDamage();
     // The bonus prestige and medal bits of every team; the victory states receive the bonuses
     // once per battle.
     void mScoreEnd();
@@ -78,26 +63,11 @@ public:
     void mWriteReportFile() const;
 
 private:
-    void mAddBonuses();
-    void mDeleteRecords();
+    // The warship teams' victory states receive this battle's bonuses once.
+    void mAddWarshipBonuses();
 
-    tShipStatistics* fShips = nullptr;
-    tShipStatistics* fShipsTail = nullptr;
-    std::int32_t fTeamSide[kTeams] = {0, 1, 0, 1, 1, 1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    std::int32_t fShipsRemaining[kTeams] = {};
-    std::int32_t fTeamsLeft[kSides] = {};
-    bool fPrimaryComplete[kSides] = {false, false};
-    bool fSecondaryComplete[kSides] = {false, false};
-    std::int32_t fBonusPrestige[kTeams] = {};
-    std::int32_t fMedal[kTeams] = {};
     std::int32_t fFreightersSurvived = 0;
     std::int32_t fFreightersTotal = 0;
-    tVictoryState* fAttacker1VictoryState = nullptr;
-    tVictoryState* fAttacker2VictoryState = nullptr;
-    tVictoryState* fDefender1VictoryState = nullptr;
-    tVictoryState* fDefender2VictoryState = nullptr;
-    tVictoryState* fFreighterVictoryState = nullptr;
-    tVictoryState* fQShipVictoryState = nullptr;
     bool fBonusesAdded = false;   // this battle's bonuses went to the victory states
 };
 

@@ -80,10 +80,7 @@ std::string ReportAddress(const void* address)
 }
 
 tShipStatistics::tShipStatistics(tShipInfo* ship, const tStartValues& start)
-    : fShip(ship), fShipAddress(ship), fRace(start.fRace), fHullClass(start.fHullClass), fClassName(start.fClassName),
-      fCustomID(start.fCustomID), fShipName(start.fShipName), fStartDamage(start.fDamage), fEndDamage(start.fDamage),
-      fBPV(start.fBPV), fEndOwner(start.fOwner), fStartOwner(start.fOwner), fStartOwnerTeam(start.fOwnerTeam),
-      fOriginallyHuman(start.fOriginallyHuman), fStatus(ship ? kCreated : kUndefined)
+    : tCampaignShipRecord(ship, start, ship ? kCreated : kUndefined), fShipAddress(ship)
 {
 }
 

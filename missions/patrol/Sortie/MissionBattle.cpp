@@ -16,7 +16,6 @@
 #include "Victory/VictoryState.h"
 
 #include <new>
-#include <utility>
 
 namespace {
 
@@ -32,6 +31,10 @@ constexpr std::int32_t kDefenderBoost = 15;
 constexpr std::int32_t kStartVoiceClip = 65;
 constexpr std::int32_t kTimerKind = 4;
 
+// The order in which the victory states are addressed: Attacker1, Attacker2, Defender1, Defender2,
+// Attacker3, Defender3.
+constexpr std::int32_t kStateOrder[] = {0, 2, 1, 3, 4, 5};
+
 // Spare parts the adjustments give a computer ship, by hull class index.
 constexpr std::int32_t kSpareParts[] = {0, 5, 10, 15, 20, 30, 25, 30, 30, 35, 40, 45, 50, 10, 30, 40, 50, 0, 100, 0};
 
@@ -41,18 +44,8 @@ tShipStatistics::tStartValues tShipStatistics::mReadStart(tShipInfo& ship)
 {
     tStartValues start;
     start.fRoster = gScriptInterface.mGetRoster();
-    start.fRace = ship.mGetRace();
-    start.fHullClass = HullClassIndex(static_cast<std::uint32_t>(ship.mGetHullClass()));
-    const char* className = ship.mQueryName();
-    start.fClassName = className ? className : "";
-    start.fShipName = ship.mGetName();
-    start.fBPV = ship.mGetBPV();
-    start.fCustomID = ship.mGetCustomID();
-    start.fOwner = ship.mGetOwnerTeam();
-    start.fOwnerTeam = start.fRoster ? start.fRoster->mGetTeam(start.fOwner) : nullptr;
-    start.fStartDamage = ship.mQueryDamage();
+    ReadCampaignShipStart(ship, start.fRoster, start);
     start.fEndDamage = ship.mQueryDamage();
-    start.fOriginallyHuman = start.fOwnerTeam && start.fOwnerTeam->mIsHuman();
     for (std::int32_t officer = 0; officer < kOfficers; ++officer) {
         start.fOfficerRanks[officer] = ship.mQuerySystem(officer);
     }
@@ -83,13 +76,6 @@ void tMissionStatistics::mRecordCampaignInfo(const tMissionSetup& setup)
     }
 }
 
-tVictoryState* tMissionStatistics::mVictoryStateOf(std::int32_t team) const
-{
-    tVictoryState* const states[kTeams] = {fAttacker1VictoryState, fDefender1VictoryState, fAttacker2VictoryState,
-                                           fDefender2VictoryState, fAttacker3VictoryState, fDefender3VictoryState};
-    return mIsTeam(team) ? states[team] : nullptr;
-}
-
 tState* tMissionStatistics::mTeamStateOf(std::int32_t team) const
 {
     tState* const states[kTeams] = {fAttacker1TeamState, fDefender1TeamState, fAttacker2TeamState,
@@ -105,9 +91,8 @@ bool tMissionStatistics::mCheckSides()
     }
     mSetObjectives();
     mScoreEnd();
-    for (tVictoryState* state : {fAttacker1VictoryState, fAttacker2VictoryState, fDefender1VictoryState,
-                                 fDefender2VictoryState, fAttacker3VictoryState, fDefender3VictoryState}) {
-        if (state) {
+    for (std::int32_t team : kStateOrder) {
+        if (tVictoryState* state = mVictoryStateOf(team)) {
             state->mRequestTimer(kTimerKind, kResultTimer, kResultDelay);
         }
     }
@@ -130,12 +115,10 @@ void tMissionStatistics::mQueryStores(tShipInfo& ship)
 void tMissionStatistics::mScoreEnd()
 {
     if (!gEndScored) {
+        mRefreshDamage();
         for (tShipStatistics* record = fShips; record; record = record->mGetNext()) {
             std::int32_t bonus = 0;
             std::int32_t medal = 0;
-            if (tShipInfo* ship = record->mGetShip()) {
-                record->mSetEndDamage(ship->mQueryDamage());
-            }
             const float damage = record->mGetEndDamage();
             const bool human = record->mIsOriginallyHuman();
             const std::int32_t bpv = record->mGetBPV();
@@ -179,14 +162,7 @@ void tMissionStatistics::mScoreEnd()
                 }
             }
         }
-        const std::pair<tVictoryState*, std::int32_t> bonuses[] = {
-            {fAttacker1VictoryState, 0}, {fAttacker2VictoryState, 2}, {fDefender1VictoryState, 1},
-            {fDefender2VictoryState, 3}, {fAttacker3VictoryState, 4}, {fDefender3VictoryState, 5}};
-        for (const auto& entry : bonuses) {
-            if (entry.first) {
-                entry.first->mAddBonus(fBonusPrestige[entry.second]);
-            }
-        }
+        mAddBonuses(kStateOrder);
         gEndScored = true;
     }
 

@@ -9,7 +9,6 @@
 #include "Ship/ShipInfo.h"
 #include "Team/TeamRoster.h"
 
-#include <fstream>
 #include <string>
 
 tMissionStatistics gMissionStatistics;
@@ -36,6 +35,8 @@ const char* const kTerrainNames[] = {
     "kTerrainBlackHole3", "kTerrainBlackHole4", "kTerrainBlackHole5",   "kTerrainBlackHole6", "kTerrainDustclouds",
     "kTerrainShippingLane", "kTerrainNone",
 };
+
+const std::int32_t kTeamSides[tMissionStatistics::kTeams] = {0, 1, 0, 1, 0, 1};
 
 const char* const kEraNames[] = {"Early Era", "Mid Era", "Late Era", "Advanced Era"};
 const char* const kDifficultyNames[] = {"Captain", "Commodore", "Admiral"};
@@ -71,7 +72,7 @@ void mSectionBox(std::ostream& out, std::size_t indent, const char* title)
 
 } // namespace
 
-tMissionStatistics::tMissionStatistics() : fRoster(gScriptInterface.mGetRoster()) {}
+tMissionStatistics::tMissionStatistics() : tCampaignRecorder(kTeamSides), fRoster(gScriptInterface.mGetRoster()) {}
 
 tMissionStatistics::~tMissionStatistics()
 {
@@ -79,104 +80,19 @@ tMissionStatistics::~tMissionStatistics()
     mDeleteRecords();
 }
 
-void tMissionStatistics::mDeleteRecords()
-{
-    while (fShips) {
-        tShipStatistics* next = fShips->mGetNext();
-        delete fShips;
-        fShips = next;
-    }
-    fShipsTail = nullptr;
-}
-
-void tMissionStatistics::mAppend(tShipStatistics* record)
-{
-    if (!record) {
-        return;
-    }
-    if (fShipsTail) {
-        fShipsTail->mSetNext(record);
-    } else {
-        fShips = record;
-    }
-    fShipsTail = record;
-}
-
-tShipStatistics* tMissionStatistics::mFindShip(const tShipInfo* ship) const
-{
-    if (!ship) {
-        return nullptr;
-    }
-    for (tShipStatistics* record = fShips; record; record = record->mGetNext()) {
-        if (record->mGetShip() == ship) {
-            return record;
-        }
-    }
-    return nullptr;
-}
-
 void tMissionStatistics::mBeginBattle()
 {
-    mDeleteRecords();
-    for (std::int32_t side = 0; side < kSides; ++side) {
-        fPrimaryComplete[side] = false;
-        fSecondaryComplete[side] = false;
-        fTeamsLeft[side] = 0;
-    }
-    for (std::int32_t team = 0; team < kTeams; ++team) {
-        fShipsRemaining[team] = 0;
-        fBonusPrestige[team] = 0;
-        fMedal[team] = 0;
-    }
+    mClearBattle();
     fStage = 1;
     fBattleEnded = false;
 }
 
 void tMissionStatistics::mOnMissionGone()
 {
-    for (tShipStatistics* record = fShips; record; record = record->mGetNext()) {
-        record->mDropShip();
-    }
-    fAttacker1VictoryState = fAttacker2VictoryState = fAttacker3VictoryState = nullptr;
-    fDefender1VictoryState = fDefender2VictoryState = fDefender3VictoryState = nullptr;
+    mForgetMission();
     fAttacker1TeamState = fAttacker2TeamState = fAttacker3TeamState = nullptr;
     fDefender1TeamState = fDefender2TeamState = fDefender3TeamState = nullptr;
     fRoster = nullptr;
-}
-
-bool tMissionStatistics::mIsPrimaryComplete(std::int32_t side) const
-{
-    return mIsSide(side) && fPrimaryComplete[side];
-}
-
-bool tMissionStatistics::mIsSecondaryComplete(std::int32_t side) const
-{
-    return mIsSide(side) && fSecondaryComplete[side];
-}
-
-std::int32_t tMissionStatistics::mGetTeamSide(std::int32_t team) const
-{
-    return mIsTeam(team) ? fTeamSide[team] : -1;
-}
-
-std::int32_t tMissionStatistics::mGetMedal(std::int32_t team) const
-{
-    return mIsTeam(team) ? fMedal[team] : 0;
-}
-
-std::int32_t tMissionStatistics::mGetBonusPrestige(std::int32_t team) const
-{
-    return mIsTeam(team) ? fBonusPrestige[team] : 0;
-}
-
-std::int32_t tMissionStatistics::mGetShipsRemaining(std::int32_t team) const
-{
-    return mIsTeam(team) ? fShipsRemaining[team] : 0;
-}
-
-std::int32_t tMissionStatistics::mGetTeamsLeft(std::int32_t side) const
-{
-    return mIsSide(side) ? fTeamsLeft[side] : 0;
 }
 
 void tMissionStatistics::mRecordStatus(tShipInfo* ship, std::int32_t status)
@@ -208,7 +124,7 @@ void tMissionStatistics::mRecordStatus(tShipInfo* ship, std::int32_t status)
     case tShipStatistics::kDestroyed:
         record->mSetStatus(tShipStatistics::kDestroyed);
         // The framework deletes a destroyed ship right after its event.
-        record->mDropShip();
+        record->mForgetShip();
         break;
     case tShipStatistics::kInternalDamage:
         record->mSetInternalDamage(true);
@@ -256,10 +172,7 @@ void tMissionStatistics::mSetObjectives()
 
 void tMissionStatistics::mWriteReportFile() const
 {
-    std::ofstream out(kReportFileName, std::ios::out | std::ios::trunc);
-    if (out) {
-        mWriteReport(out);
-    }
+    nReportText::mWriteFile(kReportFileName, [this](std::ostream& out) { mWriteReport(out); });
 }
 
 void tMissionStatistics::mWriteReport(std::ostream& out) const

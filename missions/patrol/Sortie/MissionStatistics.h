@@ -4,6 +4,7 @@
 // statistics report when the plug-in is unloaded.
 #pragma once
 
+#include "CampaignRecorder.h"
 #include "ShipStatistics.h"
 
 #include <cstdint>
@@ -15,31 +16,21 @@ class tTeamRoster;
 class tVictoryState;
 struct tMissionSetup;
 
-class tMissionStatistics {
+// Team indexes 0 to 5 are the only teams of this mission: even ones attack, odd ones defend.
+class tMissionStatistics : public tCampaignRecorder<tShipStatistics, 6> {
 public:
-    static constexpr std::int32_t kTeams = 6;     // the mission's teams 0..5
-    static constexpr std::int32_t kSides = 2;     // 0 attackers, 1 defenders
     static constexpr std::int32_t kResultTimer = 7;
     static constexpr float kResultDelay = 5.0f;
     static constexpr std::int32_t kAdjustTimer = 0;
     static constexpr float kAdjustDelay = 20.0f;
     static constexpr float kStartNoticeDelay = 3.0f;
 
-    static constexpr bool mIsTeam(std::int32_t team) { return team >= 0 && team < kTeams; }
-    static constexpr bool mIsSide(std::int32_t side) { return side >= 0 && side < kSides; }
-
     tMissionStatistics();
     // Writes the report file, then deletes every record.
     ~tMissionStatistics();
-    tMissionStatistics(const tMissionStatistics&) = delete;
-    tMissionStatistics& operator=(const tMissionStatistics&) = delete;
 
     // A new record for the ship at the end of the list (nothing for none).
     void mAddShip(tShipInfo* ship);
-    // Appends a record made elsewhere; the recorder owns it from now on.
-    void mAppend(tShipStatistics* record);
-    tShipStatistics* mFindShip(const tShipInfo* ship) const;
-    tShipStatistics* mGetFirstRecord() const { return fShips; }
 
     // The campaign information of the set-up record, and the three game queries.
     void mRecordCampaignInfo(const tMissionSetup& setup);
@@ -54,12 +45,12 @@ public:
     // a ship of it, and no state of it is kept.
     void mOnMissionGone();
 
-    void mSetAttacker1VictoryState(tVictoryState* state) { fAttacker1VictoryState = state; }
-    void mSetAttacker2VictoryState(tVictoryState* state) { fAttacker2VictoryState = state; }
-    void mSetAttacker3VictoryState(tVictoryState* state) { fAttacker3VictoryState = state; }
-    void mSetDefender1VictoryState(tVictoryState* state) { fDefender1VictoryState = state; }
-    void mSetDefender2VictoryState(tVictoryState* state) { fDefender2VictoryState = state; }
-    void mSetDefender3VictoryState(tVictoryState* state) { fDefender3VictoryState = state; }
+    void mSetAttacker1VictoryState(tVictoryState* state) { mSetVictoryState(0, state); }
+    void mSetAttacker2VictoryState(tVictoryState* state) { mSetVictoryState(2, state); }
+    void mSetAttacker3VictoryState(tVictoryState* state) { mSetVictoryState(4, state); }
+    void mSetDefender1VictoryState(tVictoryState* state) { mSetVictoryState(1, state); }
+    void mSetDefender2VictoryState(tVictoryState* state) { mSetVictoryState(3, state); }
+    void mSetDefender3VictoryState(tVictoryState* state) { mSetVictoryState(5, state); }
     void mSetAttacker1TeamState(tState* state) { fAttacker1TeamState = state; }
     void mSetAttacker2TeamState(tState* state) { fAttacker2TeamState = state; }
     void mSetAttacker3TeamState(tState* state) { fAttacker3TeamState = state; }
@@ -67,16 +58,6 @@ public:
     void mSetDefender2TeamState(tState* state) { fDefender2TeamState = state; }
     void mSetDefender3TeamState(tState* state) { fDefender3TeamState = state; }
 
-    // Side 0 or 1; false for any other side.
-    bool mIsPrimaryComplete(std::int32_t side) const;
-    bool mIsSecondaryComplete(std::int32_t side) const;
-    // The side of team 0..5; -1 for any other index.
-    std::int32_t mGetTeamSide(std::int32_t team) const;
-    // The medal of team 0..5; 0 for any other index.
-    std::int32_t mGetMedal(std::int32_t team) const;
-    std::int32_t mGetBonusPrestige(std::int32_t team) const;
-    std::int32_t mGetShipsRemaining(std::int32_t team) const;
-    std::int32_t mGetTeamsLeft(std::int32_t side) const;
     std::int32_t mGetStage() const { return fStage; }
     bool mIsDefender1Human() const { return fDefender1Human; }
     void mSetDefender1Human(bool human) { fDefender1Human = human; }
@@ -104,18 +85,8 @@ public:
 private:
     // Counts the records still in play per owner and the sides' teams with ships.
     void mCount();
-    tVictoryState* mVictoryStateOf(std::int32_t team) const;
     tState* mTeamStateOf(std::int32_t team) const;
-    void mDeleteRecords();
 
-    tShipStatistics* fShips = nullptr;
-    tShipStatistics* fShipsTail = nullptr;
-    tVictoryState* fAttacker1VictoryState = nullptr;
-    tVictoryState* fAttacker2VictoryState = nullptr;
-    tVictoryState* fDefender1VictoryState = nullptr;
-    tVictoryState* fDefender2VictoryState = nullptr;
-    tVictoryState* fAttacker3VictoryState = nullptr;
-    tVictoryState* fDefender3VictoryState = nullptr;
     tState* fAttacker1TeamState = nullptr;
     tState* fAttacker2TeamState = nullptr;
     tState* fAttacker3TeamState = nullptr;
@@ -131,13 +102,6 @@ private:
     std::int32_t fPlayerRank = 0;
     std::int32_t fEra = 0;
     std::int32_t fDifficulty = 0;
-    bool fPrimaryComplete[kSides] = {false, false};
-    bool fSecondaryComplete[kSides] = {false, false};
-    std::int32_t fShipsRemaining[kTeams] = {};
-    std::int32_t fTeamsLeft[kSides] = {};
-    std::int32_t fTeamSide[kTeams] = {0, 1, 0, 1, 0, 1};
-    std::int32_t fBonusPrestige[kTeams] = {};
-    std::int32_t fMedal[kTeams] = {};
     std::int32_t fStage = 1;
     tTeamRoster* fRoster = nullptr;
     bool fDefender1Human = false;

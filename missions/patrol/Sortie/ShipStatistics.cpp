@@ -87,12 +87,9 @@ const char* SortieTeamName(std::int32_t team)
 }
 
 tShipStatistics::tShipStatistics(tShipInfo* ship, const tStartValues& start)
-    : fShip(ship), fRace(start.fRace), fHullClass(start.fHullClass), fClassName(start.fClassName),
-      fShipName(start.fShipName), fBPV(start.fBPV), fCustomID(start.fCustomID), fEndOwner(start.fOwner),
-      fEndOwnerTeam(start.fOwnerTeam), fStartOwner(start.fOwner), fStartOwnerTeam(start.fOwnerTeam),
-      fStartDamage(start.fStartDamage), fEndDamage(start.fEndDamage), fOriginallyHuman(start.fOriginallyHuman),
-      fRoster(start.fRoster)
+    : tCampaignShipRecord(ship, start, kCreated), fEndOwnerTeam(start.fOwnerTeam), fRoster(start.fRoster)
 {
+    mSetEndDamage(start.fEndDamage);
     for (std::int32_t i = 0; i < kOfficers; ++i) {
         fOfficerRanks[1][i] = start.fOfficerRanks[i];
     }

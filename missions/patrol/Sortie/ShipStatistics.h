@@ -1,17 +1,18 @@
 // tShipStatistics: what the campaign-map patrol's statistics recorder keeps about one ship that
-// started (identity, owners, status, damage, bonus worth, officer and stores snapshots), and
+// started (the campaign record, the team of its end owner, and officer and stores snapshots), and
 // WriteShipStatistics, the ship's section of the statistics report.
 #pragma once
 
+#include "CampaignShipRecord.h"
+
 #include <cstdint>
 #include <ostream>
-#include <string>
 
 class tShipInfo;
 class tTeamInfo;
 class tTeamRoster;
 
-class tShipStatistics {
+class tShipStatistics : public tCampaignShipRecord<tShipStatistics> {
 public:
     static constexpr std::int32_t kStages = 4;        // 1 at start, 2 after adjustments, 3 at end
     static constexpr std::int32_t kOfficers = 7;
@@ -20,66 +21,21 @@ public:
     static constexpr std::int32_t kSubtypes = 5;      // 0 collects invalid subtypes
     static constexpr std::int32_t kNoValue = -1;      // a stores value never reported
 
-    // Record statuses, as the recorder is told them and the report names them.
-    static constexpr std::int32_t kCreated = 2;
-    static constexpr std::int32_t kCaptured = 8;
-    static constexpr std::int32_t kDisengaged = 16;
-    static constexpr std::int32_t kDestroyed = 32;
-    static constexpr std::int32_t kInternalDamage = 64;
-
-    // What is read from the ship and the host when the ship starts, in the order it is read.
-    struct tStartValues {
+    // What is read from the ship and the host when the ship starts: the roster first, the values
+    // every campaign record reads, a second damage query, then the seven officers.
+    struct tStartValues : tCampaignShipStart {
         tTeamRoster* fRoster = nullptr;
-        std::int32_t fRace = 0;
-        std::int32_t fHullClass = 0;       // already a hull class index
-        std::string fClassName;
-        std::string fShipName;
-        std::int32_t fBPV = 0;
-        std::int32_t fCustomID = -1;
-        std::int32_t fOwner = -1;
-        tTeamInfo* fOwnerTeam = nullptr;
-        float fStartDamage = 0.0f;
         float fEndDamage = 0.0f;
-        bool fOriginallyHuman = false;
         std::int32_t fOfficerRanks[kOfficers] = {};   // stage 1
     };
 
-    // Reads the start values from the ship and the host: the roster, the ship's identity, its class
-    // name, two damage queries, then the seven officers.
     static tStartValues mReadStart(tShipInfo& ship);
 
     // A record of status 2 (created) for the ship (which may be none), from its start values.
     tShipStatistics(tShipInfo* ship, const tStartValues& start);
-    tShipStatistics(const tShipStatistics&) = delete;
-    tShipStatistics& operator=(const tShipStatistics&) = delete;
 
-    tShipStatistics* mGetNext() const { return fNext; }
-    void mSetNext(tShipStatistics* next) { fNext = next; }
-    tShipInfo* mGetShip() const { return fShip; }
-    // The ship is gone (destroyed): the record keeps what it knows and no longer refers to it.
-    void mDropShip() { fShip = nullptr; }
-    std::int32_t mGetRace() const { return fRace; }
-    std::int32_t mGetHullClass() const { return fHullClass; }
-    const std::string& mGetClassName() const { return fClassName; }
-    const std::string& mGetShipName() const { return fShipName; }
-    std::int32_t mGetBPV() const { return fBPV; }
-    std::int32_t mGetCustomID() const { return fCustomID; }
-    std::int32_t mGetEndOwner() const { return fEndOwner; }
-    void mSetEndOwner(std::int32_t team) { fEndOwner = team; }
     tTeamInfo* mGetEndOwnerTeam() const { return fEndOwnerTeam; }
     void mSetEndOwnerTeam(tTeamInfo* team) { fEndOwnerTeam = team; }
-    std::int32_t mGetStartOwner() const { return fStartOwner; }
-    tTeamInfo* mGetStartOwnerTeam() const { return fStartOwnerTeam; }
-    float mGetStartDamage() const { return fStartDamage; }
-    float mGetEndDamage() const { return fEndDamage; }
-    void mSetEndDamage(float damage) { fEndDamage = damage; }
-    bool mIsOriginallyHuman() const { return fOriginallyHuman; }
-    std::int32_t mGetStatus() const { return fStatus; }
-    void mSetStatus(std::int32_t status) { fStatus = status; }
-    bool mHasInternalDamage() const { return fInternalDamage; }
-    void mSetInternalDamage(bool taken) { fInternalDamage = taken; }
-    std::int32_t mGetBonusWorth() const { return fBonusWorth; }
-    void mSetBonusWorth(std::int32_t worth) { fBonusWorth = worth; }
     tTeamRoster* mGetRoster() const { return fRoster; }
 
     // Stage and officer outside the table are ignored (0 when read).
@@ -97,24 +53,7 @@ public:
                                  std::int32_t subtype) const;
 
 private:
-    tShipStatistics* fNext = nullptr;
-    tShipInfo* fShip;
-    std::int32_t fRace;
-    std::int32_t fHullClass;
-    std::string fClassName;
-    std::string fShipName;
-    std::int32_t fBPV;
-    std::int32_t fCustomID;
-    std::int32_t fEndOwner;
     tTeamInfo* fEndOwnerTeam;
-    std::int32_t fStartOwner;
-    tTeamInfo* fStartOwnerTeam;
-    float fStartDamage;
-    float fEndDamage;
-    bool fOriginallyHuman;
-    std::int32_t fStatus = kCreated;
-    bool fInternalDamage = false;
-    std::int32_t fBonusWorth = 0;
     std::int32_t fOfficerRanks[kStages][kOfficers] = {};
     std::int32_t fStores[kStages][kReportKinds][kItems][kSubtypes];
     tTeamRoster* fRoster;

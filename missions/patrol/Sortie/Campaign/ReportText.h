@@ -1,8 +1,10 @@
-// Pieces of the statistics report's text layout: names by code, runs of blanks and padded pieces.
+// Pieces of the statistics reports' text layout (names by code, runs of blanks and padded pieces)
+// and the writing of a report file.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <fstream>
 #include <ostream>
 #include <string>
 
@@ -25,6 +27,17 @@ inline std::ostream& mPadded(std::ostream& out, const std::string& piece, std::s
 {
     out << piece;
     return piece.size() < width ? mBlanks(out, width - piece.size()) : out;
+}
+
+// Writes a report with `write` into the file `name` in the current directory, opened as a text
+// file and truncated; a file that cannot be opened gets nothing, and nothing is reported.
+template <class tWrite>
+void mWriteFile(const char* name, tWrite write)
+{
+    std::ofstream out(name, std::ios::out | std::ios::trunc);
+    if (out) {
+        write(out);
+    }
 }
 
 } // namespace nReportText

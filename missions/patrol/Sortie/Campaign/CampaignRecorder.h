@@ -1,0 +1,160 @@
+// tCampaignRecorder<tRecord, kTeamCount>: what the statistics recorders of the campaign-map patrol
+// and of the convoy raid keep alike: the list of ship records in the order the ships started, the
+// side of each team, the counts of the last end check, the two sides' objective flags, every
+// team's bonus prestige and medal, and the victory states of the mission's six teams. Each
+// mission's tMissionStatistics derives from it and adds its own rules and report.
+#pragma once
+
+#include "Ship/ShipInfo.h"
+#include "Victory/VictoryState.h"
+
+#include <cstddef>
+#include <cstdint>
+
+template <class tRecord, std::int32_t kTeamCount>
+class tCampaignRecorder {
+public:
+    static constexpr std::int32_t kTeams = kTeamCount;   // team indexes with a table entry
+    static constexpr std::int32_t kSides = 2;            // 0 attackers, 1 defenders
+    static constexpr std::int32_t kMissionTeams = 6;     // the mission's teams 0..5
+
+    static constexpr bool mIsTeam(std::int32_t team) { return team >= 0 && team < kTeams; }
+    static constexpr bool mIsSide(std::int32_t side) { return side >= 0 && side < kSides; }
+
+    tCampaignRecorder(const tCampaignRecorder&) = delete;
+    tCampaignRecorder& operator=(const tCampaignRecorder&) = delete;
+
+    // Appends a record made elsewhere (nothing for none); the recorder owns it from now on.
+    void mAppend(tRecord* record)
+    {
+        if (!record) {
+            return;
+        }
+        record->mSetPrevious(fShipsTail);
+        if (fShipsTail) {
+            fShipsTail->mSetNext(record);
+        } else {
+            fShips = record;
+        }
+        fShipsTail = record;
+    }
+
+    // The first record, from the head, that refers to the ship; none for none.
+    tRecord* mFindShip(const tShipInfo* ship) const
+    {
+        if (!ship) {
+            return nullptr;
+        }
+        for (tRecord* record = fShips; record; record = record->mGetNext()) {
+            if (record->mGetShip() == ship) {
+                return record;
+            }
+        }
+        return nullptr;
+    }
+
+    tRecord* mGetFirstRecord() const { return fShips; }
+
+    // Side 0 or 1; false for any other side.
+    bool mIsPrimaryComplete(std::int32_t side) const { return mIsSide(side) && fPrimaryComplete[side]; }
+    bool mIsSecondaryComplete(std::int32_t side) const { return mIsSide(side) && fSecondaryComplete[side]; }
+    // The side of a team; -1 for a team without one or outside the table.
+    std::int32_t mGetTeamSide(std::int32_t team) const { return mIsTeam(team) ? fTeamSide[team] : -1; }
+    // The medal of a team; 0 outside the table.
+    std::int32_t mGetMedal(std::int32_t team) const { return mIsTeam(team) ? fMedal[team] : 0; }
+    std::int32_t mGetBonusPrestige(std::int32_t team) const { return mIsTeam(team) ? fBonusPrestige[team] : 0; }
+    std::int32_t mGetShipsRemaining(std::int32_t team) const { return mIsTeam(team) ? fShipsRemaining[team] : 0; }
+    std::int32_t mGetTeamsLeft(std::int32_t side) const { return mIsSide(side) ? fTeamsLeft[side] : 0; }
+
+    // The end damage of every record that still has its ship, from the host; a destroyed ship's
+    // record keeps its value.
+    void mRefreshDamage()
+    {
+        for (tRecord* record = fShips; record; record = record->mGetNext()) {
+            if (tShipInfo* ship = record->mGetShip()) {
+                record->mSetEndDamage(ship->mQueryDamage());
+            }
+        }
+    }
+
+protected:
+    explicit tCampaignRecorder(const std::int32_t (&teamSides)[kTeamCount])
+    {
+        for (std::int32_t team = 0; team < kTeams; ++team) {
+            fTeamSide[team] = teamSides[team];
+        }
+    }
+    // The mission's recorder writes its report first, then deletes the records.
+    ~tCampaignRecorder() = default;
+
+    // Deletes every record, the last first, and leaves the list empty.
+    void mDeleteRecords()
+    {
+        while (fShipsTail) {
+            tRecord* previous = fShipsTail->mGetPrevious();
+            delete fShipsTail;
+            fShipsTail = previous;
+        }
+        fShips = nullptr;
+    }
+
+    // What a battle leaves goes before the next one: its records, counts, objectives, bonuses
+    // and medals.
+    void mClearBattle()
+    {
+        mDeleteRecords();
+        for (std::int32_t side = 0; side < kSides; ++side) {
+            fTeamsLeft[side] = 0;
+            fPrimaryComplete[side] = fSecondaryComplete[side] = false;
+        }
+        for (std::int32_t team = 0; team < kTeams; ++team) {
+            fShipsRemaining[team] = fBonusPrestige[team] = fMedal[team] = 0;
+        }
+    }
+
+    // The mission is going with its ships and states: no record keeps referring to a ship of it,
+    // and no victory state of it is kept.
+    void mForgetMission()
+    {
+        for (tRecord* record = fShips; record; record = record->mGetNext()) {
+            record->mForgetShip();
+        }
+        for (tVictoryState*& state : fVictoryStates) {
+            state = nullptr;
+        }
+    }
+
+    // The victory state of team 0..5, kept when it is entered; none for any other team.
+    void mSetVictoryState(std::int32_t team, tVictoryState* state)
+    {
+        if (team >= 0 && team < kMissionTeams) {
+            fVictoryStates[team] = state;
+        }
+    }
+    tVictoryState* mVictoryStateOf(std::int32_t team) const
+    {
+        return team >= 0 && team < kMissionTeams ? fVictoryStates[team] : nullptr;
+    }
+
+    // Each known victory state of the teams, in the order given, receives its team's bonus.
+    template <std::size_t N>
+    void mAddBonuses(const std::int32_t (&teams)[N])
+    {
+        for (std::int32_t team : teams) {
+            if (tVictoryState* state = mVictoryStateOf(team); state && mIsTeam(team)) {
+                state->mAddBonus(fBonusPrestige[team]);
+            }
+        }
+    }
+
+    tRecord* fShips = nullptr;       // first record, in the order the ships started
+    tRecord* fShipsTail = nullptr;   // last record
+    std::int32_t fTeamSide[kTeams] = {};
+    std::int32_t fShipsRemaining[kTeams] = {};
+    std::int32_t fTeamsLeft[kSides] = {};
+    bool fPrimaryComplete[kSides] = {false, false};
+    bool fSecondaryComplete[kSides] = {false, false};
+    std::int32_t fBonusPrestige[kTeams] = {};
+    std::int32_t fMedal[kTeams] = {};
+    tVictoryState* fVictoryStates[kMissionTeams] = {};
+};
