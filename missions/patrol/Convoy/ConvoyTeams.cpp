@@ -64,15 +64,8 @@ tTeamRoster* mRoster()
 
 } // namespace
 
-void tConvoyTeam::mOnDebrief(std::int32_t level)
-{
-    const std::int32_t side = gMissionStatistics.mGetTeamSide(fTeamIndex);
-    ShowDebrief(fTeamIndex, level, kDebriefTexts, gMissionStatistics.mIsPrimaryComplete(side),
-                gMissionStatistics.mIsSecondaryComplete(side));
-}
-
 tConvoyWarshipTeam::tConvoyWarshipTeam(const tConvoyTeamValues& values, const std::type_info& shipClass)
-    : fValues(values), fShipClass(shipClass)
+    : tCampaignTeam(kDebriefTexts), fValues(values), fShipClass(shipClass)
 {
 }
 
@@ -114,18 +107,14 @@ bool tConvoyWarshipTeam::mAddShipFromRecord(const tShipRecord* record)
     }
     bool created = false;
     if (fValues.fIndex == 0 || mIsHuman()) {
-        created = mRequestShip(fShipClass, record->fDesignName ? record->fDesignName : "", fValues.fStartSlot,
-                               record->fRecordValue, *fValues.fHostRecordCounter, 0, 0, -1, -1,
-                               record->fShipName ? record->fShipName : "", kHostShipFlags);
+        created = mRequestRecordShip(fShipClass, *record, fValues.fStartSlot, *fValues.fHostRecordCounter,
+                                     kHostShipFlags);
     }
     ++*fValues.fHostRecordCounter;
     return created;
 }
 
-void tConvoyWarshipTeam::mOnFinalReport(tVictoryCondition* victory)
-{
-    FillResult(fResult, victory, fTeamIndex, gMissionStatistics.mGetMedal(fTeamIndex));
-}
+tConvoyFreighterTeam::tConvoyFreighterTeam() : tCampaignTeam(kDebriefTexts) {}
 
 void tConvoyFreighterTeam::mCreateShips()
 {
@@ -140,6 +129,8 @@ void tConvoyFreighterTeam::mCreateShips()
                             kFreighterRows[i], -1, -1, kFreighterNames[i], kFreighterFlags, kTeamRace);
     }
 }
+
+tConvoyQShipTeam::tConvoyQShipTeam() : tCampaignTeam(kDebriefTexts) {}
 
 const char* tConvoyQShipTeam::mDesignFor(const tTeamInfo* freighterTeam)
 {

@@ -3,6 +3,7 @@
 // freighters and the disguised warship.
 #pragma once
 
+#include "CampaignTeam.h"
 #include "CampaignTemplate.h"
 #include "ConvoyShips.h"
 #include "ConvoyVictory.h"
@@ -24,13 +25,9 @@ struct tConvoyTeamValues {
     std::int32_t* fMirrorSourceCounter;
 };
 
-// Debrief texts of every team, and the result record of the warship teams.
-class tConvoyTeam : public tTeamInfo {
-public:
-    void mOnDebrief(std::int32_t level) override;
-};
-
-class tConvoyWarshipTeam : public tConvoyTeam {
+// One of the four warship teams. Every convoy team gives its debrief (tCampaignTeam); only the
+// warship teams fill their result record.
+class tConvoyWarshipTeam : public tCampaignTeam {
 public:
     // One copy of the source team's ship for a computer team.
     void mCreateShips() override;
@@ -38,7 +35,7 @@ public:
     void mStart() override;
     // The host's ship for Attacker1 always, for the other three only when human.
     bool mAddShipFromRecord(const tShipRecord* record) override;
-    void mOnFinalReport(tVictoryCondition* victory) override;
+    void mOnFinalReport(tVictoryCondition* victory) override { mFillResultRecord(victory); }
 
 protected:
     tConvoyWarshipTeam(const tConvoyTeamValues& values, const std::type_info& shipClass);
@@ -49,14 +46,16 @@ private:
 };
 
 // The four freighters, whoever controls the team.
-class tConvoyFreighterTeam : public tConvoyTeam {
+class tConvoyFreighterTeam : public tCampaignTeam {
 public:
+    tConvoyFreighterTeam();
     void mCreateShips() override;
 };
 
 // The disguised warship on a freighter hull of the freighters' race.
-class tConvoyQShipTeam : public tConvoyTeam {
+class tConvoyQShipTeam : public tCampaignTeam {
 public:
+    tConvoyQShipTeam();
     void mCreateShips() override;
     // The hull design for a race of the freighter team; the first design for a race outside the
     // table or when that team does not exist.

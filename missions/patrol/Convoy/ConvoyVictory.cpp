@@ -31,23 +31,4 @@ std::int32_t mLevelOf(std::int32_t team)
     return gMissionStatistics.mIsPrimaryComplete(other) || gMissionStatistics.mIsSecondaryComplete(other) ? 3 : 1;
 }
 
-void mHandOver(std::int32_t team, tVictoryState* state)
-{
-    switch (team) {
-    case 0: gMissionStatistics.mSetAttacker1VictoryState(state); break;
-    case 1: gMissionStatistics.mSetDefender1VictoryState(state); break;
-    case 2: gMissionStatistics.mSetAttacker2VictoryState(state); break;
-    case 3: gMissionStatistics.mSetDefender2VictoryState(state); break;
-    case 4: gMissionStatistics.mSetFreighterVictoryState(state); break;
-    case 5: gMissionStatistics.mSetQShipVictoryState(state); break;
-    default: break;
-    }
-}
-
-void mOnLoss(tShipInfo* ship, std::int32_t status)
-{
-    gMissionStatistics.mRecordStatus(ship, status);
-    gMissionStatistics.mCheckSides();
-}
-
 } // namespace nConvoyVictory

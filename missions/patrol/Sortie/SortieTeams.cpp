@@ -68,7 +68,7 @@ const tSortieTeamValues* SortieTeamValues(std::int32_t team)
 
 tSortieTeam::tSortieTeam(const tSortieTeamValues& values, const std::type_info& shipClass,
                          std::int32_t& hostShipCounter)
-    : fValues(values), fShipClass(shipClass), fHostShipCounter(hostShipCounter)
+    : tCampaignTeam(kDebriefTexts), fValues(values), fShipClass(shipClass), fHostShipCounter(hostShipCounter)
 {
 }
 
@@ -147,24 +147,9 @@ bool tSortieTeam::mAddShipFromRecord(const tShipRecord* record)
             return false;
         }
     }
-    const bool created =
-        mRequestShip(fShipClass, record->fDesignName ? record->fDesignName : "", fValues.fStartSlot,
-                     record->fRecordValue, fHostShipCounter, 0, 0, -1, -1, record->fShipName ? record->fShipName : "",
-                     kHostShipFlags);
+    const bool created = mRequestRecordShip(fShipClass, *record, fValues.fStartSlot, fHostShipCounter, kHostShipFlags);
     ++fHostShipCounter;
     return created;
-}
-
-void tSortieTeam::mOnDebrief(std::int32_t level)
-{
-    const std::int32_t side = gMissionStatistics.mGetTeamSide(fTeamIndex);
-    ShowDebrief(fTeamIndex, level, kDebriefTexts, gMissionStatistics.mIsPrimaryComplete(side),
-                gMissionStatistics.mIsSecondaryComplete(side));
-}
-
-void tSortieTeam::mOnFinalReport(tVictoryCondition* victory)
-{
-    FillResult(fResult, victory, fTeamIndex, gMissionStatistics.mGetMedal(fTeamIndex));
 }
 
 void tSortieTeam::mShowStartNotice(std::int32_t team)

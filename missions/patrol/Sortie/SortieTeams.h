@@ -3,6 +3,7 @@
 // Each team boosts and restrains its ships at the start and gives its debrief and result record.
 #pragma once
 
+#include "CampaignTeam.h"
 #include "CampaignTemplate.h"
 #include "SortieShips.h"
 #include "SortieVictory.h"
@@ -30,7 +31,7 @@ struct tSortieTeamValues {
 // The values of team 0..5; none for any other index.
 const tSortieTeamValues* SortieTeamValues(std::int32_t team);
 
-class tSortieTeam : public tTeamInfo {
+class tSortieTeam : public tCampaignTeam {
 public:
     // Mirror generation of computer ships.
     void mCreateShips() override;
@@ -39,8 +40,7 @@ public:
     void mStart() override;
     // A ship the host supplies: requested for a human team (Attacker1 also for a computer team).
     bool mAddShipFromRecord(const tShipRecord* record) override;
-    void mOnDebrief(std::int32_t level) override;
-    void mOnFinalReport(tVictoryCondition* victory) override;
+    void mOnFinalReport(tVictoryCondition* victory) override { mFillResultRecord(victory); }
 
     const tSortieTeamValues& mGetValues() const { return fValues; }
 

@@ -39,25 +39,6 @@ std::int32_t mLevelOf(std::int32_t side)
     return kLevelByKey[key];
 }
 
-void mHandOver(std::int32_t team, tVictoryState* state)
-{
-    switch (team) {
-    case 0: gMissionStatistics.mSetAttacker1VictoryState(state); break;
-    case 1: gMissionStatistics.mSetDefender1VictoryState(state); break;
-    case 2: gMissionStatistics.mSetAttacker2VictoryState(state); break;
-    case 3: gMissionStatistics.mSetDefender2VictoryState(state); break;
-    case 4: gMissionStatistics.mSetAttacker3VictoryState(state); break;
-    case 5: gMissionStatistics.mSetDefender3VictoryState(state); break;
-    default: break;
-    }
-}
-
-void mOnLoss(tShipInfo* ship, std::int32_t status)
-{
-    gMissionStatistics.mRecordStatus(ship, status);
-    gMissionStatistics.mCheckSides();
-}
-
 void mOnScan(std::int32_t team, std::uint8_t scanFlag)
 {
     if (scanFlag == 0) {

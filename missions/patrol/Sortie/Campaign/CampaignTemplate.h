@@ -1,19 +1,12 @@
 // Pieces the campaign-map patrol and the convoy raid build the same way: an actor that enters a
 // single state of its own, a team that keeps a victory condition of its own class, a ship that may
-// enter its one state, and a victory
-// condition that enters its one victory state with the prestige of the five levels; the debrief
-// texts and the result record of a team.
+// enter its one state, and a victory condition that enters its one victory state with the
+// prestige of the five levels.
 #pragma once
 
 #include "Actor/Actor.h"
 #include "Actor/ActorRegistry.h"
-#include "Team/TeamInfo.h"
-#include "Team/TeamResult.h"
-#include "Team/TeamRoster.h"
-#include "Interface/ScriptInterface.h"
 #include "Victory/VictoryCondition.h"
-
-#include <cstdint>
 
 // Creates a state of class T, adds it to the actor and enters it.
 template <class T>
@@ -72,45 +65,3 @@ public:
         this->template mChangeState<tVictoryState>();
     }
 };
-
-// The texts of a debrief: the outcome by level 0..4, the outcome of a team that left, and the
-// lines of the side's primary and secondary objective, completed or not.
-struct tDebriefTexts {
-    std::int32_t fOutcome[5];
-    std::int32_t fLeft;
-    std::int32_t fPrimaryComplete, fPrimaryFailed;
-    std::int32_t fSecondaryComplete, fSecondaryFailed;
-};
-
-// The team's standing text: the outcome of the level (none for a level outside -1..4), then the
-// two objective lines.
-inline void ShowDebrief(std::int32_t team, std::int32_t level, const tDebriefTexts& texts, bool primaryComplete,
-                        bool secondaryComplete)
-{
-    tTeamRoster* roster = gScriptInterface.mGetRoster();
-    if (!roster) {
-        return;
-    }
-    if (level >= 0 && level <= 4) {
-        roster->mSetTeamText(team, texts.fOutcome[level]);
-    } else if (level == -1) {
-        roster->mSetTeamText(team, texts.fLeft);
-    }
-    roster->mSetTeamText(team, primaryComplete ? texts.fPrimaryComplete : texts.fPrimaryFailed);
-    roster->mSetTeamText(team, secondaryComplete ? texts.fSecondaryComplete : texts.fSecondaryFailed);
-}
-
-// The result record from the team's victory condition and its medals; no reward, no next mission.
-inline void FillResult(tTeamResult& result, tVictoryCondition* victory, std::int32_t team, std::int32_t medals)
-{
-    if (!victory) {
-        return;
-    }
-    result.fResultLevel = victory->mGetResult(team);
-    result.fLevelValue = victory->mGetLevelValue(result.fResultLevel);
-    result.fBonus = victory->mGetBonus();
-    result.fReward = 0;
-    result.fNextMission.clear();
-    result.fMedals = medals;
-    result.fExtraAward = 0;
-}

@@ -1,0 +1,51 @@
+// tCampaignTeam: the debrief texts, the result record and the host's named ships of a campaign
+// mission's team.
+#include "CampaignTeam.h"
+
+#include "MissionStatistics.h"
+
+#include "Interface/ScriptInterface.h"
+#include "Interface/ShipRecord.h"
+#include "Team/TeamResult.h"
+#include "Team/TeamRoster.h"
+#include "Victory/VictoryCondition.h"
+
+void tCampaignTeam::mOnDebrief(std::int32_t level)
+{
+    tTeamRoster* roster = gScriptInterface.mGetRoster();
+    if (!roster) {
+        return;
+    }
+    const tDebriefTexts& texts = fDebriefTexts;
+    if (level >= 0 && level <= 4) {
+        roster->mSetTeamText(fTeamIndex, texts.fOutcome[level]);
+    } else if (level == -1) {
+        roster->mSetTeamText(fTeamIndex, texts.fLeft);
+    }
+    const std::int32_t side = gMissionStatistics.mGetTeamSide(fTeamIndex);
+    roster->mSetTeamText(fTeamIndex, gMissionStatistics.mIsPrimaryComplete(side) ? texts.fPrimaryComplete
+                                                                                  : texts.fPrimaryFailed);
+    roster->mSetTeamText(fTeamIndex, gMissionStatistics.mIsSecondaryComplete(side) ? texts.fSecondaryComplete
+                                                                                    : texts.fSecondaryFailed);
+}
+
+void tCampaignTeam::mFillResultRecord(tVictoryCondition* victory)
+{
+    if (!victory) {
+        return;
+    }
+    fResult.fResultLevel = victory->mGetResult(fTeamIndex);
+    fResult.fLevelValue = victory->mGetLevelValue(fResult.fResultLevel);
+    fResult.fBonus = victory->mGetBonus();
+    fResult.fReward = 0;
+    fResult.fNextMission.clear();
+    fResult.fMedals = gMissionStatistics.mGetMedal(fTeamIndex);
+    fResult.fExtraAward = 0;
+}
+
+bool tCampaignTeam::mRequestRecordShip(const std::type_info& shipClass, const tShipRecord& record,
+                                       std::int32_t startSlot, std::int32_t customID, std::int32_t flags)
+{
+    return mRequestShip(shipClass, record.fDesignName ? record.fDesignName : "", startSlot, record.fRecordValue,
+                        customID, 0, 0, -1, -1, record.fShipName ? record.fShipName : "", flags);
+}
