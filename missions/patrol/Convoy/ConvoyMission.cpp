@@ -3,12 +3,10 @@
 #include "ConvoyMission.h"
 
 #include "ConvoyTeams.h"
-#include "MissionStatistics.h"
 
 #include "Interface/MissionData.h"
 #include "Spec/MapCatalogue.h"
 #include "Spec/MissionSpec.h"
-#include "Spec/TeamSpec.h"
 #include "Team/TeamRoster.h"
 
 #include <new>
@@ -16,32 +14,25 @@
 
 namespace {
 
-constexpr std::int32_t kConvoyTeams = 6;
+constexpr std::int32_t kConvoyTeams = tCampaignMission::kMissionTeams;
 constexpr std::int32_t kGeneralBriefing = 5;
 constexpr std::int32_t kFirstTeamBriefing = 7;   // teams 0 to 3 in order
 const char* const kMysteryTitle = "Mystery?";
 
-struct tTeamSpecValues {
-    const char* fName;
-    const std::type_info& fClass;
-    std::int32_t fCountValue;
-    float fExtraValue;
-    std::int32_t fRaceMask;
-    std::int32_t fSideMask;
-    std::int32_t fTitle;   // -1: the mystery title
-};
+// Briefing, location mask, race mask and spec code. The first range is left as the record's
+// constructor makes it.
+const tCampaignSpecValues kSpecValues = {kGeneralBriefing, 2, 0x3dffff, 8};
 
-const tTeamSpecValues kTeamSpecs[kConvoyTeams] = {
-    {"Attacker1 Team", typeid(tAttacker1Team), 2, 0.0f, 0xffff, 0x60000, 1},
-    {"Defender1 Team", typeid(tDefender1Team), 3, 1.0f, 0xffff, 0x20000, 2},
-    {"Attacker2 Team", typeid(tAttacker2Team), 1, 1.0f, 0xffff, 0x40000, 3},
-    {"Defender2 Team", typeid(tDefender2Team), 1, 1.0f, 0xffff, 0x20000, 4},
-    {"Freighter Team", typeid(tFreighterTeam), 0, 1.0f, 0xff, 0x20000, -1},
-    {"QShip Team", typeid(tQShipTeam), 0, 1.0f, 0xff, 0x20000, -1},
+const tCampaignTeamSpec kTeamSpecs[kConvoyTeams] = {
+    {"Attacker1 Team", typeid(tAttacker1Team), 2, 0.0f, 0xffff, 0x60000, 1, nullptr},
+    {"Defender1 Team", typeid(tDefender1Team), 3, 1.0f, 0xffff, 0x20000, 2, nullptr},
+    {"Attacker2 Team", typeid(tAttacker2Team), 1, 1.0f, 0xffff, 0x40000, 3, nullptr},
+    {"Defender2 Team", typeid(tDefender2Team), 1, 1.0f, 0xffff, 0x20000, 4, nullptr},
+    {"Freighter Team", typeid(tFreighterTeam), 0, 1.0f, 0xff, 0x20000, -1, kMysteryTitle},
+    {"QShip Team", typeid(tQShipTeam), 0, 1.0f, 0xff, 0x20000, -1, kMysteryTitle},
 };
 
 // Allies on the same side, enemies across; the freighters hold back toward the attackers.
-const std::int32_t kRelationTeams[kConvoyTeams] = {0, 1, 2, 3, 4, 5};
 const char* const kRelations[kConvoyTeams * kConvoyTeams] = {
     "--", "WD", "AI", "WD", "WD", "WD",
     "WD", "--", "WD", "AI", "AI", "AI",
@@ -58,33 +49,9 @@ tScript* CreateMissionScript()
     return new (std::nothrow) tSortie03;
 }
 
-tSortie03::~tSortie03()
-{
-    gMissionStatistics.mOnMissionGone();
-}
-
 void tSortie03::mFillMissionSpec(tMissionSpec& spec)
 {
-    spec.fMissionName = tTeamRoster::mMissionText(0);
-    spec.fBriefing = tTeamRoster::mMissionText(kGeneralBriefing);
-    spec.fMissionKind = 0;
-    spec.fRaceMask = 0xffff;
-    spec.fLocationSpec = tMetaLocationSpec(0, 2, 63);
-    spec.fRaceMask2 = 0x3dffff;
-    spec.fNumber1 = 3;
-    spec.fRange2Low = 0;
-    spec.fRange2High = 1000;
-    spec.fNumber2 = 3;
-    spec.fSpecFlags = 0x2000;
-    spec.fSpecCode = 8;
-    for (std::int32_t team = 0; team < kConvoyTeams; ++team) {
-        const tTeamSpecValues& values = kTeamSpecs[team];
-        tTeamSpec teamSpec;
-        mMakeTeamSpec(teamSpec, values.fName, team, 1.0f, true, values.fCountValue, values.fExtraValue,
-                      values.fRaceMask, values.fSideMask, values.fClass, -1,
-                      values.fTitle < 0 ? kMysteryTitle : tTeamRoster::mMissionText(values.fTitle));
-        spec.mAddTeamSpec(teamSpec);
-    }
+    mFillCampaignSpec(spec, kSpecValues, kTeamSpecs);
 }
 
 void tSortie03::mFillCatalogue(tMapCatalogue& catalogue)
@@ -123,10 +90,5 @@ void tSortie03::mFillStrengths()
 
 void tSortie03::mStartMission()
 {
-    if (mIsStarted()) {
-        return;
-    }
-    gMissionStatistics.mBeginBattle();
-    tScript::mStartMission();
-    fRoster->mLoadRelations(kRelationTeams, kRelations, kConvoyTeams);
+    mStartCampaign(kRelations);
 }

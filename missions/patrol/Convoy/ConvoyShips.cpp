@@ -53,8 +53,7 @@ void mHoldBack(std::int32_t team, tThen then)
 
 bool tConvoyShip::mWantsState() const
 {
-    tTeamRoster* roster = mRoster();
-    const tTeamInfo* team = roster ? roster->mGetTeam(fClassTeam) : nullptr;
+    const tTeamInfo* team = mFindClassTeam();
     return team && team->mIsHuman() && gScriptInterface.mHasAuthority();
 }
 
@@ -76,7 +75,7 @@ void tConvoyShip::mOnStart()
 {
     gMissionStatistics.mAddShip(this);
     mSubscribe(kEvShipDamaged);
-    switch (fClassTeam) {
+    switch (mGetClassTeam()) {
     case 0:
     case 2:
         mSubscribe(kEvTimer);

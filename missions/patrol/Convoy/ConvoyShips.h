@@ -3,30 +3,26 @@
 // authoritative side, record the fate of whichever ship an event names.
 #pragma once
 
+#include "CampaignShip.h"
 #include "CampaignTemplate.h"
 
 #include "Actor/State.h"
-#include "Ship/ShipInfo.h"
 
 #include <cstdint>
 
-class tConvoyShip : public tShipInfo {
+class tConvoyShip : public tCampaignShip {
 public:
     // The record, the damage subscription, then the class's own start.
     void mOnStart() override;
-    std::int32_t mGetClassTeam() const { return fClassTeam; }
 
     // Whether the ship gets its base state: its class's team exists and is human, on the side with
     // authority.
     bool mWantsState() const;
 
 protected:
-    explicit tConvoyShip(std::int32_t classTeam) : fClassTeam(classTeam) {}
+    using tCampaignShip::tCampaignShip;
     // The order options and system settings of a ship that was not human-controlled at its start.
     void mApplyComputerSettings();
-
-private:
-    std::int32_t fClassTeam;
 };
 
 class tConvoyShipBaseState : public tChildActorState<tShipInfo> {
@@ -53,16 +49,9 @@ CONVOY_SHIP_STATE(tFreighterShipBaseState);
 CONVOY_SHIP_STATE(tQShipShipBaseState);
 #undef CONVOY_SHIP_STATE
 
-#define CONVOY_SHIP(index, ship, state)              \
-    class ship : public tCampaignShipOf<tConvoyShip, state> {   \
-    public:                                                     \
-        ship() : tCampaignShipOf(index) {}                      \
-    }
-
-CONVOY_SHIP(0, tAttacker1Ship, tAttacker1ShipBaseState);
-CONVOY_SHIP(1, tDefender1Ship, tDefender1ShipBaseState);
-CONVOY_SHIP(2, tAttacker2Ship, tAttacker2ShipBaseState);
-CONVOY_SHIP(3, tDefender2Ship, tDefender2ShipBaseState);
-CONVOY_SHIP(4, tFreighterShip, tFreighterShipBaseState);
-CONVOY_SHIP(5, tQShipShip, tQShipShipBaseState);
-#undef CONVOY_SHIP
+class tAttacker1Ship : public tCampaignShipOf<tConvoyShip, tAttacker1ShipBaseState, 0> {};
+class tDefender1Ship : public tCampaignShipOf<tConvoyShip, tDefender1ShipBaseState, 1> {};
+class tAttacker2Ship : public tCampaignShipOf<tConvoyShip, tAttacker2ShipBaseState, 2> {};
+class tDefender2Ship : public tCampaignShipOf<tConvoyShip, tDefender2ShipBaseState, 3> {};
+class tFreighterShip : public tCampaignShipOf<tConvoyShip, tFreighterShipBaseState, 4> {};
+class tQShipShip : public tCampaignShipOf<tConvoyShip, tQShipShipBaseState, 5> {};

@@ -67,20 +67,10 @@ bool tMissionStatistics::mRecordStatus(tShipInfo* ship, std::int32_t code)
 
 bool tMissionStatistics::mCountSides()
 {
-    for (std::int32_t team = 0; team < kTeams; ++team) {
-        fShipsRemaining[team] = 0;
-    }
-    fTeamsLeft[0] = fTeamsLeft[1] = 0;
-    for (const tShipStatistics* record = fShips; record; record = record->mGetNext()) {
-        if (record->mGetStatus() == tShipStatistics::kCreated && mIsTeam(record->mGetStartOwner())) {
-            ++fShipsRemaining[record->mGetStartOwner()];
-        }
-    }
-    for (std::int32_t team = 0; team < kTeams; ++team) {
-        if (fShipsRemaining[team] > 0 && mIsSide(fTeamSide[team])) {
-            ++fTeamsLeft[fTeamSide[team]];
-        }
-    }
+    // A ship in play counts for its start owner; a captured one for nobody.
+    mCountShips([](const tShipStatistics& record) {
+        return record.mGetStatus() == tShipStatistics::kCreated ? record.mGetStartOwner() : -1;
+    });
     return fTeamsLeft[0] == 0 || fTeamsLeft[1] == 0;
 }
 

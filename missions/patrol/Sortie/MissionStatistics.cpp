@@ -136,28 +136,18 @@ void tMissionStatistics::mRecordStatus(tShipInfo* ship, std::int32_t status)
 
 void tMissionStatistics::mCount()
 {
-    for (std::int32_t team = 0; team < kTeams; ++team) {
-        fShipsRemaining[team] = 0;
-    }
-    fTeamsLeft[0] = fTeamsLeft[1] = 0;
-    tTeamRoster* roster = gScriptInterface.mGetRoster();
-    for (const tShipStatistics* record = fShips; record; record = record->mGetNext()) {
-        const std::int32_t status = record->mGetStatus();
-        const std::int32_t owner = record->mGetEndOwner();
-        if (status == tShipStatistics::kDestroyed || status == tShipStatistics::kDisengaged || !mIsTeam(owner)) {
-            continue;
+    const tTeamRoster* roster = gScriptInterface.mGetRoster();
+    // A ship counts for its owner at the end (a captured ship for its captor) while it is neither
+    // destroyed nor disengaged, and not once the player of that team has left.
+    mCountShips([roster](const tShipStatistics& record) {
+        const std::int32_t status = record.mGetStatus();
+        const std::int32_t owner = record.mGetEndOwner();
+        if (status == tShipStatistics::kDestroyed || status == tShipStatistics::kDisengaged ||
+            (roster && mIsTeam(owner) && roster->mHasLeft(owner))) {
+            return -1;
         }
-        // The ships of a team whose player left are out of play with it.
-        if (roster && roster->mHasLeft(owner)) {
-            continue;
-        }
-        ++fShipsRemaining[owner];
-    }
-    for (std::int32_t team = 0; team < kTeams; ++team) {
-        if (fShipsRemaining[team] != 0) {
-            ++fTeamsLeft[fTeamSide[team]];
-        }
-    }
+        return owner;
+    });
 }
 
 void tMissionStatistics::mSetObjectives()

@@ -9,7 +9,6 @@
 #include "Interface/MissionSetup.h"
 #include "Spec/MapCatalogue.h"
 #include "Spec/MissionSpec.h"
-#include "Spec/TeamSpec.h"
 #include "Team/TeamRoster.h"
 
 #include <new>
@@ -17,31 +16,23 @@
 
 namespace {
 
-const tSortieDeliverable kSortie01 = {2050, 1};
-const tSortieDeliverable kSortie02 = {5, 0};
-
 constexpr std::int32_t kAttackerTitle = 1;
 constexpr std::int32_t kDefenderTitle = 2;
 constexpr std::int32_t kBriefingText = 3;
 constexpr std::int32_t kAttackerBriefing = 5;
 constexpr std::int32_t kDefenderBriefing = 6;
 
-struct tTeamSpecValues {
-    const char* fName;
-    const std::type_info& fClass;
-    std::int32_t fCountValue;
-    float fExtraValue;
-    std::int32_t fSideMask;
-    std::int32_t fTitle;
-};
+// Briefing, location mask, race mask and spec code of the two deliverables.
+const tCampaignSpecValues kSortie01 = {kBriefingText, 2050, 0xffff, 1};
+const tCampaignSpecValues kSortie02 = {kBriefingText, 5, 0xffff, 0};
 
-const tTeamSpecValues kTeamSpecs[] = {
-    {"Attacker1Team", typeid(tAttacker1Team), 2, 0.0f, 0x60000, kAttackerTitle},
-    {"Defender1Team", typeid(tDefender1Team), 3, 1.0f, 0x20000, kDefenderTitle},
-    {"Attacker2Team", typeid(tAttacker2Team), 1, 1.0f, 0x40000, kAttackerTitle},
-    {"Defender2Team", typeid(tDefender2Team), 1, 1.0f, 0x20000, kDefenderTitle},
-    {"Attacker3Team", typeid(tAttacker3Team), 1, 1.0f, 0x40000, kAttackerTitle},
-    {"Defender3Team", typeid(tDefender3Team), 1, 1.0f, 0x20000, kDefenderTitle},
+const tCampaignTeamSpec kTeamSpecs[tMissionStatistics::kTeams] = {
+    {"Attacker1Team", typeid(tAttacker1Team), 2, 0.0f, 0xffff, 0x60000, kAttackerTitle, nullptr},
+    {"Defender1Team", typeid(tDefender1Team), 3, 1.0f, 0xffff, 0x20000, kDefenderTitle, nullptr},
+    {"Attacker2Team", typeid(tAttacker2Team), 1, 1.0f, 0xffff, 0x40000, kAttackerTitle, nullptr},
+    {"Defender2Team", typeid(tDefender2Team), 1, 1.0f, 0xffff, 0x20000, kDefenderTitle, nullptr},
+    {"Attacker3Team", typeid(tAttacker3Team), 1, 1.0f, 0xffff, 0x40000, kAttackerTitle, nullptr},
+    {"Defender3Team", typeid(tDefender3Team), 1, 1.0f, 0xffff, 0x20000, kDefenderTitle, nullptr},
 };
 
 // Strength factors per team: teams 0 and 1, 2 and 3, 4 and 5 alike.
@@ -50,7 +41,6 @@ constexpr float kStrengthFactors[tMissionStatistics::kTeams][2] = {
 
 // The relation of each row's team toward each column's team: allies on the same side, enemies
 // across.
-const std::int32_t kRelationTeams[tMissionStatistics::kTeams] = {0, 1, 2, 3, 4, 5};
 const char* const kRelations[tMissionStatistics::kTeams * tMissionStatistics::kTeams] = {
     "--", "WD", "AI", "WD", "AI", "WD",
     "WD", "--", "WD", "AI", "WD", "AI",
@@ -73,12 +63,7 @@ tScript* CreateMissionScript()
 
 tSortie01::tSortie01() : tSortie01(kSortie01) {}
 
-tSortie01::tSortie01(const tSortieDeliverable& deliverable) : fDeliverable(deliverable) {}
-
-tSortie01::~tSortie01()
-{
-    gMissionStatistics.mOnMissionGone();
-}
+tSortie01::tSortie01(const tCampaignSpecValues& specValues) : fSpecValues(specValues) {}
 
 tSortie02::tSortie02() : tSortie01(kSortie02) {}
 
@@ -95,27 +80,9 @@ void tSortie01::mSetMapVariant(std::int32_t variant1Based)
 
 void tSortie01::mFillMissionSpec(tMissionSpec& spec)
 {
-    spec.fMissionName = tTeamRoster::mMissionText(0);
-    spec.fBriefing = tTeamRoster::mMissionText(kBriefingText);
-    spec.fMissionKind = 0;
-    spec.fRaceMask = 0xffff;
-    spec.fLocationSpec = tMetaLocationSpec(0, fDeliverable.fLocationMask2, 63);
-    spec.fRaceMask2 = 0xffff;
-    spec.fNumber1 = 3;
+    mFillCampaignSpec(spec, fSpecValues, kTeamSpecs);
     spec.fRange1Low = 0;
     spec.fRange1High = 0x7fff;
-    spec.fRange2Low = 0;
-    spec.fRange2High = 1000;
-    spec.fNumber2 = 3;
-    spec.fSpecFlags = 0x2000;
-    spec.fSpecCode = fDeliverable.fSpecCode;
-    for (std::int32_t team = 0; team < tMissionStatistics::kTeams; ++team) {
-        const tTeamSpecValues& values = kTeamSpecs[team];
-        tTeamSpec teamSpec;
-        mMakeTeamSpec(teamSpec, values.fName, team, 1.0f, true, values.fCountValue, values.fExtraValue, 0xffff,
-                      values.fSideMask, values.fClass, -1, tTeamRoster::mMissionText(values.fTitle));
-        spec.mAddTeamSpec(teamSpec);
-    }
 }
 
 void tSortie01::mFillCatalogue(tMapCatalogue& catalogue)
@@ -157,12 +124,8 @@ void tSortie01::mFillStrengths()
 
 void tSortie01::mStartMission()
 {
-    if (mIsStarted()) {
-        return;
+    if (mStartCampaign(kRelations)) {
+        gMissionStatistics.mOnMissionStart();
+        gMissionStatistics.mCheckSides();
     }
-    gMissionStatistics.mBeginBattle();
-    tScript::mStartMission();
-    fRoster->mLoadRelations(kRelationTeams, kRelations, tMissionStatistics::kTeams);
-    gMissionStatistics.mOnMissionStart();
-    gMissionStatistics.mCheckSides();
 }

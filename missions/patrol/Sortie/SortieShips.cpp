@@ -28,18 +28,14 @@ constexpr std::int32_t kDefenderCrewLevel = 2;
 
 bool tSortieShip::mWantsState() const
 {
-    tTeamRoster* roster = gScriptInterface.mGetRoster();
-    const tTeamInfo* team = roster ? roster->mGetTeam(fClassTeam) : nullptr;
-    if (!team) {
-        return false;
-    }
-    return team->mIsHuman() || gScriptInterface.mHasAuthority();
+    const tTeamInfo* team = mFindClassTeam();
+    return team && (team->mIsHuman() || gScriptInterface.mHasAuthority());
 }
 
 void tSortieShip::mOnStart()
 {
     gMissionStatistics.mAddShip(this);
-    if (gMissionStatistics.mGetTeamSide(fClassTeam) == 0) {
+    if (gMissionStatistics.mGetTeamSide(mGetClassTeam()) == 0) {
         mSubscribe(kEvShipDamaged);
         mSubscribe(kEvTimer);
         mSubscribe(kEvCode200);

@@ -3,30 +3,24 @@
 // the host reports.
 #pragma once
 
+#include "CampaignShip.h"
 #include "CampaignTemplate.h"
 
 #include "Actor/State.h"
-#include "Ship/ShipInfo.h"
 
 #include <cstdint>
 
-class tSortieShip : public tShipInfo {
+class tSortieShip : public tCampaignShip {
 public:
     // The record, the subscriptions and the boost of the ship's side.
     void mOnStart() override;
-
-    // The team of the ship's class (not its current owner).
-    std::int32_t mGetClassTeam() const { return fClassTeam; }
 
     // Whether the ship gets its base state: its class's team exists, and a computer team's ship
     // only on the side with authority.
     bool mWantsState() const;
 
 protected:
-    explicit tSortieShip(std::int32_t classTeam) : fClassTeam(classTeam) {}
-
-private:
-    std::int32_t fClassTeam;
+    using tCampaignShip::tCampaignShip;
 };
 
 // Acts on the ship each event names, whichever ship that is.
@@ -37,14 +31,11 @@ public:
                          std::int32_t value) override;
 };
 
-#define SORTIE_SHIP(index, ship, state)                         \
-    class state : public tSortieShipBaseState {                 \
-        MISSION_STATE(state)                                    \
-    };                                                          \
-    class ship : public tCampaignShipOf<tSortieShip, state> {   \
-    public:                                                     \
-        ship() : tCampaignShipOf(index) {}                      \
-    }
+#define SORTIE_SHIP(index, ship, state)                                \
+    class state : public tSortieShipBaseState {                        \
+        MISSION_STATE(state)                                           \
+    };                                                                 \
+    class ship : public tCampaignShipOf<tSortieShip, state, index> {}
 
 SORTIE_SHIP(0, tAttacker1Ship, tAttacker1ShipBaseState);
 SORTIE_SHIP(1, tDefender1Ship, tDefender1ShipBaseState);

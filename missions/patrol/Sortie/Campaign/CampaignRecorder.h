@@ -124,6 +124,29 @@ protected:
         }
     }
 
+    // The end check's counts: the ships in play per team, each record counting for the team that
+    // `teamOf` gives it (none when that is not a team of the table), then per side the teams with
+    // ships in play (teams without a side count for none).
+    template <class tTeamOf>
+    void mCountShips(tTeamOf teamOf)
+    {
+        for (std::int32_t team = 0; team < kTeams; ++team) {
+            fShipsRemaining[team] = 0;
+        }
+        fTeamsLeft[0] = fTeamsLeft[1] = 0;
+        for (const tRecord* record = fShips; record; record = record->mGetNext()) {
+            const std::int32_t team = teamOf(*record);
+            if (mIsTeam(team)) {
+                ++fShipsRemaining[team];
+            }
+        }
+        for (std::int32_t team = 0; team < kTeams; ++team) {
+            if (fShipsRemaining[team] > 0 && mIsSide(fTeamSide[team])) {
+                ++fTeamsLeft[fTeamSide[team]];
+            }
+        }
+    }
+
     // The victory state of team 0..5, kept when it is entered; none for any other team.
     void mSetVictoryState(std::int32_t team, tVictoryState* state)
     {

@@ -8,6 +8,8 @@
 #include "Actor/ActorRegistry.h"
 #include "Victory/VictoryCondition.h"
 
+#include <cstdint>
+
 // Creates a state of class T, adds it to the actor and enters it.
 template <class T>
 void EnterNewState(tActor& actor)
@@ -33,12 +35,13 @@ public:
     }
 };
 
-// A ship of class tBase whose one state is tBaseState, entered when the ship is registered and
-// tBase::mWantsState says it should have one.
-template <class tBase, class tBaseState>
+// A ship of class tBase (a tCampaignShip) of team kClassTeam's class, whose one state is
+// tBaseState, entered when the ship is registered and tBase::mWantsState says it should have one.
+template <class tBase, class tBaseState, std::int32_t kClassTeam>
 class tCampaignShipOf : public tBase {
 public:
-    using tBase::tBase;
+    tCampaignShipOf() : tBase(kClassTeam) {}
+
     void mOnRegistered() override
     {
         if (this->mWantsState()) {
