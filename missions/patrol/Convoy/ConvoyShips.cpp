@@ -49,6 +49,16 @@ void mHoldBack(std::int32_t team, tThen then)
     }
 }
 
+// An attacker ship's state, when entered, asks for its hold-back timer a second later and plays
+// the start voice clip.
+void mArmHoldBack(tState& state, std::int32_t timerID)
+{
+    state.mRequestTimer(kTimerKind, timerID, kHoldBackDelay);
+    if (tTeamRoster* roster = mRoster()) {
+        roster->mSendVoice0(kVoiceClip);
+    }
+}
+
 } // namespace
 
 bool tConvoyShip::mWantsState() const
@@ -124,10 +134,7 @@ void tConvoyShipBaseState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attacker
 
 void tAttacker1ShipBaseState::mOnEnter()
 {
-    mRequestTimer(kTimerKind, 0, kHoldBackDelay);
-    if (tTeamRoster* roster = mRoster()) {
-        roster->mSendVoice0(kVoiceClip);
-    }
+    mArmHoldBack(*this, 0);
 }
 
 void tAttacker1ShipBaseState::mOnTimer(std::int32_t timerID)
@@ -140,10 +147,7 @@ void tAttacker1ShipBaseState::mOnTimer(std::int32_t timerID)
 
 void tAttacker2ShipBaseState::mOnEnter()
 {
-    mRequestTimer(kTimerKind, 1, kHoldBackDelay);
-    if (tTeamRoster* roster = mRoster()) {
-        roster->mSendVoice0(kVoiceClip);
-    }
+    mArmHoldBack(*this, 1);
 }
 
 void tAttacker2ShipBaseState::mOnTimer(std::int32_t timerID)

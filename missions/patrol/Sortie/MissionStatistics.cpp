@@ -19,6 +19,9 @@ using nReportText::mBlanks;
 using nReportText::mNameOf;
 using nReportText::mPadded;
 
+// Even teams attack (side 0), odd ones defend (side 1).
+const std::int32_t kTeamSides[tMissionStatistics::kTeams] = {0, 1, 0, 1, 0, 1};
+
 #if SORTIE_NUMBER == 1
 const char* const kReportFileName = "Sortie01_Mission_Statistics.txt";
 const char* const kReportBanner = "*  MISSION STATISTICS for Sortie01  *";
@@ -35,8 +38,6 @@ const char* const kTerrainNames[] = {
     "kTerrainBlackHole3", "kTerrainBlackHole4", "kTerrainBlackHole5",   "kTerrainBlackHole6", "kTerrainDustclouds",
     "kTerrainShippingLane", "kTerrainNone",
 };
-
-const std::int32_t kTeamSides[tMissionStatistics::kTeams] = {0, 1, 0, 1, 0, 1};
 
 const char* const kEraNames[] = {"Early Era", "Mid Era", "Late Era", "Advanced Era"};
 const char* const kDifficultyNames[] = {"Captain", "Commodore", "Admiral"};
