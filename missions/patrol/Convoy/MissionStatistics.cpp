@@ -8,7 +8,7 @@
 #include "Ship/ShipInfo.h"
 #include "Team/TeamInfo.h"
 
-tMissionStatistics gMissionStatistics;
+tMissionStatistics gMissionStatistics CAMPAIGN_RECORDER_ORDER;
 
 namespace {
 

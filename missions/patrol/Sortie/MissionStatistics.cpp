@@ -11,7 +11,7 @@
 
 #include <string>
 
-tMissionStatistics gMissionStatistics;
+tMissionStatistics gMissionStatistics CAMPAIGN_RECORDER_ORDER;
 
 namespace {
 
@@ -73,7 +73,7 @@ void mSectionBox(std::ostream& out, std::size_t indent, const char* title)
 
 } // namespace
 
-tMissionStatistics::tMissionStatistics() : tCampaignRecorder(kTeamSides), fRoster(gScriptInterface.mGetRoster()) {}
+tMissionStatistics::tMissionStatistics() : tCampaignRecorder(kTeamSides) {}
 
 tMissionStatistics::~tMissionStatistics()
 {
