@@ -2,6 +2,7 @@
 // text, the set-up, the start, timers and state notices, the dispatcher's work and the events it drops.
 #include "SampleFixture.h"
 
+#include <cstdio>
 #include <cstring>
 
 std::string gPluginPath = "SampleMission.scr";
@@ -607,4 +608,24 @@ int main(int argc, char** argv)
         gPluginPath = argv[1];
     }
     return RUN_ALL_TESTS();
+}
+
+TEST(UnloadOrder, AMissionRecordIsDestroyedAfterTheInterfaceDeletedTheMission)
+{
+    // Missions write their record files from such globals: the mission must be gone by then, on
+    // either loader, whatever the link order.
+    std::remove("UnloadOrder.txt");
+    {
+        nHost::tSession session;
+        ASSERT_TRUE(session.mLoad("UnloadOrder.scr")) << session.mError();
+        ASSERT_NE(session.mMissionSpec(), nullptr);
+        ASSERT_TRUE(session.mUnload());
+    }
+    std::FILE* file = std::fopen("UnloadOrder.txt", "r");
+    ASSERT_NE(file, nullptr);
+    char line[64] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, file), nullptr);
+    std::fclose(file);
+    std::remove("UnloadOrder.txt");
+    EXPECT_STREQ(line, "mission deleted first\n");
 }

@@ -1,6 +1,7 @@
 // tMissionStatistics: the convoy raid's recorder: its records, the end check's counts, the
 // objectives, the scoring, the end reasons and the report file written at unload.
 #include "MissionStatistics.h"
+#include "Interface/MissionRecord.h"
 
 #include "ReportText.h"
 
@@ -8,7 +9,7 @@
 #include "Ship/ShipInfo.h"
 #include "Team/TeamInfo.h"
 
-tMissionStatistics gMissionStatistics CAMPAIGN_RECORDER_ORDER;
+tMissionStatistics gMissionStatistics MISSION_RECORD_ORDER;
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The patrol mission's ship-record table: recording, loss and damage updates, side counts, the
 // strongest ships, scoring and medals, end reasons and the log file written at unload.
 #include "BattleRecords.h"
+#include "Interface/MissionRecord.h"
 
 #include "Interface/ScriptInterface.h"
 #include "Ship/ShipInfo.h"
@@ -18,7 +19,7 @@
 
 using namespace nPicket;
 
-tBattleRecords gBattleRecords;
+tBattleRecords gBattleRecords MISSION_RECORD_ORDER;
 
 std::int32_t nPicket::mTruncate(double value)
 {

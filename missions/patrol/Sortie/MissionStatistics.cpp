@@ -1,6 +1,7 @@
 // tMissionStatistics: the campaign-map patrol's recorder: its records, the counts and objectives
 // of the battle, and the report file written at unload.
 #include "MissionStatistics.h"
+#include "Interface/MissionRecord.h"
 
 #include "ReportText.h"
 #include "SortieName.h"
@@ -11,7 +12,7 @@
 
 #include <string>
 
-tMissionStatistics gMissionStatistics CAMPAIGN_RECORDER_ORDER;
+tMissionStatistics gMissionStatistics MISSION_RECORD_ORDER;
 
 namespace {
 

@@ -11,12 +11,6 @@
 #include <cstddef>
 #include <cstdint>
 
-// Put on the definition of a mission's recorder: it is then constructed before the other statics of
-// the plug-in and destroyed after them at unload, so that the interface has deleted the mission
-// (with its teams, ships and states) before the recorder writes its report. Without it the order
-// follows the link and differs between the platforms.
-#define CAMPAIGN_RECORDER_ORDER __attribute__((init_priority(1000)))
-
 template <class tRecord, std::int32_t kTeamCount>
 class tCampaignRecorder {
 public:
