@@ -44,7 +44,10 @@ win32:
 test-native: native
 	ctest --preset native -j $(JOBS)
 
+# Wine makes its prefix on first start; tests started in parallel on a machine without one race to
+# make it, so it is made once before they start.
 test-win32: win32
+	@test -d "$${WINEPREFIX:-$$HOME/.wine}" || { wineboot --init >/dev/null 2>&1; wineserver --wait; }
 	ctest --preset win32 -j $(JOBS)
 
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer over every test; the suite includes
