@@ -1,16 +1,19 @@
-// Sortie01 and Sortie02 played through the headless host: the statistics report of a whole battle,
-// the terrain of the variant played, a battle decided at its start, captures the recorder must
-// not take at face value, a second battle in the same load and the default random battle.
+// Sortie01 and Sortie02 through the headless host: what they describe to the host, the statistics
+// report of a whole battle, the awards for human losses, the terrain of the variant played, a
+// battle decided at its start, captures the recorder must not take at face value, a second battle
+// in the same load and the default random battle.
 #include "CampaignPlay.h"
 
 #include "Codes/Codes.h"
 #include "Spec/MissionSpec.h"
+#include "Spec/Strength.h"
 #include "Spec/TeamSpec.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace nCampaignTest;
@@ -191,6 +194,158 @@ TEST(SortieReport, ShipSectionsFollowEachShipsFateAndWorth)
     });
     ASSERT_TRUE(bombs != mirror.end() && bombs + 1 != mirror.end());
     EXPECT_EQ(*(bombs + 1), std::string(99, ' ') + "Standard type -   3");
+}
+
+// What the two deliverables describe to the host: the spec record and its six team specs, the
+// location mask of every variant and the catalogue letters of the start positions.
+TEST(SortieDescribe, BothDeliverablesDescribeTheCampaignMapPatrol)
+{
+    const struct {
+        const char* fName;
+        std::uint32_t fMetaMask2;
+        std::int32_t fSpecCode;
+    } deliverables[] = {{"Sortie01", 2050, 1}, {"Sortie02", 5, 0}};
+    const struct {
+        const char* fName;
+        std::int32_t fCount;
+        float fExtra;
+        std::int32_t fSideMask;
+        float fLowFactor, fHighFactor;
+    } teams[] = {
+        {"Attacker1Team", 2, 0.0f, 0x60000, 0.7f, 1.0f}, {"Defender1Team", 3, 1.0f, 0x20000, 0.7f, 1.0f},
+        {"Attacker2Team", 1, 1.0f, 0x40000, 0.6f, 0.9f}, {"Defender2Team", 1, 1.0f, 0x20000, 0.6f, 0.9f},
+        {"Attacker3Team", 1, 1.0f, 0x40000, 0.5f, 0.8f}, {"Defender3Team", 1, 1.0f, 0x20000, 0.5f, 0.8f},
+    };
+    for (const auto& deliverable : deliverables) {
+        SCOPED_TRACE(deliverable.fName);
+        mEnterScratch(std::string("describe-") + deliverable.fName);
+        nHost::tSession session;
+        ASSERT_TRUE(session.mLoad(mPluginPath(deliverable.fName))) << session.mError();
+        const tMissionSpec* loaded = session.mMissionSpec();
+        ASSERT_NE(loaded, nullptr);
+        const tMissionSpec& spec = *loaded;
+        EXPECT_EQ(spec.fMissionName.mStr(), deliverable.fName);
+        EXPECT_EQ(spec.fBriefing.mStr(), "");
+        EXPECT_EQ(spec.fMissionKind, 0);
+        EXPECT_EQ(spec.fRaceMask, 0xffff);
+        EXPECT_EQ(spec.fRaceMask2, 0xffff);
+        EXPECT_EQ(spec.fLocationSpec.fMetaMask1, 0u);
+        EXPECT_EQ(spec.fLocationSpec.fMetaMask2, deliverable.fMetaMask2);
+        EXPECT_EQ(spec.fLocationSpec.fMetaMask3, 63u);
+        EXPECT_EQ(spec.fNumber1, 3);
+        EXPECT_EQ(spec.fRange1Low, 0);
+        EXPECT_EQ(spec.fRange1High, 0x7fff);
+        EXPECT_EQ(spec.fRange2Low, 0);
+        EXPECT_EQ(spec.fRange2High, 1000);
+        EXPECT_EQ(spec.fNumber2, 3);
+        EXPECT_EQ(spec.fSpecFlags, 0x2000);
+        EXPECT_EQ(spec.fSpecCode, deliverable.fSpecCode);
+
+        ASSERT_EQ(spec.fTeamSpecCount, 6);
+        for (std::int32_t t = 0; t < 6; ++t) {
+            SCOPED_TRACE("team " + std::to_string(t));
+            const tTeamSpec& team = *spec.fTeamSpecs[t];
+            EXPECT_EQ(team.fTeamName.mStr(), teams[t].fName);
+            EXPECT_EQ(team.fTeamIndex, t);
+            EXPECT_EQ(team.fFactor, 1.0f);
+            EXPECT_EQ(team.fPlayable, 1);
+            EXPECT_EQ(team.fTeamCountValue, teams[t].fCount);
+            EXPECT_EQ(team.fTeamExtraValue, teams[t].fExtra);
+            EXPECT_EQ(team.fTeamRaceMask, 0xffff);
+            EXPECT_EQ(team.fSideMask, teams[t].fSideMask);
+            EXPECT_EQ(team.fSpareValue, -1);
+            EXPECT_EQ(team.fTitleText.mStr(), "Patrol");
+            // The attackers' briefing names the enemy as team 2, the defenders' as team 1.
+            const char* enemy = t % 2 == 0 ? "[TEAM2_RACE_PLURAL]" : "[TEAM1_RACE_PLURAL]";
+            for (std::int32_t r = 0; r < 18; ++r) {
+                const std::string text = team.fTeamRaceTexts[r].mStr();
+                if (r < 16) {
+                    EXPECT_NE(text.find(enemy), std::string::npos) << "race " << r;
+                } else {
+                    EXPECT_EQ(text, "") << "race " << r;
+                }
+            }
+            ASSERT_EQ(team.fStrength.fShipCount, 3u);
+            for (std::size_t k = 0; k < 3; ++k) {
+                const tShipStrength& strength = team.fStrength.fShips[k];
+                EXPECT_EQ(strength.fLowClass, 3);
+                EXPECT_EQ(strength.fHighClass, 12);
+                EXPECT_EQ(strength.fLowFactor, teams[t].fLowFactor);
+                EXPECT_EQ(strength.fHighFactor, teams[t].fHighFactor);
+            }
+        }
+
+        ASSERT_EQ(spec.fMapVariants.size(), 27u);
+        ASSERT_EQ(spec.fLocationMasks.size(), 27u);
+        for (std::size_t v = 0; v < 27; ++v) {
+            EXPECT_EQ(spec.fMapVariants[v].fVariantName.mStr().rfind(std::string(deliverable.fName) + " Terrain", 0),
+                      0u) << "variant " << v;
+            EXPECT_EQ(spec.fLocationMasks[v].fMask1, 1 << v) << "variant " << v;
+            EXPECT_EQ(spec.fLocationMasks[v].fMask2, 4095) << "variant " << v;
+            EXPECT_EQ(spec.fLocationMasks[v].fMask3, 31) << "variant " << v;
+        }
+        const std::pair<char, std::int32_t> letters[] = {{'G', 16}, {'H', 15}, {'I', 15},
+                                                         {'J', 14}, {'K', 14}, {'L', 14}};
+        for (const auto& letter : letters) {
+            const std::int32_t* value = spec.fCatalogue.fCatalogueValues.mFind(letter.first);
+            ASSERT_NE(value, nullptr) << letter.first;
+            EXPECT_EQ(*value, letter.second) << letter.first;
+        }
+    }
+}
+
+// Two players against each other: the defender's losses are human ships, so the attackers gain
+// five times their worth and the medal of the worst loss; internal damage found by the ship
+// states counts for the ship destroyed after it.
+TEST(SortieAwards, HumanLossesPayFiveTimesTheirWorthAndTheLargestMedal)
+{
+    const tPlayed played = mPlay("Sortie01",
+                                 mScenario("limit 60\n"
+                                           "answer random 50 50\n"
+                                           "team 0 race 0 human\n"
+                                           "team 1 race 1 human\n"
+                                           "ship 0 design \"Sabre Destroyer\" name \"Arrow\" as lead\n"
+                                           "ship 1 design \"Vanguard Light Cruiser\" name \"Thorn\" as guard\n"
+                                           "ship 1 design \"Sabre Destroyer\" name \"Spike\" as spike\n"
+                                           "answer damage lead 0\n"
+                                           "answer damage guard 0\n"
+                                           "answer damage spike 0\n"
+                                           "at 10 answer damage guard 20\n"
+                                           "at 10 damage guard by lead kind 1\n"
+                                           "at 20 destroy guard\n"
+                                           "at 22 disengage spike\n"),
+                                 1, "awards", kSortie01Report);
+    ASSERT_EQ(played.fOutcome, tBattle::eOutcome::kEnded);
+    // Thorn (120): internal damage 10 %, then destroyed, 119; Spike (95) disengaged, 23.
+    const std::vector<std::string> thorn = mShipSection(played.fReport, "Defender1Ship1");
+    const std::vector<std::string> spike = mShipSection(played.fReport, "Defender1Ship2");
+    ASSERT_GT(thorn.size(), 12u);
+    ASSERT_GT(spike.size(), 12u);
+    EXPECT_EQ(thorn[6], mField("Internal damage taken: True"));
+    EXPECT_EQ(thorn[9], mField("Bonus Prestige Worth : 595"));
+    EXPECT_EQ(spike[9], mField("Bonus Prestige Worth : 115"));
+    for (const char* attacker : {"Attacker1", "Attacker2", "Attacker3"}) {
+        EXPECT_NE(played.fReport.find(std::string(" ") + attacker + " Team - Ships Remaining: " +
+                                      (attacker[8] == '1' ? "1" : "0") +
+                                      "\n                  Bonus Prestige Awarded - 710\n"
+                                      "                  Medal Awarded: kMedalMissionThree\n"),
+                  std::string::npos)
+            << attacker;
+    }
+    EXPECT_NE(played.fReport.find(" Defender1 Team - Ships Remaining: 0\n"
+                                  "                  Bonus Prestige Awarded - 0\n"
+                                  "                  Medal Awarded: None\n"),
+              std::string::npos);
+    // The winner's result record carries the bonus and the medal.
+    EXPECT_EQ(played.fOutcomes.at(0).fBonus, 710);
+    bool medalSent = false;
+    for (const nHost::tEntry* entry : played.mFind(eEntryKind::kCmd, "kCmdGameRequest")) {
+        if (entry->fMessage.fA[0] == 4 && entry->fMessage.fTeam == 0) {
+            medalSent = true;
+            EXPECT_EQ(entry->fMessage.mBFloat(0), 128.0f);
+        }
+    }
+    EXPECT_TRUE(medalSent);
 }
 
 TEST(SortieMap, TheReportNamesTheTerrainOfTheVariantPlayed)
