@@ -236,3 +236,65 @@ TEST(ConvoyDefaultBattle, EndsWithEveryHumanTeamReported)
         EXPECT_FALSE(played.mFind(eEntryKind::kCmd, "kCmdAllReported").empty()) << "seed " << seed;
     }
 }
+
+TEST(ConvoyLoad, ATeamTheHostAddsAgainTakesItsShipsAndStatesOutOfTheReferee)
+{
+    // The host fills team 1's slot a second time after the ships and victory conditions exist:
+    // the old team goes with its copied ship and its victory state, and the deciding loss then
+    // neither asks the deleted ship for its damage nor hands a bonus to the deleted state.
+    mEnterScratch("convoy-team-again");
+    nHost::tSession session;
+    ASSERT_TRUE(session.mLoad(mPluginPath("Sortie03"))) << session.mError();
+    session.mGrantAuthority();
+    session.mCreateScript();
+    tMissionSpec* spec = session.mGetMissionSpec();
+    ASSERT_NE(spec, nullptr);
+    tMissionSetup setup;
+    session.mSetup(setup);
+    auto addTeam = [&](std::int32_t index) {
+        tTeamRecord team;
+        team.fTeamIndex = index;
+        team.fHuman = index == 0 ? 1 : 0;
+        team.fClassID = spec->fTeamSpecs[index]->fClassKey;
+        session.mAddTeam(team);
+    };
+    for (std::int32_t index : {0, 1, 4, 5}) {
+        addTeam(index);
+    }
+    ASSERT_TRUE(session.mSupplyShip(0, "Sabre Destroyer", "Lead", 4, 95));
+    session.mPrepareStart();
+    session.mConfirmCreatedShips();
+    session.mStartNow();
+    std::int32_t lead = 0;
+    std::int32_t copy = 0;
+    for (const auto& [hostID, ship] : session.mShips().mAll()) {
+        if (ship.fTeam == 0) {
+            lead = hostID;
+        } else if (ship.fTeam == 1) {
+            copy = hostID;
+        }
+    }
+    ASSERT_NE(lead, 0);
+    ASSERT_NE(copy, 0);
+    addTeam(1);
+    const std::size_t mark = session.mTranscript().mEntries().size();
+    session.mDestroyShip(lead);
+
+    const auto& entries = session.mTranscript().mEntries();
+    std::vector<std::int32_t> endReasons;
+    bool copyQueried = false;
+    for (std::size_t i = mark; i < entries.size(); ++i) {
+        const nHost::tEntry& entry = entries[i];
+        if (entry.fKind != eEntryKind::kCmd) {
+            continue;
+        }
+        copyQueried = copyQueried || (entry.fMessage.fCode == kCmdQueryDamage && entry.fMessage.fShip == copy);
+        if (entry.fMessage.fCode == kCmdTeamText && entry.fMessage.fTeam == 0 && entry.fMessage.fA[0] == 2) {
+            endReasons.push_back(entry.fMessage.fA[1]);
+        }
+    }
+    EXPECT_FALSE(copyQueried) << "the replaced team's ship is gone";
+    EXPECT_EQ(endReasons, std::vector<std::int32_t>{0x1000}) << "the attackers' only ship is lost";
+    session.mUnload();
+    EXPECT_NE(mReadText(kReport).find("  Ship name: Lead\n"), std::string::npos);
+}
