@@ -24,6 +24,8 @@ public:
     ~tConvoyVictoryStateOf() override { gMissionStatistics.mForgetVictoryState(this); }
 
     std::int32_t mGetResult(std::int32_t /*team*/) override { return nConvoyVictory::mLevelOf(kTeam); }
+    // A team that leaves takes its ships out of play without a loss event.
+    void mOnTeamLeft(std::int32_t /*a0*/, std::int32_t /*a1*/) override { gMissionStatistics.mOnTeamLeft(); }
 };
 
 CAMPAIGN_VICTORY(tConvoyVictoryStateOf, 0, tAttacker1Victory, tAttacker1VictoryState, mSetAttacker1VictoryState);

@@ -39,6 +39,14 @@ bool tMissionStatistics::mCheckSides()
     return true;
 }
 
+void tMissionStatistics::mOnTeamLeft()
+{
+    // Before any ship has started there is no battle to decide.
+    if (fShips) {
+        mCheckSides();
+    }
+}
+
 void tMissionStatistics::mAddWarshipBonuses()
 {
     // Every decided run scores the same table again; the states take it once, so that every side

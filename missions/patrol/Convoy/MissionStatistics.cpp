@@ -8,6 +8,7 @@
 #include "Interface/ScriptInterface.h"
 #include "Ship/ShipInfo.h"
 #include "Team/TeamInfo.h"
+#include "Team/TeamRoster.h"
 
 tMissionStatistics gMissionStatistics MISSION_RECORD_ORDER;
 
@@ -89,9 +90,15 @@ bool tMissionStatistics::mRecordStatus(tShipInfo* ship, std::int32_t code)
 
 bool tMissionStatistics::mCountSides()
 {
-    // A ship in play counts for its start owner; a captured one for nobody.
-    mCountShips([](const tShipStatistics& record) {
-        return record.mGetStatus() == tShipStatistics::kCreated ? record.mGetStartOwner() : -1;
+    // A ship in play counts for its start owner; a captured one for nobody, nor one whose team's
+    // player has left (its ships left play with it).
+    const tTeamRoster* roster = gScriptInterface.mGetRoster();
+    mCountShips([roster](const tShipStatistics& record) {
+        const std::int32_t owner = record.mGetStartOwner();
+        if (record.mGetStatus() != tShipStatistics::kCreated || (roster && roster->mHasLeft(owner))) {
+            return -1;
+        }
+        return owner;
     });
     return fTeamsLeft[0] == 0 || fTeamsLeft[1] == 0;
 }

@@ -51,8 +51,11 @@ public:
     bool mRecordStatus(tShipInfo* ship, std::int32_t code);
     // The end check: true when it decided the battle (it decides again on every later run).
     bool mCheckSides();
-    // Counts the records in play per start owner and the sides' teams with ships; true when a side
-    // has no team left.
+    // A player left: the ships of the team are out of play with no loss reported, so the sides
+    // are checked again once the battle has ships.
+    void mOnTeamLeft();
+    // Counts the records in play per start owner, but none of a team whose player left, and the
+    // sides' teams with ships; true when a side has no team left.
     bool mCountSides();
     // The steps of a decided check: the objectives, the end damage (mRefreshDamage), the scores and
     // the end reasons.

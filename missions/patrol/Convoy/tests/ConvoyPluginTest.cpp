@@ -167,6 +167,30 @@ TEST(ConvoySides, AShipOfATeamWithoutASideCountsForNoSide)
     EXPECT_NE(played.fReport.find("Side number 0 : \n  Teams left - 0 \n"), std::string::npos);
 }
 
+TEST(ConvoySides, ATeamThatLeavesTakesItsShipsOutOfTheReferee)
+{
+    // The only attacking team leaves: its ship leaves play with it and no loss is reported, so the
+    // referee checks the sides when the team leaves and the escort who stayed gets the result.
+    const tPlayed played = mPlay("Sortie03",
+                                 mScenario("limit 60\n"
+                                           "answer random 50 50 20 40 60 80\n"
+                                           "team 0 race 0 human\n"
+                                           "team 1 race 1 human\n"
+                                           "team 4 race 1 computer\n"
+                                           "team 5 race 1 computer\n"
+                                           "ship 0 design \"Sabre Destroyer\" name \"Arrow\"\n"
+                                           "ship 1 design \"Sabre Destroyer\" name \"Thorn\"\n"
+                                           "at 10 left 0\n"),
+                                 1, "convoy-team-leaves", kReport);
+    EXPECT_EQ(played.fOutcome, tBattle::eOutcome::kEnded);
+    ASSERT_EQ(played.fOutcomes.count(1), 1u);
+    const nHost::tTeamOutcome& stayed = played.fOutcomes.at(1);
+    ASSERT_TRUE(stayed.fHasResult);
+    EXPECT_EQ(stayed.fEndReason, 8);
+    EXPECT_EQ(stayed.fLevel, 0) << "every freighter survives and no attacker is left";
+    EXPECT_NE(played.fReport.find("Team 0 : \n  Ships left : 0\n"), std::string::npos);
+}
+
 TEST(ConvoyLoad, ASecondBattleRefereesOnlyItsOwnShips)
 {
     mEnterScratch("convoy-second-battle");
