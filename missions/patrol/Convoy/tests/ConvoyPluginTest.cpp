@@ -64,6 +64,87 @@ std::string mScenarioText(const std::string& name)
 
 } // namespace
 
+TEST(ConvoyDescribe, TheSpecRecordHoldsTheRaidsValues)
+{
+    mEnterScratch("convoy-describe");
+    nHost::tSession session;
+    ASSERT_TRUE(session.mLoad(mPluginPath("Sortie03"))) << session.mError();
+    const tMissionSpec* record = session.mMissionSpec();
+    ASSERT_NE(record, nullptr);
+    const tMissionSpec& spec = *record;
+    EXPECT_EQ(spec.fMissionName.mStr(), "Sortie03");
+    EXPECT_NE(spec.fBriefing.mStr().find("PRIMARY OBJECTIVE: Destroy the freighters\n"), std::string::npos);
+    EXPECT_EQ(spec.fMissionKind, 0);
+    EXPECT_EQ(spec.fRaceMask, 0xFFFF);
+    EXPECT_EQ(spec.fRaceMask2, 0x3DFFFF);
+    EXPECT_EQ(spec.fLocationSpec.fMetaMask1, 0u);
+    EXPECT_EQ(spec.fLocationSpec.fMetaMask2, 2u);
+    EXPECT_EQ(spec.fLocationSpec.fMetaMask3, 63u);
+    EXPECT_EQ(spec.fNumber1, 3);
+    EXPECT_EQ(spec.fRange1Low, 0);
+    EXPECT_EQ(spec.fRange1High, 0) << "the first range keeps the constructor's values";
+    EXPECT_EQ(spec.fRange2Low, 0);
+    EXPECT_EQ(spec.fRange2High, 1000);
+    EXPECT_EQ(spec.fNumber2, 3);
+    EXPECT_EQ(spec.fSpecFlags, 0x2000);
+    EXPECT_EQ(spec.fSpecCode, 8);
+
+    const struct {
+        const char* fName;
+        std::int32_t fCount;
+        float fExtra;
+        std::int32_t fRaceMask, fSideMask;
+        const char* fTitle;
+        const char* fBriefingSays;   // none: no briefing of its own
+    } teams[] = {
+        {"Attacker1 Team", 2, 0.0f, 0xFFFF, 0x60000, "Convoy Raid", "SECONDARY OBJECTIVE: Destroy all escorts"},
+        {"Defender1 Team", 3, 1.0f, 0xFFFF, 0x20000, "Convoy Escort", "has sent a\ndistress signal"},
+        {"Attacker2 Team", 1, 1.0f, 0xFFFF, 0x40000, "Assist in Convoy Raid", "We are to join the raid"},
+        {"Defender2 Team", 1, 1.0f, 0xFFFF, 0x20000, "Assist in Convoy Escort", "We are to join the escort"},
+        {"Freighter Team", 0, 1.0f, 0xFF, 0x20000, "Mystery?", nullptr},
+        {"QShip Team", 0, 1.0f, 0xFF, 0x20000, "Mystery?", nullptr},
+    };
+    ASSERT_EQ(spec.fTeamSpecCount, 6);
+    EXPECT_EQ(spec.fActiveTeamCount, 4);
+    for (std::int32_t t = 0; t < 6; ++t) {
+        SCOPED_TRACE("team " + std::to_string(t));
+        const tTeamSpec& team = *spec.fTeamSpecs[t];
+        EXPECT_EQ(team.fTeamName.mStr(), teams[t].fName);
+        EXPECT_EQ(team.fTeamIndex, t);
+        EXPECT_EQ(team.fFactor, 1.0f);
+        EXPECT_EQ(team.fPlayable, 1);
+        EXPECT_EQ(team.fTeamCountValue, teams[t].fCount);
+        EXPECT_EQ(team.fTeamExtraValue, teams[t].fExtra);
+        EXPECT_EQ(team.fTeamRaceMask, teams[t].fRaceMask);
+        EXPECT_EQ(team.fSideMask, teams[t].fSideMask);
+        EXPECT_EQ(team.fSpareValue, -1);
+        EXPECT_EQ(team.fTitleText.mStr(), teams[t].fTitle);
+        for (std::int32_t r = 0; r < 18; ++r) {
+            const std::string text = team.fTeamRaceTexts[r].mStr();
+            if (teams[t].fBriefingSays && r < 16) {
+                EXPECT_NE(text.find(teams[t].fBriefingSays), std::string::npos) << "race " << r;
+            } else {
+                EXPECT_EQ(text, "") << "race " << r;
+            }
+        }
+        // Three alike entries for the warship teams, none for the convoy.
+        ASSERT_EQ(team.fStrength.fShipCount, t < 4 ? 3u : 0u);
+        for (std::size_t k = 0; k < team.fStrength.fShipCount; ++k) {
+            const tShipStrength& strength = team.fStrength.fShips[k];
+            EXPECT_EQ(strength.fLowClass, 3);
+            EXPECT_EQ(strength.fHighClass, 12);
+            EXPECT_EQ(strength.fLowValue, 0);
+            EXPECT_EQ(strength.fHighValue, 0x7FFF);
+        }
+    }
+    ASSERT_EQ(spec.fLocationMasks.size(), 27u);
+    for (std::size_t v = 0; v < 27; ++v) {
+        EXPECT_EQ(spec.fLocationMasks[v].fMask1, 1 << v) << "variant " << v;
+        EXPECT_EQ(spec.fLocationMasks[v].fMask2, 4095);
+        EXPECT_EQ(spec.fLocationMasks[v].fMask3, 31);
+    }
+}
+
 TEST(ConvoyReport, AShipBlockNamesTheShipUntilItIsDestroyed)
 {
     const tPlayed played = mPlay("Sortie03", mScenarioFile("raid-attackers.scn"), 1, "convoy-pointers", kReport);
