@@ -110,6 +110,8 @@ void tScriptInterface::mSetup(tMissionSetup* setup)
         setup->fSpecValue = fSpec->fSpecValue;
     }
 
+    // The mission is asked with the host's request already in the record.
+    setup->fMapVariant = setup->fMapRequest;
     std::int32_t variant = setup->fMapRequest;
     if (setup->fMode != kSetupModeFixedMap) {
         variant = fScript->mChooseMapVariant(*setup) - 1;   // the mission answers 1-based

@@ -57,9 +57,16 @@ const char* const kMapTextLines[] = {
 
 namespace {
 
+// The record's variant as the mission saw it when asked to choose.
+std::int32_t gVariantWhenAsked = -99;
+
 class tServicesMission : public tScript {
 public:
-    std::int32_t mChooseMapVariant(const tMissionSetup&) override { return 2; }   // 1-based: Wide
+    std::int32_t mChooseMapVariant(const tMissionSetup& setup) override
+    {
+        gVariantWhenAsked = setup.fMapVariant;
+        return 2;   // 1-based: Wide
+    }
     void mOnShipAdded(tShipInfo*) override {}
     void mFillMissionSpec(tMissionSpec&) override {}
 };
@@ -310,6 +317,9 @@ TEST_F(LaterServices, MapSizeAndCharactersOfTheCurrentVariant)
     EXPECT_EQ(sizeOf(-1), std::make_pair(30, 12)) << "the mission's choice, Wide: rulers are not rows";
     EXPECT_EQ(sizeOf(0), std::make_pair(6, 2));
     EXPECT_EQ(sizeOf(2), std::make_pair(0, 0)) << "a variant without a header";
+    EXPECT_EQ(gVariantWhenAsked, 2) << "the record holds the host's request when the mission is asked";
+    sizeOf(-1);
+    EXPECT_EQ(gVariantWhenAsked, -1);
 
     // The start letter of the small grid is found; a character with the high bit set never is.
     sizeOf(0);
