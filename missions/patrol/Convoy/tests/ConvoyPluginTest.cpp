@@ -1,6 +1,7 @@
-// Sortie03 played through the headless host: the report's ship blocks, the results of the
-// convoy's own teams, one bonus on every side, the disguised warship's design, a team without a
-// side, a second battle in the same load and the default random battle.
+// Sortie03 through the headless host: its description, the report's ship blocks, the results of
+// the convoy's own teams, one bonus on every side, the disguised warship's design, a team without
+// a side or whose player leaves, a team the host replaces, a second battle in the same load and
+// the default random battle.
 #include "CampaignPlay.h"
 
 #include "Codes/Codes.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace nCampaignTest;
@@ -142,6 +144,12 @@ TEST(ConvoyDescribe, TheSpecRecordHoldsTheRaidsValues)
         EXPECT_EQ(spec.fLocationMasks[v].fMask1, 1 << v) << "variant " << v;
         EXPECT_EQ(spec.fLocationMasks[v].fMask2, 4095);
         EXPECT_EQ(spec.fLocationMasks[v].fMask3, 31);
+    }
+    const std::pair<char, std::int32_t> letters[] = {{'G', 16}, {'H', 15}, {'M', 14}, {'N', 14}};
+    for (const auto& letter : letters) {
+        const std::int32_t* value = spec.fCatalogue.fCatalogueValues.mFind(letter.first);
+        ASSERT_NE(value, nullptr) << letter.first;
+        EXPECT_EQ(*value, letter.second) << letter.first;
     }
 }
 
