@@ -61,11 +61,6 @@ void mArmHoldBack(tState& state, std::int32_t timerID)
 
 } // namespace
 
-tConvoyShip::~tConvoyShip()
-{
-    gMissionStatistics.mForgetShip(this);
-}
-
 bool tConvoyShip::mWantsState() const
 {
     const tTeamInfo* team = mFindClassTeam();

@@ -12,10 +12,6 @@
 
 class tConvoyShip : public tCampaignShip {
 public:
-    // The recorder's records no longer refer to the ship (the host can replace a team, and with it
-    // its ships, at any time).
-    ~tConvoyShip() override;
-
     // The record, the damage subscription, then the class's own start.
     void mOnStart() override;
 

@@ -19,9 +19,6 @@ template <class tCondition, std::int32_t kTeam>
 class tConvoyVictoryStateOf : public tCampaignVictoryStateOf<tCondition, kTeam> {
 public:
     using tCampaignVictoryStateOf<tCondition, kTeam>::tCampaignVictoryStateOf;
-    // The recorder no longer hands bonuses to the state (the host can replace a team, and with it
-    // its victory condition, at any time).
-    ~tConvoyVictoryStateOf() override { gMissionStatistics.mForgetVictoryState(this); }
 
     std::int32_t mGetResult(std::int32_t /*team*/) override { return nConvoyVictory::mLevelOf(kTeam); }
     // A team that leaves takes its ships out of play without a loss event.

@@ -44,27 +44,6 @@ void tMissionStatistics::mOnMissionGone()
     mForgetMission();
 }
 
-void tMissionStatistics::mForgetShip(const tShipInfo* ship)
-{
-    if (!ship) {
-        return;
-    }
-    for (tShipStatistics* record = fShips; record; record = record->mGetNext()) {
-        if (record->mGetShip() == ship) {
-            record->mForgetShip();
-        }
-    }
-}
-
-void tMissionStatistics::mForgetVictoryState(const tVictoryState* state)
-{
-    for (tVictoryState*& kept : fVictoryStates) {
-        if (kept == state) {
-            kept = nullptr;
-        }
-    }
-}
-
 bool tMissionStatistics::mRecordStatus(tShipInfo* ship, std::int32_t code)
 {
     tShipStatistics* record = mFindShip(ship);

@@ -32,9 +32,6 @@ public:
     // The mission object is going with its ships and states: no record keeps referring to a ship
     // of it, and no state of it is kept.
     void mOnMissionGone();
-    // A ship or victory state is being deleted: nothing the recorder keeps refers to it any more.
-    void mForgetShip(const tShipInfo* ship);
-    void mForgetVictoryState(const tVictoryState* state);
 
     void mSetAttacker1VictoryState(tVictoryState* state) { mSetVictoryState(0, state); }
     void mSetAttacker2VictoryState(tVictoryState* state) { mSetVictoryState(2, state); }

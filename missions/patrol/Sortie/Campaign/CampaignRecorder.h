@@ -55,6 +55,29 @@ public:
 
     tRecord* mGetFirstRecord() const { return fShips; }
 
+    // A ship or victory state is being deleted (the host can fill a team's slot again at any
+    // time, and the old team goes with its ships and its victory condition): nothing the recorder
+    // keeps refers to it any more. A record keeps what it knows of its ship.
+    void mForgetShip(const tShipInfo* ship)
+    {
+        if (!ship) {
+            return;
+        }
+        for (tRecord* record = fShips; record; record = record->mGetNext()) {
+            if (record->mGetShip() == ship) {
+                record->mForgetShip();
+            }
+        }
+    }
+    void mForgetVictoryState(const tVictoryState* state)
+    {
+        for (tVictoryState*& kept : fVictoryStates) {
+            if (kept == state) {
+                kept = nullptr;
+            }
+        }
+    }
+
     // Side 0 or 1; false for any other side.
     bool mIsPrimaryComplete(std::int32_t side) const { return mIsSide(side) && fPrimaryComplete[side]; }
     bool mIsSecondaryComplete(std::int32_t side) const { return mIsSide(side) && fSecondaryComplete[side]; }

@@ -21,6 +21,8 @@ template <class tCondition, std::int32_t kTeam>
 class tCampaignVictoryStateOf : public tChildActorVictoryState<tCondition> {
 public:
     using tChildActorVictoryState<tCondition>::tChildActorVictoryState;
+    // The recorder no longer hands a bonus to the state.
+    ~tCampaignVictoryStateOf() override { gMissionStatistics.mForgetVictoryState(this); }
 
     void mOnShipDestroyed(tShipInfo* ship) override { mOnLoss(ship, tShipStatistics::kDestroyed); }
     void mOnShipCaptured(tShipInfo* ship) override { mOnLoss(ship, tShipStatistics::kCaptured); }

@@ -453,6 +453,68 @@ TEST(SortieLoad, ASecondBattleInTheSameLoadStillEndsAndReports)
     EXPECT_EQ(report.find(" Attacker1Ship1 - Lone\n"), std::string::npos);
 }
 
+TEST(SortieLoad, ATeamTheHostAddsAgainTakesItsShipsAndStatesOutOfTheRecorder)
+{
+    // The host fills Defender1's slot a second time after its mirrored ship and its victory
+    // condition exist: the old team goes with both, and the deciding loss then neither asks the
+    // deleted ship for its damage nor hands a bonus to the deleted state.
+    mEnterScratch("team-again");
+    nHost::tSession session;
+    ASSERT_TRUE(session.mLoad(mPluginPath("Sortie01"))) << session.mError();
+    session.mGrantAuthority();
+    session.mCreateScript();
+    tMissionSpec* spec = session.mGetMissionSpec();
+    ASSERT_NE(spec, nullptr);
+    tMissionSetup setup;
+    session.mSetup(setup);
+    auto addTeam = [&](std::int32_t index) {
+        tTeamRecord team;
+        team.fTeamIndex = index;
+        team.fHuman = index == 0 ? 1 : 0;
+        team.fClassID = spec->fTeamSpecs[index]->fClassKey;
+        session.mAddTeam(team);
+    };
+    addTeam(0);
+    addTeam(1);
+    ASSERT_TRUE(session.mSupplyShip(0, "Sabre Destroyer", "Lead", 4, 95));
+    session.mPrepareStart();
+    session.mConfirmCreatedShips();
+    session.mStartNow();
+    std::int32_t lead = 0;
+    std::int32_t copy = 0;
+    for (const auto& [hostID, ship] : session.mShips().mAll()) {
+        if (ship.fTeam == 0) {
+            lead = hostID;
+        } else if (ship.fTeam == 1) {
+            copy = hostID;
+        }
+    }
+    ASSERT_NE(lead, 0);
+    ASSERT_NE(copy, 0) << "Defender1 mirrors the attacker's ship";
+    addTeam(1);
+    const std::size_t mark = session.mTranscript().mEntries().size();
+    session.mDestroyShip(lead);
+    session.mAdvance(6.0);
+
+    const auto& entries = session.mTranscript().mEntries();
+    std::vector<std::int32_t> endReasons;
+    bool copyQueried = false;
+    for (std::size_t i = mark; i < entries.size(); ++i) {
+        const nHost::tEntry& entry = entries[i];
+        if (entry.fKind != eEntryKind::kCmd) {
+            continue;
+        }
+        copyQueried = copyQueried || (entry.fMessage.fCode == kCmdQueryDamage && entry.fMessage.fShip == copy);
+        if (entry.fMessage.fCode == kCmdTeamText && entry.fMessage.fTeam == 0 && entry.fMessage.fA[0] == 2) {
+            endReasons.push_back(entry.fMessage.fA[1]);
+        }
+    }
+    EXPECT_FALSE(copyQueried) << "the replaced team's ship is gone";
+    EXPECT_EQ(endReasons.size(), 1u) << "the attacker gets its result";
+    session.mUnload();
+    EXPECT_NE(mReadText(kSortie01Report).find(" Attacker1Ship1 - Lead\n"), std::string::npos);
+}
+
 TEST(SortieDefaultBattle, EndsWithEveryHumanTeamReported)
 {
     nHost::tScenario scenario;
