@@ -297,39 +297,13 @@ TEST(ConvoyLoad, ASecondBattleRefereesOnlyItsOwnShips)
         ASSERT_EQ(first.mRun(), tBattle::eOutcome::kTimeLimit);
     }
 
-    session.mCreateScript();
-    tMissionSpec* spec = session.mGetMissionSpec();
-    ASSERT_NE(spec, nullptr);
-    tMissionSetup setup;
-    session.mSetup(setup);
-    for (std::int32_t index : {0, 4, 5}) {
-        tTeamRecord team;
-        team.fTeamIndex = index;
-        team.fHuman = index == 0 ? 1 : 0;
-        team.fClassID = spec->fTeamSpecs[index]->fClassKey;
-        session.mAddTeam(team);
-    }
-    ASSERT_TRUE(session.mSupplyShip(0, "Sabre Destroyer", "Second", 4, 95));
-    session.mPrepareStart();
-    session.mConfirmCreatedShips();
-    std::int32_t second = 0;
-    for (const auto& [hostID, ship] : session.mShips().mAll()) {
-        if (ship.fTeam == 0 && ship.fName == "Second") {
-            second = hostID;
-        }
-    }
+    ASSERT_TRUE(mSetUpByHand(session, {0, 4, 5}, "Second"));
+    const std::int32_t second = mShipOf(session, 0, "Second");
     ASSERT_NE(second, 0);
     const std::size_t mark = session.mTranscript().mEntries().size();
     session.mDestroyShip(second);
 
-    std::vector<std::int32_t> endReasons;
-    const auto& entries = session.mTranscript().mEntries();
-    for (std::size_t i = mark; i < entries.size(); ++i) {
-        if (entries[i].fKind == eEntryKind::kCmd && entries[i].fMessage.fCode == kCmdTeamText &&
-            entries[i].fMessage.fTeam == 0 && entries[i].fMessage.fA[0] == 2) {
-            endReasons.push_back(entries[i].fMessage.fA[1]);
-        }
-    }
+    const std::vector<std::int32_t> endReasons = mEndReasonsSince(session, mark, 0);
     EXPECT_EQ(endReasons, std::vector<std::int32_t>{0x1000}) << "the attackers' only ship is lost";
     session.mUnload();
 
@@ -359,53 +333,18 @@ TEST(ConvoyLoad, ATeamTheHostAddsAgainTakesItsShipsAndStatesOutOfTheReferee)
     nHost::tSession session;
     ASSERT_TRUE(session.mLoad(mPluginPath("Sortie03"))) << session.mError();
     session.mGrantAuthority();
-    session.mCreateScript();
-    tMissionSpec* spec = session.mGetMissionSpec();
-    ASSERT_NE(spec, nullptr);
-    tMissionSetup setup;
-    session.mSetup(setup);
-    auto addTeam = [&](std::int32_t index) {
-        tTeamRecord team;
-        team.fTeamIndex = index;
-        team.fHuman = index == 0 ? 1 : 0;
-        team.fClassID = spec->fTeamSpecs[index]->fClassKey;
-        session.mAddTeam(team);
-    };
-    for (std::int32_t index : {0, 1, 4, 5}) {
-        addTeam(index);
-    }
-    ASSERT_TRUE(session.mSupplyShip(0, "Sabre Destroyer", "Lead", 4, 95));
-    session.mPrepareStart();
-    session.mConfirmCreatedShips();
+    ASSERT_TRUE(mSetUpByHand(session, {0, 1, 4, 5}, "Lead"));
     session.mStartNow();
-    std::int32_t lead = 0;
-    std::int32_t copy = 0;
-    for (const auto& [hostID, ship] : session.mShips().mAll()) {
-        if (ship.fTeam == 0) {
-            lead = hostID;
-        } else if (ship.fTeam == 1) {
-            copy = hostID;
-        }
-    }
+    const std::int32_t lead = mShipOf(session, 0);
+    const std::int32_t copy = mShipOf(session, 1);
     ASSERT_NE(lead, 0);
     ASSERT_NE(copy, 0);
-    addTeam(1);
+    mAddTeam(session, 1);
     const std::size_t mark = session.mTranscript().mEntries().size();
     session.mDestroyShip(lead);
 
-    const auto& entries = session.mTranscript().mEntries();
-    std::vector<std::int32_t> endReasons;
-    bool copyQueried = false;
-    for (std::size_t i = mark; i < entries.size(); ++i) {
-        const nHost::tEntry& entry = entries[i];
-        if (entry.fKind != eEntryKind::kCmd) {
-            continue;
-        }
-        copyQueried = copyQueried || (entry.fMessage.fCode == kCmdQueryDamage && entry.fMessage.fShip == copy);
-        if (entry.fMessage.fCode == kCmdTeamText && entry.fMessage.fTeam == 0 && entry.fMessage.fA[0] == 2) {
-            endReasons.push_back(entry.fMessage.fA[1]);
-        }
-    }
+    const bool copyQueried = mDamageQueriedSince(session, mark, copy);
+    const std::vector<std::int32_t> endReasons = mEndReasonsSince(session, mark, 0);
     EXPECT_FALSE(copyQueried) << "the replaced team's ship is gone";
     EXPECT_EQ(endReasons, std::vector<std::int32_t>{0x1000}) << "the attackers' only ship is lost";
     session.mUnload();

@@ -3,6 +3,10 @@
 #include "CampaignPlay.h"
 
 #include "Codes/Codes.h"
+#include "Interface/MissionSetup.h"
+#include "Interface/TeamRecord.h"
+#include "Spec/MissionSpec.h"
+#include "Spec/TeamSpec.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +73,71 @@ std::vector<std::string> tPlayed::mTextsOf(std::int32_t team) const
         }
     }
     return texts;
+}
+
+void mAddTeam(nHost::tSession& session, std::int32_t index)
+{
+    const tMissionSpec* spec = session.mGetMissionSpec();
+    tTeamRecord team;
+    team.fTeamIndex = index;
+    team.fHuman = index == 0 ? 1 : 0;
+    team.fClassID = spec ? spec->fTeamSpecs[index]->fClassKey : 0;
+    session.mAddTeam(team);
+}
+
+bool mSetUpByHand(nHost::tSession& session, std::initializer_list<std::int32_t> teams, const std::string& shipName)
+{
+    session.mCreateScript();
+    if (!session.mGetMissionSpec()) {
+        return false;
+    }
+    tMissionSetup setup;
+    session.mSetup(setup);
+    for (std::int32_t index : teams) {
+        mAddTeam(session, index);
+    }
+    if (!session.mSupplyShip(0, "Sabre Destroyer", shipName, 4, 95)) {
+        return false;
+    }
+    session.mPrepareStart();
+    session.mConfirmCreatedShips();
+    return true;
+}
+
+std::int32_t mShipOf(nHost::tSession& session, std::int32_t team, const std::string& name)
+{
+    for (const auto& [hostID, ship] : session.mShips().mAll()) {
+        if (ship.fTeam == team && (name.empty() || ship.fName == name)) {
+            return hostID;
+        }
+    }
+    return 0;
+}
+
+std::vector<std::int32_t> mEndReasonsSince(nHost::tSession& session, std::size_t mark, std::int32_t team)
+{
+    std::vector<std::int32_t> reasons;
+    const std::vector<nHost::tEntry>& entries = session.mTranscript().mEntries();
+    for (std::size_t i = mark; i < entries.size(); ++i) {
+        const nHost::tMessageFields& message = entries[i].fMessage;
+        if (entries[i].fKind == nHost::eEntryKind::kCmd && message.fCode == kCmdTeamText && message.fTeam == team &&
+            message.fA[0] == 2) {
+            reasons.push_back(message.fA[1]);
+        }
+    }
+    return reasons;
+}
+
+bool mDamageQueriedSince(nHost::tSession& session, std::size_t mark, std::int32_t hostID)
+{
+    const std::vector<nHost::tEntry>& entries = session.mTranscript().mEntries();
+    for (std::size_t i = mark; i < entries.size(); ++i) {
+        if (entries[i].fKind == nHost::eEntryKind::kCmd && entries[i].fMessage.fCode == kCmdQueryDamage &&
+            entries[i].fMessage.fShip == hostID) {
+            return true;
+        }
+    }
+    return false;
 }
 
 tPlayed mPlay(const std::string& deliverable, const nHost::tScenario& scenario, std::uint32_t seed,

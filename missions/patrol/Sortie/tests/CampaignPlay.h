@@ -10,7 +10,9 @@
 #include "Session.h"
 #include "Transcript.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -42,6 +44,20 @@ struct tPlayed {
     // The texts a team was shown (ShowText) and its standing texts (kCmdTeamText with a text).
     std::vector<std::string> mTextsOf(std::int32_t team) const;
 };
+
+// A battle set up by hand on a session holding the loaded deliverable, step by step as the host
+// does: the mission rebuilt and its set-up, the teams by index, the host's ship `shipName` for team
+// 0, the checks before the start and the created ships confirmed. False without a spec record.
+bool mSetUpByHand(nHost::tSession& session, std::initializer_list<std::int32_t> teams, const std::string& shipName);
+// Adds the team of that index as the host does: team 0 human, every other a computer.
+void mAddTeam(nHost::tSession& session, std::int32_t index);
+// The host identifier of the first ship the team had created, of that name when one is given
+// (0 for none).
+std::int32_t mShipOf(nHost::tSession& session, std::int32_t team, const std::string& name = "");
+// The end reasons reported to the team (kCmdTeamText a0 = 2) since the transcript mark.
+std::vector<std::int32_t> mEndReasonsSince(nHost::tSession& session, std::size_t mark, std::int32_t team);
+// Whether the plug-in asked for the damage of that ship since the transcript mark.
+bool mDamageQueriedSince(nHost::tSession& session, std::size_t mark, std::int32_t hostID);
 
 // Loads the deliverable in the scratch folder `scratch`, plays the battle, unloads it and reads
 // the report file `reportName` it wrote there.

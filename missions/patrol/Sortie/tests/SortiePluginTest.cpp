@@ -420,29 +420,10 @@ TEST(SortieLoad, ASecondBattleInTheSameLoadStillEndsAndReports)
 
     // The host rebuilds the mission and sets up the next battle in the same load.
     const std::size_t mark = session.mTranscript().mEntries().size();
-    session.mCreateScript();
-    tMissionSpec* spec = session.mGetMissionSpec();
-    ASSERT_NE(spec, nullptr);
-    tMissionSetup setup;
-    session.mSetup(setup);
-    tTeamRecord team;
-    team.fTeamIndex = 0;
-    team.fHuman = 1;
-    team.fClassID = spec->fTeamSpecs[0]->fClassKey;
-    session.mAddTeam(team);
-    ASSERT_TRUE(session.mSupplyShip(0, "Sabre Destroyer", "Again", 4, 95));
-    session.mPrepareStart();
-    session.mConfirmCreatedShips();
+    ASSERT_TRUE(mSetUpByHand(session, {0}, "Again"));
     session.mAdvance(6.0);
 
-    std::vector<std::int32_t> reports;
-    const auto& entries = session.mTranscript().mEntries();
-    for (std::size_t i = mark; i < entries.size(); ++i) {
-        if (entries[i].fKind == eEntryKind::kCmd && entries[i].fMessage.fCode == kCmdTeamText &&
-            entries[i].fMessage.fA[0] == 2) {
-            reports.push_back(entries[i].fMessage.fA[1]);
-        }
-    }
+    const std::vector<std::int32_t> reports = mEndReasonsSince(session, mark, 0);
     EXPECT_EQ(reports, std::vector<std::int32_t>{8}) << "the second battle ends with its own result";
     session.mUnload();
 
@@ -462,53 +443,19 @@ TEST(SortieLoad, ATeamTheHostAddsAgainTakesItsShipsAndStatesOutOfTheRecorder)
     nHost::tSession session;
     ASSERT_TRUE(session.mLoad(mPluginPath("Sortie01"))) << session.mError();
     session.mGrantAuthority();
-    session.mCreateScript();
-    tMissionSpec* spec = session.mGetMissionSpec();
-    ASSERT_NE(spec, nullptr);
-    tMissionSetup setup;
-    session.mSetup(setup);
-    auto addTeam = [&](std::int32_t index) {
-        tTeamRecord team;
-        team.fTeamIndex = index;
-        team.fHuman = index == 0 ? 1 : 0;
-        team.fClassID = spec->fTeamSpecs[index]->fClassKey;
-        session.mAddTeam(team);
-    };
-    addTeam(0);
-    addTeam(1);
-    ASSERT_TRUE(session.mSupplyShip(0, "Sabre Destroyer", "Lead", 4, 95));
-    session.mPrepareStart();
-    session.mConfirmCreatedShips();
+    ASSERT_TRUE(mSetUpByHand(session, {0, 1}, "Lead"));
     session.mStartNow();
-    std::int32_t lead = 0;
-    std::int32_t copy = 0;
-    for (const auto& [hostID, ship] : session.mShips().mAll()) {
-        if (ship.fTeam == 0) {
-            lead = hostID;
-        } else if (ship.fTeam == 1) {
-            copy = hostID;
-        }
-    }
+    const std::int32_t lead = mShipOf(session, 0);
+    const std::int32_t copy = mShipOf(session, 1);
     ASSERT_NE(lead, 0);
     ASSERT_NE(copy, 0) << "Defender1 mirrors the attacker's ship";
-    addTeam(1);
+    mAddTeam(session, 1);
     const std::size_t mark = session.mTranscript().mEntries().size();
     session.mDestroyShip(lead);
     session.mAdvance(6.0);
 
-    const auto& entries = session.mTranscript().mEntries();
-    std::vector<std::int32_t> endReasons;
-    bool copyQueried = false;
-    for (std::size_t i = mark; i < entries.size(); ++i) {
-        const nHost::tEntry& entry = entries[i];
-        if (entry.fKind != eEntryKind::kCmd) {
-            continue;
-        }
-        copyQueried = copyQueried || (entry.fMessage.fCode == kCmdQueryDamage && entry.fMessage.fShip == copy);
-        if (entry.fMessage.fCode == kCmdTeamText && entry.fMessage.fTeam == 0 && entry.fMessage.fA[0] == 2) {
-            endReasons.push_back(entry.fMessage.fA[1]);
-        }
-    }
+    const bool copyQueried = mDamageQueriedSince(session, mark, copy);
+    const std::vector<std::int32_t> endReasons = mEndReasonsSince(session, mark, 0);
     EXPECT_FALSE(copyQueried) << "the replaced team's ship is gone";
     EXPECT_EQ(endReasons.size(), 1u) << "the attacker gets its result";
     session.mUnload();
