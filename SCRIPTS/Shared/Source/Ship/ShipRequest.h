@@ -67,10 +67,18 @@ struct tShipRequest {
 
 #if defined(_WIN32) && !defined(_WIN64)
 static_assert(sizeof(tShipRequest) == 96, "the ship request is 96 bytes");
-static_assert(offsetof(tShipRequest, fValue) == 0x0C && offsetof(tShipRequest, fTeam) == 0x20 &&
-                  offsetof(tShipRequest, fExistingShip) == 0x2C && offsetof(tShipRequest, fCustomID) == 0x30 &&
-                  offsetof(tShipRequest, fHuman) == 0x38 && offsetof(tShipRequest, fFlags) == 0x3C &&
-                  offsetof(tShipRequest, fStartSlot) == 0x44 && offsetof(tShipRequest, fValueBudget) == 0x54 &&
-                  offsetof(tShipRequest, fHullClass) == 0x58 && offsetof(tShipRequest, fName) == 0x5C,
+static_assert(offsetof(tShipRequest, fDesignName) == 0x00 && offsetof(tShipRequest, fShipName) == 0x04 &&
+                  offsetof(tShipRequest, fMaxHullClass) == 0x08 && offsetof(tShipRequest, fValue) == 0x0C &&
+                  offsetof(tShipRequest, fStartColumn) == 0x10 && offsetof(tShipRequest, fStartRow) == 0x14 &&
+                  offsetof(tShipRequest, fSecondColumn) == 0x18 && offsetof(tShipRequest, fSecondRow) == 0x1C &&
+                  offsetof(tShipRequest, fTeam) == 0x20 && offsetof(tShipRequest, fScriptID) == 0x24 &&
+                  offsetof(tShipRequest, fHostID) == 0x28 && offsetof(tShipRequest, fExistingShip) == 0x2C &&
+                  offsetof(tShipRequest, fReserved) == 0x2D && offsetof(tShipRequest, fCustomID) == 0x30 &&
+                  offsetof(tShipRequest, fClassID) == 0x34 && offsetof(tShipRequest, fHuman) == 0x38 &&
+                  offsetof(tShipRequest, fFlags) == 0x3C && offsetof(tShipRequest, fRecordValue) == 0x40 &&
+                  offsetof(tShipRequest, fStartSlot) == 0x44 && offsetof(tShipRequest, fMinHullClass) == 0x48 &&
+                  offsetof(tShipRequest, fRace) == 0x4C && offsetof(tShipRequest, fGenerationParameter) == 0x50 &&
+                  offsetof(tShipRequest, fValueBudget) == 0x54 && offsetof(tShipRequest, fHullClass) == 0x58 &&
+                  offsetof(tShipRequest, fName) == 0x5C,
               "ship request layout");
 #endif
