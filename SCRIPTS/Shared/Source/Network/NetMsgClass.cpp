@@ -216,6 +216,19 @@ tNetMsg::~tNetMsg()
     mDropNarrowText(this);
 }
 
+// The host vouches for the room of the buffers it hands to the virtual slots.
+constexpr std::size_t kHostBufferRoom = SIZE_MAX;
+
+std::int32_t tNetMsg::mWrite(std::uint8_t* buffer)
+{
+    return mWrite(buffer, kHostBufferRoom);
+}
+
+std::int32_t tNetMsg::mRead(const std::uint8_t* buffer)
+{
+    return mRead(buffer, kHostBufferRoom);
+}
+
 std::int32_t tNetMsg::mWrite(std::uint8_t* buffer, std::size_t length)
 {
     return mStream(buffer, length, 1, *this);

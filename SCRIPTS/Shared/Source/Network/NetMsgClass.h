@@ -24,9 +24,15 @@ constexpr std::int16_t kFieldWords12 = 12;    // three 4-byte words
 class tNetMsg {
 public:
     virtual const tNetMsgField* mGetFieldTable() const = 0;
-    // Stream the message to or from a buffer of the given length; both return the bytes handled.
-    virtual std::int32_t mWrite(std::uint8_t* buffer, std::size_t length);
-    virtual std::int32_t mRead(const std::uint8_t* buffer, std::size_t length);
+    // The host's way into the serializer (the plug-in's own code never calls these): stream the
+    // message to or from a buffer the host provides with enough room, as the host's calling
+    // convention has no length; both return the bytes handled.
+    virtual std::int32_t mWrite(std::uint8_t* buffer);
+    virtual std::int32_t mRead(const std::uint8_t* buffer);
+    // The same for a buffer of known length: a field that would pass its end throws
+    // nException::tOutOfBounds.
+    std::int32_t mWrite(std::uint8_t* buffer, std::size_t length);
+    std::int32_t mRead(const std::uint8_t* buffer, std::size_t length);
 
     // Streams every field of the message's table, in order: direction non-zero writes the message
     // into the buffer, zero reads it from the buffer. A field that would pass the buffer's end throws

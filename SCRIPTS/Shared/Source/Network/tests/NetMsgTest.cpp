@@ -234,6 +234,40 @@ TEST(NetMsgStream, ShortBuffersThrowOutOfBoundsInsteadOfOverrunning)
     EXPECT_THROW(message.mWrite(nullptr, 100), nException::tOutOfBounds);
 }
 
+// The host reaches the serializer through the message's virtual table: slot 1 writes and slot 2
+// reads, each with the buffer as its one argument (callee-cleans member calls on 32-bit Windows).
+#if defined(_WIN32) && !defined(_WIN64)
+#define MISSION_HOST_MEMBER_CALL __attribute__((thiscall))
+#else
+#define MISSION_HOST_MEMBER_CALL
+#endif
+using tHostStreamSlot = std::int32_t(MISSION_HOST_MEMBER_CALL*)(tNetMsg*, std::uint8_t*);
+
+tHostStreamSlot mHostSlot(tNetMsg& message, int slot)
+{
+    void* const* table = *reinterpret_cast<void* const* const*>(&message);
+    return reinterpret_cast<tHostStreamSlot>(table[slot]);
+}
+
+TEST(NetMsgStream, TheHostStreamsThroughSlotsOneAndTwoWithTheBufferAlone)
+{
+    tShipSystemsInfo message(kEvShipDestroyed);
+    message.fShip = 7;
+    message.fWideText.mAssignText("Hey");
+    message.fNarrowText = "ab";
+    tBytes buffer(128, 0xEE);
+    const std::int32_t written = mHostSlot(message, 1)(&message, buffer.data());
+    EXPECT_EQ(written, 60 + 8 + 4);
+    EXPECT_EQ(buffer[written], 0xEE) << "nothing past the message";
+
+    tShipSystemsInfo back;
+    EXPECT_EQ(mHostSlot(back, 2)(&back, buffer.data()), written);
+    EXPECT_EQ(back.fCode, kEvShipDestroyed);
+    EXPECT_EQ(back.fShip, 7);
+    EXPECT_TRUE(back.fWideText.mEqualsText("Hey"));
+    EXPECT_STREQ(back.fNarrowText, "ab");
+}
+
 TEST(Codes, NamesAndCodesComeFromOneTable)
 {
     EXPECT_STREQ(nCodes::mCommandName(kCmdRequestTimer), "kCmdRequestTimer");
