@@ -13,18 +13,44 @@ namespace nHost {
 
 namespace {
 
-void mAppendUtf8(std::string& out, std::uint32_t unit)
+void mAppendUtf8(std::string& out, std::uint32_t code)
 {
-    if (unit < 0x80) {
-        out += static_cast<char>(unit);
-    } else if (unit < 0x800) {
-        out += static_cast<char>(0xC0 | (unit >> 6));
-        out += static_cast<char>(0x80 | (unit & 0x3F));
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
     } else {
-        out += static_cast<char>(0xE0 | (unit >> 12));
-        out += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (unit & 0x3F));
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
     }
+}
+
+// A wide text's 16-bit units as UTF-8: a surrogate pair becomes its one character, and a surrogate
+// without its partner U+FFFD, so that whatever units a plug-in sends the result is valid UTF-8.
+std::string mWideToUtf8(const tString& text)
+{
+    constexpr std::uint32_t kReplacement = 0xFFFD;
+    std::string out;
+    const std::int32_t length = text.mLength();
+    for (std::int32_t i = 0; i < length; ++i) {
+        const std::uint32_t unit = text.mAt(i);
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < length && text.mAt(i + 1) >= 0xDC00 && text.mAt(i + 1) <= 0xDFFF) {
+            const std::uint32_t low = text.mAt(++i);
+            mAppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+        } else if (unit >= 0xD800 && unit <= 0xDFFF) {
+            mAppendUtf8(out, kReplacement);
+        } else {
+            mAppendUtf8(out, unit);
+        }
+    }
+    return out;
 }
 
 // A text in double quotes; quotes, backslashes, line ends and other control bytes escaped.
@@ -101,9 +127,7 @@ tMessageFields tMessageFields::mFrom(const tShipSystemsInfo& message)
         fields.fA[i] = message.fA[i];
         fields.fB[i] = message.fB[i];
     }
-    for (std::int32_t i = 0; i < message.fWideText.mLength(); ++i) {
-        mAppendUtf8(fields.fWide, message.fWideText.mAt(i));
-    }
+    fields.fWide = mWideToUtf8(message.fWideText);
     fields.fHasNarrow = message.fNarrowText != nullptr;
     if (message.fNarrowText) {
         fields.fNarrow = message.fNarrowText;

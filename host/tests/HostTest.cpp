@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 namespace {
@@ -224,6 +225,27 @@ TEST(HostTranscript, EntriesHoldEveryFieldOfAMessage)
     EXPECT_EQ(text.mNumber("team"), 2);
     EXPECT_EQ(text.mText("text"), "hello");
     EXPECT_EQ(tTranscript::mFormat(text), "    0.000 <- text ShowText team=2 text=\"hello\"");
+}
+
+TEST(HostTranscript, WideTextsBecomeValidUtf8WhateverUnitsArrive)
+{
+    struct tCase {
+        std::u16string fUnits;
+        std::string fUtf8;
+    };
+    const tCase cases[] = {
+        {u"A\u00E9\u20AC", "A\xC3\xA9\xE2\x82\xAC"},
+        {{0xD83D, 0xDE00}, "\xF0\x9F\x98\x80"},                      // a surrogate pair: one character
+        {{0xD83D, u'x'}, "\xEF\xBF\xBDx"},                             // a high surrogate alone
+        {{u'x', 0xDE00}, "x\xEF\xBF\xBD"},                             // a low surrogate alone
+        {{0xDE00, 0xD83D}, "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // the wrong order
+        {{0xD83D}, "\xEF\xBF\xBD"},                                    // cut off at the end
+    };
+    for (const tCase& c : cases) {
+        tShipSystemsInfo message(kCmdTeamText);
+        message.fWideText.mAssignUnits(c.fUnits.data(), static_cast<std::int32_t>(c.fUnits.size()));
+        EXPECT_EQ(tMessageFields::mFrom(message).fWide, c.fUtf8);
+    }
 }
 
 TEST(HostEvents, BuiltEventsAreZeroFilledAndNamedByCode)
