@@ -307,7 +307,7 @@ bool tSession::mAddShip(const tShipRecord& record)
     tShipRecord copy = record;
     const bool accepted = fEntry->mAddShip(&copy);
     mRecordOp("mAddShip", {mNumberField("team", record.fTeamIndex), mTextField("design", record.fDesignName),
-                           mTextField("name", record.fShipName), mNumberField("hullClass", record.fHullClass),
+                           mTextField("shipName", record.fShipName), mNumberField("hullClass", record.fHullClass),
                            mNumberField("recordValue", record.fRecordValue), mNumberField("result", accepted ? 1 : 0)});
     return accepted;
 }

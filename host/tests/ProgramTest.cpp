@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -448,6 +449,51 @@ TEST(TranscriptJson, StableKeysOneObjectPerLine)
         << "a file's contents follow as lines";
     EXPECT_EQ(tTranscript::mFormatJson(file),
               "{\"t\":0.000,\"kind\":\"file\",\"name\":\"log.txt\",\"bytes\":9,\"text\":\"a\\u0009b\\n\\u0002c\\n\"}");
+}
+
+// The keys of one JSON object line, in order (strings skipped over, nested values not entered).
+std::vector<std::string> mTopLevelKeys(const std::string& line)
+{
+    std::vector<std::string> keys;
+    int depth = 0;
+    bool expectKey = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '"') {
+            std::string text;
+            for (++i; i < line.size() && line[i] != '"'; ++i) {
+                text += line[i] == '\\' ? line[++i] : line[i];
+            }
+            if (depth == 1 && expectKey) {
+                keys.push_back(text);
+                expectKey = false;
+            }
+        } else if (c == '{' || c == '[') {
+            expectKey = ++depth == 1;
+        } else if (c == '}' || c == ']') {
+            --depth;
+        } else if (c == ',' && depth == 1) {
+            expectKey = true;
+        }
+    }
+    return keys;
+}
+
+TEST(TranscriptJson, EveryLineOfAPlayedBattleNamesEachKeyOnce)
+{
+    const tPlayed played = mPlay(mScenario("teams default\nevents random\nlimit 120\n"), 3);
+    ASSERT_FALSE(mFind(played, eEntryKind::kOp, "mAddShip").empty());
+    for (const tEntry& entry : played.fEntries) {
+        const std::string line = tTranscript::mFormatJson(entry);
+        std::vector<std::string> keys = mTopLevelKeys(line);
+        ASSERT_GE(keys.size(), 2u) << line;
+        EXPECT_EQ(keys[0], "t");
+        EXPECT_EQ(keys[1], "kind");
+        std::sort(keys.begin(), keys.end());
+        EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end()) << "a key given twice: " << line;
+    }
+    const auto supplied = mFind(played, eEntryKind::kOp, "mAddShip");
+    EXPECT_EQ(supplied[0]->mText("shipName"), "Player Team 1");
 }
 
 } // namespace
