@@ -26,7 +26,8 @@ public:
     tResponder() : fGenerator(1) {}
 
     // Writes the answer of a query command into the message; false when the command asks nothing.
-    //   kCmdQueryDamage       b0 = the ship's scripted damage percentage; unscripted: left as sent
+    //   kCmdQueryDamage       b0 = the ship's scripted damage percentage, else 0 for a ship the
+    //                         host has (mAddShip); a ship it does not have: left as sent (100.0)
     //   kCmdQueryShipCell     column, row of the ship (default 0, 0)
     //   kCmdQueryShipName     narrow text: the ship's name (default "Ship <host id>"), valid for the
     //                         responder's life
@@ -41,6 +42,8 @@ public:
     bool mAnswer(tShipSystemsInfo& message);
 
     void mSetDamage(std::int32_t ship, float percent) { fDamage[ship] = percent; }
+    // A ship the host has created: undamaged (0 %) until a damage answer is scripted for it.
+    void mAddShip(std::int32_t ship) { fDamage.emplace(ship, 0.0f); }
     void mSetShipCell(std::int32_t ship, std::int32_t column, std::int32_t row) { fCells[ship] = {column, row}; }
     void mSetShipName(std::int32_t ship, const std::string& name);
     void mSetCounterpart(std::int32_t ship, std::int32_t other) { fCounterparts[ship] = other; }

@@ -354,6 +354,7 @@ std::int32_t tSession::mSendRawEvent(const tShipSystemsInfo& event)
 std::int32_t tSession::mConfirmScriptShip(std::int32_t team, std::int32_t scriptID, std::int32_t classID)
 {
     const std::int32_t hostID = fShips.mAdd(team, scriptID, classID, kClassLightCruiser, 100, "").fHostID;
+    fResponder.mAddShip(hostID);
     mConfirmShip(team, scriptID, hostID, classID);
     return hostID;
 }
@@ -555,6 +556,7 @@ void tSession::mOnCreateShip(tShipRequest& request)
                                     answer.fValue, answer.fName);
             }
             fResponder.mSetShipName(ship->fHostID, answer.fName);
+            fResponder.mAddShip(ship->fHostID);
             if (request.fExistingShip) {
                 ship->fConfirmed = true;   // the plug-in is confirming it right now
             }

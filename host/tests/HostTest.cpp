@@ -68,6 +68,14 @@ TEST(HostResponder, QueriesGetScriptedAnswersOrTheDefaults)
     responder.mSetDamage(101, 42.5f);
     responder.mAnswer(damage);
     EXPECT_FLOAT_EQ(damage.mGetBFloat(0), 42.5f);
+    responder.mAddShip(101);
+    responder.mAnswer(damage);
+    EXPECT_FLOAT_EQ(damage.mGetBFloat(0), 42.5f) << "a scripted answer is kept";
+    responder.mAddShip(103);
+    damage.fShip = 103;
+    damage.mSetBFloat(0, 100.0f);
+    responder.mAnswer(damage);
+    EXPECT_FLOAT_EQ(damage.mGetBFloat(0), 0.0f) << "a ship the host has is undamaged until scripted otherwise";
 
     tShipSystemsInfo name(kCmdQueryShipName);
     name.fShip = 102;

@@ -192,7 +192,8 @@ const char* const kSampleBattle =
     "at 8 event kEvCode8000 a 4\n"
     "at 9 capture 1:1 to 0\n"
     "at 10 disengage 1:1\n"
-    "at 11 capture 1:1 to 0\n";
+    "at 11 capture 1:1 to 0\n"
+    "at 12 event kEvShipDamaged ship 1:2 a 102 1\n";
 
 struct tPlayed {
     tBattle::eOutcome fOutcome;
@@ -261,6 +262,9 @@ TEST(SampleBattle, ScenarioEventsReachThePluginOnlyWhileSubscribed)
     EXPECT_EQ(disengaged[0]->fMessage.fTeam, 0) << "its owner since the capture";
     EXPECT_EQ(mFind(played, eEntryKind::kOp, "mGetRelation").size(), 1u);
     EXPECT_EQ(mFind(played, eEntryKind::kEvent, "kEvCode8000").size(), 1u);
+    const auto damageQueries = mFind(played, eEntryKind::kCmd, "kCmdQueryDamage");
+    ASSERT_FALSE(damageQueries.empty());
+    EXPECT_EQ(damageQueries[0]->fMessage.mBFloat(0), 0.0f) << "a ship the host created and never damaged";
 
     // Timers of the sample teams fire on the clock; once the last is spent and the scenario has
     // nothing more, the battle stops before its limit.
@@ -268,7 +272,7 @@ TEST(SampleBattle, ScenarioEventsReachThePluginOnlyWhileSubscribed)
     const auto end = mFind(played, eEntryKind::kOp, "end");
     ASSERT_EQ(end.size(), 1u);
     EXPECT_EQ(end[0]->mText("reason"), "nothing is left to happen");
-    EXPECT_DOUBLE_EQ(end[0]->fTime, 11.0);
+    EXPECT_DOUBLE_EQ(end[0]->fTime, 12.0);
     const auto results = mFind(played, eEntryKind::kResult, "team");
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0]->mNumber("team"), 0);
