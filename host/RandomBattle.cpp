@@ -30,6 +30,16 @@ std::int32_t mPickRace(std::mt19937& random, std::int32_t teamMask, std::int32_t
     return races.empty() ? 0 : races[random() % races.size()];
 }
 
+// A value bound from a factor the plug-in's record gives: huge, negative or not-a-number factors
+// are held to the values a ship can have, so the conversion stays defined.
+std::int32_t mValueBound(double value)
+{
+    if (!(value > 0.0)) {
+        return 0;
+    }
+    return value < 0x7FFF ? static_cast<std::int32_t>(value) : 0x7FFF;
+}
+
 } // namespace
 
 void mDefaultTeams(const tMissionSpec& spec, std::uint32_t seed, tScenario& scenario)
@@ -90,8 +100,8 @@ void mDefaultTeams(const tMissionSpec& spec, std::uint32_t seed, tScenario& scen
                 low = 0;
                 high = 0x7FFF;
                 if (reference > 0.0 && !scenario.fTeams[i].fHuman) {
-                    low = static_cast<std::int32_t>(std::floor(entry.fLowFactor * reference));
-                    high = static_cast<std::int32_t>(std::ceil(entry.fHighFactor * reference));
+                    low = mValueBound(std::floor(entry.fLowFactor * reference));
+                    high = mValueBound(std::ceil(entry.fHighFactor * reference));
                 }
             }
             const auto fitting = nShipCatalogue::mFitting(entry.fLowClass, entry.fHighClass, low, high);

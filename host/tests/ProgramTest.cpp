@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <set>
 #include <sstream>
 
@@ -78,6 +79,29 @@ TEST_F(DefaultBattle, TeamsFromTheSpecsWithOneHumanTeam)
     EXPECT_GE(raider.fValue, static_cast<std::int32_t>(0.5 * mean)) << "factors relative to the human ships' mean";
     EXPECT_LE(raider.fValue, static_cast<std::int32_t>(mean + 1));
     EXPECT_TRUE(raider.fHullClass >= kClassFrigate && raider.fHullClass <= kClassBattleship);
+}
+
+TEST_F(DefaultBattle, FactorsBeyondAnyValueStillGiveAFittingShip)
+{
+    const float huge = 1.0e30f;
+    const float factors[][2] = {{1.5f, huge}, {std::numeric_limits<float>::quiet_NaN(), 1.0f}, {-huge, huge}};
+    for (const auto& pair : factors) {
+        tMissionSpec spec;
+        mAddTeam(spec, "Player", 0, true, 0, {tShipStrength(6, 6, 0, 0x7FFF)}, 0, -1);
+        mAddTeam(spec, "Raiders", 1, false, 1, {tShipStrength(3, 12, pair[0], pair[1])}, 0, -1);
+        tScenario scenario;
+        nRandomBattle::mDefaultTeams(spec, 1, scenario);
+        ASSERT_EQ(scenario.fShips.size(), 2u);
+        const double mean = scenario.fShips[0].fValue;
+        const tScenarioShip& raider = scenario.fShips[1];
+        EXPECT_TRUE(raider.fHullClass >= kClassFrigate && raider.fHullClass <= kClassBattleship);
+        if (pair[0] > 0.0f) {
+            EXPECT_GE(raider.fValue, pair[0] * mean) << "the window's low end holds";
+        }
+        if (pair[1] == 1.0f) {
+            EXPECT_LE(raider.fValue, mean) << "the window's high end holds";
+        }
+    }
 }
 
 TEST_F(DefaultBattle, TheSameSeedGivesTheSameTeams)
