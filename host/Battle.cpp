@@ -254,8 +254,10 @@ bool tBattle::mEnded() const
 
 void tBattle::mAfterCall()
 {
-    // The host confirms every ship it created as soon as the plug-in's call returns.
+    // The host confirms every ship it created as soon as the plug-in's call returns, then answers
+    // the stores queries of the call.
     fSession.mConfirmCreatedShips();
+    fSession.mAnswerStoresQueries();
 }
 
 std::vector<tRandomShip> tBattle::mShipsInPlay() const

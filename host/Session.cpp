@@ -430,6 +430,47 @@ std::int32_t tSession::mCaptureShip(std::int32_t hostID, std::int32_t newOwner)
     return mSendShipEvent(event);
 }
 
+namespace {
+
+// What a ship carries until the plug-in sets its stores, maximum and count alike, by store kind
+// 0 to 6 (type I drones, type IV drones, spare parts, marines, small mines or transporter bombs,
+// nuclear space mines, transporter items); nothing of any other kind.
+std::int32_t mDefaultStores(std::int32_t kind)
+{
+    constexpr std::int32_t kDefaults[] = {12, 4, 4, 8, 2, 1, 0};
+    return kind >= 0 && kind < 7 ? kDefaults[kind] : 0;
+}
+
+} // namespace
+
+tSession::tStores& tSession::mStoresOf(std::int32_t hostID, std::int32_t kind)
+{
+    const auto key = std::make_pair(hostID, kind);
+    auto found = fStores.find(key);
+    if (found == fStores.end()) {
+        found = fStores.emplace(key, tStores{mDefaultStores(kind), mDefaultStores(kind)}).first;
+    }
+    return found->second;
+}
+
+void tSession::mAnswerStoresQueries()
+{
+    for (int sent = 0; sent < kMaxStoresReports && !fStoresQueries.empty() && fEntry; ++sent) {
+        const tStoresQuery query = fStoresQueries.front();
+        fStoresQueries.pop_front();
+        const tHostShip* ship = fShips.mFind(query.fHostID);
+        if (!ship) {
+            continue;
+        }
+        const tStores& stores = mStoresOf(query.fHostID, query.fStoreKind);
+        tShipSystemsInfo report = mMakeShipEvent(kEvStoresReport, query.fHostID, ship->fOwner);
+        report.fA[0] = query.fReportKind;
+        report.fA[1] = query.fStoreKind;
+        report.fA[3] = query.fReportKind == 2 ? stores.fMaximum : stores.fCount;
+        mSendShipEvent(report);
+    }
+}
+
 void tSession::mAdvance(double seconds)
 {
     const double until = fClock.mNow() + (seconds > 0.0 ? seconds : 0.0);
@@ -480,6 +521,12 @@ void tSession::mOnSendMsg(tShipSystemsInfo& message)
             if (tHostShip* ship = fShips.mFind(message.fShip)) {
                 ship->fRemoved = true;
             }
+        }
+        // A query is answered once the plug-in's call has returned; setting stores sets the count.
+        if (a[0] == 1 && (a[1] == 3 || a[1] == 4) && fShips.mFind(message.fShip)) {
+            fStoresQueries.push_back({message.fShip, a[1] == 4 ? 2 : 0, a[2]});
+        } else if (a[0] == 1 && a[1] == 2 && fShips.mFind(message.fShip)) {
+            mStoresOf(message.fShip, a[2]).fCount = a[4];
         }
         break;
     case kCmdSetShipName:

@@ -18,8 +18,10 @@
 #include "platform/DynamicLibrary.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace nHost {
 
@@ -99,6 +101,15 @@ public:
     std::int32_t mDisengageShip(std::int32_t hostID);
     std::int32_t mCaptureShip(std::int32_t hostID, std::int32_t newOwner);
 
+    // Answers the stores queries (kCmdShipStores) the plug-in sent so far, in order, each with a
+    // kEvStoresReport sent while the ship is subscribed: the initial query with the maximum (report
+    // kind 2), the other with the count (report kind 0), both as the host's stores table holds them
+    // (documented defaults per store kind until the plug-in sets a count). At most
+    // kMaxStoresReports per call, so that a plug-in asking again on every report cannot hold the
+    // host at one instant; the rest wait for the next call.
+    void mAnswerStoresQueries();
+    static constexpr int kMaxStoresReports = 1000;
+
     // Moves the virtual clock forward, delivering every timer due on the way in clock order.
     void mAdvance(double seconds);
     // Delivers the earliest timer due at or before `until` (the clock moves to its time); false when
@@ -147,6 +158,18 @@ private:
     tClock fClock;
     tShips fShips;
     std::map<std::int32_t, tTeamOutcome> fOutcomes;
+    struct tStoresQuery {
+        std::int32_t fHostID;
+        std::int32_t fReportKind;
+        std::int32_t fStoreKind;
+    };
+    std::deque<tStoresQuery> fStoresQueries;
+    struct tStores {
+        std::int32_t fMaximum;
+        std::int32_t fCount;
+    };
+    std::map<std::pair<std::int32_t, std::int32_t>, tStores> fStores;   // by host identifier and kind
+    tStores& mStoresOf(std::int32_t hostID, std::int32_t kind);
     bool fSupplyPending = false;   // the next CreateShip answers the ship of mSupplyShip
     tCreateAnswer fSupplyAnswer;
     int fDepth = 0;
