@@ -2,6 +2,7 @@
 #include "String/String.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 
@@ -10,6 +11,20 @@ const char* const kUninitialized = "Access to uninitialized iterator";
 const char* const kPastBounds = "Access past bounds of tString";
 const char* const kBadIndex = "Invalid index for dereference of tString";
 } // namespace
+
+// The offsets the host reads inside a message object (32-bit build).
+struct tString::tLayoutCheck {
+#if defined(_WIN32) && !defined(_WIN64)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"   // fixed by the host's ABI, not by the language
+    static_assert(offsetof(tString, fOwnedBlock) == 0x04, "three owned words at 0x04");
+    static_assert(offsetof(tString, fReserve) == 0x10, "fReserve at 0x10");
+    static_assert(offsetof(tString, fLength) == 0x14, "fLength at 0x14");
+    static_assert(offsetof(tString, fUnits) == 0x18, "fUnits at 0x18");
+    static_assert(sizeof(tString) == 40, "tString is 40 bytes");
+#pragma GCC diagnostic pop
+#endif
+};
 
 tString::tPosition::tPosition(std::int32_t index, const tString* string) : fIndex(index), fString(string)
 {
@@ -192,7 +207,8 @@ std::int32_t tString::mFind(const tString& other, std::int32_t start) const
 {
     start = std::max(start, 0);
     const std::int32_t last = fLength - other.fLength;
-    if (last - start < 0) {
+    // The same test as last - start < 0, without overflowing for a start near the largest int32.
+    if (start > last) {
         return -1;
     }
     for (std::int32_t p = start; p <= last; ++p) {

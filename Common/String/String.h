@@ -53,6 +53,8 @@ public:
     const char16_t* mUnits() const { return fUnits.begin(); }
 
 private:
+    struct tLayoutCheck;   // static checks of the field offsets, which need access to them
+
     void mMakeRoom(std::int32_t count);
 
     // An object the string may own through its third word.
@@ -69,6 +71,3 @@ private:
     nHostLayout::tHostVector<char16_t> fUnits;
 };
 
-#if defined(_WIN32) && !defined(_WIN64)
-static_assert(sizeof(tString) == 40, "tString is 40 bytes in the 32-bit build");
-#endif

@@ -91,6 +91,9 @@ TEST(String, FindAndEquals)
     EXPECT_EQ(line.mFindText("Space Map", 0), 17);
     EXPECT_EQ(line.mFindText("", 5), 5);
     EXPECT_EQ(line.mFindText("Map!", 0), -1);
+    // A start far past the end: no arithmetic overflow, just not found.
+    EXPECT_EQ(tString().mFindText("ab", INT32_MAX), -1);
+    EXPECT_EQ(line.mFindText("", INT32_MAX), -1);
 
     EXPECT_TRUE(tString().mEqualsText(""));
     EXPECT_TRUE(tString("abc").mEqualsText("abc"));
