@@ -33,4 +33,4 @@ std::string mLoadUnloadName(const std::string& plugin);
 std::string mBattleName(const std::string& deliverable);
 std::string mSessionLoadName(const std::string& deliverable);
 
-} // namespace nBench
+}  // namespace nBench

@@ -86,7 +86,9 @@ public:
 };
 
 // The host's side: every message is taken and left alone, as a host that only listens would.
-void MISSION_CALLBACK mIgnoreMessage(tShipSystemsInfo*) {}
+void MISSION_CALLBACK mIgnoreMessage(tShipSystemsInfo*)
+{
+}
 
 // The mission with its teams and staying ships, started (every actor registered), built once.
 class tDispatchFixture {
@@ -235,7 +237,7 @@ void BM_BareVirtualCalls64(benchmark::State& state)
 }
 BENCHMARK(BM_BareVirtualCalls64)->Apply(nBench::mRepeated);
 
-} // namespace
+}  // namespace
 
 tScript* CreateMissionScript()
 {

@@ -19,7 +19,7 @@ namespace {
 // Microseconds per iteration of every benchmark that ran, by name.
 class tRatioReporter : public benchmark::ConsoleReporter {
 public:
-    tRatioReporter() : ConsoleReporter(OO_Tabular) {}   // plain text, also in a log file
+    tRatioReporter() : ConsoleReporter(OO_Tabular) {}  // plain text, also in a log file
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -91,21 +91,24 @@ void mPrintRatios(const tRatioReporter& reporter)
         reporter.mTime(nBench::kClockPair, clock)) {
         const double net = subject - clock;
         const double ratio = net / baseline;
-        std::printf("  dispatch of one kEvShipDestroyed through 64 actors: %.3f us (%.3f us measured, less %.3f us of "
+        std::printf("  dispatch of one kEvShipDestroyed through 64 actors: %.3f us (%.3f us measured, less "
+                    "%.3f us of "
                     "clock reads) = %.2f x 64 bare virtual calls (%.3f us); target at most 3 x: %s\n",
                     net, subject, clock, ratio, baseline, mVerdict(ratio <= 3.0));
     }
 
-    if (reporter.mTime(nBench::mOperation0Name(), subject) && reporter.mTime(nBench::mMapTextCopyName(), baseline)) {
-        std::printf("  operation 0 of Picket01_XR (19 maps of 40 x 40 into the spec record): %.1f us = %.1f x one copy "
+    if (reporter.mTime(nBench::mOperation0Name(), subject) &&
+        reporter.mTime(nBench::mMapTextCopyName(), baseline)) {
+        std::printf("  operation 0 of Picket01_XR (19 maps of 40 x 40 into the spec record): %.1f us = %.1f "
+                    "x one copy "
                     "of its map text (%.2f us); target under 500 us: %s\n",
                     subject, subject / baseline, baseline, mVerdict(subject < 500.0));
     }
 
     if (kDeliverables[0].fName && reporter.mTime(nBench::mLoadUnloadName(kDeliverables[0].fName), subject) &&
         reporter.mTime(nBench::mLoadUnloadName("empty-library"), baseline)) {
-        std::printf("  load and unload of %s: %.1f us = %.2f x an empty library (%.1f us)\n", kDeliverables[0].fName,
-                    subject, subject / baseline, baseline);
+        std::printf("  load and unload of %s: %.1f us = %.2f x an empty library (%.1f us)\n",
+                    kDeliverables[0].fName, subject, subject / baseline, baseline);
     }
 
     // The battles' target holds for all deliverables together: it is judged only when every one ran.
@@ -117,21 +120,23 @@ void mPrintRatios(const tRatioReporter& reporter)
         const std::string battle = nBench::mBattleName(plugin->fName);
         if (reporter.mFailed(battle)) {
             std::printf("  default battle of %s: FAILED (see above)\n", plugin->fName);
-        } else if (reporter.mTime(battle, subject) && reporter.mTime(nBench::mSessionLoadName(plugin->fName), baseline)) {
-            std::printf("  default battle of %s, load to unload: %.0f us = %.1f x its load and unload by the host "
-                        "library (%.0f us)\n",
-                        plugin->fName, subject, subject / baseline, baseline);
+        } else if (reporter.mTime(battle, subject) &&
+                   reporter.mTime(nBench::mSessionLoadName(plugin->fName), baseline)) {
+            std::printf(
+                "  default battle of %s, load to unload: %.0f us = %.1f x its load and unload by the host "
+                "library (%.0f us)\n",
+                plugin->fName, subject, subject / baseline, baseline);
             total += subject;
             ++battles;
         }
     }
     if (battles > 0 && battles == deliverables) {
-        std::printf("  default battles of all %d deliverables together: %.1f ms; target under 1000 ms: %s\n", battles,
-                    total / 1000.0, mVerdict(total < 1e6));
+        std::printf("  default battles of all %d deliverables together: %.1f ms; target under 1000 ms: %s\n",
+                    battles, total / 1000.0, mVerdict(total < 1e6));
     }
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

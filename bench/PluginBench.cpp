@@ -45,7 +45,7 @@ const tBenchPlugin* mFindPlugin(const char* name)
 struct tLoadedPlugin {
     nPlatform::tDynamicLibrary fLibrary;
     tScriptEntry* fEntry = nullptr;
-    std::vector<std::string> fMapText;   // operations 7 and 8, read once
+    std::vector<std::string> fMapText;  // operations 7 and 8, read once
     std::size_t fMapTextBytes = 0;
 };
 
@@ -55,12 +55,13 @@ bool mLoadOperation0Plugin(std::string& error)
 {
     const tBenchPlugin* plugin = mFindPlugin(kOperation0Plugin);
     if (!plugin) {
-        return true;   // not built: its two benchmarks are left out
+        return true;  // not built: its two benchmarks are left out
     }
     // A copy of its own in the current (scratch) folder: loading the built file itself would share
     // one loaded image, and its statics, with the other benchmarks' loads of the same plug-in, and
     // their unloads would unload nothing.
-    const std::filesystem::path copy = std::filesystem::absolute(std::string("operation0-") + kOperation0Plugin + ".scr");
+    const std::filesystem::path copy =
+        std::filesystem::absolute(std::string("operation0-") + kOperation0Plugin + ".scr");
     std::error_code code;
     std::filesystem::copy_file(plugin->fPath, copy, std::filesystem::copy_options::overwrite_existing, code);
     if (code) {
@@ -87,7 +88,8 @@ bool mLoadOperation0Plugin(std::string& error)
     }
     for (const tMapVariant& variant : spec->fMapVariants) {
         if (variant.fMapText != nullptr) {
-            error = std::string(kOperation0Plugin) + ": map " + variant.fVariantName.c_str() + " does not parse completely";
+            error = std::string(kOperation0Plugin) + ": map " + variant.fVariantName.c_str() +
+                    " does not parse completely";
             return false;
         }
     }
@@ -167,7 +169,8 @@ void BM_DefaultBattle(benchmark::State& state, const char* path)
         const nHost::tBattle::eOutcome outcome = battle.mRun();
         session.mUnload();
         if (outcome != nHost::tBattle::eOutcome::kEnded) {
-            const std::string why = "the battle under seed " + std::to_string(seed % kBattleSeeds + 1) + " did not end";
+            const std::string why =
+                "the battle under seed " + std::to_string(seed % kBattleSeeds + 1) + " did not end";
             state.SkipWithError(why.c_str());
             break;
         }
@@ -175,7 +178,7 @@ void BM_DefaultBattle(benchmark::State& state, const char* path)
     }
 }
 
-} // namespace
+}  // namespace
 
 void mUnloadPlugins()
 {
@@ -229,10 +232,11 @@ bool mRegisterPluginBenchmarks(std::string& error)
             ->Apply(mRepeated);
     }
     for (const tBenchPlugin* plugin = kDeliverables; plugin->fName; ++plugin) {
-        benchmark::RegisterBenchmark(mSessionLoadName(plugin->fName).c_str(), BM_SessionLoadUnload, plugin->fPath);
+        benchmark::RegisterBenchmark(mSessionLoadName(plugin->fName).c_str(), BM_SessionLoadUnload,
+                                     plugin->fPath);
         benchmark::RegisterBenchmark(mBattleName(plugin->fName).c_str(), BM_DefaultBattle, plugin->fPath);
     }
     return true;
 }
 
-} // namespace nBench
+}  // namespace nBench

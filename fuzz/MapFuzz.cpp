@@ -56,14 +56,15 @@ void checkVariant(const tMapVariant& variant, const char* name, const tMapCatalo
         check(object.fLabel.empty() || object.fKind == tMapVariant::kKindPlacement);
         if (i > 0) {
             const tMapObject& before = variant.fObjects[i - 1];
-            check(before.fRow < object.fRow || (before.fRow == object.fRow && before.fColumn < object.fColumn));
+            check(before.fRow < object.fRow ||
+                  (before.fRow == object.fRow && before.fColumn < object.fColumn));
         }
     }
     // The catalogue only ever gains the characters looked up.
     check(catalogue.fCatalogueValues.size() <= 256 && catalogue.fCatalogueLabels.size() <= 256);
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

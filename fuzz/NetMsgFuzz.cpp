@@ -25,11 +25,16 @@ class tEveryKindMsg : public tNetMsg {
 public:
     tEveryKindMsg()
     {
-        fTable = {{1, mOffset(&fByte)},          {2, mOffset(&fHalf)},
-                  {4, mOffset(&fWord)},          {8, mOffset(&fLong)},
-                  {kFieldWords12, mOffset(fTriple)}, {kFieldWideText, mOffset(&fWideText)},
-                  {kFieldNarrowText, mOffset(&fNarrowText)}, {kFieldByteVector, mOffset(&fVector)},
-                  {-6, mOffset(fBlock)},         {kFieldEnd, 0}};
+        fTable = {{1, mOffset(&fByte)},
+                  {2, mOffset(&fHalf)},
+                  {4, mOffset(&fWord)},
+                  {8, mOffset(&fLong)},
+                  {kFieldWords12, mOffset(fTriple)},
+                  {kFieldWideText, mOffset(&fWideText)},
+                  {kFieldNarrowText, mOffset(&fNarrowText)},
+                  {kFieldByteVector, mOffset(&fVector)},
+                  {-6, mOffset(fBlock)},
+                  {kFieldEnd, 0}};
     }
     tEveryKindMsg(const tEveryKindMsg&) = delete;
     tEveryKindMsg& operator=(const tEveryKindMsg&) = delete;
@@ -99,7 +104,7 @@ void fuzzMessage(const std::uint8_t* data, std::size_t size)
     check(writtenOut(copy, first.size()) == first);
 }
 
-} // namespace
+}  // namespace
 
 // Byte 0 picks the message (even: the system's message, odd: every field kind); the rest is the
 // buffer handed to the serializer, with its exact length.

@@ -36,7 +36,7 @@ std::vector<fs::path> inputsOf(const fs::path& path)
     return inputs;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -48,7 +48,8 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "fuzz replay: cannot open %s\n", input.string().c_str());
                 return 1;
             }
-            const std::vector<char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            const std::vector<char> bytes((std::istreambuf_iterator<char>(file)),
+                                          std::istreambuf_iterator<char>());
             std::fprintf(stderr, "replay %s (%zu bytes)\n", input.string().c_str(), bytes.size());
             LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
             ++replayed;

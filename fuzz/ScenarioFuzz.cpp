@@ -68,7 +68,7 @@ void checkScenario(const nHost::tScenario& scenario)
     }
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
@@ -85,7 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         check(error.fFile == kFileName);
         check(error.fLine >= 1 && error.fLine <= lines);
         check(error.fMessage.rfind("expected ", 0) == 0);
-        check(error.mText().rfind(std::string(kFileName) + ":" + std::to_string(error.fLine) + ": expected ", 0) == 0);
+        check(error.mText().rfind(std::string(kFileName) + ":" + std::to_string(error.fLine) + ": expected ",
+                                  0) == 0);
     }
 
     // The same text, the same answer.
@@ -93,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     nHost::tScenarioError againError;
     check(nHost::mParseScenario(text, kFileName, again, againError) == parsed);
     check(againError.mText() == error.mText());
-    check(again.fActions.size() == scenario.fActions.size() && again.fShips.size() == scenario.fShips.size() &&
-          again.fTeams.size() == scenario.fTeams.size());
+    check(again.fActions.size() == scenario.fActions.size() &&
+          again.fShips.size() == scenario.fShips.size() && again.fTeams.size() == scenario.fTeams.size());
     return 0;
 }

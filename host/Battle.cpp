@@ -30,7 +30,7 @@ bool mNamesShip(const tScenarioAction& action)
     return action.fShip.mIsSet() || action.fOther.mIsSet();
 }
 
-} // namespace
+}  // namespace
 
 tBattle::tBattle(tSession& session, const tScenario& scenario, std::uint32_t seed,
                  std::optional<std::int32_t> mapRequest)
@@ -83,8 +83,9 @@ bool tBattle::mSetUp()
         const tTeamSpec* teamSpec = nullptr;
         if (team.fSpec) {
             if (*team.fSpec >= specCount || !spec->fTeamSpecs[*team.fSpec]) {
-                fError = fScenario.fFile + ":" + std::to_string(team.fLine) + ": the mission has no team spec " +
-                         std::to_string(*team.fSpec) + " (it has " + std::to_string(specCount) + ")";
+                fError = fScenario.fFile + ":" + std::to_string(team.fLine) +
+                         ": the mission has no team spec " + std::to_string(*team.fSpec) + " (it has " +
+                         std::to_string(specCount) + ")";
                 return false;
             }
             teamSpec = spec->fTeamSpecs[*team.fSpec];
@@ -96,8 +97,9 @@ bool tBattle::mSetUp()
             }
         }
         if (!teamSpec && !team.fClassKey) {
-            fError = fScenario.fFile + ":" + std::to_string(team.fLine) + ": the mission has no team spec for team " +
-                     std::to_string(team.fIndex) + "; name one with 'spec K' or a class with 'class C'";
+            fError = fScenario.fFile + ":" + std::to_string(team.fLine) +
+                     ": the mission has no team spec for team " + std::to_string(team.fIndex) +
+                     "; name one with 'spec K' or a class with 'class C'";
             return false;
         }
         tTeamRecord record;
@@ -105,8 +107,9 @@ bool tBattle::mSetUp()
         record.fRace = team.fRace;
         record.fHuman = team.fHuman ? 1 : 0;
         record.fClassID = team.fClassKey ? *team.fClassKey : teamSpec->fClassKey;
-        record.fSide = team.fSide ? *team.fSide
-                                  : (teamSpec && teamSpec->fSpareValue >= 0 ? teamSpec->fSpareValue : team.fIndex);
+        record.fSide = team.fSide
+                           ? *team.fSide
+                           : (teamSpec && teamSpec->fSpareValue >= 0 ? teamSpec->fSpareValue : team.fIndex);
         records.push_back(record);
         races.push_back(team.fRace);
         fTeams.push_back(team.fIndex);
@@ -128,7 +131,8 @@ bool tBattle::mSetUp()
     tMissionSetup setup;
     mFillList(setup.fRaceCandidates1, fScenario.fRaces1.value_or(races), kTeamRace);
     mFillList(setup.fRaceCandidates2, fScenario.fRaces2.value_or(races), kTeamRace);
-    mFillList(setup.fChoiceCandidates, fScenario.fChoices.value_or(std::vector<std::int32_t>{}), kChoiceListEnd);
+    mFillList(setup.fChoiceCandidates, fScenario.fChoices.value_or(std::vector<std::int32_t>{}),
+              kChoiceListEnd);
     setup.fMapRequest = fMapRequest ? *fMapRequest : fScenario.fMap.value_or(-1);
     setup.fMode = fScenario.fMode;
     setup.fSetupYear = fScenario.fYear;
@@ -146,7 +150,8 @@ bool tBattle::mSetUp()
         fSession.mAddTeam(record);
     }
     for (const tScenarioShip& ship : fSetup->fShips) {
-        const std::int32_t before = fSession.mShips().mAll().empty() ? 0 : fSession.mShips().mAll().rbegin()->first;
+        const std::int32_t before =
+            fSession.mShips().mAll().empty() ? 0 : fSession.mShips().mAll().rbegin()->first;
         fSession.mSupplyShip(ship.fTeam, ship.fDesign, ship.fName, ship.fHullClass, ship.fValue);
         if (!ship.fLabel.empty()) {
             // The label names the first ship the host created for the team during the operation.
@@ -182,8 +187,9 @@ void tBattle::mPlay()
             timed.push_back(&action);
         }
     }
-    std::stable_sort(timed.begin(), timed.end(),
-                     [](const tScenarioAction* a, const tScenarioAction* b) { return *a->fTime < *b->fTime; });
+    std::stable_sort(timed.begin(), timed.end(), [](const tScenarioAction* a, const tScenarioAction* b) {
+        return *a->fTime < *b->fTime;
+    });
     std::size_t next = 0;
 
     while (!mEnded()) {
@@ -228,7 +234,8 @@ void tBattle::mPlay()
         }
         // Nothing left that could move the battle on: no scenario events, no timers, no random
         // events that have a ship to act on.
-        if (next >= timed.size() && fSession.mClock().mArmed().empty() && (!fRandom || mShipsInPlay().empty())) {
+        if (next >= timed.size() && fSession.mClock().mArmed().empty() &&
+            (!fRandom || mShipsInPlay().empty())) {
             fStopReason = "nothing is left to happen";
             return;
         }
@@ -267,7 +274,8 @@ std::vector<tRandomShip> tBattle::mShipsInPlay() const
     for (const auto& [hostID, ship] : fSession.mShips().mAll()) {
         if (ship.fConfirmed && ship.mIsActive() && teams.count(ship.fOwner)) {
             const auto damage = fDamage.find(hostID);
-            ships.push_back(tRandomShip{hostID, ship.fOwner, damage == fDamage.end() ? 0.0f : damage->second});
+            ships.push_back(
+                tRandomShip{hostID, ship.fOwner, damage == fDamage.end() ? 0.0f : damage->second});
         }
     }
     return ships;
@@ -276,8 +284,7 @@ std::vector<tRandomShip> tBattle::mShipsInPlay() const
 std::int32_t tBattle::mResolve(const tShipRef& ref) const
 {
     switch (ref.fKind) {
-    case tShipRef::eKind::kHostID:
-        return fSession.mShips().mAll().count(ref.fHostID) ? ref.fHostID : 0;
+    case tShipRef::eKind::kHostID: return fSession.mShips().mAll().count(ref.fHostID) ? ref.fHostID : 0;
     case tShipRef::eKind::kLabel: {
         const auto found = fLabels.find(ref.fLabel);
         return found == fLabels.end() ? 0 : found->second;
@@ -347,8 +354,9 @@ void tBattle::mSendHostEvent(tShipSystemsInfo event, bool raw, int line, const s
         break;
     }
     if (result < 0) {
-        mSkipped(line, what, "ship " + std::to_string(event.fShip) + " is not subscribed to " +
-                                 nCodes::mEventName(event.fCode));
+        mSkipped(line, what,
+                 "ship " + std::to_string(event.fShip) + " is not subscribed to " +
+                     nCodes::mEventName(event.fCode));
     }
 }
 
@@ -504,4 +512,4 @@ void tBattle::mRecordResults()
     }
 }
 
-} // namespace nHost
+}  // namespace nHost

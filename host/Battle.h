@@ -31,7 +31,8 @@ public:
 
     // The scenario must outlive the battle. The seed seeds the host's Random answers, the default
     // teams and the random events.
-    tBattle(tSession& session, const tScenario& scenario, std::uint32_t seed, std::optional<std::int32_t> mapRequest);
+    tBattle(tSession& session, const tScenario& scenario, std::uint32_t seed,
+            std::optional<std::int32_t> mapRequest);
 
     eOutcome mRun();
     const std::string& mError() const { return fError; }
@@ -57,18 +58,18 @@ private:
 
     tSession& fSession;
     const tScenario& fScenario;
-    tScenario fDefault;              // teams and ships of `teams default`
-    const tScenario* fSetup;         // where the teams and ships come from
+    tScenario fDefault;       // teams and ships of `teams default`
+    const tScenario* fSetup;  // where the teams and ships come from
     std::uint32_t fSeed;
     std::optional<std::int32_t> fMapRequest;
     std::string fError;
-    std::vector<std::int32_t> fTeams;   // indexes, ascending
+    std::vector<std::int32_t> fTeams;  // indexes, ascending
     std::vector<std::int32_t> fHumans;
-    std::map<std::string, std::int32_t> fLabels;   // label -> host identifier
-    std::map<std::int32_t, float> fDamage;         // host identifier -> the damage answered
+    std::map<std::string, std::int32_t> fLabels;  // label -> host identifier
+    std::map<std::int32_t, float> fDamage;        // host identifier -> the damage answered
     std::optional<tRandomEvents> fRandom;
     double fLimit = kDefaultTimeLimit;
-    std::string fStopReason;   // why a battle that did not end stopped
+    std::string fStopReason;  // why a battle that did not end stopped
 };
 
-} // namespace nHost
+}  // namespace nHost

@@ -5,7 +5,8 @@
 
 namespace nHost {
 
-void tClock::mArm(std::int32_t kind, std::int32_t actor, std::int32_t state, std::int32_t timerID, float seconds)
+void tClock::mArm(std::int32_t kind, std::int32_t actor, std::int32_t state, std::int32_t timerID,
+                  float seconds)
 {
     mCancel(actor, state, timerID);
     const double delay = std::isfinite(seconds) && seconds > 0.0f ? static_cast<double>(seconds) : 0.0;
@@ -27,8 +28,8 @@ std::optional<tArmedTimer> tClock::mTakeDue(double until)
 {
     auto best = fArmed.end();
     for (auto at = fArmed.begin(); at != fArmed.end(); ++at) {
-        if (at->fDue <= until &&
-            (best == fArmed.end() || at->fDue < best->fDue || (at->fDue == best->fDue && at->fOrder < best->fOrder))) {
+        if (at->fDue <= until && (best == fArmed.end() || at->fDue < best->fDue ||
+                                  (at->fDue == best->fDue && at->fOrder < best->fOrder))) {
             best = at;
         }
     }
@@ -48,4 +49,4 @@ void tClock::mMoveTo(double time)
     }
 }
 
-} // namespace nHost
+}  // namespace nHost

@@ -10,7 +10,7 @@ namespace nHost {
 
 struct tArmedTimer {
     double fDue = 0.0;
-    std::uint64_t fOrder = 0;   // arming order: breaks ties between timers due at the same time
+    std::uint64_t fOrder = 0;  // arming order: breaks ties between timers due at the same time
     std::int32_t fKind = 0;
     std::int32_t fActor = 0;
     std::int32_t fState = 0;
@@ -40,4 +40,4 @@ private:
     std::vector<tArmedTimer> fArmed;
 };
 
-} // namespace nHost
+}  // namespace nHost

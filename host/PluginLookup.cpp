@@ -24,7 +24,7 @@ bool mIsFile(const fs::path& path)
     return fs::is_regular_file(path, error);
 }
 
-} // namespace
+}  // namespace
 
 std::string mScriptDir(const std::string& option)
 {
@@ -97,5 +97,5 @@ bool mFind(const std::string& argument, const std::string& scriptDir, std::strin
     return false;
 }
 
-} // namespace nPluginLookup
-} // namespace nHost
+}  // namespace nPluginLookup
+}  // namespace nHost

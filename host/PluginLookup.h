@@ -21,5 +21,5 @@ std::vector<std::string> mDeliverables(const std::string& scriptDir);
 // nothing is found.
 bool mFind(const std::string& argument, const std::string& scriptDir, std::string& path, std::string& error);
 
-} // namespace nPluginLookup
-} // namespace nHost
+}  // namespace nPluginLookup
+}  // namespace nHost

@@ -40,14 +40,15 @@ std::int32_t mValueBound(double value)
     return value < 0x7FFF ? static_cast<std::int32_t>(value) : 0x7FFF;
 }
 
-} // namespace
+}  // namespace
 
 void mDefaultTeams(const tMissionSpec& spec, std::uint32_t seed, tScenario& scenario)
 {
     std::mt19937 random(seed ^ 0x7EA35u);
-    const std::int32_t count =
-        spec.fTeamSpecCount < 0 ? 0 : (spec.fTeamSpecCount > tMissionSpec::kMaxTeamSpecs ? tMissionSpec::kMaxTeamSpecs
-                                                                                          : spec.fTeamSpecCount);
+    const std::int32_t count = spec.fTeamSpecCount < 0 ? 0
+                                                       : (spec.fTeamSpecCount > tMissionSpec::kMaxTeamSpecs
+                                                              ? tMissionSpec::kMaxTeamSpecs
+                                                              : spec.fTeamSpecCount);
     std::int32_t human = -1;
     for (std::int32_t k = 0; k < count && human < 0; ++k) {
         const tTeamSpec* team = spec.fTeamSpecs[k];
@@ -86,8 +87,9 @@ void mDefaultTeams(const tMissionSpec& spec, std::uint32_t seed, tScenario& scen
     double reference = 0.0;
     for (std::size_t i : order) {
         const tTeamSpec& team = *spec.fTeamSpecs[specOf[i]];
-        const std::string teamName =
-            team.fTeamName.empty() ? "Team " + std::to_string(team.fTeamIndex) : std::string(team.fTeamName.mData(), team.fTeamName.mLength());
+        const std::string teamName = team.fTeamName.empty()
+                                         ? "Team " + std::to_string(team.fTeamIndex)
+                                         : std::string(team.fTeamName.mData(), team.fTeamName.mLength());
         std::int32_t total = 0;
         std::int32_t made = 0;
         for (const tShipStrength& entry : team.fStrength.fShips) {
@@ -105,9 +107,9 @@ void mDefaultTeams(const tMissionSpec& spec, std::uint32_t seed, tScenario& scen
                 }
             }
             const auto fitting = nShipCatalogue::mFitting(entry.fLowClass, entry.fHighClass, low, high);
-            const tShipDesign& design = fitting.empty()
-                                            ? nShipCatalogue::mNearest(entry.fLowClass, entry.fHighClass, low, high)
-                                            : *fitting[random() % fitting.size()];
+            const tShipDesign& design =
+                fitting.empty() ? nShipCatalogue::mNearest(entry.fLowClass, entry.fHighClass, low, high)
+                                : *fitting[random() % fitting.size()];
             tScenarioShip ship;
             ship.fTeam = team.fTeamIndex;
             ship.fDesign = design.fName;
@@ -123,14 +125,15 @@ void mDefaultTeams(const tMissionSpec& spec, std::uint32_t seed, tScenario& scen
     }
 }
 
-} // namespace nRandomBattle
+}  // namespace nRandomBattle
 
 tRandomEvents::tRandomEvents(std::uint32_t seed) : fRandom(seed ^ 0xBA771Eu)
 {
     fNext = 10.0 + mNext(21);
 }
 
-tRandomEvent tRandomEvents::mPick(const std::vector<tRandomShip>& inPlay, const std::vector<std::int32_t>& teams)
+tRandomEvent tRandomEvents::mPick(const std::vector<tRandomShip>& inPlay,
+                                  const std::vector<std::int32_t>& teams)
 {
     const double now = fNext;
     fNext = now + 5.0 + mNext(26);
@@ -148,7 +151,7 @@ tRandomEvent tRandomEvents::mPick(const std::vector<tRandomShip>& inPlay, const 
     }
     std::uint32_t roll = mNext(100);
     if (roll >= 80 && roll < 90 && others.empty()) {
-        roll = 0;   // nobody to capture it: damage instead
+        roll = 0;  // nobody to capture it: damage instead
     }
     if (roll < 45) {
         std::vector<std::int32_t> attackers;
@@ -157,7 +160,8 @@ tRandomEvent tRandomEvents::mPick(const std::vector<tRandomShip>& inPlay, const 
                 attackers.push_back(other.fHostID);
             }
         }
-        event.fAttacker = attackers.empty() ? 0 : attackers[mNext(static_cast<std::uint32_t>(attackers.size()))];
+        event.fAttacker =
+            attackers.empty() ? 0 : attackers[mNext(static_cast<std::uint32_t>(attackers.size()))];
         event.fDamageKind = static_cast<std::int32_t>(mNext(4));
         const float damage = ship.fDamage + static_cast<float>(10 + mNext(31));
         event.fDamage = damage < 100.0f ? damage : 100.0f;
@@ -176,4 +180,4 @@ tRandomEvent tRandomEvents::mPick(const std::vector<tRandomShip>& inPlay, const 
     return event;
 }
 
-} // namespace nHost
+}  // namespace nHost

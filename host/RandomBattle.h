@@ -27,13 +27,13 @@ namespace nRandomBattle {
 //   takes any value). Ships are named after their team ("Player Team 2").
 void mDefaultTeams(const tMissionSpec& spec, std::uint32_t seed, tScenario& scenario);
 
-} // namespace nRandomBattle
+}  // namespace nRandomBattle
 
 // A ship in play as the random events see it.
 struct tRandomShip {
     std::int32_t fHostID = 0;
     std::int32_t fOwner = 0;
-    float fDamage = 0.0f;   // percent
+    float fDamage = 0.0f;  // percent
 };
 
 struct tRandomEvent {
@@ -42,9 +42,9 @@ struct tRandomEvent {
     std::int32_t fShip = 0;
     std::int32_t fAttacker = 0;  // damage: host identifier of a ship of another owner, 0 for none
     std::int32_t fDamageKind = 0;
-    float fDamage = 0.0f;        // damage: the ship's damage percentage afterwards
-    std::int32_t fTeam = 0;      // capture: the new owner
-    std::int32_t fFlag = 0;      // scan: the scan flag
+    float fDamage = 0.0f;    // damage: the ship's damage percentage afterwards
+    std::int32_t fTeam = 0;  // capture: the new owner
+    std::int32_t fFlag = 0;  // scan: the scan flag
 };
 
 class tRandomEvents {
@@ -61,10 +61,13 @@ public:
     tRandomEvent mPick(const std::vector<tRandomShip>& inPlay, const std::vector<std::int32_t>& teams);
 
 private:
-    std::uint32_t mNext(std::uint32_t count) { return count ? static_cast<std::uint32_t>(fRandom() % count) : 0; }
+    std::uint32_t mNext(std::uint32_t count)
+    {
+        return count ? static_cast<std::uint32_t>(fRandom() % count) : 0;
+    }
 
     std::mt19937 fRandom;
     double fNext = 0.0;
 };
 
-} // namespace nHost
+}  // namespace nHost

@@ -18,7 +18,7 @@ tValue mLookup(const tMap& map, const tKey& key, tValue fallback)
     const auto found = map.find(key);
     return found == map.end() ? fallback : found->second;
 }
-} // namespace
+}  // namespace
 
 bool tResponder::mAnswer(tShipSystemsInfo& message)
 {
@@ -104,7 +104,8 @@ tCreateAnswer tResponder::mAnswerCreate(const tShipRequest& request)
     if (!named && fUseCatalogue && request.fMaxHullClass >= 0) {
         const tShipDesign* best = nullptr;
         for (const tShipDesign& candidate : nShipCatalogue::mDesigns()) {
-            if (candidate.fHullClass < request.fMinHullClass || candidate.fHullClass > request.fMaxHullClass) {
+            if (candidate.fHullClass < request.fMinHullClass ||
+                candidate.fHullClass > request.fMaxHullClass) {
                 continue;
             }
             const auto distance = [&](const tShipDesign& d) {
@@ -146,4 +147,4 @@ std::int32_t tResponder::mRandom(std::int32_t lower, std::int32_t upper)
     return static_cast<std::int32_t>(lower + static_cast<std::int64_t>(fGenerator() % span));
 }
 
-} // namespace nHost
+}  // namespace nHost

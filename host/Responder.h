@@ -16,7 +16,7 @@ namespace nHost {
 
 // How the host answers one ship request.
 struct tCreateAnswer {
-    std::int32_t fHullClass = 0;   // -1 refuses the request
+    std::int32_t fHullClass = 0;  // -1 refuses the request
     std::int32_t fValue = 0;
     std::string fName;
 };
@@ -44,7 +44,10 @@ public:
     void mSetDamage(std::int32_t ship, float percent) { fDamage[ship] = percent; }
     // A ship the host has created: undamaged (0 %) until a damage answer is scripted for it.
     void mAddShip(std::int32_t ship) { fDamage.emplace(ship, 0.0f); }
-    void mSetShipCell(std::int32_t ship, std::int32_t column, std::int32_t row) { fCells[ship] = {column, row}; }
+    void mSetShipCell(std::int32_t ship, std::int32_t column, std::int32_t row)
+    {
+        fCells[ship] = {column, row};
+    }
     void mSetShipName(std::int32_t ship, const std::string& name);
     void mSetCounterpart(std::int32_t ship, std::int32_t other) { fCounterparts[ship] = other; }
     void mSetDistance(std::int32_t ship, float distance) { fDistances[ship] = distance; }
@@ -56,8 +59,14 @@ public:
     void mSetCode20(std::int32_t value) { fCode20 = value; }
     void mSetFreeCell(std::int32_t column, std::int32_t row) { fFreeCell = {column, row}; }
     void mSetVoicePlaying(bool playing) { fVoicePlaying = playing; }
-    void mSetSystemValue(std::int32_t ship, std::int32_t item, std::int32_t value) { fSystems[{ship, item}] = value; }
-    void mSetGameRequestAnswer(std::int32_t subRequest, std::int32_t answer) { fGameRequests[subRequest] = answer; }
+    void mSetSystemValue(std::int32_t ship, std::int32_t item, std::int32_t value)
+    {
+        fSystems[{ship, item}] = value;
+    }
+    void mSetGameRequestAnswer(std::int32_t subRequest, std::int32_t answer)
+    {
+        fGameRequests[subRequest] = answer;
+    }
 
     // The ship's name as the host knows it; the text stays valid for the responder's life.
     const char* mShipName(std::int32_t ship);
@@ -84,7 +93,7 @@ private:
     std::map<std::int32_t, float> fDamage;
     std::map<std::int32_t, std::pair<std::int32_t, std::int32_t>> fCells;
     std::map<std::int32_t, const char*> fNames;
-    std::deque<std::string> fNameStore;   // every name handed out, kept for the responder's life
+    std::deque<std::string> fNameStore;  // every name handed out, kept for the responder's life
     std::map<std::int32_t, std::int32_t> fCounterparts;
     std::map<std::int32_t, float> fDistances;
     std::int32_t fGameInfo = 0;
@@ -101,4 +110,4 @@ private:
     std::mt19937 fGenerator;
 };
 
-} // namespace nHost
+}  // namespace nHost

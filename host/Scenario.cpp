@@ -88,7 +88,8 @@ std::vector<tToken> mTokenize(const std::string& line, int lineNumber)
             break;
         }
         if (c < 0x20 || c == 0x7F) {
-            fail("expected a word, a quoted text or a comment, found the control byte " + mShow(std::string(1, c), false));
+            fail("expected a word, a quoted text or a comment, found the control byte " +
+                 mShow(std::string(1, c), false));
         }
         tToken token;
         if (c == '"') {
@@ -191,7 +192,8 @@ std::optional<std::int64_t> mInteger(const std::string& text)
     }
     std::uint64_t value = 0;
     for (; i < text.size(); ++i) {
-        const int digit = base == 16 ? mHexDigit(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
+        const int digit =
+            base == 16 ? mHexDigit(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
         if (digit < 0) {
             return std::nullopt;
         }
@@ -251,7 +253,10 @@ const char* const kShipText = "a ship (host identifier, label, or team:n)";
 
 class tParser {
 public:
-    tParser(const std::string& fileName, tScenario& scenario) : fScenario(scenario) { fScenario.fFile = fileName; }
+    tParser(const std::string& fileName, tScenario& scenario) : fScenario(scenario)
+    {
+        fScenario.fFile = fileName;
+    }
 
     void mLine(int lineNumber, const std::string& line)
     {
@@ -273,13 +278,14 @@ public:
         }
         for (const tScenarioShip& ship : fScenario.fShips) {
             if (!teams.count(ship.fTeam)) {
-                throw tParseFailure{ship.fLine, "expected the team of the ship (" + std::to_string(ship.fTeam) +
-                                                    ") to have a team line"};
+                throw tParseFailure{ship.fLine, "expected the team of the ship (" +
+                                                    std::to_string(ship.fTeam) + ") to have a team line"};
             }
         }
         for (const auto& [label, line] : fLabelUses) {
             if (!fLabels.count(label)) {
-                throw tParseFailure{line, "expected a ship label given by a ship line, found " + mShow(label, false)};
+                throw tParseFailure{line, "expected a ship label given by a ship line, found " +
+                                              mShow(label, false)};
             }
         }
     }
@@ -293,7 +299,10 @@ private:
         }
         throw tParseFailure{fLineNumber, "expected " + expected + ", found " + found};
     }
-    [[noreturn]] void mFailLine(const std::string& message) const { throw tParseFailure{fLineNumber, message}; }
+    [[noreturn]] void mFailLine(const std::string& message) const
+    {
+        throw tParseFailure{fLineNumber, message};
+    }
 
     bool mAtEnd() const { return fPos >= fTokens.size(); }
     // The next token when it is a bare word (null otherwise).
@@ -401,7 +410,8 @@ private:
         if (colon != std::string::npos) {
             const auto team = mInteger(next->substr(0, colon));
             const auto ordinal = mInteger(next->substr(colon + 1));
-            if (!team || !ordinal || *team < 0 || *team >= kMaxTeams || *ordinal < 1 || *ordinal > kInt32Max) {
+            if (!team || !ordinal || *team < 0 || *team >= kMaxTeams || *ordinal < 1 ||
+                *ordinal > kInt32Max) {
                 mFail(std::string(kShipText) + " with team 0 to 19 and n from 1");
             }
             ref.fKind = tShipRef::eKind::kTeamOrdinal;
@@ -494,7 +504,8 @@ private:
             auto& list = word == "races1" ? fScenario.fRaces1 : fScenario.fRaces2;
             mOnce(list, word.c_str(), mNumberList("a race (the list ends without 26)", 0, 25, 25));
         } else if (word == "choices") {
-            mOnce(fScenario.fChoices, "choices", mNumberList("a choice (0 to 9; 10 ends the list)", 0, 9, 10));
+            mOnce(fScenario.fChoices, "choices",
+                  mNumberList("a choice (0 to 9; 10 ends the list)", 0, 9, 10));
         } else if (word == "team") {
             mTeam();
         } else if (word == "ship") {
@@ -532,8 +543,8 @@ private:
         team.fIndex = mTeamIndex("a team");
         for (const tScenarioTeam& other : fScenario.fTeams) {
             if (other.fIndex == team.fIndex) {
-                mFailLine("expected one line for team " + std::to_string(team.fIndex) + ", found a second (first on line " +
-                          std::to_string(other.fLine) + ")");
+                mFailLine("expected one line for team " + std::to_string(team.fIndex) +
+                          ", found a second (first on line " + std::to_string(other.fLine) + ")");
             }
         }
         mExpect("race");
@@ -858,12 +869,12 @@ private:
     int fLineNumber = 0;
     std::vector<tToken> fTokens;
     std::size_t fPos = 0;
-    std::map<std::string, int> fLabels;                      // label -> line of its ship
-    std::vector<std::pair<std::string, int>> fLabelUses;     // label -> line that names it
+    std::map<std::string, int> fLabels;                   // label -> line of its ship
+    std::vector<std::pair<std::string, int>> fLabelUses;  // label -> line that names it
     std::set<std::string> fSeen;
 };
 
-} // namespace
+}  // namespace
 
 std::string tShipRef::mText() const
 {
@@ -881,7 +892,8 @@ std::string tScenarioError::mText() const
     return fFile + ":" + std::to_string(fLine) + ": " + fMessage;
 }
 
-bool mParseScenario(const std::string& text, const std::string& fileName, tScenario& scenario, tScenarioError& error)
+bool mParseScenario(const std::string& text, const std::string& fileName, tScenario& scenario,
+                    tScenarioError& error)
 {
     tParser parser(fileName, scenario);
     error = tScenarioError{fileName, 0, ""};
@@ -922,4 +934,4 @@ bool mLoadScenario(const std::string& path, tScenario& scenario, tScenarioError&
     return mParseScenario(text.str(), path, scenario, error);
 }
 
-} // namespace nHost
+}  // namespace nHost

@@ -30,9 +30,9 @@ struct tScenarioTeam {
     std::int32_t fIndex = 0;
     std::int32_t fRace = 0;
     bool fHuman = false;
-    std::optional<std::int32_t> fSide;     // default: the team spec's side, else the team's index
-    std::optional<std::int32_t> fSpec;     // position of the team spec; default: the one of this index
-    std::optional<std::int32_t> fClassKey; // class identifier sent instead of the team spec's
+    std::optional<std::int32_t> fSide;      // default: the team spec's side, else the team's index
+    std::optional<std::int32_t> fSpec;      // position of the team spec; default: the one of this index
+    std::optional<std::int32_t> fClassKey;  // class identifier sent instead of the team spec's
     int fLine = 0;
 };
 
@@ -48,35 +48,35 @@ struct tScenarioShip {
 };
 
 enum class eActionKind {
-    kEvent,           // a host event (fCode and the message fields below)
-    kConfirm,         // operation 5 for a ship the plug-in filed itself: fNumbers = team, script id, class
-    kStart,           // operation 3
-    kRelation,        // operation 12: fNumbers = team a, team b
-    kAnswerDamage,    // fShip, fFloat
-    kAnswerVoice,     // fFlag
-    kAnswerGameInfo,  // fNumbers = a0, difficulty
-    kAnswerRandom,    // fNumbers, queued in order
-    kAnswerName,      // fShip, fText
-    kAnswerCell,      // fShip, fNumbers = column, row
-    kAnswerDistance,  // fShip, fFloat
-    kAnswerCounterpart, // fShip, fOther (unset: none, 0)
-    kAnswerFreeCell,  // fNumbers = column, row
-    kAnswerCode20,    // fNumbers = value
-    kAnswerSystem,    // fShip, fNumbers = item, value
-    kAnswerGameRequest, // fNumbers = sub-request, answer
-    kAnswerCreate,    // fNumbers = hull class, value; fText = name (queued)
+    kEvent,              // a host event (fCode and the message fields below)
+    kConfirm,            // operation 5 for a ship the plug-in filed itself: fNumbers = team, script id, class
+    kStart,              // operation 3
+    kRelation,           // operation 12: fNumbers = team a, team b
+    kAnswerDamage,       // fShip, fFloat
+    kAnswerVoice,        // fFlag
+    kAnswerGameInfo,     // fNumbers = a0, difficulty
+    kAnswerRandom,       // fNumbers, queued in order
+    kAnswerName,         // fShip, fText
+    kAnswerCell,         // fShip, fNumbers = column, row
+    kAnswerDistance,     // fShip, fFloat
+    kAnswerCounterpart,  // fShip, fOther (unset: none, 0)
+    kAnswerFreeCell,     // fNumbers = column, row
+    kAnswerCode20,       // fNumbers = value
+    kAnswerSystem,       // fShip, fNumbers = item, value
+    kAnswerGameRequest,  // fNumbers = sub-request, answer
+    kAnswerCreate,       // fNumbers = hull class, value; fText = name (queued)
 };
 
 struct tScenarioAction {
-    std::optional<double> fTime;   // none: an answer that holds from the start
+    std::optional<double> fTime;  // none: an answer that holds from the start
     int fLine = 0;
     eActionKind fKind = eActionKind::kEvent;
-    std::string fWhat;             // the scenario's word for it ("destroy", "answer damage", ...)
+    std::string fWhat;  // the scenario's word for it ("destroy", "answer damage", ...)
 
     // Events: the message to send. fShip and fTeam come from the ship named when there is one; the
     // host identifiers of the ships in fShipArgs go into a[slot].
     std::int32_t fCode = 0;
-    bool fRaw = false;             // `event`: sent exactly as written, without the subscription check
+    bool fRaw = false;  // `event`: sent exactly as written, without the subscription check
     tShipRef fShip;
     std::vector<std::pair<int, tShipRef>> fShipArgs;
     std::optional<std::int32_t> fTeam;
@@ -106,9 +106,9 @@ struct tScenario {
     std::string fFile;
 
     std::optional<std::uint32_t> fSeed;
-    std::optional<std::int32_t> fMap;       // the set-up's map request, 0-based
+    std::optional<std::int32_t> fMap;  // the set-up's map request, 0-based
     std::int32_t fMode = 0;
-    std::optional<double> fLimit;           // virtual seconds
+    std::optional<double> fLimit;  // virtual seconds
     eAuthority fAuthority = eAuthority::kBoth;
     std::int32_t fYear = 0;
     std::int32_t fSetupValue = 0;
@@ -117,8 +117,8 @@ struct tScenario {
     std::optional<std::vector<std::int32_t>> fRaces2;
     std::optional<std::vector<std::int32_t>> fChoices;
 
-    bool fDefaultTeams = false;             // `teams default`: teams and ships from the mission-spec record
-    bool fRandomEvents = false;             // `events random`: the seeded random battle's events as well
+    bool fDefaultTeams = false;  // `teams default`: teams and ships from the mission-spec record
+    bool fRandomEvents = false;  // `events random`: the seeded random battle's events as well
     std::vector<tScenarioTeam> fTeams;
     std::vector<tScenarioShip> fShips;
     std::vector<tScenarioAction> fActions;  // in file order
@@ -127,7 +127,7 @@ struct tScenario {
 struct tScenarioError {
     std::string fFile;
     int fLine = 0;
-    std::string fMessage;   // "expected ..., found ..."
+    std::string fMessage;  // "expected ..., found ..."
 
     // "<file>:<line>: <message>"
     std::string mText() const;
@@ -146,4 +146,4 @@ constexpr std::size_t kMaxScenarioActions = 100000;
 constexpr std::size_t kMaxScenarioShips = 1000;
 constexpr double kMaxScenarioTime = 10000000.0;
 
-} // namespace nHost
+}  // namespace nHost

@@ -25,7 +25,7 @@ std::string mEventName(std::int32_t code)
     return name ? name : "code " + std::to_string(code);
 }
 
-} // namespace
+}  // namespace
 
 // Marks the span of one host call into the plug-in; when the outermost one returns, a start the
 // plug-in asked for is carried out.
@@ -177,7 +177,8 @@ void tSession::mSetup(tMissionSetup& setup)
     fEntry->mSetup(&setup);
     mRecordOp("mSetup", {mNumberField("mapVariant", setup.fMapVariant), mNumberField("race1", setup.fRace1),
                          mNumberField("race2", setup.fRace2), mNumberField("choice", setup.fChoice),
-                         mTextField("mapName", setup.fMapName.c_str()), mTextField("missionName", setup.fMissionName.c_str())});
+                         mTextField("mapName", setup.fMapName.c_str()),
+                         mTextField("missionName", setup.fMissionName.c_str())});
 }
 
 void tSession::mPrepareStart()
@@ -210,7 +211,8 @@ void tSession::mGrantAuthority()
     mRecordOp("mGrantAuthority", {});
 }
 
-bool tSession::mConfirmShip(std::int32_t team, std::int32_t scriptID, std::int32_t hostID, std::int32_t classID)
+bool tSession::mConfirmShip(std::int32_t team, std::int32_t scriptID, std::int32_t hostID,
+                            std::int32_t classID)
 {
     if (!fEntry) {
         return false;
@@ -220,8 +222,9 @@ bool tSession::mConfirmShip(std::int32_t team, std::int32_t scriptID, std::int32
         ship->fConfirmed = true;
     }
     const bool started = fEntry->mConfirmShip(team, scriptID, hostID, classID);
-    mRecordOp("mConfirmShip", {mNumberField("team", team), mNumberField("scriptID", scriptID), mNumberField("hostID", hostID),
-                               mNumberField("classID", classID), mNumberField("result", started ? 1 : 0)});
+    mRecordOp("mConfirmShip",
+              {mNumberField("team", team), mNumberField("scriptID", scriptID), mNumberField("hostID", hostID),
+               mNumberField("classID", classID), mNumberField("result", started ? 1 : 0)});
     return started;
 }
 
@@ -281,7 +284,8 @@ std::int32_t tSession::mRelation(std::int32_t teamA, std::int32_t teamB)
     }
     tOperation operation(*this);
     const std::int32_t relation = fEntry->mGetRelation(teamA, teamB);
-    mRecordOp("mGetRelation", {mNumberField("teamA", teamA), mNumberField("teamB", teamB), mNumberField("result", relation)});
+    mRecordOp("mGetRelation",
+              {mNumberField("teamA", teamA), mNumberField("teamB", teamB), mNumberField("result", relation)});
     return relation;
 }
 
@@ -306,9 +310,10 @@ bool tSession::mAddShip(const tShipRecord& record)
     tOperation operation(*this);
     tShipRecord copy = record;
     const bool accepted = fEntry->mAddShip(&copy);
-    mRecordOp("mAddShip", {mNumberField("team", record.fTeamIndex), mTextField("design", record.fDesignName),
-                           mTextField("shipName", record.fShipName), mNumberField("hullClass", record.fHullClass),
-                           mNumberField("recordValue", record.fRecordValue), mNumberField("result", accepted ? 1 : 0)});
+    mRecordOp("mAddShip",
+              {mNumberField("team", record.fTeamIndex), mTextField("design", record.fDesignName),
+               mTextField("shipName", record.fShipName), mNumberField("hullClass", record.fHullClass),
+               mNumberField("recordValue", record.fRecordValue), mNumberField("result", accepted ? 1 : 0)});
     return accepted;
 }
 
@@ -441,7 +446,7 @@ std::int32_t mDefaultStores(std::int32_t kind)
     return kind >= 0 && kind < 7 ? kDefaults[kind] : 0;
 }
 
-} // namespace
+}  // namespace
 
 tSession::tStores& tSession::mStoresOf(std::int32_t hostID, std::int32_t kind)
 {
@@ -605,7 +610,7 @@ void tSession::mOnCreateShip(tShipRequest& request)
             fResponder.mSetShipName(ship->fHostID, answer.fName);
             fResponder.mAddShip(ship->fHostID);
             if (request.fExistingShip) {
-                ship->fConfirmed = true;   // the plug-in is confirming it right now
+                ship->fConfirmed = true;  // the plug-in is confirming it right now
             }
         }
         hostID = ship->fHostID;
@@ -615,19 +620,31 @@ void tSession::mOnCreateShip(tShipRequest& request)
     entry.fTime = fClock.mNow();
     entry.fKind = eEntryKind::kCreate;
     entry.fName = "CreateShip";
-    entry.fFields = {mTextField("design", request.fDesignName), mTextField("shipName", request.fShipName),
-                     mNumberField("maxHullClass", request.fMaxHullClass), mNumberField("startColumn", request.fStartColumn),
-                     mNumberField("startRow", request.fStartRow), mNumberField("secondColumn", request.fSecondColumn),
-                     mNumberField("secondRow", request.fSecondRow), mNumberField("team", request.fTeam),
-                     mNumberField("scriptID", request.fScriptID), mNumberField("requestHostID", request.fHostID),
-                     mNumberField("existing", request.fExistingShip), mNumberField("reserved", request.fReserved),
-                     mNumberField("customID", request.fCustomID), mNumberField("classID", request.fClassID),
-                     mNumberField("human", request.fHuman), mNumberField("flags", request.fFlags),
-                     mNumberField("recordValue", request.fRecordValue), mNumberField("startSlot", request.fStartSlot),
-                     mNumberField("minHullClass", request.fMinHullClass), mNumberField("race", request.fRace),
+    entry.fFields = {mTextField("design", request.fDesignName),
+                     mTextField("shipName", request.fShipName),
+                     mNumberField("maxHullClass", request.fMaxHullClass),
+                     mNumberField("startColumn", request.fStartColumn),
+                     mNumberField("startRow", request.fStartRow),
+                     mNumberField("secondColumn", request.fSecondColumn),
+                     mNumberField("secondRow", request.fSecondRow),
+                     mNumberField("team", request.fTeam),
+                     mNumberField("scriptID", request.fScriptID),
+                     mNumberField("requestHostID", request.fHostID),
+                     mNumberField("existing", request.fExistingShip),
+                     mNumberField("reserved", request.fReserved),
+                     mNumberField("customID", request.fCustomID),
+                     mNumberField("classID", request.fClassID),
+                     mNumberField("human", request.fHuman),
+                     mNumberField("flags", request.fFlags),
+                     mNumberField("recordValue", request.fRecordValue),
+                     mNumberField("startSlot", request.fStartSlot),
+                     mNumberField("minHullClass", request.fMinHullClass),
+                     mNumberField("race", request.fRace),
                      mNumberField("generation", request.fGenerationParameter),
-                     mNumberField("valueBudget", request.fValueBudget), mNumberField("hullClass", request.fHullClass),
-                     mNumberField("value", request.fValue), mTextField("name", request.fName),
+                     mNumberField("valueBudget", request.fValueBudget),
+                     mNumberField("hullClass", request.fHullClass),
+                     mNumberField("value", request.fValue),
+                     mTextField("name", request.fName),
                      mNumberField("hostID", hostID)};
     fTranscript.mAdd(std::move(entry));
 }
@@ -638,7 +655,8 @@ void tSession::mOnShowText(std::int32_t team, const char* text, std::int32_t par
     entry.fTime = fClock.mNow();
     entry.fKind = eEntryKind::kText;
     entry.fName = "ShowText";
-    entry.fFields = {mNumberField("team", team), mNumberField("param", param), mNumberField("ship", ship), mTextField("text", text)};
+    entry.fFields = {mNumberField("team", team), mNumberField("param", param), mNumberField("ship", ship),
+                     mTextField("text", text)};
     fTranscript.mAdd(std::move(entry));
 }
 
@@ -649,7 +667,8 @@ std::int32_t tSession::mOnRandom(std::int32_t lower, std::int32_t upper)
     entry.fTime = fClock.mNow();
     entry.fKind = eEntryKind::kRandom;
     entry.fName = "Random";
-    entry.fFields = {mNumberField("lower", lower), mNumberField("upper", upper), mNumberField("answer", answer)};
+    entry.fFields = {mNumberField("lower", lower), mNumberField("upper", upper),
+                     mNumberField("answer", answer)};
     fTranscript.mAdd(std::move(entry));
     return answer;
 }
@@ -681,4 +700,4 @@ std::int32_t MISSION_CALLBACK tSession::mRandomThunk(std::int32_t lower, std::in
     return fActive ? fActive->mOnRandom(lower, upper) : lower;
 }
 
-} // namespace nHost
+}  // namespace nHost

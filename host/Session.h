@@ -27,12 +27,12 @@ namespace nHost {
 
 // A team's result as the plug-in reported it (the result message and the final message).
 struct tTeamOutcome {
-    bool fHasResult = false;      // kCmdTeamText a0 = 2 arrived
+    bool fHasResult = false;  // kCmdTeamText a0 = 2 arrived
     std::int32_t fEndReason = 0;
     std::int32_t fLevel = 0;
     std::int32_t fLevelValue = 0;
     std::int32_t fBonus = 0;
-    bool fHasFinal = false;       // kCmdGameRequest a0 = 4 arrived
+    bool fHasFinal = false;  // kCmdGameRequest a0 = 4 arrived
     std::int32_t fFinalLevel = 0;
     std::int32_t fFinalValue = 0;
 };
@@ -91,8 +91,8 @@ public:
     // A ship the host supplies for a team (operation 19 with a ship record). The plug-in asks for it
     // through CreateShip, which the host answers with this hull class, the record value as the
     // ship's value and the given name. True when the plug-in took the ship; confirm it afterwards.
-    bool mSupplyShip(std::int32_t team, const std::string& design, const std::string& name, std::int32_t hullClass,
-                     std::int32_t recordValue);
+    bool mSupplyShip(std::int32_t team, const std::string& design, const std::string& name,
+                     std::int32_t hullClass, std::int32_t recordValue);
 
     // What happens to a ship in battle, by host identifier: the host's view changes, and the event
     // (naming the ship's current owner) goes to the plug-in while the ship's subscription holds its
@@ -168,9 +168,9 @@ private:
         std::int32_t fMaximum;
         std::int32_t fCount;
     };
-    std::map<std::pair<std::int32_t, std::int32_t>, tStores> fStores;   // by host identifier and kind
+    std::map<std::pair<std::int32_t, std::int32_t>, tStores> fStores;  // by host identifier and kind
     tStores& mStoresOf(std::int32_t hostID, std::int32_t kind);
-    bool fSupplyPending = false;   // the next CreateShip answers the ship of mSupplyShip
+    bool fSupplyPending = false;  // the next CreateShip answers the ship of mSupplyShip
     tCreateAnswer fSupplyAnswer;
     int fDepth = 0;
     bool fAutoStart = true;
@@ -179,4 +179,4 @@ private:
     bool fAllReported = false;
 };
 
-} // namespace nHost
+}  // namespace nHost

@@ -24,7 +24,7 @@ std::int64_t mDistance(std::int64_t value, std::int64_t low, std::int64_t high)
     return value > high ? value - high : 0;
 }
 
-} // namespace
+}  // namespace
 
 const std::vector<tShipDesign>& mDesigns()
 {
@@ -89,5 +89,5 @@ const tShipDesign& mNearest(std::int32_t lowClass, std::int32_t highClass, std::
     return *best;
 }
 
-} // namespace nShipCatalogue
-} // namespace nHost
+}  // namespace nShipCatalogue
+}  // namespace nHost

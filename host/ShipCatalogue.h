@@ -30,5 +30,5 @@ std::vector<const tShipDesign*> mFitting(std::int32_t lowClass, std::int32_t hig
 const tShipDesign& mNearest(std::int32_t lowClass, std::int32_t highClass, std::int32_t lowValue,
                             std::int32_t highValue);
 
-} // namespace nShipCatalogue
-} // namespace nHost
+}  // namespace nShipCatalogue
+}  // namespace nHost

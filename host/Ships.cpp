@@ -3,8 +3,8 @@
 
 namespace nHost {
 
-tHostShip& tShips::mAdd(std::int32_t team, std::int32_t scriptID, std::int32_t classID, std::int32_t hullClass,
-                        std::int32_t value, const std::string& name)
+tHostShip& tShips::mAdd(std::int32_t team, std::int32_t scriptID, std::int32_t classID,
+                        std::int32_t hullClass, std::int32_t value, const std::string& name)
 {
     while (fShips.count(fNextHostID)) {
         ++fNextHostID;
@@ -12,8 +12,9 @@ tHostShip& tShips::mAdd(std::int32_t team, std::int32_t scriptID, std::int32_t c
     return *mAddWithID(fNextHostID++, team, scriptID, classID, hullClass, value, name);
 }
 
-tHostShip* tShips::mAddWithID(std::int32_t hostID, std::int32_t team, std::int32_t scriptID, std::int32_t classID,
-                              std::int32_t hullClass, std::int32_t value, const std::string& name)
+tHostShip* tShips::mAddWithID(std::int32_t hostID, std::int32_t team, std::int32_t scriptID,
+                              std::int32_t classID, std::int32_t hullClass, std::int32_t value,
+                              const std::string& name)
 {
     if (hostID <= 0 || fShips.count(hostID)) {
         return nullptr;
@@ -73,4 +74,4 @@ void tShips::mSetName(std::int32_t hostID, const std::string& name)
     }
 }
 
-} // namespace nHost
+}  // namespace nHost

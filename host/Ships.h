@@ -12,18 +12,18 @@ namespace nHost {
 
 struct tHostShip {
     std::int32_t fHostID = 0;
-    std::int32_t fTeam = 0;       // the team that had it created
-    std::int32_t fOwner = 0;      // the team that owns it now (changes on a capture)
+    std::int32_t fTeam = 0;   // the team that had it created
+    std::int32_t fOwner = 0;  // the team that owns it now (changes on a capture)
     std::int32_t fScriptID = -1;
-    std::int32_t fClassID = -2;   // the script-side class the request named
+    std::int32_t fClassID = -2;  // the script-side class the request named
     std::int32_t fHullClass = 0;
     std::int32_t fValue = 0;
     std::string fName;
     std::int32_t fEventMask = 0;
-    bool fConfirmed = false;      // interface operation 5 has told the plug-in about it
+    bool fConfirmed = false;  // interface operation 5 has told the plug-in about it
     bool fDestroyed = false;
     bool fDisengaged = false;
-    bool fRemoved = false;        // the plug-in had it taken out of play
+    bool fRemoved = false;  // the plug-in had it taken out of play
 
     // Still fighting: neither destroyed, disengaged nor taken out of play.
     bool mIsActive() const { return !fDestroyed && !fDisengaged && !fRemoved; }
@@ -54,4 +54,4 @@ private:
     std::map<std::int32_t, tHostShip> fShips;
 };
 
-} // namespace nHost
+}  // namespace nHost

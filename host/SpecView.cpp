@@ -77,9 +77,9 @@ void writeTeamSpec(std::ostream& out, std::int32_t slot, const tTeamSpec* team)
     out << "    strength: has ships " << strength.fHasShips << ", counted " << strength.fShipCount
         << ", entries " << strength.fShips.size() << "\n";
     for (const tShipStrength& ship : strength.fShips) {
-        out << "      classes " << ship.fLowClass << ".." << ship.fHighClass << ", values "
-            << ship.fLowValue << ".." << ship.fHighValue << ", factors " << ship.fLowFactor << ".."
-            << ship.fHighFactor << ", flag " << int(ship.fShipFlag) << "\n";
+        out << "      classes " << ship.fLowClass << ".." << ship.fHighClass << ", values " << ship.fLowValue
+            << ".." << ship.fHighValue << ", factors " << ship.fLowFactor << ".." << ship.fHighFactor
+            << ", flag " << int(ship.fShipFlag) << "\n";
     }
     for (int race = 0; race < tTeamSpec::kRaceTextCount; ++race) {
         if (!team->fTeamRaceTexts[race].empty()) {
@@ -88,12 +88,10 @@ void writeTeamSpec(std::ostream& out, std::int32_t slot, const tTeamSpec* team)
     }
 }
 
-void writeVariant(std::ostream& out, std::size_t index, const tMapVariant& variant,
-                  const tLocationMask* mask)
+void writeVariant(std::ostream& out, std::size_t index, const tMapVariant& variant, const tLocationMask* mask)
 {
-    out << "  variant " << index << " " << quoted(variant.fVariantName) << ": " << variant.fWidth
-        << " x " << variant.fHeight << ", " << (variant.fMapText ? "not read to its end" : "read completely")
-        << "\n";
+    out << "  variant " << index << " " << quoted(variant.fVariantName) << ": " << variant.fWidth << " x "
+        << variant.fHeight << ", " << (variant.fMapText ? "not read to its end" : "read completely") << "\n";
     out << "    location mask ";
     if (mask) {
         out << hex(mask->fMask1) << " " << hex(mask->fMask2) << " " << hex(mask->fMask3) << "\n";
@@ -132,7 +130,7 @@ void writeCatalogue(std::ostream& out, const tMapCatalogue& catalogue)
     out << "\n";
 }
 
-} // namespace
+}  // namespace
 
 namespace nSpecView {
 
@@ -162,8 +160,8 @@ void mWrite(std::ostream& out, const tMissionSpec& spec)
         writeTeamSpec(out, i, spec.fTeamSpecs[i]);
     }
 
-    out << "map variants: " << spec.fMapVariants.size() << ", location masks: "
-        << spec.fLocationMasks.size() << "\n";
+    out << "map variants: " << spec.fMapVariants.size() << ", location masks: " << spec.fLocationMasks.size()
+        << "\n";
     for (std::size_t i = 0; i < spec.fMapVariants.size(); ++i) {
         const tLocationMask* mask = i < spec.fLocationMasks.size() ? &spec.fLocationMasks[i] : nullptr;
         writeVariant(out, i, spec.fMapVariants[i], mask);
@@ -178,4 +176,4 @@ std::string mDescribe(const tMissionSpec& spec)
     return out.str();
 }
 
-} // namespace nSpecView
+}  // namespace nSpecView

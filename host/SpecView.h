@@ -12,4 +12,4 @@ namespace nSpecView {
 void mWrite(std::ostream& out, const tMissionSpec& spec);
 std::string mDescribe(const tMissionSpec& spec);
 
-} // namespace nSpecView
+}  // namespace nSpecView

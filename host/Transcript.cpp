@@ -41,7 +41,8 @@ std::string mWideToUtf8(const tString& text)
     const std::int32_t length = text.mLength();
     for (std::int32_t i = 0; i < length; ++i) {
         const std::uint32_t unit = text.mAt(i);
-        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < length && text.mAt(i + 1) >= 0xDC00 && text.mAt(i + 1) <= 0xDFFF) {
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < length && text.mAt(i + 1) >= 0xDC00 &&
+            text.mAt(i + 1) <= 0xDFFF) {
             const std::uint32_t low = text.mAt(++i);
             mAppendUtf8(out, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
         } else if (unit >= 0xD800 && unit <= 0xDFFF) {
@@ -90,7 +91,7 @@ std::string mNumberText(double value)
     std::string out = text;
     const std::size_t e = out.find('e');
     if (e != std::string::npos && e + 2 < out.size()) {
-        std::size_t digits = e + 2;   // after the sign
+        std::size_t digits = e + 2;  // after the sign
         while (out.size() - digits > 2 && out[digits] == '0') {
             out.erase(digits, 1);
         }
@@ -98,7 +99,7 @@ std::string mNumberText(double value)
     return out;
 }
 
-} // namespace
+}  // namespace
 
 const char* mKindName(eEntryKind kind)
 {
@@ -265,13 +266,14 @@ std::string mJsonFloat(float value)
     return std::isfinite(value) ? mNumberText(value) : "null";
 }
 
-} // namespace
+}  // namespace
 
 std::string tTranscript::mFormat(const tEntry& entry)
 {
     char time[32];
     std::snprintf(time, sizeof time, "%9.3f", entry.fTime);
-    std::string line = std::string(time) + " " + mDirection(entry.fKind) + " " + mKindName(entry.fKind) + " " + entry.fName;
+    std::string line =
+        std::string(time) + " " + mDirection(entry.fKind) + " " + mKindName(entry.fKind) + " " + entry.fName;
     if (entry.fKind == eEntryKind::kCmd || entry.fKind == eEntryKind::kEvent) {
         const tMessageFields& m = entry.fMessage;
         line += " ship=" + std::to_string(m.fShip) + " team=" + std::to_string(m.fTeam);
@@ -301,7 +303,8 @@ std::string tTranscript::mFormat(const tEntry& entry)
             contents = &field;
             continue;
         }
-        line += " " + field.fName + "=" + (field.fIsText ? mQuoted(field.fText) : std::to_string(field.fNumber));
+        line +=
+            " " + field.fName + "=" + (field.fIsText ? mQuoted(field.fText) : std::to_string(field.fNumber));
     }
     // A written file's contents follow as indented lines, tabs kept, other control bytes escaped.
     if (contents) {
@@ -371,4 +374,4 @@ void tTranscript::mWriteJson(std::ostream& out) const
     }
 }
 
-} // namespace nHost
+}  // namespace nHost

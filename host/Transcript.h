@@ -24,9 +24,9 @@ struct tMessageFields {
     std::int32_t fColumn = 0;
     std::int32_t fRow = 0;
     std::int32_t fA[5] = {};
-    std::int32_t fB[5] = {};     // raw bits
-    std::string fWide;           // the wide text as UTF-8
-    bool fHasNarrow = false;     // the narrow text's address was not null
+    std::int32_t fB[5] = {};  // raw bits
+    std::string fWide;        // the wide text as UTF-8
+    bool fHasNarrow = false;  // the narrow text's address was not null
     std::string fNarrow;
 
     static tMessageFields mFrom(const tShipSystemsInfo& message);
@@ -47,11 +47,11 @@ tField mTextField(const char* name, const char* text);
 tField mTextField(const char* name, const std::string& text);
 
 struct tEntry {
-    double fTime = 0.0;          // virtual seconds
+    double fTime = 0.0;  // virtual seconds
     eEntryKind fKind = eEntryKind::kOp;
-    std::string fName;           // operation name, or the code's constant name
-    tMessageFields fMessage;     // commands and events
-    std::vector<tField> fFields; // everything else, in a fixed order per kind
+    std::string fName;            // operation name, or the code's constant name
+    tMessageFields fMessage;      // commands and events
+    std::vector<tField> fFields;  // everything else, in a fixed order per kind
 
     // The value of a named field (0 or "" when absent).
     std::int64_t mNumber(const std::string& name) const;
@@ -85,4 +85,4 @@ private:
     std::vector<tEntry> fEntries;
 };
 
-} // namespace nHost
+}  // namespace nHost

@@ -24,7 +24,8 @@ bool tWorkDirectory::mEnter(const std::string& path, std::string& error)
             error = "no folder for temporary files: " + code.message();
             return false;
         }
-        const auto stamp = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+        const auto stamp =
+            static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
         for (unsigned attempt = 0; attempt < 100 && fPath.empty(); ++attempt) {
             const fs::path candidate = base / ("mission-host-" + std::to_string(stamp % 1000000007ULL) + "-" +
                                                std::to_string(attempt));
@@ -97,7 +98,8 @@ std::vector<tWrittenFile> tWorkDirectory::mWrittenFiles() const
     }
     for (const auto& [name, stamp] : mSnapshot()) {
         const auto before = fBefore.find(name);
-        if (before != fBefore.end() && before->second.fSize == stamp.fSize && before->second.fTime == stamp.fTime) {
+        if (before != fBefore.end() && before->second.fSize == stamp.fSize &&
+            before->second.fTime == stamp.fTime) {
             continue;
         }
         tWrittenFile file;
@@ -117,4 +119,4 @@ std::vector<tWrittenFile> tWorkDirectory::mWrittenFiles() const
     return written;
 }
 
-} // namespace nHost
+}  // namespace nHost

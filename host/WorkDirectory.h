@@ -10,9 +10,9 @@
 namespace nHost {
 
 struct tWrittenFile {
-    std::string fName;     // relative to the folder, '/' between parts
-    std::uintmax_t fSize = 0;   // of the contents read as text
-    std::string fText;     // the contents when at most kMaxReportedFileSize bytes
+    std::string fName;         // relative to the folder, '/' between parts
+    std::uintmax_t fSize = 0;  // of the contents read as text
+    std::string fText;         // the contents when at most kMaxReportedFileSize bytes
     bool fComplete = false;
 };
 
@@ -48,4 +48,4 @@ private:
     std::map<std::string, tStamp> fBefore;
 };
 
-} // namespace nHost
+}  // namespace nHost

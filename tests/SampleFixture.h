@@ -52,7 +52,8 @@ protected:
     void SetUp() override { ASSERT_TRUE(fSession.mLoad(gPluginPath)) << fSession.mError(); }
 
     // A set-up record with empty candidate lists and the given request.
-    static tMissionSetup mSetupRecord(std::int32_t request = -1, std::int32_t mode = 0, std::int32_t sampleMode = 0)
+    static tMissionSetup mSetupRecord(std::int32_t request = -1, std::int32_t mode = 0,
+                                      std::int32_t sampleMode = 0)
     {
         tMissionSetup setup;
         setup.fRaceCandidates1[0] = kTeamRace;
@@ -173,7 +174,8 @@ protected:
         for (const nHost::tEntry* entry : mEntries(eEntryKind::kText, from)) {
             if (entry->mNumber("team") != kTraceTeam) {
                 shown.push_back(std::to_string(entry->mNumber("team")) + " '" + entry->mText("text") + "' " +
-                                std::to_string(entry->mNumber("param")) + " " + std::to_string(entry->mNumber("ship")));
+                                std::to_string(entry->mNumber("param")) + " " +
+                                std::to_string(entry->mNumber("ship")));
             }
         }
         return shown;
@@ -197,4 +199,4 @@ inline bool mContains(const std::vector<std::string>& traces, const std::string&
     return false;
 }
 
-} // namespace nSampleTest
+}  // namespace nSampleTest

@@ -32,7 +32,7 @@ TEST_F(SampleMission, SpecEntryChecksTheVersionAndKeepsTheRecordUntilRebuilt)
     EXPECT_TRUE(fSession.mCheckVersion(22.0f));
     EXPECT_FALSE(fSession.mCheckVersion(22.5f));
 
-    first->fSpecCode = 12345;   // a mark the rebuilt record must not carry
+    first->fSpecCode = 12345;  // a mark the rebuilt record must not carry
     fSession.mCreateScript();
     tMissionSpec* rebuilt = fSession.mMissionSpec(22.0f);
     ASSERT_NE(rebuilt, nullptr);
@@ -108,7 +108,7 @@ struct tVariantCase {
     const char* fWhat;
     std::int32_t fRequest;
     std::int32_t fMode;
-    std::int32_t fSampleMode;   // how the mission answers
+    std::int32_t fSampleMode;  // how the mission answers
     std::vector<std::int32_t> fRandoms;
     std::int32_t fExpected;
     std::size_t fRandomCalls;
@@ -146,16 +146,17 @@ TEST_F(SampleMission, MapVariantOnTheSideWithoutAuthority)
         EXPECT_EQ(setup.fRace1, -77) << c.fWhat << ": only the authoritative side picks";
         EXPECT_EQ(setup.fChoice, -77) << c.fWhat;
         EXPECT_TRUE(setup.fMapName.empty()) << c.fWhat;
-        EXPECT_TRUE(mContains(mTraces(from), "mission map variant " + std::to_string(c.fExpected + 1))) << c.fWhat;
+        EXPECT_TRUE(mContains(mTraces(from), "mission map variant " + std::to_string(c.fExpected + 1)))
+            << c.fWhat;
         while (fSession.mResponder().mQueuedRandomCount() > 0) {
-            fSession.mResponder().mRandom(0, 0);   // answers the mission did not ask for
+            fSession.mResponder().mRandom(0, 0);  // answers the mission did not ask for
         }
     }
 }
 
 struct tRaceCase {
     const char* fWhat;
-    std::vector<std::int32_t> fList;   // written as given; kTeamRace ends it when present
+    std::vector<std::int32_t> fList;  // written as given; kTeamRace ends it when present
     std::vector<std::int32_t> fRandoms;
     std::int32_t fExpected;
     std::size_t fRandomCalls;
@@ -163,17 +164,24 @@ struct tRaceCase {
 
 TEST_F(SampleMission, RacePickOnTheAuthoritativeSide)
 {
-    std::vector<std::int32_t> full(26, 17);   // no terminator and nothing allowed
+    std::vector<std::int32_t> full(26, 17);  // no terminator and nothing allowed
     std::vector<std::int32_t> stubborn(1000, 50);
     const tRaceCase cases[] = {
-        {"only the third entry is allowed: rolls until a low roll picks it", {17, 22, 5, 26}, {50, 5, 2}, 5, 3},
+        {"only the third entry is allowed: rolls until a low roll picks it",
+         {17, 22, 5, 26},
+         {50, 5, 2},
+         5,
+         3},
         {"a low roll on a refused entry rolls again", {17, 5, 26}, {3, 0, 9, 1}, 5, 4},
         {"the first entry allowed needs no low roll", {4, 5, 26}, {50}, 4, 1},
         {"nothing allowed: the first entry without a roll", {17, 23, 26}, {}, 17, 0},
         {"an empty list", {26}, {}, -1, 0},
         {"a negative race is never taken", {-4, 3, 26}, {50, 3, 1}, 3, 3},
         {"a full list without terminator is read to its 26th entry only", full, {}, 17, 0},
-        {"a host whose rolls never pick gives up after 1000 and takes the first allowed", {17, 5, 26}, stubborn, 5,
+        {"a host whose rolls never pick gives up after 1000 and takes the first allowed",
+         {17, 5, 26},
+         stubborn,
+         5,
          1000},
         {"an index answer out of range counts as the first entry", {6, 17, 26}, {5, 40}, 6, 2},
     };
@@ -190,7 +198,8 @@ TEST_F(SampleMission, RacePickOnTheAuthoritativeSide)
         const std::size_t before = fSession.mTranscript().mFind(eEntryKind::kRandom).size();
         fSession.mSetup(setup);
         EXPECT_EQ(setup.fRace1, c.fExpected) << c.fWhat;
-        EXPECT_EQ(fSession.mTranscript().mFind(eEntryKind::kRandom).size() - before, c.fRandomCalls) << c.fWhat;
+        EXPECT_EQ(fSession.mTranscript().mFind(eEntryKind::kRandom).size() - before, c.fRandomCalls)
+            << c.fWhat;
         EXPECT_EQ(setup.fRace2, -1) << c.fWhat;
         EXPECT_EQ(setup.fChoice, -1) << c.fWhat << ": an empty choice list rolls nothing";
         while (fSession.mResponder().mQueuedRandomCount() > 0) {
@@ -203,9 +212,9 @@ TEST_F(SampleMission, AuthoritativeSetupPicksRacesChoiceAndWritesNames)
 {
     ASSERT_NE(fSession.mMissionSpec(), nullptr);
     tMissionSetup setup = mSetupRecord(2);
-    setup.fAuthority = 1;   // the record's byte grants authority
+    setup.fAuthority = 1;  // the record's byte grants authority
     const std::int32_t races1[] = {3, 26};
-    const std::int32_t races2[] = {5, 2, 26};   // the mission's second mask allows races 0 to 3
+    const std::int32_t races2[] = {5, 2, 26};  // the mission's second mask allows races 0 to 3
     const std::int32_t choices[] = {4, 6, 8, 10};
     std::copy(std::begin(races1), std::end(races1), setup.fRaceCandidates1);
     std::copy(std::begin(races2), std::end(races2), setup.fRaceCandidates2);
@@ -238,7 +247,7 @@ TEST_F(SampleMission, MapCharactersAreFoundInTheChosenVariantsGrid)
     ASSERT_NE(fSession.mMissionSpec(), nullptr);
     const std::pair<std::int32_t, const char*> cases[] = {
         {0, "mission finds G at 1,1"},
-        {1, "mission finds G at 5,2"},     // the ruler is not counted as a row
+        {1, "mission finds G at 5,2"},  // the ruler is not counted as a row
         {2, "mission finds G at -1,-1"},
     };
     for (const auto& c : cases) {
@@ -322,11 +331,11 @@ TEST_F(SampleMission, TimersFireInTheirStateAndNeverAfterTheStateChanged)
 TEST_F(SampleMission, ATimerForAnotherStateOfATeamIsDroppedByTheTeam)
 {
     mStartBattle();
-    fSession.mAdvance(5.0);   // both teams now in tAlertState (index 1)
+    fSession.mAdvance(5.0);  // both teams now in tAlertState (index 1)
     const std::size_t from = mNow();
     tShipSystemsInfo timer = mMakeEvent(kEvTimer);
-    timer.fA[0] = 1;   // team 0's slot
-    timer.fA[1] = 0;   // tWaitingState
+    timer.fA[0] = 1;  // team 0's slot
+    timer.fA[1] = 0;  // tWaitingState
     timer.fA[2] = 9;
     EXPECT_EQ(fSession.mSendEvent(timer), 1);
     EXPECT_TRUE(mTraces(from).empty());
@@ -348,13 +357,16 @@ TEST_F(SampleMission, StateNoticesReachEveryActorReentrantlyInSlotOrder)
     const std::string s3 = "ship" + std::to_string(fHost[0][1]) + "@3";
     const std::string s5 = "ship" + std::to_string(fHost[1][0]) + "@5";
     const std::string s6 = "ship" + std::to_string(fHost[1][1]) + "@6";
-    std::vector<std::string> expected = {"mission@0 timer 1 in tMissionState", "team0@1 timer 1 in tWaitingState"};
-    for (const std::string& who : {std::string("mission@0"), std::string("team0@1"), s2, s3, std::string("team1@4"), s5, s6}) {
+    std::vector<std::string> expected = {"mission@0 timer 1 in tMissionState",
+                                         "team0@1 timer 1 in tWaitingState"};
+    for (const std::string& who :
+         {std::string("mission@0"), std::string("team0@1"), s2, s3, std::string("team1@4"), s5, s6}) {
         expected.push_back(who + " saw team0@1 left tWaitingState");
     }
     expected.push_back("team0@1 exit tWaitingState");
     expected.push_back("team0@1 enter tAlertState");
-    for (const std::string& who : {std::string("mission@0"), std::string("team0@1"), s2, s3, std::string("team1@4"), s5, s6}) {
+    for (const std::string& who :
+         {std::string("mission@0"), std::string("team0@1"), s2, s3, std::string("team1@4"), s5, s6}) {
         expected.push_back(who + " saw team0@1 entered tAlertState");
     }
     expected.push_back(s2 + " timer 1 in tTraceState");
@@ -406,7 +418,7 @@ TEST_F(SampleMission, ADestroyedShipIsRemovedOnlyAfterEveryActorSawIt)
 TEST_F(SampleMission, AHandlerThatClearsTheCodeKeepsTheShip)
 {
     mStartBattle();
-    const std::int32_t immortal = fHost[1][1];   // custom identifier 77
+    const std::int32_t immortal = fHost[1][1];  // custom identifier 77
     EXPECT_EQ(fSession.mSendEvent(mMakeShipEvent(kEvShipDestroyed, immortal, 1)), 1);
     EXPECT_EQ(fSession.mSendEvent(mMakeShipEvent(kEvShipDestroyed, immortal, 1)), 1);
 }
@@ -414,15 +426,15 @@ TEST_F(SampleMission, AHandlerThatClearsTheCodeKeepsTheShip)
 TEST_F(SampleMission, CapturedDisengagedAndDamagedKeepTheShipInStep)
 {
     mStartBattle();
-    const std::int32_t ship = fHost[0][0];   // removal flag 0x4000
+    const std::int32_t ship = fHost[0][0];  // removal flag 0x4000
     tShipSystemsInfo capture = mMakeShipEvent(kEvShipCaptured, ship, 0);
     capture.fA[0] = 1;
     fSession.mSendEvent(capture);
     EXPECT_TRUE(mContains(mNewTraces(), "team1@4 captured ship" + std::to_string(ship) + "@2 owner 1"));
     auto masks = mCommands(kCmdSetEventMask, fMark);
     ASSERT_EQ(masks.size(), 2u);
-    EXPECT_EQ(masks[0].fA[0], 0x20005);   // cleared on delivery
-    EXPECT_EQ(masks[1].fA[0], 0x20007);   // subscribed again afterwards
+    EXPECT_EQ(masks[0].fA[0], 0x20005);  // cleared on delivery
+    EXPECT_EQ(masks[1].fA[0], 0x20007);  // subscribed again afterwards
 
     std::size_t from = mNow();
     fSession.mSendEvent(mMakeShipEvent(kEvShipDisengaged, ship, 0));
@@ -453,7 +465,7 @@ TEST_F(SampleMission, CapturedDisengagedAndDamagedKeepTheShipInStep)
 TEST_F(SampleMission, AShipConfirmedAfterTheStartIsHandedOverStartedAndRegistered)
 {
     mStartBattle();
-    fSession.mSendEvent(mMakeEvent(kEvCode8000));   // team 0 files script ship 50
+    fSession.mSendEvent(mMakeEvent(kEvCode8000));  // team 0 files script ship 50
     const std::size_t from = mNow();
     EXPECT_TRUE(fSession.mConfirmShip(0, 50, 150, -2));
     const auto traces = mTraces(from);
@@ -598,8 +610,8 @@ TEST_F(SampleMission, RebuildingClearsTheRegistryAndUnloadEndsTheActors)
     EXPECT_EQ(exits, 2u);
 }
 
-} // namespace
-} // namespace nSampleTest
+}  // namespace
+}  // namespace nSampleTest
 
 int main(int argc, char** argv)
 {

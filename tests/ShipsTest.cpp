@@ -69,16 +69,23 @@ TEST_F(Ships, NamedRequestsCarryTheirFieldsCellsAndScriptIdentifiers)
     mStartBattle(kModeNormal, 3);
     const tNamedCase cases[] = {
         {"slot 20 raises cells below 1", 2, 20, 7, 0x1001, {0, 0, -1, -1}, {0, 0, 0, 0}, 0x1001},
-        {"another slot keeps the cells; after the start it gets group 0x90", 2, 3, -1, 0x1001, {0, 0, -1, -1},
-         {-1, -1, -2, -2}, 0x1091},
+        {"another slot keeps the cells; after the start it gets group 0x90",
+         2,
+         3,
+         -1,
+         0x1001,
+         {0, 0, -1, -1},
+         {-1, -1, -2, -2},
+         0x1091},
         {"slot 20 with every cell given", 2, 20, 3, 0, {5, 7, 9, 2}, {4, 6, 8, 1}, 0},
         {"a slot without the group bit", 2, 3, 3, 0x4000, {2, 2, 3, 3}, {1, 1, 2, 2}, 0x4090},
         {"a human team's request", 0, 20, 1, 0x2000, {3, 4, 0, 9}, {2, 3, 2, 8}, 0x2000},
     };
-    std::int32_t accepted[3] = {2, 2, 0};   // ships each team already has
+    std::int32_t accepted[3] = {2, 2, 0};  // ships each team already has
     for (const tNamedCase& c : cases) {
         const std::size_t from = mNow();
-        mCommand({kNamedRequest, c.fTeam, c.fSlot, c.fCustom, c.fFlags}, {c.fCells[0], c.fCells[1], c.fCells[2], c.fCells[3], 250});
+        mCommand({kNamedRequest, c.fTeam, c.fSlot, c.fCustom, c.fFlags},
+                 {c.fCells[0], c.fCells[1], c.fCells[2], c.fCells[3], 250});
         const auto creates = mCreates(from);
         ASSERT_EQ(creates.size(), 1u) << c.fWhat;
         const nHost::tEntry& r = creates[0];
@@ -120,7 +127,7 @@ TEST_F(Ships, GeneratedShipsOfOneCallStandOnTheSpiralAroundTheFirstCell)
     // Eleven ships at column 5, row 5; the second cells (-1, -1) follow the first.
     std::size_t from = mNow();
     mCommand({kGroupRequest, 2, 11, 20, 0x1001}, {5, 5, -1, -1, 300});
-    const std::int32_t offsets[11][2] = {{0, 0}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1},
+    const std::int32_t offsets[11][2] = {{0, 0},  {0, -1}, {1, -1},  {1, 0},   {1, 1}, {0, 1},
                                          {-1, 1}, {-1, 0}, {-1, -1}, {-1, -2}, {0, -2}};
     auto creates = mCreates(from);
     ASSERT_EQ(creates.size(), 11u);
@@ -173,19 +180,20 @@ TEST_F(Ships, RequestsForStartSlotsGetFormationGroupsAndTheSlotsLetters)
         std::int32_t fFlags;
     };
     const tExpected expected[] = {
-        {2, 0x1091}, {2, 0x1011}, {2, 0x1021},   // the first of a slot gets 0x90, the next 0x10, 0x20
-        {4, 0x1091},                             // another slot starts again at 0x90
-        {5, 0x1031}, {5, 0xB0},                  // a group asked for is kept; no group bit: 0x90 added
-        {6, 0x1091}, {6, 0x1011}, {6, 0x1021}, {6, 0x1031}, {6, 0x1041}, {6, 0x1051}, {6, 0x1061},
-        {6, 0x1071}, {6, 0x1001}, {6, 0x1091},   // the ninth gets group 0, the tenth 0x90 again
-        {0, 0x1091}, {1, 0x1091}, {2, 0x1031},   // one call: slot 0, then the slots after it
-        {18, 0x91}, {19, 0x91}, {19, 0x11},      // a group never runs past slot 19
+        {2, 0x1091}, {2, 0x1011}, {2, 0x1021},  // the first of a slot gets 0x90, the next 0x10, 0x20
+        {4, 0x1091},                            // another slot starts again at 0x90
+        {5, 0x1031}, {5, 0xB0},                 // a group asked for is kept; no group bit: 0x90 added
+        {6, 0x1091}, {6, 0x1011}, {6, 0x1021}, {6, 0x1031}, {6, 0x1041}, {6, 0x1051},
+        {6, 0x1061}, {6, 0x1071}, {6, 0x1001}, {6, 0x1091},  // the ninth gets group 0, the tenth 0x90 again
+        {0, 0x1091}, {1, 0x1091}, {2, 0x1031},               // one call: slot 0, then the slots after it
+        {18, 0x91},  {19, 0x91},  {19, 0x11},                // a group never runs past slot 19
     };
     ASSERT_EQ(team2.size(), sizeof expected / sizeof expected[0]);
     for (std::size_t i = 0; i < team2.size(); ++i) {
         EXPECT_EQ(team2[i].mNumber("startSlot"), expected[i].fSlot) << "request " << i;
         EXPECT_EQ(team2[i].mNumber("flags"), expected[i].fFlags) << "request " << i;
-        EXPECT_EQ(team2[i].mNumber("scriptID"), 2 * kStride + 1 + static_cast<std::int32_t>(i)) << "request " << i;
+        EXPECT_EQ(team2[i].mNumber("scriptID"), 2 * kStride + 1 + static_cast<std::int32_t>(i))
+            << "request " << i;
     }
     // Named requests for a slot keep their cells; the group stands at slot 0's letters (G at
     // column 5, row 2 of the chosen map; no g), whatever slot each ship gets.
@@ -298,7 +306,7 @@ TEST_F(Ships, HostSuppliedShipsAreNamedRequestsOfThePlainShipClass)
     std::size_t from = mNow();
     EXPECT_TRUE(fSession.mSupplyShip(1, "Host Design", "Host Ship", kClassDestroyer, 150));
     EXPECT_FALSE(fSession.mSupplyShip(6, "Host Design", "Nobody's", kClassDestroyer, 150)) << "no team 6";
-    tShipRecord unnamed;   // null names become empty ones
+    tShipRecord unnamed;  // null names become empty ones
     unnamed.fTeamIndex = 0;
     EXPECT_TRUE(fSession.mAddShip(unnamed));
     auto creates = mCreates(from);
@@ -487,10 +495,11 @@ TEST_F(Ships, MovesSubscribeTheHostToTheEventsThatAnswerThem)
     mCommand({kMoves, ship, 5, 7, fHost[1][0]});
     // The plug-in sent no kCmdSetEventMask: the host took the mask from each move.
     EXPECT_EQ(fSession.mShips().mFind(ship)->fEventMask, 0x20007 | 0x10 | 0x8 | 0x6000);
-    for (const std::int32_t code : {kEvShipReachedCell, kEvShipArrived, kEvTractorLocked, kEvTractorReleased}) {
+    for (const std::int32_t code :
+         {kEvShipReachedCell, kEvShipArrived, kEvTractorLocked, kEvTractorReleased}) {
         EXPECT_GT(fSession.mSendShipEvent(mMakeShipEvent(code, ship, 0)), 0) << nCodes::mEventName(code);
     }
 }
 
-} // namespace
-} // namespace nSampleTest
+}  // namespace
+}  // namespace nSampleTest

@@ -32,8 +32,8 @@ protected:
             }
             if (m.fCode == kCmdSetRelation || (m.fCode == kCmdGameRequest && m.fA[0] == 4)) {
                 char floats[64];
-                std::snprintf(floats, sizeof floats, " b %g %g %g %g", m.mBFloat(0), m.mBFloat(1), m.mBFloat(2),
-                              m.mBFloat(3));
+                std::snprintf(floats, sizeof floats, " b %g %g %g %g", m.mBFloat(0), m.mBFloat(1),
+                              m.mBFloat(2), m.mBFloat(3));
                 line += floats;
             }
             if (!m.fWide.empty()) {
@@ -108,7 +108,7 @@ TEST_F(Teams, RelationCodesBecomeNumbersForEveryOrderedPairAndOperationTwelveAns
     const std::string weight1 = " b 1 0 0 0";
     struct tCase {
         std::int32_t fTable;
-        std::vector<std::string> fSent;   // relation, team, other, stance
+        std::vector<std::string> fSent;  // relation, team, other, stance
     };
     auto rel = [&](std::int32_t relation, std::int32_t team, std::int32_t other, std::int32_t stance) {
         return mLine("kCmdSetRelation", 0, 0, {relation, team, other, stance, 0}, weight1);
@@ -116,8 +116,9 @@ TEST_F(Teams, RelationCodesBecomeNumbersForEveryOrderedPairAndOperationTwelveAns
     const tCase cases[] = {
         {0, {rel(1, 0, 0, 0), rel(6, 0, 3, 3), rel(2, 3, 0, 0), rel(1, 3, 3, 0)}},
         // Every letter; '?' and 'Z' and a missing text give 0.
-        {1, {rel(1, 0, 0, 0), rel(2, 0, 1, 0), rel(3, 0, 2, 1), rel(4, 1, 0, 2), rel(5, 1, 1, 3), rel(6, 1, 2, 0),
-             rel(7, 2, 0, 0), rel(0, 2, 1, 0), rel(0, 2, 2, 0)}},
+        {1,
+         {rel(1, 0, 0, 0), rel(2, 0, 1, 0), rel(3, 0, 2, 1), rel(4, 1, 0, 2), rel(5, 1, 1, 3),
+          rel(6, 1, 2, 0), rel(7, 2, 0, 0), rel(0, 2, 1, 0), rel(0, 2, 2, 0)}},
     };
     for (const tCase& c : cases) {
         const std::size_t from = mNow();
@@ -140,8 +141,8 @@ TEST_F(Teams, RelationCodesBecomeNumbersForEveryOrderedPairAndOperationTwelveAns
     // Letters compare exactly; an empty code has no second letter; a third letter is not read.
     std::size_t from = mNow();
     mCommand({kLoadRelations, 2});
-    EXPECT_EQ(mLines(from), (std::vector<std::string>{rel(0, 0, 0, 0), rel(0, 0, 1, 0), rel(2, 1, 0, 0),
-                                                      rel(1, 1, 1, 3)}));
+    EXPECT_EQ(mLines(from),
+              (std::vector<std::string>{rel(0, 0, 0, 0), rel(0, 0, 1, 0), rel(2, 1, 0, 0), rel(1, 1, 1, 3)}));
     EXPECT_EQ(fSession.mRelation(0, 0), 0);
 
     // One relation set by hand: out of range nothing; both ways only toward an existing team.
@@ -154,10 +155,10 @@ TEST_F(Teams, RelationCodesBecomeNumbersForEveryOrderedPairAndOperationTwelveAns
     EXPECT_TRUE(mLines(from).empty());
     mCommand({kSetRelation, 2, 5, 4, 1}, {halfBits, 1});
     mCommand({kSetRelation, 0, 1, 6, 3}, {halfBits, 1});
-    EXPECT_EQ(mLines(from), (std::vector<std::string>{
-                                mLine("kCmdSetRelation", 0, 0, {4, 2, 5, 1, 0}, " b 0.5 0 0 0"),
-                                mLine("kCmdSetRelation", 0, 0, {6, 0, 1, 3, 0}, " b 0.5 0 0 0"),
-                                mLine("kCmdSetRelation", 0, 0, {6, 1, 0, 3, 0}, " b 0.5 0 0 0")}));
+    EXPECT_EQ(mLines(from),
+              (std::vector<std::string>{mLine("kCmdSetRelation", 0, 0, {4, 2, 5, 1, 0}, " b 0.5 0 0 0"),
+                                        mLine("kCmdSetRelation", 0, 0, {6, 0, 1, 3, 0}, " b 0.5 0 0 0"),
+                                        mLine("kCmdSetRelation", 0, 0, {6, 1, 0, 3, 0}, " b 0.5 0 0 0")}));
     EXPECT_EQ(fSession.mRelation(0, 1), 6);
     EXPECT_EQ(fSession.mRelation(1, 0), 6);
 }
@@ -174,10 +175,11 @@ TEST_F(Teams, TextsReachHumanTeamsOnly)
                                                           std::to_string(fHost[1][0]),
                                                       "0 '' 0 0", "0 'raw text' 2 0"}));
     EXPECT_EQ(mTraces(from), (std::vector<std::string>{"voice playing 1"}));
-    EXPECT_EQ(mLines(from), (std::vector<std::string>{mLine("kCmdTeamText", 0, 0, {1, 0, 0, 0, 0}, " 'standing'"),
-                                                      mLine("kCmdTeamText", 0, 0, {0, 0, 0, 0, 0}),
-                                                      mLine("kCmdVoice", 0, 0, {7, 1, 1, 0, 0}),
-                                                      mLine("kCmdVoice", 0, 0, {1, 2, 0, 0, 0})}))
+    EXPECT_EQ(mLines(from),
+              (std::vector<std::string>{mLine("kCmdTeamText", 0, 0, {1, 0, 0, 0, 0}, " 'standing'"),
+                                        mLine("kCmdTeamText", 0, 0, {0, 0, 0, 0, 0}),
+                                        mLine("kCmdVoice", 0, 0, {7, 1, 1, 0, 0}),
+                                        mLine("kCmdVoice", 0, 0, {1, 2, 0, 0, 0})}))
         << "the query reads its answer back from the same message";
 }
 
@@ -189,9 +191,10 @@ TEST_F(Teams, AHumanTeamsReportOnTheAuthoritativeSide)
     mUndamaged();
     std::size_t from = mNow();
     mCommand({kSetResult, 0, 8});
-    const std::vector<std::string> damage = {
-        mLine("kCmdQueryDamage", fHost[1][0], 0, {0, 0, 0, 0, 0}), mLine("kCmdQueryDamage", fHost[1][1], 0, {0, 0, 0, 0, 0}),
-        mLine("kCmdQueryDamage", fHost[0][0], 0, {0, 0, 0, 0, 0}), mLine("kCmdQueryDamage", fHost[0][1], 0, {0, 0, 0, 0, 0})};
+    const std::vector<std::string> damage = {mLine("kCmdQueryDamage", fHost[1][0], 0, {0, 0, 0, 0, 0}),
+                                             mLine("kCmdQueryDamage", fHost[1][1], 0, {0, 0, 0, 0, 0}),
+                                             mLine("kCmdQueryDamage", fHost[0][0], 0, {0, 0, 0, 0, 0}),
+                                             mLine("kCmdQueryDamage", fHost[0][1], 0, {0, 0, 0, 0, 0})};
     // Rated level 2 (nothing lost on either side): value 0, no bonus.
     const std::vector<std::string> expected = mConcat({
         damage,
@@ -203,14 +206,15 @@ TEST_F(Teams, AHumanTeamsReportOnTheAuthoritativeSide)
          mLine("kCmdAllReported", 0, 0, {0, 0, 0, 0, 0})},
     });
     EXPECT_EQ(mLines(from), expected);
-    EXPECT_EQ(mTraces(from), (std::vector<std::string>{"team 0 result 8", "team 0 final report reason 8 entry 8 level 2",
-                                                       "team 0 debrief 2"}));
+    EXPECT_EQ(mTraces(from),
+              (std::vector<std::string>{"team 0 result 8", "team 0 final report reason 8 entry 8 level 2",
+                                        "team 0 debrief 2"}));
 
     // The computer team: no result message, and a final message without a next mission.
     from = mNow();
     mCommand({kSetResult, 1, 0x1000});
-    EXPECT_EQ(mLines(from, false), mConcat({mHighlightsOff(1),
-                                            {mLine("kCmdGameRequest", 0, 1, {4, 2, 0, 0, 11}, " b 2 3 0 1")}}));
+    EXPECT_EQ(mLines(from, false),
+              mConcat({mHighlightsOff(1), {mLine("kCmdGameRequest", 0, 1, {4, 2, 0, 0, 11}, " b 2 3 0 1")}}));
 
     // Reported teams are not reported again on this side; their highlights still go off.
     from = mNow();
@@ -236,16 +240,17 @@ TEST_F(Teams, ASideWithoutAuthorityReportsAgainWhenATeamLeaves)
     // left flag, which on this side reports team 0 again.
     from = mNow();
     mTeamLeaves(1);
-    EXPECT_EQ(mLines(from, false),
-              mConcat({mHighlightsOff(1),
-                       {mLine("kCmdGameRequest", 0, 1, {4, -1, 0, 0, 11}, " b 2 3 0 0")},
-                       mHighlightsOff(0),
-                       {mLine("kCmdTeamText", 0, 0, {0, 0, 0, 0, 0}),
-                        mLine("kCmdTeamText", 0, 0, {1, 0, 0, 0, 0}, " 'Hold the line'"),
-                        mLine("kCmdTeamText", 0, 0, {2, 8, 2, 0, 0}),
-                        mLine("kCmdGameRequest", 0, 0, {4, 2, 0, 0, 10}, " b 2 3 1 0 \"Sample Mission Two\"")},
-                       mHighlightsOff(1),
-                       {mLine("kCmdGameRequest", 0, 1, {4, -1, 0, 0, 11}, " b 2 3 1 0")}}));
+    EXPECT_EQ(
+        mLines(from, false),
+        mConcat({mHighlightsOff(1),
+                 {mLine("kCmdGameRequest", 0, 1, {4, -1, 0, 0, 11}, " b 2 3 0 0")},
+                 mHighlightsOff(0),
+                 {mLine("kCmdTeamText", 0, 0, {0, 0, 0, 0, 0}),
+                  mLine("kCmdTeamText", 0, 0, {1, 0, 0, 0, 0}, " 'Hold the line'"),
+                  mLine("kCmdTeamText", 0, 0, {2, 8, 2, 0, 0}),
+                  mLine("kCmdGameRequest", 0, 0, {4, 2, 0, 0, 10}, " b 2 3 1 0 \"Sample Mission Two\"")},
+                 mHighlightsOff(1),
+                 {mLine("kCmdGameRequest", 0, 1, {4, -1, 0, 0, 11}, " b 2 3 1 0")}}));
     const auto traces = mTraces(from);
     EXPECT_TRUE(mContains(traces, "team 1 result 528384")) << "0x81000 through the team's own slot";
     EXPECT_TRUE(mContains(traces, "team 1 final report reason 524288 entry 528384 level -1"))
@@ -261,7 +266,8 @@ TEST_F(Teams, OnTheAuthoritativeSideTheLeftPassSendsNothingForReportedTeams)
     mTeamLeaves(1);
     EXPECT_EQ(mLines(from, false), mConcat({mHighlightsOff(1),
                                             {mLine("kCmdGameRequest", 0, 1, {4, -1, 0, 0, 11}, " b 2 3 0 1")},
-                                            mHighlightsOff(0), mHighlightsOff(1)}));
+                                            mHighlightsOff(0),
+                                            mHighlightsOff(1)}));
 }
 
 TEST_F(Teams, AHumanTeamThatLeavesIsReportedAtLevelMinusOne)
@@ -283,7 +289,7 @@ TEST_F(Teams, AHumanTeamThatLeavesIsReportedAtLevelMinusOne)
 
 TEST_F(Teams, AllReportedGoesOutOnceAfterTheLastHumanTeam)
 {
-    mStartBattle(kModeVictory, 3, true, 0x3);   // teams 0 and 1 human, team 2 not
+    mStartBattle(kModeVictory, 3, true, 0x3);  // teams 0 and 1 human, team 2 not
     mUndamaged();
     std::size_t from = mNow();
     mCommand({kSetResult, 2, 0x1000});
@@ -303,7 +309,8 @@ TEST_F(Teams, AllReportedGoesOutOnceAfterTheLastHumanTeam)
     mCommand({kSetResult, 1, 0x1000});
     const auto lines = mLines(from, false);
     ASSERT_FALSE(lines.empty());
-    EXPECT_EQ(lines.back(), mLine("kCmdAllReported", 0, 0, {0, 0, 0, 0, 0})) << "after the last team's messages";
+    EXPECT_EQ(lines.back(), mLine("kCmdAllReported", 0, 0, {0, 0, 0, 0, 0}))
+        << "after the last team's messages";
     EXPECT_TRUE(mCommands(kCmdSetEventMask, from).empty());
 
     mCommand({kSetResult, 0, 8});
@@ -365,9 +372,9 @@ TEST(DefaultVictory, TheRatioOfLossesDecidesTheLevelAtEachThreshold)
 {
     // A disengaged ship counts a quarter of its value, exactly: the ratio is enemy / friend loss.
     const tRatioCase cases[] = {
-        {"2.0", 600, 300, 0},   {"1.997", 599, 300, 1}, {"1.2", 120, 100, 1}, {"1.19", 119, 100, 2},
-        {"0.8", 80, 100, 2},    {"0.79", 79, 100, 3},   {"0.5", 50, 100, 3},  {"0.49", 49, 100, 4},
-        {"nothing lost: 1 / 1", 0, 0, 2},
+        {"2.0", 600, 300, 0},  {"1.997", 599, 300, 1}, {"1.2", 120, 100, 1},
+        {"1.19", 119, 100, 2}, {"0.8", 80, 100, 2},    {"0.79", 79, 100, 3},
+        {"0.5", 50, 100, 3},   {"0.49", 49, 100, 4},   {"nothing lost: 1 / 1", 0, 0, 2},
     };
     const std::int32_t levelValues[] = {500, 300, 0, -150, -250};
     for (const tRatioCase& c : cases) {
@@ -382,7 +389,7 @@ TEST(DefaultVictory, TheRatioOfLossesDecidesTheLevelAtEachThreshold)
         if (c.fFriendLoss > 0) {
             EXPECT_EQ(battle.fSession.mDisengageShip(battle.fHost[0][0]), 1) << c.fWhat;
         }
-        const nHost::tMessageFields result = battle.mRate(0x100);   // a win when rated 0 or 1
+        const nHost::tMessageFields result = battle.mRate(0x100);  // a win when rated 0 or 1
         EXPECT_EQ(result.fA[2], c.fLevel) << c.fWhat;
         EXPECT_EQ(result.fA[1], c.fLevel <= 1 ? 8 : 0x100) << c.fWhat;
         EXPECT_EQ(result.fA[3], levelValues[c.fLevel]) << c.fWhat;
@@ -391,11 +398,11 @@ TEST(DefaultVictory, TheRatioOfLossesDecidesTheLevelAtEachThreshold)
 
 struct tLossCase {
     const char* fWhat;
-    char fFriendFate;   // of team 0's first ship (120): 'k' kept, 'e' disengaged, 'c' captured by
-                        // team 1, '%' damaged by fDamage percent
+    char fFriendFate;  // of team 0's first ship (120): 'k' kept, 'e' disengaged, 'c' captured by
+                       // team 1, '%' damaged by fDamage percent
     float fDamage;
-    char fEnemyFate;    // 'e' team 1's first ship (480) disengages; 'c' team 0 captures it; 'i' team
-                        // 1's second ship (100) is destroyed but stays in its list
+    char fEnemyFate;  // 'e' team 1's first ship (480) disengages; 'c' team 0 captures it; 'i' team
+                      // 1's second ship (100) is destroyed but stays in its list
     std::int32_t fLevel;
     std::int32_t fBonus;
 };
@@ -447,7 +454,7 @@ TEST(DefaultVictory, ShipValuesAtTheIntegerLimitSaturateTheTeamsTotal)
 
 TEST_F(Teams, EveryRatingOfACapturedEnemyShipAddsTheBonusAgain)
 {
-    mStartBattle(kModeVictory, 2, false);   // without authority every report goes out
+    mStartBattle(kModeVictory, 2, false);  // without authority every report goes out
     mUndamaged();
     fSession.mCaptureShip(fHost[1][0], 0);
     std::size_t from = mNow();
@@ -504,7 +511,7 @@ TEST_F(Teams, AnEndedTeamIsNotReportedAgainByLaterLosses)
     mStartBattle(kModeVictory, 2, false);
     mUndamaged();
     fSession.mDestroyShip(fHost[1][1]);
-    fSession.mDestroyShip(fHost[1][0]);   // team 0 won, team 1 lost
+    fSession.mDestroyShip(fHost[1][0]);  // team 0 won, team 1 lost
     const std::size_t from = mNow();
     // Without authority every report would go out again; the ended teams' states stay quiet.
     fSession.mDestroyShip(fHost[0][0]);
@@ -534,7 +541,7 @@ TEST_F(Teams, WhenTheLastEnemyLeavesTheRemainingTeamWins)
 TEST_F(Teams, AChosenHailOptionShowsItsTextAndMovesTheShipsMenu)
 {
     mStartBattle();
-    const std::int32_t hailed = fHost[1][0];   // team 1's ship, in team 0's menu
+    const std::int32_t hailed = fHost[1][0];  // team 1's ship, in team 0's menu
     const std::int32_t player = fHost[0][0];
     auto hailLevel = [this](std::int32_t team, std::int32_t ship) {
         const std::size_t from = mNow();
@@ -552,7 +559,9 @@ TEST_F(Teams, AChosenHailOptionShowsItsTextAndMovesTheShipsMenu)
     auto offer = [&](std::int32_t option, const std::string& label) {
         return mLine("kCmdHailOption", hailed, 0, {1, option, -1, 0, 0}, " '" + label + "'");
     };
-    auto withdraw = [&](std::int32_t option) { return mLine("kCmdHailOption", hailed, 0, {0, option, -1, 0, 0}); };
+    auto withdraw = [&](std::int32_t option) {
+        return mLine("kCmdHailOption", hailed, 0, {0, option, -1, 0, 0});
+    };
 
     EXPECT_EQ(hailLevel(0, hailed), "hail level -1") << "no slot";
     // Level 0: option 2 moves on to level 1; option 3 has two entries that both show a text.
@@ -575,31 +584,35 @@ TEST_F(Teams, AChosenHailOptionShowsItsTextAndMovesTheShipsMenu)
     from = mNow();
     EXPECT_EQ(choose(0, player, hailed, 2), 1);
     EXPECT_EQ(mShown(from), (std::vector<std::string>{"0 'A mission that exercises the framework.' 3 0"}));
-    EXPECT_EQ(mLines(from), (std::vector<std::string>{withdraw(2), withdraw(3), withdraw(3), offer(4, "Hold the line")}));
+    EXPECT_EQ(mLines(from),
+              (std::vector<std::string>{withdraw(2), withdraw(3), withdraw(3), offer(4, "Hold the line")}));
     // Team 1, whose list holds the hailed ship, answers from team 0's menu when the event reaches
     // it (slot 4); its state sees the event afterwards.
-    const std::string seen = "hail chosen 2 by ship" + std::to_string(player) + "@2 for ship" + std::to_string(hailed) + "@5";
-    EXPECT_EQ(mTraces(from), (std::vector<std::string>{
-                                 "mission@0 " + seen, "team0@1 " + seen, "ship" + std::to_string(fHost[0][0]) + "@2 " + seen,
-                                 "ship" + std::to_string(fHost[0][1]) + "@3 " + seen, "hail a team0@1 0 0",
-                                 "hail b team0@1 0 2 0", "hail a team0@1 1 1", "hail b team0@1 1 2 1", "team1@4 " + seen,
-                                 "ship" + std::to_string(fHost[1][0]) + "@5 " + seen,
-                                 "ship" + std::to_string(fHost[1][1]) + "@6 " + seen}));
+    const std::string seen =
+        "hail chosen 2 by ship" + std::to_string(player) + "@2 for ship" + std::to_string(hailed) + "@5";
+    EXPECT_EQ(mTraces(from),
+              (std::vector<std::string>{
+                  "mission@0 " + seen, "team0@1 " + seen, "ship" + std::to_string(fHost[0][0]) + "@2 " + seen,
+                  "ship" + std::to_string(fHost[0][1]) + "@3 " + seen, "hail a team0@1 0 0",
+                  "hail b team0@1 0 2 0", "hail a team0@1 1 1", "hail b team0@1 1 2 1", "team1@4 " + seen,
+                  "ship" + std::to_string(fHost[1][0]) + "@5 " + seen,
+                  "ship" + std::to_string(fHost[1][1]) + "@6 " + seen}));
     EXPECT_EQ(hailLevel(0, hailed), "hail level 1");
 
     // Option 4 shows nothing and goes back to level 0.
     from = mNow();
     choose(0, player, hailed, 4);
     EXPECT_TRUE(mShown(from).empty());
-    EXPECT_EQ(mLines(from), (std::vector<std::string>{withdraw(4), offer(2, "Player Team"), offer(3, "Enemy Team"),
-                                                      offer(3, "Enemy Team")}));
+    EXPECT_EQ(mLines(from), (std::vector<std::string>{withdraw(4), offer(2, "Player Team"),
+                                                      offer(3, "Enemy Team"), offer(3, "Enemy Team")}));
 
     // Option 3: the first entry's text is the host's pick between 2 and 5, the second's is 4; the
     // level stays.
     fSession.mResponder().mQueueRandom(5);
     from = mNow();
     choose(0, player, hailed, 3);
-    EXPECT_EQ(mShown(from), (std::vector<std::string>{"0 'Team two, race zero' 0 0", "0 'Hold the line' 0 0"}));
+    EXPECT_EQ(mShown(from),
+              (std::vector<std::string>{"0 'Team two, race zero' 0 0", "0 'Hold the line' 0 0"}));
     ASSERT_EQ(mEntries(eEntryKind::kRandom, from).size(), 1u);
     EXPECT_EQ(mEntries(eEntryKind::kRandom, from)[0]->mNumber("lower"), 2);
     EXPECT_EQ(mEntries(eEntryKind::kRandom, from)[0]->mNumber("upper"), 5);
@@ -647,5 +660,5 @@ TEST_F(Teams, AHailMenuHasSixtyFourShipSlots)
     EXPECT_TRUE(mTraces(from).empty());
 }
 
-} // namespace
-} // namespace nSampleTest
+}  // namespace
+}  // namespace nSampleTest

@@ -14,7 +14,8 @@
 
 template <class T>
 class tClassAllocator : public tAllocator {
-    static_assert(std::is_base_of<tAllocatedClass, T>::value, "allocatable classes derive from tAllocatedClass");
+    static_assert(std::is_base_of<tAllocatedClass, T>::value,
+                  "allocatable classes derive from tAllocatedClass");
 
 public:
     // `className` is the class's name as written in the code ("tPlayerTeam", "nOuter::tInner").
@@ -47,5 +48,5 @@ private:
 #define CLASS_ALLOCATOR_JOIN(a, b) CLASS_ALLOCATOR_JOIN2(a, b)
 
 // Defines the allocator global of class T; use once per class, at namespace scope of one source file.
-#define REGISTER_CLASS_ALLOCATOR(T) \
+#define REGISTER_CLASS_ALLOCATOR(T)                                                                          \
     static ::tClassAllocator<T> CLASS_ALLOCATOR_JOIN(gClassAllocator_, __COUNTER__)(#T)

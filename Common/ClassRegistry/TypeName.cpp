@@ -17,7 +17,7 @@ std::string WithoutBlanks(const char* className)
     }
     return name;
 }
-} // namespace
+}  // namespace
 
 std::string mDecorated(const char* className)
 {
@@ -44,4 +44,4 @@ std::string mReadable(const char* className)
     return "class " + WithoutBlanks(className);
 }
 
-} // namespace nTypeName
+}  // namespace nTypeName

@@ -13,4 +13,4 @@ std::string mDecorated(const char* className);
 // "class " + the class name as written in the code, for example "class tShipStrength".
 std::string mReadable(const char* className);
 
-} // namespace nTypeName
+}  // namespace nTypeName

@@ -36,4 +36,4 @@ std::uint32_t tCRC32::mUpdate(std::uint32_t start, const void* bytes, std::int32
     return crc;
 }
 
-} // namespace nDataStore
+}  // namespace nDataStore

@@ -20,4 +20,4 @@ private:
     std::uint32_t fTable[256];
 };
 
-} // namespace nDataStore
+}  // namespace nDataStore

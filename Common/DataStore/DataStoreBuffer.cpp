@@ -24,7 +24,7 @@ tBuffer& Target(tBuffer* buffer, const char* context)
     }
     return *buffer;
 }
-} // namespace
+}  // namespace
 
 std::uint8_t tBuffer::mReadByte(std::uint32_t position) const
 {
@@ -79,9 +79,9 @@ void tStreamWriter::mWriteInt32(std::int32_t value)
 
 void tStreamWriter::mWriteUInt32(std::uint32_t value)
 {
-    const std::uint8_t bytes[4] = {
-        static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
-        static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+    const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                                   static_cast<std::uint8_t>(value >> 16),
+                                   static_cast<std::uint8_t>(value >> 24)};
     Target(fBuffer, "nDataStore::tStreamWriter without buffer").mAppend(bytes, 4);
 }
 
@@ -108,8 +108,9 @@ tStreamReader& tStreamReader::mReadObject(tStreamable& object)
     if (fHeaderFlags & kReadTypeCRC) {
         const std::uint32_t received = mReadUInt32();
         if ((fHeaderFlags & kCheckTypeCRC) && received != object.mGetTypeCRC()) {
-            throw tStreamable::tCRCFailed(nTypeName::mReadable(object.mClassName()), tStreamable::mClassNameOfTypeCRC(received),
-                                          kStreamableModule, kCRCFailedLine);
+            throw tStreamable::tCRCFailed(nTypeName::mReadable(object.mClassName()),
+                                          tStreamable::mClassNameOfTypeCRC(received), kStreamableModule,
+                                          kCRCFailedLine);
         }
     }
     object.mRead(*this);
@@ -124,7 +125,8 @@ std::int32_t tStreamReader::mReadInt32()
 std::uint32_t tStreamReader::mReadUInt32()
 {
     std::uint8_t bytes[4];
-    Target(fBuffer, "nDataStore::tStreamReader without buffer").mRead(bytes, 4, static_cast<std::uint32_t>(fPosition));
+    Target(fBuffer, "nDataStore::tStreamReader without buffer")
+        .mRead(bytes, 4, static_cast<std::uint32_t>(fPosition));
     fPosition += 4;
     return static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
            static_cast<std::uint32_t>(bytes[2]) << 16 | static_cast<std::uint32_t>(bytes[3]) << 24;
@@ -147,4 +149,4 @@ std::uint8_t tStreamReader::mReadByte()
     return Target(fBuffer, "nDataStore::tStreamReader without buffer").mReadByte(at);
 }
 
-} // namespace nDataStore
+}  // namespace nDataStore

@@ -13,7 +13,7 @@ class tStreamable;
 
 // A growing byte buffer; bytes are appended at the end of fBytes.
 struct tBuffer {
-    std::uint32_t fHostWords[2] = {0, 0};   // the host's; never touched here
+    std::uint32_t fHostWords[2] = {0, 0};  // the host's; never touched here
     nHostLayout::tHostVector<std::uint8_t> fBytes;
 
     std::uint32_t mSize() const { return static_cast<std::uint32_t>(fBytes.size()); }
@@ -42,11 +42,11 @@ struct tStreamWriter {
     // Little-endian values appended at the end of the buffer.
     void mWriteInt32(std::int32_t value);
     void mWriteUInt32(std::uint32_t value);
-    void mWriteFloat(float value);     // the four bytes of its IEEE single form
+    void mWriteFloat(float value);  // the four bytes of its IEEE single form
     void mWriteByte(std::uint8_t value);
 
     std::uint8_t fHeaderFlags;
-    std::uint8_t fHostBytes[7] = {0, 0, 0, 0, 0, 0, 0};   // the host's
+    std::uint8_t fHostBytes[7] = {0, 0, 0, 0, 0, 0, 0};  // the host's
     tBuffer* fBuffer;
 };
 
@@ -74,17 +74,18 @@ struct tStreamReader {
     std::uint8_t mReadByte();
 
     std::uint8_t fHeaderFlags;
-    std::uint8_t fHostBytes[7] = {0, 0, 0, 0, 0, 0, 0};   // the host's
+    std::uint8_t fHostBytes[7] = {0, 0, 0, 0, 0, 0, 0};  // the host's
     std::int32_t fPosition;
     tBuffer* fBuffer;
 };
 
 #if defined(_WIN32) && !defined(_WIN64)
 static_assert(offsetof(tBuffer, fBytes) == 8 && sizeof(tBuffer) == 24, "tBuffer layout");
-static_assert(offsetof(tStreamWriter, fHeaderFlags) == 0 && offsetof(tStreamWriter, fBuffer) == 8, "tStreamWriter layout");
+static_assert(offsetof(tStreamWriter, fHeaderFlags) == 0 && offsetof(tStreamWriter, fBuffer) == 8,
+              "tStreamWriter layout");
 static_assert(offsetof(tStreamReader, fHeaderFlags) == 0 && offsetof(tStreamReader, fPosition) == 8 &&
                   offsetof(tStreamReader, fBuffer) == 12,
               "tStreamReader layout");
 #endif
 
-} // namespace nDataStore
+}  // namespace nDataStore

@@ -21,7 +21,7 @@ std::map<std::string, tTypeCRCEntry>& TypeCRCCache()
     static std::map<std::string, tTypeCRCEntry> kTypeCRCCache;
     return kTypeCRCCache;
 }
-} // namespace
+}  // namespace
 
 tStreamable::tCRCFailed::tCRCFailed(const std::string& expectedClass, const std::string& receivedClass,
                                     const char* file, std::int32_t line)
@@ -58,4 +58,4 @@ std::string tStreamable::mClassNameOfTypeCRC(std::uint32_t typeCRC)
     return std::string();
 }
 
-} // namespace nDataStore
+}  // namespace nDataStore

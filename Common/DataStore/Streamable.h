@@ -62,8 +62,11 @@ private:
 static_assert(sizeof(tStreamable) == 12, "tStreamable is 12 bytes in the 32-bit build");
 #endif
 
-} // namespace nDataStore
+}  // namespace nDataStore
 
 // Gives a streamable class its name for the type checksum, in one line of its declaration.
-#define STREAMABLE_CLASS_NAME(T) \
-    const char* mClassName() const override { return #T; }
+#define STREAMABLE_CLASS_NAME(T)                                                                             \
+    const char* mClassName() const override                                                                  \
+    {                                                                                                        \
+        return #T;                                                                                           \
+    }

@@ -6,7 +6,8 @@
 
 tErrInfo::tErrInfo(const char* module, std::int32_t line, const char* format, ...)
 {
-    std::snprintf(fWhere, sizeof fWhere, "Line: %5d, Module: %s\n", static_cast<int>(line), module ? module : "");
+    std::snprintf(fWhere, sizeof fWhere, "Line: %5d, Module: %s\n", static_cast<int>(line),
+                  module ? module : "");
     fMessage[0] = '\0';
     if (format) {
         va_list arguments;

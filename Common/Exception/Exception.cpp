@@ -24,7 +24,7 @@ void EndRecord()
     gLogError.mAbandonRecord();
     gLogError.clear();
 }
-} // namespace
+}  // namespace
 
 tBaseException::tBaseException(const char* description, const char* file, std::int32_t line)
     : fDescription(description ? description : ""), fFile(file ? file : ""), fLine(line)
@@ -90,7 +90,8 @@ std::int32_t tBaseException::mGetLine() const
 
 tOutOfBounds::tOutOfBounds(const char* objectName, std::int32_t low, std::int32_t high, std::int32_t index,
                            const char* file, std::int32_t line)
-    : tBaseException("Out of bounds", file, line), fObjectName(objectName), fLow(low), fHigh(high), fBoundsIndex(index)
+    : tBaseException("Out of bounds", file, line), fObjectName(objectName), fLow(low), fHigh(high),
+      fBoundsIndex(index)
 {
 }
 
@@ -118,4 +119,4 @@ void tValidationFailed::mReport(const char* prefix) const
     }
 }
 
-} // namespace nException
+}  // namespace nException

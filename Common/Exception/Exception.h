@@ -75,4 +75,4 @@ private:
     const char* fExpression;
 };
 
-} // namespace nException
+}  // namespace nException

@@ -99,4 +99,4 @@ void tHostString::mFreeStorage() noexcept
     fCapacity = 0;
 }
 
-} // namespace nHostLayout
+}  // namespace nHostLayout

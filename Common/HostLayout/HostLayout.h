@@ -31,12 +31,20 @@ public:
 
     tHostString& operator=(const tHostString& other);
     tHostString& operator=(tHostString&& other) noexcept;
-    tHostString& operator=(const char* text) { mAssign(text); return *this; }
-    tHostString& operator=(const std::string& text) { mAssign(text.data(), text.size()); return *this; }
+    tHostString& operator=(const char* text)
+    {
+        mAssign(text);
+        return *this;
+    }
+    tHostString& operator=(const std::string& text)
+    {
+        mAssign(text.data(), text.size());
+        return *this;
+    }
 
-    void mAssign(const char* text);                       // null counts as empty
+    void mAssign(const char* text);  // null counts as empty
     void mAssign(const char* text, std::size_t length);
-    void mClear() noexcept;                               // keeps the storage
+    void mClear() noexcept;  // keeps the storage
 
     const char* mData() const noexcept { return fChars ? fChars : ""; }
     const char* c_str() const noexcept { return mData(); }
@@ -112,7 +120,7 @@ public:
             return;
         }
         if (count > static_cast<std::size_t>(-1) / sizeof(T)) {
-            throw std::bad_alloc();   // the byte count would wrap around
+            throw std::bad_alloc();  // the byte count would wrap around
         }
         T* storage = static_cast<T*>(mAllocate(count * sizeof(T)));
         T* out = storage;
@@ -209,8 +217,8 @@ public:
         tNode* fRight;
         K fKey;
         V fValue;
-        std::uint8_t fColor;   // 0 red, 1 black
-        std::uint8_t fIsEnd;   // 1 for the head and end nodes
+        std::uint8_t fColor;  // 0 red, 1 black
+        std::uint8_t fIsEnd;  // 1 for the head and end nodes
     };
 
     tHostMap() { mMakeSentinels(); }
@@ -489,4 +497,4 @@ static_assert(sizeof(tHostVector<int>) == 16, "host vector object is 16 bytes");
 static_assert(sizeof(tHostMap<char, int>) == 20, "host ordered-map object is 20 bytes");
 #endif
 
-} // namespace nHostLayout
+}  // namespace nHostLayout

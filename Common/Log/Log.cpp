@@ -30,7 +30,8 @@ tLog::~tLog()
 
 const char* tLog::mLevelName(std::int32_t level)
 {
-    static const char* const kNames[] = {"Error!", "Warning", "Info", "Debug", "Audit Success", "Audit Failed"};
+    static const char* const kNames[] = {"Error!", "Warning",       "Info",
+                                         "Debug",  "Audit Success", "Audit Failed"};
     return level >= 1 && level <= 6 ? kNames[level - 1] : "";
 }
 
@@ -42,7 +43,7 @@ std::string tLog::mLine(std::int32_t level, const std::string& text)
 void tLog::mWrite(std::int32_t level, const std::string& text, std::uint16_t category, std::uint32_t eventID,
                   const void* /*data*/)
 {
-    tOptexHold hold(fLock);   // released also when a destination throws
+    tOptexHold hold(fLock);  // released also when a destination throws
     if (fFileAll || (fFileErrors && level == 1)) {
         mWriteFile(level, text);
     }
@@ -134,4 +135,4 @@ void tLog::mWriteDebugger(std::int32_t level, const std::string& text)
     nPlatform::mDebugOutput(mLine(level, text));
 }
 
-} // namespace nLog
+}  // namespace nLog

@@ -44,7 +44,8 @@ private:
     static std::string mLine(std::int32_t level, const std::string& text);
 
     void mWriteFile(std::int32_t level, const std::string& text);
-    void mWriteEventLog(std::int32_t level, const std::string& text, std::uint16_t category, std::uint32_t eventID);
+    void mWriteEventLog(std::int32_t level, const std::string& text, std::uint16_t category,
+                        std::uint32_t eventID);
     void mWriteConsole(std::int32_t level, const std::string& text);
     void mWriteDebugger(std::int32_t level, const std::string& text);
 
@@ -62,4 +63,4 @@ private:
     static tCleanupGlobalPointer<tLog> kCleanup;
 };
 
-} // namespace nLog
+}  // namespace nLog

@@ -6,7 +6,8 @@
 
 namespace nLog {
 
-tLogStream::tStreamBuf::tStreamBuf() : fLock(tThreadState::mInstance()->mIsThreaded(), 4000), fLog(tLog::mInstance())
+tLogStream::tStreamBuf::tStreamBuf()
+    : fLock(tThreadState::mInstance()->mIsThreaded(), 4000), fLog(tLog::mInstance())
 {
 }
 
@@ -94,7 +95,7 @@ void tLogStream::tStreamBuf::mSetLevel(std::int32_t level)
 void tLogStream::tStreamBuf::mAbandonRecord()
 {
     if (fLock.mIsEnabled() && !fLock.mIsHeldByCurrentThread()) {
-        return;   // the record being collected is another thread's
+        return;  // the record being collected is another thread's
     }
     fRecord.clear();
     while (fLock.mIsHeldByCurrentThread()) {
@@ -119,7 +120,7 @@ void tLogStream::mEndRecord(std::ostream& stream)
 tLog* tLog::kInstance = nullptr;
 tCleanupGlobalPointer<tLog> tLog::kCleanup(&tLog::kInstance);
 
-} // namespace nLog
+}  // namespace nLog
 
 nLog::tLogStream gLogGeneral(0);
 nLog::tLogStream gLogWarning(2);

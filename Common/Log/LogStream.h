@@ -67,7 +67,7 @@ private:
     tStreamBuf fBuffer;
 };
 
-} // namespace nLog
+}  // namespace nLog
 
 // The five global streams: general (level by tokens), warning, error, info and debug.
 extern nLog::tLogStream gLogGeneral;

@@ -13,7 +13,7 @@ tCleanupGlobalPointer<tOSVersion> tOSVersion::kCleanup(&tOSVersion::kInstance);
 namespace {
 const char* const kModule = "Common\\OSVersion\\OSVersion";
 constexpr std::int32_t kMissingBridgeLine = 354;
-} // namespace
+}  // namespace
 
 tOSVersion* tOSVersion::mInstance()
 {
@@ -32,7 +32,8 @@ tOSVersion::tOSVersion()
         kCompareExchange = nullptr;
         nPlatform::tDynamicLibrary library;
         if (library.mOpen(mIsWin95() ? "SysBridge95" : "SysBridge98")) {
-            kCompareExchange = reinterpret_cast<tCompareExchange>(library.mSymbol("OS_InterlockedCompareExchange"));
+            kCompareExchange =
+                reinterpret_cast<tCompareExchange>(library.mSymbol("OS_InterlockedCompareExchange"));
         }
         if (kCompareExchange) {
             kBridgeLibrary = library.mRelease();
@@ -56,5 +57,6 @@ bool tOSVersion::mIsWin98() const
 
 std::int32_t tOSVersion::mMissingCompareExchange(volatile std::int32_t*, std::int32_t, std::int32_t)
 {
-    throw nException::tInvalidAccess("tOSVersion::_OS_InterlockedCompareExchange", kModule, kMissingBridgeLine);
+    throw nException::tInvalidAccess("tOSVersion::_OS_InterlockedCompareExchange", kModule,
+                                     kMissingBridgeLine);
 }

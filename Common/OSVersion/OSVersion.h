@@ -23,7 +23,8 @@ public:
 
     // The bound compare-exchange (the bridge's, or the substitute that throws
     // nException::tInvalidAccess).
-    std::int32_t mCompareExchange(volatile std::int32_t* value, std::int32_t newValue, std::int32_t comparand) const
+    std::int32_t mCompareExchange(volatile std::int32_t* value, std::int32_t newValue,
+                                  std::int32_t comparand) const
     {
         return kCompareExchange(value, newValue, comparand);
     }

@@ -10,13 +10,13 @@ namespace {
 const char* const kUninitialized = "Access to uninitialized iterator";
 const char* const kPastBounds = "Access past bounds of tString";
 const char* const kBadIndex = "Invalid index for dereference of tString";
-} // namespace
+}  // namespace
 
 // The offsets the host reads inside a message object (32-bit build).
 struct tString::tLayoutCheck {
 #if defined(_WIN32) && !defined(_WIN64)
 #pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"   // fixed by the host's ABI, not by the language
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // fixed by the host's ABI, not by the language
     static_assert(offsetof(tString, fOwnedBlock) == 0x04, "three owned words at 0x04");
     static_assert(offsetof(tString, fReserve) == 0x10, "fReserve at 0x10");
     static_assert(offsetof(tString, fLength) == 0x14, "fLength at 0x14");
@@ -241,7 +241,8 @@ bool tString::mEqualsText(const char* text) const
         return false;
     }
     for (std::int32_t i = 0; i < fLength; ++i) {
-        if (fUnits[static_cast<std::size_t>(i)] != static_cast<char16_t>(static_cast<unsigned char>(text[i]))) {
+        if (fUnits[static_cast<std::size_t>(i)] !=
+            static_cast<char16_t>(static_cast<unsigned char>(text[i]))) {
             return false;
         }
     }

@@ -14,9 +14,9 @@ public:
     class tPosition {
     public:
         tPosition(std::int32_t index, const tString* string);
-        tPosition mNext();                    // post-increment: returns the old position
+        tPosition mNext();  // post-increment: returns the old position
         std::int32_t mIndex() const { return fIndex; }
-        char16_t mUnit() const;               // the unit at the position (must be before the end)
+        char16_t mUnit() const;  // the unit at the position (must be before the end)
 
     private:
         std::int32_t fIndex;
@@ -53,7 +53,7 @@ public:
     const char16_t* mUnits() const { return fUnits.begin(); }
 
 private:
-    struct tLayoutCheck;   // static checks of the field offsets, which need access to them
+    struct tLayoutCheck;  // static checks of the field offsets, which need access to them
 
     void mMakeRoom(std::int32_t count);
 
@@ -70,4 +70,3 @@ private:
     std::int32_t fLength = 0;
     nHostLayout::tHostVector<char16_t> fUnits;
 };
-

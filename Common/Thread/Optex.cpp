@@ -55,7 +55,7 @@ std::string Utf8(const char16_t* units)
     }
     return out;
 }
-} // namespace
+}  // namespace
 
 Optex::Optex(std::int32_t enabled, std::int32_t spinCount, const char* name) : fEnabled(enabled)
 {
@@ -101,7 +101,8 @@ void Optex::mConstruct(std::int32_t spinCount, const char* name)
 
     if (name) {
         if (!fEvent.mCreate(std::string("Optex_Event_") + name)) {
-            throw nException::tValidationFailed("the lock's named event was created", kModule, kEventCheckLine);
+            throw nException::tValidationFailed("the lock's named event was created", kModule,
+                                                kEventCheckLine);
         }
         if (!fMapping.mOpen(std::string("Optex_MMF_") + name, sizeof(tOptexShared))) {
             fEvent.mClose();
@@ -127,7 +128,8 @@ void Optex::mConstruct(std::int32_t spinCount, const char* name)
         }
         fShared = nullptr;
         fEvent.mClose();
-        throw nException::tValidationFailed("the lock's critical section was created", kModule, kBlockCheckLine);
+        throw nException::tValidationFailed("the lock's critical section was created", kModule,
+                                            kBlockCheckLine);
     }
 }
 

@@ -12,11 +12,11 @@
 
 // The state a lock works on (in shared memory for a named lock).
 struct tOptexShared {
-    volatile std::int32_t fSpinCount;     // attempts before waiting; 0 on one processor
-    volatile std::int32_t fLockCount;     // holders plus waiters, each holding level counting once
-    volatile std::uint32_t fOwnerThread;  // 0 when free
-    volatile std::int32_t fRecursion;     // how often the owner holds the lock
-    nPlatform::tCriticalSection fCriticalSection;   // critical-section mode only
+    volatile std::int32_t fSpinCount;              // attempts before waiting; 0 on one processor
+    volatile std::int32_t fLockCount;              // holders plus waiters, each holding level counting once
+    volatile std::uint32_t fOwnerThread;           // 0 when free
+    volatile std::int32_t fRecursion;              // how often the owner holds the lock
+    nPlatform::tCriticalSection fCriticalSection;  // critical-section mode only
 };
 #if defined(_WIN32) && !defined(_WIN64)
 static_assert(sizeof(tOptexShared) == 40, "the lock's block is 40 bytes in the 32-bit build");

@@ -10,7 +10,7 @@ namespace {
 float gSine[2 * kTrigTableSteps + 1];
 float gNegSine[2 * kTrigTableSteps + 1];
 float gTangent[2 * kTrigTableSteps + 1];
-} // namespace
+}  // namespace
 
 const float* const kSineTable = gSine + kTrigTableSteps;
 const float* const kNegSineTable = gNegSine + kTrigTableSteps;
@@ -60,15 +60,16 @@ void mInitVectorMath()
 namespace {
 // Every plug-in fills the tables when it loads.
 const bool kVectorMathReady = (mInitVectorMath(), true);
-} // namespace
+}  // namespace
 
 std::uint32_t mDetectCPU(char* vendor, std::int32_t* family, std::int32_t* model, std::int32_t* stepping)
 {
-    return mDetectCPUWith(tCpuidProbe{&nPlatform::mHasCpuid, &nPlatform::mCpuid}, vendor, family, model, stepping);
+    return mDetectCPUWith(tCpuidProbe{&nPlatform::mHasCpuid, &nPlatform::mCpuid}, vendor, family, model,
+                          stepping);
 }
 
-std::uint32_t mDetectCPUWith(const tCpuidProbe& probe, char* vendor, std::int32_t* family, std::int32_t* model,
-                             std::int32_t* stepping)
+std::uint32_t mDetectCPUWith(const tCpuidProbe& probe, char* vendor, std::int32_t* family,
+                             std::int32_t* model, std::int32_t* stepping)
 {
     if (!probe.fHasCpuid()) {
         return 0;
@@ -79,9 +80,9 @@ std::uint32_t mDetectCPUWith(const tCpuidProbe& probe, char* vendor, std::int32_
     char* text = vendor ? vendor : ownVendor;
     std::uint32_t r[4];
     probe.fCpuid(0, r);
-    std::memcpy(text, &r[1], 4);       // EBX
-    std::memcpy(text + 4, &r[3], 4);   // EDX
-    std::memcpy(text + 8, &r[2], 4);   // ECX
+    std::memcpy(text, &r[1], 4);      // EBX
+    std::memcpy(text + 4, &r[3], 4);  // EDX
+    std::memcpy(text + 8, &r[2], 4);  // ECX
     text[12] = '\0';
     const bool intel = std::strcmp(text, "GenuineIntel") == 0;
     const bool amd = std::strcmp(text, "AuthenticAMD") == 0;

@@ -47,8 +47,8 @@ struct tCpuidProbe {
     bool (*fHasCpuid)();
     void (*fCpuid)(std::uint32_t leaf, std::uint32_t registers[4]);
 };
-std::uint32_t mDetectCPUWith(const tCpuidProbe& probe, char* vendor, std::int32_t* family, std::int32_t* model,
-                             std::int32_t* stepping);
+std::uint32_t mDetectCPUWith(const tCpuidProbe& probe, char* vendor, std::int32_t* family,
+                             std::int32_t* model, std::int32_t* stepping);
 
 // The routines bound on processors with 3DNow!, in portable single precision.
 void mSqrtEstimate(float value, float* result);

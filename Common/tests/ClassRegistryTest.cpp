@@ -40,7 +40,8 @@ public:
 
 // Distinct run-time types for private registries.
 template <int N>
-struct tProbe {};
+struct tProbe {
+};
 
 struct tRegistration {
     const std::type_info* fType;
@@ -65,7 +66,7 @@ std::vector<std::int32_t> NumberInOrder(const std::vector<tRegistration>& classe
     return ids;
 }
 
-} // namespace
+}  // namespace
 
 TEST(TypeName, DecoratedAndReadableForms)
 {
@@ -79,8 +80,8 @@ TEST(TypeName, DecoratedAndReadableForms)
 TEST(ClassRegistry, PluginClassesNumberedInKeyOrder)
 {
     tDynamicAllocator& registry = *tDynamicAllocator::mInstance();
-    const std::type_info* expected[] = {&typeid(tEnemyShip), &typeid(tEnemyTeam), &typeid(tPlayerShip),
-                                        &typeid(tPlayerTeam), &typeid(tShipInfo), &typeid(tTeamInfo)};
+    const std::type_info* expected[] = {&typeid(tEnemyShip),  &typeid(tEnemyTeam), &typeid(tPlayerShip),
+                                        &typeid(tPlayerTeam), &typeid(tShipInfo),  &typeid(tTeamInfo)};
     for (std::int32_t id = 0; id < 6; ++id) {
         EXPECT_EQ(registry.mFindClassID(*expected[id]), id);
         EXPECT_EQ(registry.mTypeOfClassID(id), expected[id]);
@@ -118,7 +119,7 @@ TEST(ClassRegistry, UnknownIdentifiersAndTypesGiveNullOrMinusOne)
 TEST(ClassRegistry, RegistrationAfterTheFirstQueryIsIgnored)
 {
     tDynamicAllocator& registry = *tDynamicAllocator::mInstance();
-    registry.mFindClassID(typeid(tShipInfo));   // numbers the classes
+    registry.mFindClassID(typeid(tShipInfo));  // numbers the classes
     tClassAllocator<tNeverRegistered> late("tNeverRegistered");
     EXPECT_EQ(registry.mFindClassID(typeid(tNeverRegistered)), -1);
     EXPECT_EQ(tClassAllocator<tNeverRegistered>::mClassID(), -1);
@@ -172,5 +173,6 @@ TEST(ClassRegistry, KeysOrderByUnsignedBytesOfTheDecoratedName)
 
 TEST(ClassRegistry, EntryWithoutTypeSortsLast)
 {
-    EXPECT_EQ(NumberInOrder({{nullptr, "tAaa"}, {&typeid(tProbe<20>), "tZzz"}}), (std::vector<std::int32_t>{1, 0}));
+    EXPECT_EQ(NumberInOrder({{nullptr, "tAaa"}, {&typeid(tProbe<20>), "tZzz"}}),
+              (std::vector<std::int32_t>{1, 0}));
 }

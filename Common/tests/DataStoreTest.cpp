@@ -52,10 +52,10 @@ public:
 };
 
 // Streamables named as the mission-spec records are, for their type checksums.
-#define NAMED_STREAMABLE(T)                                  \
-    class T : public tTestRecord {                           \
-    public:                                                  \
-        STREAMABLE_CLASS_NAME(T)                             \
+#define NAMED_STREAMABLE(T)                                                                                  \
+    class T : public tTestRecord {                                                                           \
+    public:                                                                                                  \
+        STREAMABLE_CLASS_NAME(T)                                                                             \
     };
 NAMED_STREAMABLE(tShipStrength)
 NAMED_STREAMABLE(tStrength)
@@ -81,7 +81,7 @@ std::uint32_t CRCOf(const char* text)
 // The body of a default tTestRecord: 0x7FFF, 0.8f, 1.
 const std::vector<std::uint8_t> kBody = {0xFF, 0x7F, 0x00, 0x00, 0xCD, 0xCC, 0x4C, 0x3F, 0x01};
 
-} // namespace
+}  // namespace
 
 TEST(CRC32, CheckValues)
 {
@@ -114,8 +114,8 @@ TEST(TypeCRC, ChecksumOfTheDecoratedClassName)
 TEST(StreamWriter, ByteFormWithAndWithoutHeader)
 {
     const std::uint32_t crc = tTestRecord().mGetTypeCRC();
-    const std::vector<std::uint8_t> crcBytes = {std::uint8_t(crc), std::uint8_t(crc >> 8), std::uint8_t(crc >> 16),
-                                                std::uint8_t(crc >> 24)};
+    const std::vector<std::uint8_t> crcBytes = {std::uint8_t(crc), std::uint8_t(crc >> 8),
+                                                std::uint8_t(crc >> 16), std::uint8_t(crc >> 24)};
     struct {
         std::uint8_t fFlags;
         std::vector<std::uint8_t> fHeader;
@@ -146,7 +146,8 @@ TEST(StreamReader, RoundTripWithEveryHeader)
     tStreamWriter(&buffer, tStreamWriter::kWriteVersion | tStreamWriter::kWriteTypeCRC).mWriteObject(written);
 
     tTestRecord read(9);
-    tStreamReader reader(&buffer, tStreamReader::kReadVersion | tStreamReader::kReadTypeCRC | tStreamReader::kCheckTypeCRC);
+    tStreamReader reader(&buffer, tStreamReader::kReadVersion | tStreamReader::kReadTypeCRC |
+                                      tStreamReader::kCheckTypeCRC);
     reader.mReadObject(read);
     EXPECT_EQ(reader.fPosition, 14);
     EXPECT_EQ(read.mGetVersion(), 3);
@@ -250,7 +251,7 @@ TEST(Buffer, ReadsPastTheEndThrowOutOfBounds)
             EXPECT_NE(std::string(e.mGetFile()).find("DataStoreBuffer"), std::string::npos) << c.fWhat;
         }
     }
-    buffer.mRead(out, 8, 0);   // exactly up to the end
+    buffer.mRead(out, 8, 0);  // exactly up to the end
     buffer.mRead(out, 0, 8);
     EXPECT_EQ(out[7], 8);
     EXPECT_EQ(buffer.mReadByte(7), 8);

@@ -27,7 +27,7 @@ std::string FileText(const std::string& name)
     text << in.rdbuf();
     return text.str();
 }
-} // namespace
+}  // namespace
 
 class Log : public tLogCaptureTest {};
 
@@ -45,7 +45,7 @@ TEST_F(Log, PiecesUpToTheEndTokenFormOneRecord)
     gLogError << "first piece";
     gLogError << ", second";
     EXPECT_TRUE(mDebuggerLines().empty()) << "nothing is sent before the end token";
-    gLogError << std::endl;   // a flush does not end the record
+    gLogError << std::endl;  // a flush does not end the record
     EXPECT_TRUE(mDebuggerLines().empty());
     tLogStream::mEndRecord(gLogError);
     ASSERT_EQ(mDebuggerLines().size(), 1u);
@@ -56,10 +56,12 @@ TEST_F(Log, PiecesUpToTheEndTokenFormOneRecord)
 TEST_F(Log, TokensAreWholePiecesOnly)
 {
     tLogStream stream(0);
-    stream << "50%" << " %x" << "a%%b" << '%' << '%' << 42;
+    stream << "50%"
+           << " %x"
+           << "a%%b" << '%' << '%' << 42;
     EXPECT_TRUE(mDebuggerLines().empty()) << "two single '%' pieces are two ignored tokens";
     EXPECT_EQ(stream.mBuffer().mPendingRecord(), "50% %xa%%b42");
-    stream << "%%x%";   // a token, but not the end token
+    stream << "%%x%";  // a token, but not the end token
     EXPECT_TRUE(mDebuggerLines().empty());
     stream << "%%";
     ASSERT_EQ(mDebuggerLines().size(), 1u);
@@ -69,26 +71,44 @@ TEST_F(Log, TokensAreWholePiecesOnly)
 TEST_F(Log, LevelTokensOnAStreamWithoutFixedLevel)
 {
     tLogStream general(0);
-    general << "before any token" << "%%";
-    general << "%warning%" << "careful" << "%%";
-    general << "still a warning" << "%%";
-    general << "%audit_fail%" << "%audit_success%" << "audited" << "%%";
-    general << "%debug%" << "%info%" << "informed" << "%%";
-    general << "%error%" << "broken" << "%%";
-    const std::vector<std::string> expected = {
-        ": before any token\n", "Warning: careful\n", "Warning: still a warning\n", "Audit Success: audited\n",
-        "Info: informed\n", "Error!: broken\n"};
+    general << "before any token"
+            << "%%";
+    general << "%warning%"
+            << "careful"
+            << "%%";
+    general << "still a warning"
+            << "%%";
+    general << "%audit_fail%"
+            << "%audit_success%"
+            << "audited"
+            << "%%";
+    general << "%debug%"
+            << "%info%"
+            << "informed"
+            << "%%";
+    general << "%error%"
+            << "broken"
+            << "%%";
+    const std::vector<std::string> expected = {": before any token\n",       "Warning: careful\n",
+                                               "Warning: still a warning\n", "Audit Success: audited\n",
+                                               "Info: informed\n",           "Error!: broken\n"};
     EXPECT_EQ(mDebuggerLines(), expected);
 }
 
 TEST_F(Log, FixedLevelIgnoresLevelTokens)
 {
-    gLogError << "%info%" << "still an error" << "%%";
-    gLogDebug << "%error%" << "debugging" << "%%";
-    gLogWarning << "w" << "%%";
-    gLogInfo << "i" << "%%";
-    const std::vector<std::string> expected = {"Error!: still an error\n", "Debug: debugging\n", "Warning: w\n",
-                                               "Info: i\n"};
+    gLogError << "%info%"
+              << "still an error"
+              << "%%";
+    gLogDebug << "%error%"
+              << "debugging"
+              << "%%";
+    gLogWarning << "w"
+                << "%%";
+    gLogInfo << "i"
+             << "%%";
+    const std::vector<std::string> expected = {"Error!: still an error\n", "Debug: debugging\n",
+                                               "Warning: w\n", "Info: i\n"};
     EXPECT_EQ(mDebuggerLines(), expected);
 }
 
@@ -100,7 +120,8 @@ TEST_F(Log, RecordsReachExactlyTheDestinationsSwitchedOn)
 
     // Only the debugger (switched on by the fixture).
     testing::internal::CaptureStdout();
-    gLogWarning << "one" << "%%";
+    gLogWarning << "one"
+                << "%%";
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_TRUE(fEvents.empty());
     EXPECT_EQ(FileText(fileName), "");
@@ -110,7 +131,8 @@ TEST_F(Log, RecordsReachExactlyTheDestinationsSwitchedOn)
     log->mSetEventLog(true, "", "MissionScripts");
     log->mSetFile(fileName, true, false);
     testing::internal::CaptureStdout();
-    gLogWarning << "two" << "%%";
+    gLogWarning << "two"
+                << "%%";
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Warning: two\n");
     ASSERT_EQ(fEvents.size(), 1u);
     EXPECT_EQ(fEvents[0].fSource, "MissionScripts");
@@ -127,7 +149,8 @@ TEST_F(Log, RecordsReachExactlyTheDestinationsSwitchedOn)
     log->mSetDebugger(false);
     log->mSetFile(fileName, false, false);
     testing::internal::CaptureStdout();
-    gLogError << "three" << "%%";
+    gLogError << "three"
+              << "%%";
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(fEvents.size(), 1u);
     EXPECT_EQ(mDebuggerLines().size(), 2u);
@@ -144,13 +167,17 @@ TEST_F(Log, FileAppendsAndCanTakeErrorsOnly)
         earlier << "earlier line\n";
     }
     tLog::mInstance()->mSetFile(fileName, false, true);
-    gLogWarning << "not an error" << "%%";
-    gLogError << "an error" << "%%";
-    gLogError << "another" << "%%";
+    gLogWarning << "not an error"
+                << "%%";
+    gLogError << "an error"
+              << "%%";
+    gLogError << "another"
+              << "%%";
     EXPECT_EQ(FileText(fileName), "earlier line\nError!: an error\nError!: another\n");
 
     tLog::mInstance()->mSetFile("no_such_directory/log.txt", true, false);
-    gLogError << "lost" << "%%";   // the file cannot be opened: nothing is written, nothing fails
+    gLogError << "lost"
+              << "%%";  // the file cannot be opened: nothing is written, nothing fails
     std::remove(fileName.c_str());
 }
 
@@ -158,15 +185,18 @@ TEST_F(Log, EventTypesByLevel)
 {
     tLog::mInstance()->mSetEventLog(true, nullptr, nullptr);
     tLogStream general(0);
-    general << "zero" << "%%";
+    general << "zero"
+            << "%%";
     const struct {
         const char* fToken;
         std::uint16_t fType;
-    } cases[] = {{"%error%", 1}, {"%warning%", 2}, {"%info%", 4}, {"%audit_success%", 8}, {"%audit_fail%", 16}};
+    } cases[] = {
+        {"%error%", 1}, {"%warning%", 2}, {"%info%", 4}, {"%audit_success%", 8}, {"%audit_fail%", 16}};
     for (const auto& c : cases) {
         general << c.fToken << c.fToken << "%%";
     }
-    gLogDebug << "debug" << "%%";
+    gLogDebug << "debug"
+              << "%%";
     ASSERT_EQ(fEvents.size(), 7u);
     EXPECT_EQ(fEvents[0].fType, 0) << "level 0 is passed as type 0";
     for (std::size_t i = 0; i < 5; ++i) {
@@ -176,22 +206,27 @@ TEST_F(Log, EventTypesByLevel)
 
     // Switched off and on again: a fresh source, and no report through the old one.
     tLog::mInstance()->mSetEventLog(false, nullptr, nullptr);
-    gLogError << "off" << "%%";
+    gLogError << "off"
+              << "%%";
     tLog::mInstance()->mSetEventLog(true, "", "Again");
-    gLogError << "on" << "%%";
+    gLogError << "on"
+              << "%%";
     ASSERT_EQ(fEvents.size(), 8u);
     EXPECT_EQ(fEvents[7].fSource, "Again");
     EXPECT_EQ(fEvents[7].fText, "on");
 }
 
-
 TEST_F(Log, ARecordHoldsTheStreamUntilItsEnd)
 {
     gLogError << "a1";
-    auto other = std::async(std::launch::async, [] { gLogError << "b1" << "%%"; });
+    auto other = std::async(std::launch::async, [] {
+        gLogError << "b1"
+                  << "%%";
+    });
     EXPECT_EQ(other.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout)
         << "another thread waits while a record is open";
-    gLogError << "a2" << "%%";
+    gLogError << "a2"
+              << "%%";
     other.get();
     const std::vector<std::string> expected = {"Error!: a1a2\n", "Error!: b1\n"};
     EXPECT_EQ(mDebuggerLines(), expected);
@@ -205,8 +240,12 @@ TEST_F(Log, RecordAbandonedByAnExceptionReleasesTheStream)
     } catch (const std::exception&) {
         gLogError.mAbandonRecord();
     }
-    auto other = std::async(std::launch::async, [] { gLogError << "whole" << "%%"; });
-    ASSERT_EQ(other.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "the stream stayed locked";
+    auto other = std::async(std::launch::async, [] {
+        gLogError << "whole"
+                  << "%%";
+    });
+    ASSERT_EQ(other.wait_for(std::chrono::seconds(10)), std::future_status::ready)
+        << "the stream stayed locked";
     other.get();
     ASSERT_EQ(mDebuggerLines().size(), 1u);
     EXPECT_EQ(mDebuggerLines()[0], "Error!: whole\n");

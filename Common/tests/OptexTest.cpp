@@ -26,7 +26,7 @@ void AddUnderLock(Optex& lock, tSharedCounter& counter, int count)
         lock.mEnter();
         const std::int32_t seen = counter.fValue;
         if (i % 16 == 0) {
-            std::this_thread::yield();   // widen the window a second holder would use
+            std::this_thread::yield();  // widen the window a second holder would use
         }
         counter.fValue = seen + 1;
         lock.mLeave();
@@ -95,7 +95,7 @@ std::string UniqueName(const char* what)
            std::to_string(serial++);
 }
 
-} // namespace
+}  // namespace
 
 TEST(Optex, MutualExclusionOfEightThreadsInEveryMode)
 {
@@ -103,7 +103,9 @@ TEST(Optex, MutualExclusionOfEightThreadsInEveryMode)
         const char* fMode;
         std::int32_t fProcessorMode;
         bool fCriticalSection;
-    } cases[] = {{"spin then wait", 1, false}, {"one processor: wait at once", 2, false}, {"critical section", 1, true}};
+    } cases[] = {{"spin then wait", 1, false},
+                 {"one processor: wait at once", 2, false},
+                 {"critical section", 1, true}};
     for (const auto& c : cases) {
         tModeOverride mode(c.fProcessorMode, c.fCriticalSection);
         Optex lock(1, 4000);
@@ -153,7 +155,10 @@ TEST(Optex, DisabledLockDoesNothing)
     EXPECT_EQ(lock.mShared(), nullptr);
     EXPECT_FALSE(lock.mHasEvent());
     lock.mEnter();
-    std::thread([&] { lock.mEnter(); lock.mLeave(); }).join();   // does not block
+    std::thread([&] {
+        lock.mEnter();
+        lock.mLeave();
+    }).join();  // does not block
     lock.mLeave();
     lock.mLeave();
     EXPECT_FALSE(lock.mIsHeldByCurrentThread());
@@ -193,13 +198,13 @@ TEST(Optex, UnnamedLocksNeverShareAndNamedLocksDo)
     const std::string name = UniqueName("shared");
     Optex first(1, 4000, name.c_str());
     const std::u16string wideName(name.begin(), name.end());
-    Optex second(1, 4000, wideName.c_str());   // the same name given as 16-bit text
+    Optex second(1, 4000, wideName.c_str());  // the same name given as 16-bit text
     EXPECT_TRUE(first.mHasEvent());
     first.mEnter();
     EXPECT_EQ(second.mShared()->fLockCount, 1);
     EXPECT_EQ(second.mShared()->fOwnerThread, nPlatform::mCurrentThreadID());
     EXPECT_TRUE(second.mIsHeldByCurrentThread());
-    second.mEnter();   // the same lock: recursion
+    second.mEnter();  // the same lock: recursion
     EXPECT_EQ(first.mShared()->fRecursion, 2);
     second.mLeave();
     first.mLeave();

@@ -25,7 +25,7 @@ std::string ThrownText(void (*action)())
     }
     return "";
 }
-} // namespace
+}  // namespace
 
 TEST(String, GrowthRule)
 {
@@ -74,7 +74,11 @@ TEST(String, CheckedAccessThrowsPlainTexts)
     EXPECT_EQ(ThrownText([] { tString("abc").mAt(3); }), "Invalid index for dereference of tString");
     EXPECT_EQ(ThrownText([] { tString("abc").mAt(-1); }), "Invalid index for dereference of tString");
     EXPECT_EQ(ThrownText([] { tString::mBegin(0, nullptr); }), "Access to uninitialized iterator");
-    EXPECT_EQ(ThrownText([] { tString s("ab"); tString::mBegin(3, &s); }), "Access past bounds of tString");
+    EXPECT_EQ(ThrownText([] {
+                  tString s("ab");
+                  tString::mBegin(3, &s);
+              }),
+              "Access past bounds of tString");
     EXPECT_EQ(ThrownText([] {
                   tString s("a");
                   auto p = tString::mBegin(1, &s);

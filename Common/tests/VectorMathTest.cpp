@@ -58,7 +58,7 @@ void FakeCpuid(std::uint32_t leaf, std::uint32_t r[4])
         r[3] = gProcessor->fExtendedEDX;
     }
 }
-} // namespace
+}  // namespace
 
 TEST(VectorMath, DetectCPUDecodesEachVendor)
 {
@@ -68,12 +68,23 @@ TEST(VectorMath, DetectCPUDecodesEachVendor)
         std::uint32_t fFeatures;
         std::int32_t fFamily, fModel, fStepping;
     } cases[] = {
-        {{"GenuineIntel", 0x0673, mmx | sse, 0, 0}, kCpuidPresent | kVendorIntel | kHasMMX | kHasSSE, 6, 7, 3},
+        {{"GenuineIntel", 0x0673, mmx | sse, 0, 0},
+         kCpuidPresent | kVendorIntel | kHasMMX | kHasSSE,
+         6,
+         7,
+         3},
         {{"GenuineIntel", 0x0521, 0, 0, 0}, kCpuidPresent | kVendorIntel, 5, 2, 1},
         // AMD: no SSE bit; 3DNow! from the extended leaf when it exists.
         {{"AuthenticAMD", 0x0612, mmx | sse, 0x80000001u, threeDNow},
-         kCpuidPresent | kVendorAMD | kHasMMX | kHas3DNow, 6, 1, 2},
-        {{"AuthenticAMD", 0x0612, mmx, 0x80000000u, threeDNow}, kCpuidPresent | kVendorAMD | kHasMMX, 6, 1, 2},
+         kCpuidPresent | kVendorAMD | kHasMMX | kHas3DNow,
+         6,
+         1,
+         2},
+        {{"AuthenticAMD", 0x0612, mmx, 0x80000000u, threeDNow},
+         kCpuidPresent | kVendorAMD | kHasMMX,
+         6,
+         1,
+         2},
         // Any other vendor: only the presence bit, and the outputs stay as they were.
         {{"CyrixInstead", 0x0673, mmx | sse, 0x80000001u, threeDNow}, kCpuidPresent, -1, -1, -1},
     };
@@ -82,12 +93,14 @@ TEST(VectorMath, DetectCPUDecodesEachVendor)
         gProcessor = &c.fProcessor;
         char vendor[13];
         std::int32_t family = -1, model = -1, stepping = -1;
-        EXPECT_EQ(mDetectCPUWith(probe, vendor, &family, &model, &stepping), c.fFeatures) << c.fProcessor.fVendor;
+        EXPECT_EQ(mDetectCPUWith(probe, vendor, &family, &model, &stepping), c.fFeatures)
+            << c.fProcessor.fVendor;
         EXPECT_STREQ(vendor, c.fProcessor.fVendor);
         EXPECT_EQ(family, c.fFamily) << c.fProcessor.fVendor;
         EXPECT_EQ(model, c.fModel) << c.fProcessor.fVendor;
         EXPECT_EQ(stepping, c.fStepping) << c.fProcessor.fVendor;
-        EXPECT_EQ(mDetectCPUWith(probe, nullptr, nullptr, nullptr, nullptr), c.fFeatures) << "no outputs given";
+        EXPECT_EQ(mDetectCPUWith(probe, nullptr, nullptr, nullptr, nullptr), c.fFeatures)
+            << "no outputs given";
     }
     gProcessor = nullptr;
     EXPECT_EQ(mDetectCPUWith(probe, nullptr, nullptr, nullptr, nullptr), 0u) << "no CPUID at all";
@@ -138,7 +151,7 @@ TEST(VectorMath, MatrixRoutines)
     EXPECT_EQ(rotated[2], 3 + 14 + 33.0f);
 
     tMatrix product = m;
-    mMultiplyMatrices(&product, &m, &product);   // the result is also the first argument
+    mMultiplyMatrices(&product, &m, &product);  // the result is also the first argument
     EXPECT_EQ(product.fM[0], 1 * 1 + 2 * 5 + 3 * 9 + 4 * 13.0f);
     EXPECT_EQ(product.fM[15], 13 * 4 + 14 * 8 + 15 * 12 + 16 * 16.0f);
     EXPECT_EQ(product.fIsIdentity, 0);

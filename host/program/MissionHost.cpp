@@ -152,7 +152,8 @@ int mList(const tOptions& options)
     const std::string folder = nPluginLookup::mScriptDir(options.fScripts);
     for (const std::string& name : nPluginLookup::mDeliverables(folder)) {
         std::error_code code;
-        const bool built = std::filesystem::is_regular_file(std::filesystem::path(folder) / (name + ".scr"), code);
+        const bool built =
+            std::filesystem::is_regular_file(std::filesystem::path(folder) / (name + ".scr"), code);
         std::cout << name << (built ? "" : " (not built)") << "\n";
     }
     return kExitEnded;
@@ -240,11 +241,12 @@ int mPlay(const tOptions& options)
         tEntry entry;
         entry.fKind = eEntryKind::kOp;
         entry.fName = "play";
-        entry.fFields = {mTextField("plugin", std::filesystem::path(path).filename().string()),
-                         mTextField("scenario", options.fScenario.empty()
-                                                    ? std::string()
-                                                    : std::filesystem::path(options.fScenario).filename().string()),
-                         mNumberField("seed", seed)};
+        entry.fFields = {
+            mTextField("plugin", std::filesystem::path(path).filename().string()),
+            mTextField("scenario", options.fScenario.empty()
+                                       ? std::string()
+                                       : std::filesystem::path(options.fScenario).filename().string()),
+            mNumberField("seed", seed)};
         session.mTranscript().mAdd(std::move(entry));
     }
     if (!session.mLoad(path)) {
@@ -264,7 +266,8 @@ int mPlay(const tOptions& options)
         entry.fTime = session.mNow();
         entry.fKind = eEntryKind::kFile;
         entry.fName = "written";
-        entry.fFields = {mTextField("name", file.fName), mNumberField("bytes", static_cast<std::int64_t>(file.fSize))};
+        entry.fFields = {mTextField("name", file.fName),
+                         mNumberField("bytes", static_cast<std::int64_t>(file.fSize))};
         if (file.fComplete) {
             entry.fFields.push_back(mTextField("text", file.fText));
         }
@@ -286,7 +289,7 @@ int mPlay(const tOptions& options)
     return kExitEnded;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -34,7 +34,7 @@ TEST(HostClock, TimersFireInClockOrderThenArmingOrder)
     tClock clock;
     clock.mArm(4, 1, 0, 10, 5.0f);
     clock.mArm(4, 2, 0, 20, 2.0f);
-    clock.mArm(3, 3, 0, 30, 5.0f);   // same time as 10, armed later
+    clock.mArm(3, 3, 0, 30, 5.0f);  // same time as 10, armed later
     clock.mArm(0, 4, 0, 40, 9.0f);
     EXPECT_EQ(mFireAll(clock, 6.0), (std::vector<std::int32_t>{20, 10, 30}));
     EXPECT_DOUBLE_EQ(clock.mNow(), 5.0);
@@ -75,7 +75,8 @@ TEST(HostResponder, QueriesGetScriptedAnswersOrTheDefaults)
     damage.fShip = 103;
     damage.mSetBFloat(0, 100.0f);
     responder.mAnswer(damage);
-    EXPECT_FLOAT_EQ(damage.mGetBFloat(0), 0.0f) << "a ship the host has is undamaged until scripted otherwise";
+    EXPECT_FLOAT_EQ(damage.mGetBFloat(0), 0.0f)
+        << "a ship the host has is undamaged until scripted otherwise";
 
     tShipSystemsInfo name(kCmdQueryShipName);
     name.fShip = 102;
@@ -243,11 +244,11 @@ TEST(HostTranscript, WideTextsBecomeValidUtf8WhateverUnitsArrive)
     };
     const tCase cases[] = {
         {u"A\u00E9\u20AC", "A\xC3\xA9\xE2\x82\xAC"},
-        {{0xD83D, 0xDE00}, "\xF0\x9F\x98\x80"},                      // a surrogate pair: one character
-        {{0xD83D, u'x'}, "\xEF\xBF\xBDx"},                             // a high surrogate alone
-        {{u'x', 0xDE00}, "x\xEF\xBF\xBD"},                             // a low surrogate alone
-        {{0xDE00, 0xD83D}, "\xEF\xBF\xBD\xEF\xBF\xBD"},                  // the wrong order
-        {{0xD83D}, "\xEF\xBF\xBD"},                                    // cut off at the end
+        {{0xD83D, 0xDE00}, "\xF0\x9F\x98\x80"},          // a surrogate pair: one character
+        {{0xD83D, u'x'}, "\xEF\xBF\xBDx"},               // a high surrogate alone
+        {{u'x', 0xDE00}, "x\xEF\xBF\xBD"},               // a low surrogate alone
+        {{0xDE00, 0xD83D}, "\xEF\xBF\xBD\xEF\xBF\xBD"},  // the wrong order
+        {{0xD83D}, "\xEF\xBF\xBD"},                      // cut off at the end
     };
     for (const tCase& c : cases) {
         tShipSystemsInfo message(kCmdTeamText);
@@ -271,4 +272,4 @@ TEST(HostEvents, BuiltEventsAreZeroFilledAndNamedByCode)
     EXPECT_EQ(mMakeShipEvent(kEvShipDestroyed, 101, 3).fTeam, 3);
 }
 
-} // namespace
+}  // namespace

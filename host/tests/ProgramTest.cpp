@@ -32,8 +32,8 @@ std::string gPluginPath = "SampleMission.scr";
 void mAddTeam(tMissionSpec& spec, const char* name, std::int32_t index, bool playable, std::int32_t count,
               std::vector<tShipStrength> ships, std::int32_t raceMask, std::int32_t side)
 {
-    spec.mAddTeamSpec(tTeamSpec(name, index, 1.0f, playable, count, 0.0f, tStrength(ships), raceMask, 0x60000, 5, side,
-                                "", nullptr, 0));
+    spec.mAddTeamSpec(tTeamSpec(name, index, 1.0f, playable, count, 0.0f, tStrength(ships), raceMask, 0x60000,
+                                5, side, "", nullptr, 0));
 }
 
 class DefaultBattle : public testing::Test {
@@ -42,7 +42,8 @@ protected:
     {
         fSpec.fRaceMask = 0x0F;
         mAddTeam(fSpec, "Guard", 2, false, 1, {tShipStrength(3, 4, 0, 0x7FFF)}, 0x30, -1);
-        mAddTeam(fSpec, "Player", 0, true, 0, {tShipStrength(6, 6, 0, 0x7FFF), tShipStrength(7, 7, 0, 0x7FFF)}, 0x6, 3);
+        mAddTeam(fSpec, "Player", 0, true, 0,
+                 {tShipStrength(6, 6, 0, 0x7FFF), tShipStrength(7, 7, 0, 0x7FFF)}, 0x6, 3);
         mAddTeam(fSpec, "Idle", 5, false, 0, {tShipStrength()}, 0, -1);
         mAddTeam(fSpec, "Raiders", 1, false, 1, {tShipStrength(3, 12, 0.5f, 1.0f)}, 0, -1);
         mAddTeam(fSpec, "Guard again", 2, false, 1, {}, 0, -1);
@@ -76,7 +77,8 @@ TEST_F(DefaultBattle, TeamsFromTheSpecsWithOneHumanTeam)
     const double mean = (scenario.fShips[0].fValue + scenario.fShips[1].fValue) / 2.0;
     const tScenarioShip& raider = scenario.fShips[3];
     EXPECT_EQ(raider.fTeam, 1);
-    EXPECT_GE(raider.fValue, static_cast<std::int32_t>(0.5 * mean)) << "factors relative to the human ships' mean";
+    EXPECT_GE(raider.fValue, static_cast<std::int32_t>(0.5 * mean))
+        << "factors relative to the human ships' mean";
     EXPECT_LE(raider.fValue, static_cast<std::int32_t>(mean + 1));
     EXPECT_TRUE(raider.fHullClass >= kClassFrigate && raider.fHullClass <= kClassBattleship);
 }
@@ -129,7 +131,8 @@ TEST_F(DefaultBattle, TheSameSeedGivesTheSameTeams)
 TEST(ShipCatalogue, FittingPrefersWarshipsAndNearestNeverFails)
 {
     for (const tShipDesign* design : nShipCatalogue::mFitting(0, 16, 0, 0x7FFF)) {
-        EXPECT_TRUE(design->fHullClass >= kClassFrigate && design->fHullClass <= kClassBattleship) << design->fName;
+        EXPECT_TRUE(design->fHullClass >= kClassFrigate && design->fHullClass <= kClassBattleship)
+            << design->fName;
     }
     const auto stations = nShipCatalogue::mFitting(13, 16, 0, 0x7FFF);
     EXPECT_EQ(stations.size(), 4u) << "no warship in the window: whatever fits";
@@ -203,21 +206,20 @@ tScenario mScenario(const std::string& text)
 }
 
 // Teams 0 and 1 of the sample mission request two ships each (host identifiers 101 to 104).
-const char* const kSampleBattle =
-    "limit 40\n"
-    "team 0 race 0 human\n"
-    "team 1 race 1 computer side 4\n"
-    "at 3 damage 101 by 103 kind 1\n"
-    "at 4 destroy 0:1\n"
-    "at 4 destroy 0:1\n"
-    "at 5 destroy 999\n"
-    "at 6 relation 0 1\n"
-    "at 7 answer damage 102 12.5\n"
-    "at 8 event kEvCode8000 a 4\n"
-    "at 9 capture 1:1 to 0\n"
-    "at 10 disengage 1:1\n"
-    "at 11 capture 1:1 to 0\n"
-    "at 12 event kEvShipDamaged ship 1:2 a 102 1\n";
+const char* const kSampleBattle = "limit 40\n"
+                                  "team 0 race 0 human\n"
+                                  "team 1 race 1 computer side 4\n"
+                                  "at 3 damage 101 by 103 kind 1\n"
+                                  "at 4 destroy 0:1\n"
+                                  "at 4 destroy 0:1\n"
+                                  "at 5 destroy 999\n"
+                                  "at 6 relation 0 1\n"
+                                  "at 7 answer damage 102 12.5\n"
+                                  "at 8 event kEvCode8000 a 4\n"
+                                  "at 9 capture 1:1 to 0\n"
+                                  "at 10 disengage 1:1\n"
+                                  "at 11 capture 1:1 to 0\n"
+                                  "at 12 event kEvShipDamaged ship 1:2 a 102 1\n";
 
 struct tPlayed {
     tBattle::eOutcome fOutcome;
@@ -262,7 +264,8 @@ TEST(SampleBattle, ScenarioEventsReachThePluginOnlyWhileSubscribed)
     EXPECT_EQ(teams[0]->mNumber("side"), 0) << "no side in the spec: the team's index";
     EXPECT_EQ(teams[1]->mNumber("side"), 4);
     EXPECT_EQ(teams[0]->mNumber("human"), 1);
-    EXPECT_EQ(mFind(played, eEntryKind::kOp, "mStartNow").size(), 1u) << "started once every ship is confirmed";
+    EXPECT_EQ(mFind(played, eEntryKind::kOp, "mStartNow").size(), 1u)
+        << "started once every ship is confirmed";
 
     const auto destroyed = mFind(played, eEntryKind::kEvent, "kEvShipDestroyed");
     ASSERT_EQ(destroyed.size(), 1u);
@@ -322,7 +325,8 @@ TEST(SampleBattle, DefaultTeamsComeFromTheSpec)
     EXPECT_EQ(mFind(played, eEntryKind::kOp, "mAddShip").size(), 4u) << "three strength entries and one";
     const auto created = mFind(played, eEntryKind::kCreate, "CreateShip");
     ASSERT_GE(created.size(), 4u);
-    EXPECT_EQ(created[0]->mText("design"), created[0]->mText("name").empty() ? "" : created[0]->mText("design"));
+    EXPECT_EQ(created[0]->mText("design"),
+              created[0]->mText("name").empty() ? "" : created[0]->mText("design"));
     EXPECT_EQ(created[0]->mNumber("team"), 0);
     // Nothing is left to happen once the timers are spent: the battle stops before its limit.
     EXPECT_EQ(played.fOutcome, tBattle::eOutcome::kTimeLimit);
@@ -335,8 +339,9 @@ TEST(SampleBattle, ABattleWithoutTeamSpecsForItsTeamsIsRefused)
     const tScenario scenario = mScenario("team 7 race 0 human\n");
     tBattle battle(session, scenario, 1, std::nullopt);
     EXPECT_EQ(battle.mRun(), tBattle::eOutcome::kFailed);
-    EXPECT_EQ(battle.mError(), "test.scn:1: the mission has no team spec for team 7; name one with 'spec K' or a class "
-                               "with 'class C'");
+    EXPECT_EQ(battle.mError(),
+              "test.scn:1: the mission has no team spec for team 7; name one with 'spec K' or a class "
+              "with 'class C'");
     EXPECT_TRUE(session.mTranscript().mFind(eEntryKind::kOp, "mSetup").empty()) << "nothing was set up";
 }
 
@@ -346,7 +351,9 @@ class Folders : public testing::Test {
 protected:
     void SetUp() override
     {
-        fRoot = fs::temp_directory_path() / ("program-test-" + std::to_string(fs::file_time_type::clock::now().time_since_epoch().count()));
+        fRoot =
+            fs::temp_directory_path() /
+            ("program-test-" + std::to_string(fs::file_time_type::clock::now().time_since_epoch().count()));
         fs::create_directories(fRoot / "scripts");
     }
     void TearDown() override { fs::remove_all(fRoot); }
@@ -431,7 +438,7 @@ TEST(TranscriptJson, StableKeysOneObjectPerLine)
     message.fRow = -1;
     message.fA[0] = 3;
     message.mSetBFloat(0, -2.5f);
-    message.fB[1] = 0x7FC00000;   // a quiet NaN
+    message.fB[1] = 0x7FC00000;  // a quiet NaN
     message.fWideText.mAssignText("W\"1");
     message.fNarrowText = "caf\xE9\n";
     tEntry command;
@@ -440,7 +447,8 @@ TEST(TranscriptJson, StableKeysOneObjectPerLine)
     command.fName = "kCmdShipOrder";
     command.fMessage = tMessageFields::mFrom(message);
     EXPECT_EQ(tTranscript::mFormatJson(command),
-              "{\"t\":12.500,\"kind\":\"cmd\",\"code\":\"kCmdShipOrder\",\"ship\":101,\"team\":2,\"col\":4,\"row\":-1,"
+              "{\"t\":12.500,\"kind\":\"cmd\",\"code\":\"kCmdShipOrder\",\"ship\":101,\"team\":2,\"col\":4,"
+              "\"row\":-1,"
               "\"a\":[3,0,0,0,0],\"b\":[-1071644672,2143289344,0,0,0],\"bf\":[-2.5,null,0,0,0],"
               "\"wide\":\"W\\\"1\",\"narrow\":\"caf\\u00e9\\n\"}");
     EXPECT_EQ(tTranscript::mFormat(command),
@@ -454,7 +462,8 @@ TEST(TranscriptJson, StableKeysOneObjectPerLine)
                     tField{"text", true, 0, "Hi\x01"}};
     EXPECT_EQ(tTranscript::mFormatJson(text),
               "{\"t\":0.000,\"kind\":\"text\",\"team\":0,\"param\":4,\"ship\":0,\"text\":\"Hi\\u0001\"}");
-    EXPECT_EQ(tTranscript::mFormat(text), "    0.000 <- text ShowText team=0 param=4 ship=0 text=\"Hi\\x01\"");
+    EXPECT_EQ(tTranscript::mFormat(text),
+              "    0.000 <- text ShowText team=0 param=4 ship=0 text=\"Hi\\x01\"");
 
     tEntry op;
     op.fKind = eEntryKind::kOp;
@@ -464,19 +473,22 @@ TEST(TranscriptJson, StableKeysOneObjectPerLine)
     event.fKind = eEntryKind::kEvent;
     event.fName = "kEvTimer";
     event.fMessage.fTeam = 20;
-    EXPECT_EQ(tTranscript::mFormat(event), "    0.000 -> event kEvTimer ship=0 team=20") << "zero fields are left out";
+    EXPECT_EQ(tTranscript::mFormat(event), "    0.000 -> event kEvTimer ship=0 team=20")
+        << "zero fields are left out";
 
     tEntry file;
     file.fKind = eEntryKind::kFile;
     file.fName = "written";
     file.fFields = {tField{"name", true, 0, "log.txt"}, tField{"bytes", false, 9, ""},
-                    tField{"text", true, 0, "a\tb\n\x02" "c\n"}};
+                    tField{"text", true, 0,
+                           "a\tb\n\x02"
+                           "c\n"}};
     EXPECT_EQ(tTranscript::mFormat(file), "    0.000 == file written name=\"log.txt\" bytes=9\n"
                                           "          | a\tb\n"
                                           "          | \\x02c")
         << "a file's contents follow as lines";
-    EXPECT_EQ(tTranscript::mFormatJson(file),
-              "{\"t\":0.000,\"kind\":\"file\",\"name\":\"log.txt\",\"bytes\":9,\"text\":\"a\\u0009b\\n\\u0002c\\n\"}");
+    EXPECT_EQ(tTranscript::mFormatJson(file), "{\"t\":0.000,\"kind\":\"file\",\"name\":\"log.txt\",\"bytes\":"
+                                              "9,\"text\":\"a\\u0009b\\n\\u0002c\\n\"}");
 }
 
 // The keys of one JSON object line, in order (strings skipped over, nested values not entered).
@@ -524,7 +536,7 @@ TEST(TranscriptJson, EveryLineOfAPlayedBattleNamesEachKeyOnce)
     EXPECT_EQ(supplied[0]->mText("shipName"), "Player Team 1");
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -24,24 +24,24 @@ tScenario mParsed(const std::string& text)
 
 TEST(ScenarioParser, SetupDirectivesTeamsAndShips)
 {
-    const tScenario s = mParsed(
-        "# a comment line\n"
-        "seed 42\r\n"
-        "map 3\n"
-        "mode 5\n"
-        "limit 120.5\n"
-        "authority operation   # trailing comment\n"
-        "year 2271\n"
-        "setup-value -7\n"
-        "setup-pair 1 0x10\n"
-        "races1 3 4\n"
-        "races2\n"
-        "choices 0 9\n"
-        "team 0 race 3 human\n"
-        "team 4 race 1 computer side 2 spec 1 class 77\n"
-        "ship 0 design \"Picket Frigate\" as lead\n"
-        "ship 4 design \"Odd \\\"One\\\"\\x41\" hull 16 value 900 name \"Big\\tShip\"\n"
-        "events random\n");
+    const tScenario s =
+        mParsed("# a comment line\n"
+                "seed 42\r\n"
+                "map 3\n"
+                "mode 5\n"
+                "limit 120.5\n"
+                "authority operation   # trailing comment\n"
+                "year 2271\n"
+                "setup-value -7\n"
+                "setup-pair 1 0x10\n"
+                "races1 3 4\n"
+                "races2\n"
+                "choices 0 9\n"
+                "team 0 race 3 human\n"
+                "team 4 race 1 computer side 2 spec 1 class 77\n"
+                "ship 0 design \"Picket Frigate\" as lead\n"
+                "ship 4 design \"Odd \\\"One\\\"\\x41\" hull 16 value 900 name \"Big\\tShip\"\n"
+                "events random\n");
     ASSERT_EQ(s.fSeed, 42u);
     EXPECT_EQ(s.fMap, 3);
     EXPECT_EQ(s.fMode, 5);
@@ -74,26 +74,26 @@ TEST(ScenarioParser, SetupDirectivesTeamsAndShips)
 
 TEST(ScenarioParser, TimedEventsCarryTheirFields)
 {
-    const tScenario s = mParsed(
-        "team 1 race 0 computer\n"
-        "ship 1 design \"Picket Frigate\" as a\n"
-        "at 5 destroy a\n"
-        "at 6 capture 101 to 3\n"
-        "at 7 damage 1:2 by a kind 2\n"
-        "at 8 hail a option 12 other 102\n"
-        "at 9 stores a 1 2 3 4 7\n"
-        "at 10 left 2 5\n"
-        "at 11 reached a cell 4 5\n"
-        "at 12 player-changed a to 103\n"
-        "at 13 transfer 16 a 104\n"
-        "at 14 event kEvCode1000000 ship a team 25 a 1 2 b 0x80000000 wide \"w\" narrow \"n\"\n"
-        "at 15 event 0x3 bf 2.5 -1\n"
-        "at 16 confirm 0 50 class 9\n"
-        "at 17 relation 0 3\n"
-        "at 18.25 answer damage a 35.5\n"
-        "answer random 5 1 100\n"
-        "answer counterpart a none\n"
-        "answer create refuse\n");
+    const tScenario s =
+        mParsed("team 1 race 0 computer\n"
+                "ship 1 design \"Picket Frigate\" as a\n"
+                "at 5 destroy a\n"
+                "at 6 capture 101 to 3\n"
+                "at 7 damage 1:2 by a kind 2\n"
+                "at 8 hail a option 12 other 102\n"
+                "at 9 stores a 1 2 3 4 7\n"
+                "at 10 left 2 5\n"
+                "at 11 reached a cell 4 5\n"
+                "at 12 player-changed a to 103\n"
+                "at 13 transfer 16 a 104\n"
+                "at 14 event kEvCode1000000 ship a team 25 a 1 2 b 0x80000000 wide \"w\" narrow \"n\"\n"
+                "at 15 event 0x3 bf 2.5 -1\n"
+                "at 16 confirm 0 50 class 9\n"
+                "at 17 relation 0 3\n"
+                "at 18.25 answer damage a 35.5\n"
+                "answer random 5 1 100\n"
+                "answer counterpart a none\n"
+                "answer create refuse\n");
     const auto& a = s.fActions;
     ASSERT_EQ(a.size(), 17u);
     EXPECT_EQ(a[0].fCode, kEvShipDestroyed);
@@ -136,7 +136,7 @@ TEST(ScenarioParser, TimedEventsCarryTheirFields)
 struct tBadCase {
     const char* fText;
     int fLine;
-    const char* fMessage;   // a part of the message
+    const char* fMessage;  // a part of the message
 };
 
 TEST(ScenarioParser, MalformedScenariosNameTheLineAndWhatWasExpected)
@@ -156,13 +156,15 @@ TEST(ScenarioParser, MalformedScenariosNameTheLineAndWhatWasExpected)
         {"team 0 race 0 pilot\n", 1, "expected human or computer, found 'pilot'"},
         {"team 0 race 0 human\nteam 0 race 1 computer\n", 2, "expected one line for team 0"},
         {"team 0 race 0 human side 1 side 2\n", 1, "expected one 'side' line"},
-        {"team 0 race 0 human\nship 0 design Frigate\n", 2, "expected a design name in double quotes, found 'Frigate'"},
+        {"team 0 race 0 human\nship 0 design Frigate\n", 2,
+         "expected a design name in double quotes, found 'Frigate'"},
         {"team 0 race 0 human\nship 0 design \"Unknown\"\n", 2, "which the built-in catalogue does not hold"},
         {"team 0 race 0 human\nship 0 design \"X\" hull 17 value 1\n", 2, "expected a hull class (0 to 16)"},
         {"ship 3 design \"Picket Frigate\"\n", 1, "expected the team of the ship (3) to have a team line"},
         {"team 0 race 0 human\nship 0 design \"Picket Frigate\" as 9x\n", 2, "expected a label"},
-        {"team 0 race 0 human\nship 0 design \"Picket Frigate\" as a\nship 0 design \"Picket Frigate\" as a\n", 3,
-         "expected a new label, found 'a' (given on line 2)"},
+        {"team 0 race 0 human\nship 0 design \"Picket Frigate\" as a\nship 0 design \"Picket Frigate\" as "
+         "a\n",
+         3, "expected a new label, found 'a' (given on line 2)"},
         {"teams default\nteam 0 race 0 human\n", 2, "either 'teams default' or team lines"},
         {"teams default\nship 0 design \"Picket Frigate\"\n", 2, "'teams default' supplies its own ships"},
         {"at\n", 1, "expected a time in seconds"},
@@ -198,7 +200,8 @@ TEST(ScenarioParser, MalformedScenariosNameTheLineAndWhatWasExpected)
         tScenarioError error;
         EXPECT_FALSE(mParseScenario(bad.fText, "bad.scn", scenario, error)) << bad.fText;
         EXPECT_EQ(error.fLine, bad.fLine) << bad.fText << " -> " << error.mText();
-        EXPECT_NE(error.fMessage.find(bad.fMessage), std::string::npos) << bad.fText << " -> " << error.mText();
+        EXPECT_NE(error.fMessage.find(bad.fMessage), std::string::npos)
+            << bad.fText << " -> " << error.mText();
         EXPECT_EQ(error.mText().rfind("bad.scn:" + std::to_string(bad.fLine) + ": expected", 0), 0u)
             << error.mText();
     }
@@ -215,9 +218,10 @@ TEST(ScenarioParser, AnUnreadableFileIsAnErrorOnLineZero)
 TEST(ScenarioParser, ArbitraryBytesParseOrFailCleanly)
 {
     // Lines built from the scenario's own words, numbers and bytes of every value.
-    const char* const pieces[] = {"at", "5", "-3", "0x7fffffffff", "destroy", "team", "ship", "race", "human",
-                                  "design", "\"", "\\", "\"x\"", "event", "kEvTimer", "a", "bf", "1.5", "3:2",
-                                  "answer", "random", "#", ":", "\t", " ", "\n", "\r", "limit", "teams", "default"};
+    const char* const pieces[] = {
+        "at",     "5",  "-3",    "0x7fffffffff", "destroy",  "team", "ship", "race",  "human", "design",
+        "\"",     "\\", "\"x\"", "event",        "kEvTimer", "a",    "bf",   "1.5",   "3:2",   "answer",
+        "random", "#",  ":",     "\t",           " ",        "\n",   "\r",   "limit", "teams", "default"};
     std::mt19937 random(7);
     for (int round = 0; round < 3000; ++round) {
         std::string text;
@@ -239,4 +243,4 @@ TEST(ScenarioParser, ArbitraryBytesParseOrFailCleanly)
     }
 }
 
-} // namespace
+}  // namespace

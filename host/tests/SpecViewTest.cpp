@@ -12,17 +12,10 @@
 namespace {
 
 const char* const kMap[] = {
-    "Sample",
-    "// Sample Space Map",
-    " +____+",
-    " |G..1|",
-    " |.\"g.|",
-    " +----+",
-    "///",
-    nullptr,
+    "Sample", "// Sample Space Map", " +____+", " |G..1|", " |.\"g.|", " +----+", "///", nullptr,
 };
 
-} // namespace
+}  // namespace
 
 TEST(SpecView, ShowsEveryPartOfTheRecord)
 {
@@ -44,11 +37,12 @@ TEST(SpecView, ShowsEveryPartOfTheRecord)
     spec.fLocationMasks.push_back(tLocationMask(0x3FFFFFF, 0xFFF, 0x1F));
     std::vector<std::string> texts(tTeamSpec::kRaceTextCount);
     texts[2] = "Patrol the sector.";
-    spec.mAddTeamSpec(tTeamSpec("Player Team", 0, 1.0f, true, 2, 0.0f,
-                                tStrength({tShipStrength(0, 12, 0, 0x7FFF), tShipStrength(3, 12, 0.7f, 1.0f)}),
-                                0xFFFF, 0x60000, 4, -1, "Player vs Player", texts.data(), 0));
-    spec.mAddTeamSpec(tTeamSpec("Enemy Team", 3, 0.0f, false, 0, 0.5f, tStrength(), 0xFFFF, 0x20000, -1,
-                                -1, "Red Alert!", nullptr, 0));
+    spec.mAddTeamSpec(
+        tTeamSpec("Player Team", 0, 1.0f, true, 2, 0.0f,
+                  tStrength({tShipStrength(0, 12, 0, 0x7FFF), tShipStrength(3, 12, 0.7f, 1.0f)}), 0xFFFF,
+                  0x60000, 4, -1, "Player vs Player", texts.data(), 0));
+    spec.mAddTeamSpec(tTeamSpec("Enemy Team", 3, 0.0f, false, 0, 0.5f, tStrength(), 0xFFFF, 0x20000, -1, -1,
+                                "Red Alert!", nullptr, 0));
 
     const std::string expected =
         "mission \"Sample\"\n"
@@ -98,18 +92,19 @@ TEST(SpecView, ShowsEveryPartOfTheRecord)
         "  value 11: #\n"
         "  value 16: G\n"
         "  value 21: {\n"
-        "  labels: 0=\"PL10\" 1=\"PL1\" 2=\"PL2\" 3=\"PL3\" 4=\"PL4\" 5=\"PL5\" 6=\"PL6\" 7=\"PL7\" 8=\"PL8\" 9=\"PL9\"\n";
+        "  labels: 0=\"PL10\" 1=\"PL1\" 2=\"PL2\" 3=\"PL3\" 4=\"PL4\" 5=\"PL5\" 6=\"PL6\" 7=\"PL7\" "
+        "8=\"PL8\" 9=\"PL9\"\n";
     EXPECT_EQ(nSpecView::mDescribe(spec), expected);
 }
 
 TEST(SpecView, DoesNotFollowTeamSpecsPastTheArray)
 {
     tMissionSpec spec;
-    spec.fTeamSpecCount = 1000;   // as a broken record might say
+    spec.fTeamSpecCount = 1000;  // as a broken record might say
     spec.fActiveTeamCount = 1000;
     const std::string text = nSpecView::mDescribe(spec);
     EXPECT_NE(text.find("team specs: 1000 (1000 active)\n  (count out of range 0..20)\n"), std::string::npos);
     EXPECT_NE(text.find("  team spec 19: (no record)\n"), std::string::npos);
     EXPECT_EQ(text.find("team spec 20:"), std::string::npos);
-    spec.fTeamSpecCount = 0;   // the destructor frees only what was added
+    spec.fTeamSpecCount = 0;  // the destructor frees only what was added
 }

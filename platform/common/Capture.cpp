@@ -44,7 +44,7 @@ tCapture<tEventLogReport>& EventLogCapture()
     static tCapture<tEventLogReport> capture;
     return capture;
 }
-} // namespace
+}  // namespace
 
 bool mDeliverDebugOutput(const std::string& text)
 {
@@ -66,4 +66,4 @@ void mSetEventLogCapture(std::function<void(const tEventLogReport&)> capture)
     EventLogCapture().mSet(std::move(capture));
 }
 
-} // namespace nPlatform
+}  // namespace nPlatform

@@ -11,4 +11,4 @@ namespace nPlatform {
 bool mDeliverDebugOutput(const std::string& text);
 bool mDeliverEventLogReport(const tEventLogReport& report);
 
-} // namespace nPlatform
+}  // namespace nPlatform

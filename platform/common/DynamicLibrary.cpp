@@ -25,4 +25,4 @@ void* tDynamicLibrary::mRelease()
     return std::exchange(fHandle, nullptr);
 }
 
-} // namespace nPlatform
+}  // namespace nPlatform

@@ -32,4 +32,4 @@ int mRunSelf(const std::vector<std::string>& arguments)
     return WEXITSTATUS(status);
 }
 
-} // namespace nPlatform
+}  // namespace nPlatform

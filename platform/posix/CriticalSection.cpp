@@ -13,7 +13,7 @@ pthread_mutex_t* Mutex(tCriticalSection* section)
 {
     return reinterpret_cast<pthread_mutex_t*>(section->fBytes);
 }
-} // namespace
+}  // namespace
 
 bool mInitializeCriticalSection(tCriticalSection* section)
 {
@@ -43,4 +43,4 @@ void mDeleteCriticalSection(tCriticalSection* section)
     pthread_mutex_destroy(Mutex(section));
 }
 
-} // namespace nPlatform
+}  // namespace nPlatform

@@ -15,4 +15,4 @@ void mDebugOutput(const std::string& text)
     }
 }
 
-} // namespace nPlatform
+}  // namespace nPlatform

@@ -41,4 +41,4 @@ bool tDynamicLibrary::mClose()
     return closed;
 }
 
-} // namespace nPlatform
+}  // namespace nPlatform

@@ -17,7 +17,7 @@ struct tEventState {
 
 struct tEventHandle {
     tEventState* fState;
-    tSharedBlock* fBlock;   // null for an unnamed event
+    tSharedBlock* fBlock;  // null for an unnamed event
 };
 
 bool InitializeState(void* memory, bool shared)
@@ -45,7 +45,7 @@ bool InitializeState(void* memory, bool shared)
     pthread_mutexattr_destroy(&mutexAttributes);
     return made;
 }
-} // namespace
+}  // namespace
 
 bool tEvent::mCreate(const std::string& name)
 {
@@ -59,8 +59,8 @@ bool tEvent::mCreate(const std::string& name)
         fHandle = new tEventHandle{state, nullptr};
         return true;
     }
-    tSharedBlock* block =
-        mOpenSharedBlock("event:" + name, sizeof(tEventState), [](void* memory) { return InitializeState(memory, true); });
+    tSharedBlock* block = mOpenSharedBlock("event:" + name, sizeof(tEventState),
+                                           [](void* memory) { return InitializeState(memory, true); });
     if (!block) {
         return false;
     }
@@ -105,4 +105,4 @@ void tEvent::mClose()
     fHandle = nullptr;
 }
 
-} // namespace nPlatform
+}  // namespace nPlatform

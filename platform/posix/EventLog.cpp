@@ -12,7 +12,7 @@ struct tSource {
     std::string fServer;
     std::string fSource;
 };
-} // namespace
+}  // namespace
 
 tEventSource mRegisterEventSource(const std::string& server, const std::string& source)
 {
@@ -38,4 +38,4 @@ bool mReportEvent(tEventSource source, std::uint16_t type, std::uint16_t categor
     return true;
 }
 
-} // namespace nPlatform
+}  // namespace nPlatform

@@ -18,10 +18,11 @@ std::int32_t mInterlockedExchange(volatile std::int32_t* value, std::int32_t new
     return __atomic_exchange_n(value, newValue, __ATOMIC_SEQ_CST);
 }
 
-std::int32_t mInterlockedCompareExchange(volatile std::int32_t* value, std::int32_t newValue, std::int32_t comparand)
+std::int32_t mInterlockedCompareExchange(volatile std::int32_t* value, std::int32_t newValue,
+                                         std::int32_t comparand)
 {
     __atomic_compare_exchange_n(value, &comparand, newValue, false, __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST);
-    return comparand;   // on failure the builtin stored the value found here
+    return comparand;  // on failure the builtin stored the value found here
 }
 
-} // namespace nPlatform
+}  // namespace nPlatform

@@ -25,4 +25,4 @@ bool mGetOSVersion(tOSVersionInfo* info)
     return true;
 }
 
-} // namespace nPlatform
+}  // namespace nPlatform

@@ -17,7 +17,7 @@ namespace {
 struct tHeader {
     std::uint32_t fOpenings;
 };
-constexpr std::size_t kHeaderSize = 64;   // keeps the user bytes aligned for any object
+constexpr std::size_t kHeaderSize = 64;  // keeps the user bytes aligned for any object
 
 // A shared-memory object name: one leading slash, and no other slash.
 std::string ObjectName(const std::string& name)
@@ -34,7 +34,7 @@ std::string ObjectName(const std::string& name)
     }
     return object;
 }
-} // namespace
+}  // namespace
 
 tSharedBlock* mOpenSharedBlock(const std::string& name, std::size_t size,
                                const std::function<bool(void*)>& initialize)
@@ -103,4 +103,4 @@ void mCloseSharedBlock(tSharedBlock* block)
     delete block;
 }
 
-} // namespace nPlatform
+}  // namespace nPlatform

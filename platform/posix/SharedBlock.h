@@ -13,7 +13,7 @@ struct tSharedBlock {
     std::string fObjectName;
     void* fMapping = nullptr;
     std::size_t fMappedSize = 0;
-    void* fUser = nullptr;   // the caller's bytes, after the header
+    void* fUser = nullptr;  // the caller's bytes, after the header
 };
 
 // Opens or creates the block; a creator runs `initialize` on the zero-filled user bytes before
@@ -22,4 +22,4 @@ tSharedBlock* mOpenSharedBlock(const std::string& name, std::size_t size,
                                const std::function<bool(void*)>& initialize);
 void mCloseSharedBlock(tSharedBlock* block);
 
-} // namespace nPlatform
+}  // namespace nPlatform

@@ -24,4 +24,4 @@ void tSharedMemory::mClose()
     fAddress = nullptr;
 }
 
-} // namespace nPlatform
+}  // namespace nPlatform

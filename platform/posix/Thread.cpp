@@ -18,4 +18,4 @@ std::uint32_t mProcessorCount()
     return count > 0 ? static_cast<std::uint32_t>(count) : 0;
 }
 
-} // namespace nPlatform
+}  // namespace nPlatform

@@ -26,7 +26,7 @@ std::wstring Quoted(const std::wstring& argument)
     out += L'"';
     return out;
 }
-} // namespace
+}  // namespace
 
 int mRunSelf(const std::vector<std::string>& arguments)
 {
@@ -44,7 +44,8 @@ int mRunSelf(const std::vector<std::string>& arguments)
     ZeroMemory(&startup, sizeof startup);
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process;
-    if (!CreateProcessW(self, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+    if (!CreateProcessW(self, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process)) {
         return -1;
     }
     WaitForSingleObject(process.hProcess, INFINITE);
@@ -55,4 +56,4 @@ int mRunSelf(const std::vector<std::string>& arguments)
     return known ? static_cast<int>(code) : -1;
 }
 
-} // namespace nPlatform
+}  // namespace nPlatform

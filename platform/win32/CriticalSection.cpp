@@ -6,13 +6,14 @@
 namespace nPlatform {
 
 namespace {
-static_assert(sizeof(CRITICAL_SECTION) <= sizeof(tCriticalSection::fBytes), "critical section fits the storage");
+static_assert(sizeof(CRITICAL_SECTION) <= sizeof(tCriticalSection::fBytes),
+              "critical section fits the storage");
 
 CRITICAL_SECTION* Section(tCriticalSection* section)
 {
     return reinterpret_cast<CRITICAL_SECTION*>(section->fBytes);
 }
-} // namespace
+}  // namespace
 
 bool mInitializeCriticalSection(tCriticalSection* section)
 {
@@ -35,4 +36,4 @@ void mDeleteCriticalSection(tCriticalSection* section)
     DeleteCriticalSection(Section(section));
 }
 
-} // namespace nPlatform
+}  // namespace nPlatform

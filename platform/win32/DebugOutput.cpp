@@ -13,4 +13,4 @@ void mDebugOutput(const std::string& text)
     OutputDebugStringA(text.c_str());
 }
 
-} // namespace nPlatform
+}  // namespace nPlatform

@@ -38,4 +38,4 @@ bool tDynamicLibrary::mClose()
     return closed;
 }
 
-} // namespace nPlatform
+}  // namespace nPlatform

@@ -33,4 +33,4 @@ void tEvent::mClose()
     }
 }
 
-} // namespace nPlatform
+}  // namespace nPlatform

@@ -14,7 +14,7 @@ struct tSource {
     std::string fServer;
     std::string fSource;
 };
-} // namespace
+}  // namespace
 
 tEventSource mRegisterEventSource(const std::string& server, const std::string& source)
 {
@@ -46,4 +46,4 @@ bool mReportEvent(tEventSource source, std::uint16_t type, std::uint16_t categor
     return ReportEventA(to.fHandle, type, category, eventID, nullptr, 1, 0, strings, nullptr) != 0;
 }
 
-} // namespace nPlatform
+}  // namespace nPlatform

@@ -22,9 +22,10 @@ std::int32_t mInterlockedExchange(volatile std::int32_t* value, std::int32_t new
     return InterlockedExchange(reinterpret_cast<volatile LONG*>(value), newValue);
 }
 
-std::int32_t mInterlockedCompareExchange(volatile std::int32_t* value, std::int32_t newValue, std::int32_t comparand)
+std::int32_t mInterlockedCompareExchange(volatile std::int32_t* value, std::int32_t newValue,
+                                         std::int32_t comparand)
 {
     return InterlockedCompareExchange(reinterpret_cast<volatile LONG*>(value), newValue, comparand);
 }
 
-} // namespace nPlatform
+}  // namespace nPlatform

@@ -28,4 +28,4 @@ bool mGetOSVersion(tOSVersionInfo* info)
     return true;
 }
 
-} // namespace nPlatform
+}  // namespace nPlatform

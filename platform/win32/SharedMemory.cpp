@@ -11,8 +11,8 @@ bool tSharedMemory::mOpen(const std::string& name, std::size_t size)
 {
     mClose();
     const std::wstring wide = mWiden(name);
-    HANDLE mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, static_cast<DWORD>(size),
-                                        wide.c_str());
+    HANDLE mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0,
+                                        static_cast<DWORD>(size), wide.c_str());
     if (!mapping) {
         return false;
     }
@@ -38,4 +38,4 @@ void tSharedMemory::mClose()
     }
 }
 
-} // namespace nPlatform
+}  // namespace nPlatform

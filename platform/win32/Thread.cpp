@@ -17,4 +17,4 @@ std::uint32_t mProcessorCount()
     return info.dwNumberOfProcessors;
 }
 
-} // namespace nPlatform
+}  // namespace nPlatform

@@ -10,7 +10,8 @@ std::wstring mWiden(const std::string& text)
     if (text.empty()) {
         return std::wstring();
     }
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    const int length =
+        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
     std::wstring wide(static_cast<std::size_t>(length > 0 ? length : 0), L'\0');
     if (length > 0) {
         MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &wide[0], length);
@@ -18,4 +19,4 @@ std::wstring mWiden(const std::string& text)
     return wide;
 }
 
-} // namespace nPlatform
+}  // namespace nPlatform

@@ -7,4 +7,4 @@ namespace nPlatform {
 
 std::wstring mWiden(const std::string& text);
 
-} // namespace nPlatform
+}  // namespace nPlatform

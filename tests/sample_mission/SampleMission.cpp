@@ -25,12 +25,12 @@
 // ---- Mission data -------------------------------------------------------------------------------
 
 const char* const kMissionTexts[] = {
-    "Sample Mission",                      // 0
-    "A mission that exercises the framework.", // 1
-    "Player Team",                         // 2
-    "Enemy Team",                          // 3
-    "Hold the line",                       // 4
-    "Team two, race zero",                 // 5
+    "Sample Mission",                           // 0
+    "A mission that exercises the framework.",  // 1
+    "Player Team",                              // 2
+    "Enemy Team",                               // 3
+    "Hold the line",                            // 4
+    "Team two, race zero",                      // 5
 };
 const std::int32_t kMissionTextCount = sizeof kMissionTexts / sizeof kMissionTexts[0];
 
@@ -77,12 +77,12 @@ constexpr std::int32_t kTraceTeam = 99;
 // Test modes chosen by the set-up record's year field (which the framework does not read).
 enum eSampleMode : std::int32_t {
     kModeNormal = 0,
-    kModeAnswerZero = 1,     // the mission answers variant 0 (1-based): out of range
-    kModeAnswerHigh = 2,     // the mission answers variant 99
-    kModeRollVariant = 3,    // the mission rolls Random(1, 4) for its answer
-    kModeFillTables = 4,     // at the start the mission fills its state table and the registry
-    kModeGroups = 5,         // before the start team 2 requests the ships of mRequestGroupScript
-    kModeVictory = 6,        // every team gets a victory condition with the default rules
+    kModeAnswerZero = 1,   // the mission answers variant 0 (1-based): out of range
+    kModeAnswerHigh = 2,   // the mission answers variant 99
+    kModeRollVariant = 3,  // the mission rolls Random(1, 4) for its answer
+    kModeFillTables = 4,   // at the start the mission fills its state table and the registry
+    kModeGroups = 5,       // before the start team 2 requests the ships of mRequestGroupScript
+    kModeVictory = 6,      // every team gets a victory condition with the default rules
 };
 std::int32_t gMode = kModeNormal;
 
@@ -121,12 +121,14 @@ public:
     void mOnAuthorityGranted() override { mTrace(mWho(fOwner) + " authority"); }
     void mOnHailChosen(tShipInfo* ship, std::int32_t option, tShipInfo* other) override
     {
-        mTrace(mWho(fOwner) + " hail chosen " + std::to_string(option) + " by " + mWho(ship) + " for " + mWho(other));
+        mTrace(mWho(fOwner) + " hail chosen " + std::to_string(option) + " by " + mWho(ship) + " for " +
+               mWho(other));
     }
     void mOnCode8000() override { mTrace(mWho(fOwner) + " code8000"); }
     void mOnShipDamaged(tShipInfo* ship, tShipInfo* attacker, std::int32_t kind) override
     {
-        mTrace(mWho(fOwner) + " damaged " + mWho(ship) + " by " + mWho(attacker) + " kind " + std::to_string(kind));
+        mTrace(mWho(fOwner) + " damaged " + mWho(ship) + " by " + mWho(attacker) + " kind " +
+               std::to_string(kind));
     }
     void mOnStoresReport(tShipInfo* ship, std::int32_t, std::int32_t, std::int32_t, std::int32_t) override
     {
@@ -151,8 +153,7 @@ public:
 };
 
 // A ship class that never enters the class registry: requests for it must be refused.
-class tUnlistedShip : public tShipInfo {
-};
+class tUnlistedShip : public tShipInfo {};
 
 // ---- Teams --------------------------------------------------------------------------------------
 
@@ -225,7 +226,8 @@ public:
     void mOnFinalReport(tVictoryCondition* victory) override
     {
         mTrace("team " + std::to_string(fTeamIndex) + " final report reason " + std::to_string(fEndReason) +
-               " entry " + std::to_string(fRoster->mGetResultEntry(fTeamIndex)) + " level " + std::to_string(fLevel));
+               " entry " + std::to_string(fRoster->mGetResultEntry(fTeamIndex)) + " level " +
+               std::to_string(fLevel));
         fResult.fLevelValue = victory ? victory->mGetLevelValue(fLevel) : 0;
         fResult.fReward = 10 + fTeamIndex;
         fResult.fMedals = 2;
@@ -257,17 +259,19 @@ public:
             std::int32_t fFlags;
             std::int32_t fCount;
         };
-        const tNamed named[] = {{2, 0x1001, 3}, {4, 0x1001, 1}, {5, 0x1031, 1}, {5, 0x30, 1}, {6, 0x1001, 10}};
+        const tNamed named[] = {
+            {2, 0x1001, 3}, {4, 0x1001, 1}, {5, 0x1031, 1}, {5, 0x30, 1}, {6, 0x1001, 10}};
         for (const tNamed& n : named) {
             for (std::int32_t k = 0; k < n.fCount; ++k) {
-                mRequestShip(typeid(tSampleShip), "Slot Design", n.fSlot, 0, -1, 0, 0, -1, -1, nullptr, n.fFlags);
+                mRequestShip(typeid(tSampleShip), "Slot Design", n.fSlot, 0, -1, 0, 0, -1, -1, nullptr,
+                             n.fFlags);
             }
         }
         // Three ships for slots 0, 1 and 2 at slot 0's letters; three for slots 18 and 19.
-        mRequestShips(typeid(tSampleShip), 3, 200, kClassFrigate, kClassDestroyer, 0, 0, 6, 0, 0, -1, -1, nullptr,
-                      0x1001, kTeamRace);
-        mRequestShips(typeid(tSampleShip), 3, 200, kClassFrigate, kClassDestroyer, 0, 18, 6, 0, 0, -1, -1, nullptr,
-                      0x1, kTeamRace);
+        mRequestShips(typeid(tSampleShip), 3, 200, kClassFrigate, kClassDestroyer, 0, 0, 6, 0, 0, -1, -1,
+                      nullptr, 0x1001, kTeamRace);
+        mRequestShips(typeid(tSampleShip), 3, 200, kClassFrigate, kClassDestroyer, 0, 18, 6, 0, 0, -1, -1,
+                      nullptr, 0x1, kTeamRace);
     }
 
     void mOnEvent(tShipInfo* ship, tScriptEvent& event) override
@@ -332,21 +336,21 @@ void mRunCommand(const tScriptEvent& event)
     switch (a[0]) {
     case kNamedRequest:
         if (team) {
-            const bool created = team->mRequestShip(typeid(tSampleShip), "Sample Design", a[2], b[4], a[3], b[0], b[1],
-                                                    b[2], b[3], "Named One", a[4]);
+            const bool created = team->mRequestShip(typeid(tSampleShip), "Sample Design", a[2], b[4], a[3],
+                                                    b[0], b[1], b[2], b[3], "Named One", a[4]);
             mTrace("named request " + std::to_string(created ? 1 : 0));
         }
         break;
     case kGroupRequest:
         if (team) {
-            team->mRequestShips(typeid(tSampleShip), a[2], b[4], kClassFrigate, kClassHeavyCruiser, 15, a[3], 5, b[0],
-                                b[1], b[2], b[3], nullptr, a[4], kTeamRace);
+            team->mRequestShips(typeid(tSampleShip), a[2], b[4], kClassFrigate, kClassHeavyCruiser, 15, a[3],
+                                5, b[0], b[1], b[2], b[3], nullptr, a[4], kTeamRace);
         }
         break;
     case kUnlistedRequest:
         if (team) {
-            const bool created = team->mRequestShip(typeid(tUnlistedShip), "Unlisted Design", kNoStartSlot, 0, -1,
-                                                    1, 1, 1, 1, nullptr, 0);
+            const bool created = team->mRequestShip(typeid(tUnlistedShip), "Unlisted Design", kNoStartSlot, 0,
+                                                    -1, 1, 1, 1, 1, nullptr, 0);
             mTrace("unlisted request " + std::to_string(created ? 1 : 0));
         }
         break;
@@ -362,8 +366,9 @@ void mRunCommand(const tScriptEvent& event)
                 for (; ships.mHasMore(); ships.mNext()) {
                     ++customInPlay;
                 }
-                mTrace("counts " + std::to_string(i) + ": play " + std::to_string(counted->mCountShipsInPlay()) +
-                       " owned " + std::to_string(counted->mCountOwnedShipsInPlay()) + " custom5 " +
+                mTrace("counts " + std::to_string(i) + ": play " +
+                       std::to_string(counted->mCountShipsInPlay()) + " owned " +
+                       std::to_string(counted->mCountOwnedShipsInPlay()) + " custom5 " +
                        std::to_string(customInPlay) + " confirmed " +
                        std::to_string(counted->mAllShipsConfirmed() ? 1 : 0));
             }
@@ -380,7 +385,7 @@ void mRunCommand(const tScriptEvent& event)
         ship->mOrderAttack(target, 11);
         ship->mOrderEscort(target, 12);
         ship->mOrder7(target, 13);
-        ship->mOrderAttack(nullptr, 14);   // sends nothing
+        ship->mOrderAttack(nullptr, 14);  // sends nothing
         ship->mSetOrderOption(3, 0x1FF);
         ship->mSendGameRequest1();
         ship->mSetSystem(4, 9);
@@ -389,7 +394,7 @@ void mRunCommand(const tScriptEvent& event)
         ship->mQueryStores(9);
         ship->mQueryStoresInitial(10);
         ship->mOfferHailOption(0, 4, 0x102, 55);
-        ship->mOfferHailOption(0, 500, 1, 2);   // no such text: an empty label
+        ship->mOfferHailOption(0, 500, 1, 2);  // no such text: an empty label
         ship->mWithdrawHailOption(0, 4);
         ship->mSubscribe(0x80);
         ship->mSubscribe(0);
@@ -400,7 +405,8 @@ void mRunCommand(const tScriptEvent& event)
     }
     case kSetResult: gScriptInterface.mSetTeamResult(a[1], a[2]); break;
     case kLoadRelations:
-        if (a[1] >= 0 && a[1] < static_cast<std::int32_t>(sizeof kRelationTables / sizeof kRelationTables[0])) {
+        if (a[1] >= 0 &&
+            a[1] < static_cast<std::int32_t>(sizeof kRelationTables / sizeof kRelationTables[0])) {
             const tRelationTable& table = kRelationTables[a[1]];
             gScriptInterface.mGetRoster()->mLoadRelations(table.fIndexes, table.fCodes, table.fCount);
         }
@@ -430,7 +436,7 @@ void mRunCommand(const tScriptEvent& event)
         const tShipInfo* ship = roster->mFindShipByHostID(a[3]);
         for (const std::int32_t to : {a[1], a[2]}) {
             roster->mShowText(to, 1, 4, ship);
-            roster->mShowText(to, 999, 0, nullptr);   // no such text: an empty one
+            roster->mShowText(to, 999, 0, nullptr);  // no such text: an empty one
             roster->mShowTextRaw(to, "raw text", 2, nullptr);
             roster->mSetTeamTextRaw(to, "standing");
             roster->mClearTeamText(to);
@@ -465,7 +471,8 @@ public:
     {
         mTrace("hail a " + mWho(team) + " " + std::to_string(level) + " " + std::to_string(entered));
     }
-    void mOnCode200000b(tTeamInfo* team, std::int32_t level, std::int32_t value, std::int32_t entered) override
+    void mOnCode200000b(tTeamInfo* team, std::int32_t level, std::int32_t value,
+                        std::int32_t entered) override
     {
         mTrace("hail b " + mWho(team) + " " + std::to_string(level) + " " + std::to_string(value) + " " +
                std::to_string(entered));
@@ -517,17 +524,18 @@ public:
         spec.fMissionName = kMissionTexts[0];
         spec.fBriefing = kMissionTexts[1];
         spec.fRaceMask = kRaceMask;
-        spec.fRaceMask2 = 0x0F;   // the second race comes from races 0 to 3
+        spec.fRaceMask2 = 0x0F;  // the second race comes from races 0 to 3
         spec.fSpecValue = 0x1F5;
         spec.fSpecFlags = 0x120;
         tTeamSpec team("", 0, 0.0f, false, 0, 0.0f, tStrength(), 0, 0, -1, -1, "", nullptr, 0);
-        mMakeTeamSpec(team, kMissionTexts[2], 0, 1.0f, true, 1, 0.0f, 0xFFFF, 0x60000, typeid(tSampleTeam), -1,
-                      kMissionTexts[4]);
+        mMakeTeamSpec(team, kMissionTexts[2], 0, 1.0f, true, 1, 0.0f, 0xFFFF, 0x60000, typeid(tSampleTeam),
+                      -1, kMissionTexts[4]);
         spec.mAddTeamSpec(team);
-        mMakeTeamSpec(team, kMissionTexts[3], 1, 1.0f, true, 1, 0.0f, 0xFFFF, 0x20000, typeid(tSampleTeam), -1,
-                      kMissionTexts[4]);
+        mMakeTeamSpec(team, kMissionTexts[3], 1, 1.0f, true, 1, 0.0f, 0xFFFF, 0x20000, typeid(tSampleTeam),
+                      -1, kMissionTexts[4]);
         spec.mAddTeamSpec(team);
-        mMakeTeamSpec(team, "Third Team", 2, 1.0f, false, 0, 0.0f, 0xFFFF, 0x20000, typeid(tSampleTeam), -1, "");
+        mMakeTeamSpec(team, "Third Team", 2, 1.0f, false, 0, 0.0f, 0xFFFF, 0x20000, typeid(tSampleTeam), -1,
+                      "");
         spec.mAddTeamSpec(team);
     }
     void mFillCatalogue(tMapCatalogue& catalogue) override { catalogue.fCatalogueValues['G'] = 16; }
@@ -538,7 +546,7 @@ public:
     void mFillNameIndex() override
     {
         fRaceTextIndex[2][0] = 5;
-        fRaceTextIndex[3][1] = 500;   // beyond the text table: loads nothing
+        fRaceTextIndex[3][1] = 500;  // beyond the text table: loads nothing
     }
     void mFillStrengths() override
     {
@@ -546,7 +554,7 @@ public:
             mAddStrength(0, 0, 12, 0, 0x7FFF);
         }
         mAddStrength(1, 2, 9, 0.5f, 1.25f);
-        mAddStrength(25, 0, 12, 0, 0x7FFF);   // no such team: ignored
+        mAddStrength(25, 0, 12, 0, 0x7FFF);  // no such team: ignored
     }
     void mSetMapVariant(std::int32_t variant) override
     {
@@ -566,7 +574,7 @@ public:
                 ++added;
             }
             mTrace("mission states " + std::to_string(mGetStateCount()) + " of " + std::to_string(added + 1));
-            mChangeState<tTraceState>();   // the last state added under that name
+            mChangeState<tTraceState>();  // the last state added under that name
             mTrace("mission in state " + std::to_string(mGetCurrentState()->mGetIndex()));
             std::int32_t registered = 0;
             for (;;) {
@@ -610,13 +618,14 @@ void tTraceState::mOnShipDestroyed(tShipInfo* ship)
 
 void tTraceState::mOnShipCaptured(tShipInfo* ship)
 {
-    mTrace(mWho(fOwner) + " captured " + mWho(ship) + " owner " + (ship ? std::to_string(ship->mGetOwnerTeam()) : "?"));
+    mTrace(mWho(fOwner) + " captured " + mWho(ship) + " owner " +
+           (ship ? std::to_string(ship->mGetOwnerTeam()) : "?"));
 }
 
 REGISTER_CLASS_ALLOCATOR(tSampleTeam);
 REGISTER_CLASS_ALLOCATOR(tSampleShip);
 
-} // namespace
+}  // namespace
 
 tScript* CreateMissionScript()
 {

@@ -12,7 +12,8 @@ public:
     ~tUnloadRecord()
     {
         if (std::FILE* file = std::fopen("UnloadOrder.txt", "w")) {
-            std::fputs(gScriptInterface.mHasScript() ? "mission still there\n" : "mission deleted first\n", file);
+            std::fputs(gScriptInterface.mHasScript() ? "mission still there\n" : "mission deleted first\n",
+                       file);
             std::fclose(file);
         }
     }
@@ -20,4 +21,4 @@ public:
 
 tUnloadRecord gUnloadRecord MISSION_RECORD_ORDER;
 
-} // namespace
+}  // namespace

@@ -14,8 +14,10 @@ int main(int argc, char** argv)
     const struct {
         const char* fFault;
         const char* fSymbol;
-    } kFaults[] = {
-        {"clean", "ProbeClean"}, {"overflow", "ProbeOverflow"}, {"leak", "ProbeLeak"}, {"undefined", "ProbeUndefined"}};
+    } kFaults[] = {{"clean", "ProbeClean"},
+                   {"overflow", "ProbeOverflow"},
+                   {"leak", "ProbeLeak"},
+                   {"undefined", "ProbeUndefined"}};
     const char* symbol = nullptr;
     for (const auto& fault : kFaults) {
         if (std::strcmp(argv[2], fault.fFault) == 0) {

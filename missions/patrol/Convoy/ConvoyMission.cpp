@@ -16,7 +16,7 @@ namespace {
 
 constexpr std::int32_t kConvoyTeams = tCampaignMission::kMissionTeams;
 constexpr std::int32_t kGeneralBriefing = 5;
-constexpr std::int32_t kFirstTeamBriefing = 7;   // teams 0 to 3 in order
+constexpr std::int32_t kFirstTeamBriefing = 7;  // teams 0 to 3 in order
 const char* const kMysteryTitle = "Mystery?";
 
 // Briefing, location mask, race mask and spec code. The first range is left as the record's
@@ -34,15 +34,12 @@ const tCampaignTeamSpec kTeamSpecs[kConvoyTeams] = {
 
 // Allies on the same side, enemies across; the freighters hold back toward the attackers.
 const char* const kRelations[kConvoyTeams * kConvoyTeams] = {
-    "--", "WD", "AI", "WD", "WD", "WD",
-    "WD", "--", "WD", "AI", "AI", "AI",
-    "AI", "WD", "--", "WD", "WD", "WD",
-    "WD", "AI", "WD", "--", "AI", "AI",
-    "HD", "AI", "HD", "AI", "--", "AI",
-    "WD", "AI", "WD", "AI", "AI", "--",
+    "--", "WD", "AI", "WD", "WD", "WD", "WD", "--", "WD", "AI", "AI", "AI",
+    "AI", "WD", "--", "WD", "WD", "WD", "WD", "AI", "WD", "--", "AI", "AI",
+    "HD", "AI", "HD", "AI", "--", "AI", "WD", "AI", "WD", "AI", "AI", "--",
 };
 
-} // namespace
+}  // namespace
 
 tScript* CreateMissionScript()
 {

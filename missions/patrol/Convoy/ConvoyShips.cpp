@@ -59,7 +59,7 @@ void mArmHoldBack(tState& state, std::int32_t timerID)
     }
 }
 
-} // namespace
+}  // namespace
 
 bool tConvoyShip::mWantsState() const
 {

@@ -33,16 +33,18 @@ public:
     void mOnShipDamaged(tShipInfo* ship, tShipInfo* attacker, std::int32_t kind) override;
 };
 
-#define CONVOY_SHIP_STATE(state, ...)                 \
-    class state : public tConvoyShipBaseState {       \
-        MISSION_STATE(state)                          \
-    public:                                           \
-        __VA_ARGS__                                   \
+#define CONVOY_SHIP_STATE(state, ...)                                                                        \
+    class state : public tConvoyShipBaseState {                                                              \
+        MISSION_STATE(state)                                                                                 \
+    public:                                                                                                  \
+        __VA_ARGS__                                                                                          \
     }
 
 // Holds back the attackers' fast ships a second after the start.
-CONVOY_SHIP_STATE(tAttacker1ShipBaseState, void mOnEnter() override; void mOnTimer(std::int32_t timerID) override;);
-CONVOY_SHIP_STATE(tAttacker2ShipBaseState, void mOnEnter() override; void mOnTimer(std::int32_t timerID) override;);
+CONVOY_SHIP_STATE(tAttacker1ShipBaseState, void mOnEnter() override;
+                  void mOnTimer(std::int32_t timerID) override;);
+CONVOY_SHIP_STATE(tAttacker2ShipBaseState, void mOnEnter() override;
+                  void mOnTimer(std::int32_t timerID) override;);
 CONVOY_SHIP_STATE(tDefender1ShipBaseState);
 CONVOY_SHIP_STATE(tDefender2ShipBaseState, void mOnCode200(tShipInfo* ship, std::int32_t value) override;);
 CONVOY_SHIP_STATE(tFreighterShipBaseState);

@@ -31,12 +31,12 @@ std::int32_t gFreighters = 24;
 std::int32_t gQShips = 30;
 
 const tConvoyTeamValues kAttacker1 = {0, 11, 0, -1, 0, &gAttacker1Records, nullptr, nullptr};
-const tConvoyTeamValues kDefender1 = {1, 12, 3, 0, 0x29001, &gDefender1Records, &gDefender1Generated,
-                                      &gDefender1Source};
-const tConvoyTeamValues kAttacker2 = {2, 11, 1, 1, 0x39001, &gAttacker2Records, &gAttacker2Generated,
-                                      &gAttacker2Source};
-const tConvoyTeamValues kDefender2 = {3, 12, 4, 2, 0x29001, &gDefender2Records, &gDefender2Generated,
-                                      &gDefender2Source};
+const tConvoyTeamValues kDefender1 = {
+    1, 12, 3, 0, 0x29001, &gDefender1Records, &gDefender1Generated, &gDefender1Source};
+const tConvoyTeamValues kAttacker2 = {
+    2, 11, 1, 1, 0x39001, &gAttacker2Records, &gAttacker2Generated, &gAttacker2Source};
+const tConvoyTeamValues kDefender2 = {
+    3, 12, 4, 2, 0x29001, &gDefender2Records, &gDefender2Generated, &gDefender2Source};
 
 constexpr std::int32_t kHostShipFlags = 0xF79001;
 constexpr std::int32_t kStartTextMode = 4;
@@ -62,7 +62,7 @@ tTeamRoster* mRoster()
     return gScriptInterface.mGetRoster();
 }
 
-} // namespace
+}  // namespace
 
 tConvoyWarshipTeam::tConvoyWarshipTeam(const tConvoyTeamValues& values, const std::type_info& shipClass)
     : tCampaignTeam(kDebriefTexts), fValues(values), fShipClass(shipClass)
@@ -71,7 +71,8 @@ tConvoyWarshipTeam::tConvoyWarshipTeam(const tConvoyTeamValues& values, const st
 
 void tConvoyWarshipTeam::mCreateShips()
 {
-    if (mIsHuman() || fValues.fSourceTeam < 0 || !fValues.fGeneratedCounter || !fValues.fMirrorSourceCounter) {
+    if (mIsHuman() || fValues.fSourceTeam < 0 || !fValues.fGeneratedCounter ||
+        !fValues.fMirrorSourceCounter) {
         return;
     }
     tTeamRoster* roster = mRoster();
@@ -84,8 +85,8 @@ void tConvoyWarshipTeam::mCreateShips()
         budget = CampaignPercent(roster->mRandom(90, 110), original->mGetBPV());
     }
     ++*fValues.fMirrorSourceCounter;
-    mRequestShipOfClass(fShipClass, budget, hullClass, 0, fValues.fStartSlot, *fValues.fGeneratedCounter, 0, 0, -1,
-                        -1, "", fValues.fCopyFlags, kTeamRace);
+    mRequestShipOfClass(fShipClass, budget, hullClass, 0, fValues.fStartSlot, *fValues.fGeneratedCounter, 0,
+                        0, -1, -1, "", fValues.fCopyFlags, kTeamRace);
     ++*fValues.fGeneratedCounter;
 }
 
@@ -114,7 +115,9 @@ bool tConvoyWarshipTeam::mAddShipFromRecord(const tShipRecord* record)
     return created;
 }
 
-tConvoyFreighterTeam::tConvoyFreighterTeam() : tCampaignTeam(kDebriefTexts) {}
+tConvoyFreighterTeam::tConvoyFreighterTeam() : tCampaignTeam(kDebriefTexts)
+{
+}
 
 void tConvoyFreighterTeam::mCreateShips()
 {
@@ -122,7 +125,7 @@ void tConvoyFreighterTeam::mCreateShips()
     const std::int32_t count = static_cast<std::int32_t>(sizeof kFreighterRows / sizeof kFreighterRows[0]);
     for (std::int32_t i = 0; i < count; ++i) {
         if (i > 0) {
-            ++gFreighters;   // advanced between the requests, not after the last
+            ++gFreighters;  // advanced between the requests, not after the last
         }
         const std::int32_t budget = roster ? roster->mRandom(20, 80) : 20;
         mRequestShipOfClass(typeid(tFreighterShip), budget, kFreighterHull, 0, kFreighterSlot, gFreighters, 0,
@@ -130,7 +133,9 @@ void tConvoyFreighterTeam::mCreateShips()
     }
 }
 
-tConvoyQShipTeam::tConvoyQShipTeam() : tCampaignTeam(kDebriefTexts) {}
+tConvoyQShipTeam::tConvoyQShipTeam() : tCampaignTeam(kDebriefTexts)
+{
+}
 
 const char* tConvoyQShipTeam::mDesignFor(const tTeamInfo* freighterTeam)
 {
@@ -143,7 +148,8 @@ void tConvoyQShipTeam::mCreateShips()
 {
     tTeamRoster* roster = mRoster();
     const char* design = mDesignFor(roster ? roster->mGetTeam(tMissionStatistics::kFreighterTeam) : nullptr);
-    mRequestShip(typeid(tQShipShip), design, kQShipSlot, 0, gQShips, 0, kQShipRow, -1, -1, kQShipName, kQShipFlags);
+    mRequestShip(typeid(tQShipShip), design, kQShipSlot, 0, gQShips, 0, kQShipRow, -1, -1, kQShipName,
+                 kQShipFlags);
     ++gQShips;
 }
 
@@ -162,7 +168,15 @@ void tAttacker2TeamBaseState::mOnShipReachedCell(tShipInfo* ship)
     ship->mSubscribe(kEvShipReachedCell);
 }
 
-tAttacker1Team::tAttacker1Team() : tCampaignTeamOf(kAttacker1, typeid(tAttacker1Ship)) {}
-tDefender1Team::tDefender1Team() : tCampaignTeamOf(kDefender1, typeid(tDefender1Ship)) {}
-tAttacker2Team::tAttacker2Team() : tCampaignTeamOf(kAttacker2, typeid(tAttacker2Ship)) {}
-tDefender2Team::tDefender2Team() : tCampaignTeamOf(kDefender2, typeid(tDefender2Ship)) {}
+tAttacker1Team::tAttacker1Team() : tCampaignTeamOf(kAttacker1, typeid(tAttacker1Ship))
+{
+}
+tDefender1Team::tDefender1Team() : tCampaignTeamOf(kDefender1, typeid(tDefender1Ship))
+{
+}
+tAttacker2Team::tAttacker2Team() : tCampaignTeamOf(kAttacker2, typeid(tAttacker2Ship))
+{
+}
+tDefender2Team::tDefender2Team() : tCampaignTeamOf(kDefender2, typeid(tDefender2Ship))
+{
+}

@@ -18,7 +18,7 @@ struct tConvoyTeamValues {
     std::int32_t fIndex;
     std::int32_t fStartText;
     std::int32_t fStartSlot;
-    std::int32_t fSourceTeam;      // the team whose ship a computer team copies; -1 none
+    std::int32_t fSourceTeam;  // the team whose ship a computer team copies; -1 none
     std::int32_t fCopyFlags;
     std::int32_t* fHostRecordCounter;
     std::int32_t* fGeneratedCounter;
@@ -64,11 +64,11 @@ public:
 
 class tConvoyTeamBaseState : public tChildActorState<tTeamInfo> {};
 
-#define CONVOY_TEAM_STATE(state, ...)                 \
-    class state : public tConvoyTeamBaseState {       \
-        MISSION_STATE(state)                          \
-    public:                                           \
-        __VA_ARGS__                                   \
+#define CONVOY_TEAM_STATE(state, ...)                                                                        \
+    class state : public tConvoyTeamBaseState {                                                              \
+        MISSION_STATE(state)                                                                                 \
+    public:                                                                                                  \
+        __VA_ARGS__                                                                                          \
     }
 CONVOY_TEAM_STATE(tAttacker1TeamBaseState);
 CONVOY_TEAM_STATE(tDefender1TeamBaseState);
@@ -79,10 +79,10 @@ CONVOY_TEAM_STATE(tFreighterTeamBaseState);
 CONVOY_TEAM_STATE(tQShipTeamBaseState);
 #undef CONVOY_TEAM_STATE
 
-#define CONVOY_WARSHIP_TEAM(team, state, victory)                                \
-    class team : public tCampaignTeamOf<tConvoyWarshipTeam, state, victory> {    \
-    public:                                                                     \
-        team();                                                                 \
+#define CONVOY_WARSHIP_TEAM(team, state, victory)                                                            \
+    class team : public tCampaignTeamOf<tConvoyWarshipTeam, state, victory> {                                \
+    public:                                                                                                  \
+        team();                                                                                              \
     }
 CONVOY_WARSHIP_TEAM(tAttacker1Team, tAttacker1TeamBaseState, tAttacker1Victory);
 CONVOY_WARSHIP_TEAM(tDefender1Team, tDefender1TeamBaseState, tDefender1Victory);
@@ -90,5 +90,6 @@ CONVOY_WARSHIP_TEAM(tAttacker2Team, tAttacker2TeamBaseState, tAttacker2Victory);
 CONVOY_WARSHIP_TEAM(tDefender2Team, tDefender2TeamBaseState, tDefender2Victory);
 #undef CONVOY_WARSHIP_TEAM
 
-class tFreighterTeam : public tCampaignTeamOf<tConvoyFreighterTeam, tFreighterTeamBaseState, tFreighterVictory> {};
+class tFreighterTeam
+    : public tCampaignTeamOf<tConvoyFreighterTeam, tFreighterTeamBaseState, tFreighterVictory> {};
 class tQShipTeam : public tCampaignTeamOf<tConvoyQShipTeam, tQShipTeamBaseState, tQShipVictory> {};

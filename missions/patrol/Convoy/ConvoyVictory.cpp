@@ -28,7 +28,8 @@ std::int32_t mLevelOf(std::int32_t team)
     if (!gMissionStatistics.mIsSecondaryComplete(own)) {
         return 4;
     }
-    return gMissionStatistics.mIsPrimaryComplete(other) || gMissionStatistics.mIsSecondaryComplete(other) ? 3 : 1;
+    return gMissionStatistics.mIsPrimaryComplete(other) || gMissionStatistics.mIsSecondaryComplete(other) ? 3
+                                                                                                          : 1;
 }
 
-} // namespace nConvoyVictory
+}  // namespace nConvoyVictory

@@ -13,7 +13,7 @@ namespace nConvoyVictory {
 // own two teams.
 std::int32_t mLevelOf(std::int32_t team);
 
-} // namespace nConvoyVictory
+}  // namespace nConvoyVictory
 
 template <class tCondition, std::int32_t kTeam>
 class tConvoyVictoryStateOf : public tCampaignVictoryStateOf<tCondition, kTeam> {
@@ -25,9 +25,14 @@ public:
     void mOnTeamLeft(std::int32_t /*a0*/, std::int32_t /*a1*/) override { gMissionStatistics.mOnTeamLeft(); }
 };
 
-CAMPAIGN_VICTORY(tConvoyVictoryStateOf, 0, tAttacker1Victory, tAttacker1VictoryState, mSetAttacker1VictoryState);
-CAMPAIGN_VICTORY(tConvoyVictoryStateOf, 1, tDefender1Victory, tDefender1VictoryBaseState, mSetDefender1VictoryState);
-CAMPAIGN_VICTORY(tConvoyVictoryStateOf, 2, tAttacker2Victory, tAttacker2VictoryBaseState, mSetAttacker2VictoryState);
-CAMPAIGN_VICTORY(tConvoyVictoryStateOf, 3, tDefender2Victory, tDefender2VictoryBaseState, mSetDefender2VictoryState);
-CAMPAIGN_VICTORY(tConvoyVictoryStateOf, 4, tFreighterVictory, tFreighterVictoryBaseState, mSetFreighterVictoryState);
+CAMPAIGN_VICTORY(tConvoyVictoryStateOf, 0, tAttacker1Victory, tAttacker1VictoryState,
+                 mSetAttacker1VictoryState);
+CAMPAIGN_VICTORY(tConvoyVictoryStateOf, 1, tDefender1Victory, tDefender1VictoryBaseState,
+                 mSetDefender1VictoryState);
+CAMPAIGN_VICTORY(tConvoyVictoryStateOf, 2, tAttacker2Victory, tAttacker2VictoryBaseState,
+                 mSetAttacker2VictoryState);
+CAMPAIGN_VICTORY(tConvoyVictoryStateOf, 3, tDefender2Victory, tDefender2VictoryBaseState,
+                 mSetDefender2VictoryState);
+CAMPAIGN_VICTORY(tConvoyVictoryStateOf, 4, tFreighterVictory, tFreighterVictoryBaseState,
+                 mSetFreighterVictoryState);
 CAMPAIGN_VICTORY(tConvoyVictoryStateOf, 5, tQShipVictory, tQShipVictoryBaseState, mSetQShipVictoryState);

@@ -16,15 +16,17 @@ namespace {
 
 const char* const kReportFileName = "MissionStats for Sortie03.txt";
 
-const std::int32_t kTeamSides[tMissionStatistics::kTeams] = {0, 1, 0, 1, 1, 1, -1, -1, -1, -1,
+const std::int32_t kTeamSides[tMissionStatistics::kTeams] = {0,  1,  0,  1,  1,  1,  -1, -1, -1, -1,
                                                              -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
 constexpr std::int32_t kAttackerTeams[] = {0, 2};
 constexpr std::int32_t kDefenderTeams[] = {1, 3, 4, 5};
 
-} // namespace
+}  // namespace
 
-tMissionStatistics::tMissionStatistics() : tCampaignRecorder(kTeamSides) {}
+tMissionStatistics::tMissionStatistics() : tCampaignRecorder(kTeamSides)
+{
+}
 
 tMissionStatistics::~tMissionStatistics()
 {
@@ -134,8 +136,7 @@ void tMissionStatistics::mScoreEnd()
             value = record->mGetBPV();
             medal = 0x80;
             break;
-        default:
-            break;
+        default: break;
         }
         const bool human = record->mIsOriginallyHuman();
         if (!human) {

@@ -71,7 +71,7 @@ private:
 
     std::int32_t fFreightersSurvived = 0;
     std::int32_t fFreightersTotal = 0;
-    bool fBonusesAdded = false;   // this battle's bonuses went to the victory states
+    bool fBonusesAdded = false;  // this battle's bonuses went to the victory states
 };
 
 extern tMissionStatistics gMissionStatistics;

@@ -12,14 +12,47 @@ namespace {
 using nReportText::mNameOf;
 
 const char* const kRaceNames[] = {
-    "Velmari", "Trevask", "Sorelian", "Pardan", "Ketrel", "Thessk", "QSV", "Vuldran", "Corsan", "Vashkar",
-    "Ironwake", "Ember Claw", "Gore Hounds", "Duskfang", "Storm Brand", "Tellumo", "non-aligned Corsan", "Monster",
+    "Velmari",
+    "Trevask",
+    "Sorelian",
+    "Pardan",
+    "Ketrel",
+    "Thessk",
+    "QSV",
+    "Vuldran",
+    "Corsan",
+    "Vashkar",
+    "Ironwake",
+    "Ember Claw",
+    "Gore Hounds",
+    "Duskfang",
+    "Storm Brand",
+    "Tellumo",
+    "non-aligned Corsan",
+    "Monster",
 };
 
 const char* const kHullClassNames[] = {
-    "Shuttle", "Pseudo Fighter", "Freighter", "Frigate", "Destroyer", "War Destroyer", "Light Cruiser",
-    "Heavy Cruiser", "New Heavy Cruiser", "Heavy Battlecruiser", "Carrier", "Dreadnought", "Battleship",
-    "Listening Post", "Base Station", "Battle Station", "Star Base", "Monster", "Planet", "Special",
+    "Shuttle",
+    "Pseudo Fighter",
+    "Freighter",
+    "Frigate",
+    "Destroyer",
+    "War Destroyer",
+    "Light Cruiser",
+    "Heavy Cruiser",
+    "New Heavy Cruiser",
+    "Heavy Battlecruiser",
+    "Carrier",
+    "Dreadnought",
+    "Battleship",
+    "Listening Post",
+    "Base Station",
+    "Battle Station",
+    "Star Base",
+    "Monster",
+    "Planet",
+    "Special",
 };
 
 // Custom identifiers: six per warship team, six freighters, two disguised warships.
@@ -29,8 +62,8 @@ constexpr std::int32_t kShipsPerTeam = 6;
 constexpr std::int32_t kFirstQShip = 30;
 constexpr std::int32_t kQShips = 2;
 
-const char* const kTeamNames[] = {"kAttacker1Team", "kDefender1Team", "kAttacker2Team", "kDefender2Team",
-                                  "kFreighterTeam", "kQShipTeam"};
+const char* const kTeamNames[] = {"kAttacker1Team", "kDefender1Team", "kAttacker2Team",
+                                  "kDefender2Team", "kFreighterTeam", "kQShipTeam"};
 
 std::string mCustomIDName(std::int32_t id)
 {
@@ -69,7 +102,7 @@ const char* mStatusLine(std::int32_t status)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string ReportAddress(const void* address)
 {

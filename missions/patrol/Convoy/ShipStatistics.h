@@ -33,7 +33,7 @@ public:
     }
 
 private:
-    const void* fShipAddress;   // for the report only, never followed
+    const void* fShipAddress;  // for the report only, never followed
 };
 
 // Writes the record's block of the report and returns the stream.

@@ -25,7 +25,7 @@ std::int32_t nPicket::mTruncate(double value)
 {
     constexpr double kLow = std::numeric_limits<std::int32_t>::min();
     constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
-    if (!(value > kLow)) {   // also a value that is not a number
+    if (!(value > kLow)) {  // also a value that is not a number
         return std::numeric_limits<std::int32_t>::min();
     }
     return value >= kHigh ? std::numeric_limits<std::int32_t>::max() : static_cast<std::int32_t>(value);
@@ -34,13 +34,14 @@ std::int32_t nPicket::mTruncate(double value)
 namespace {
 
 const char* const kCustomIDNames[kNoSlot] = {
-    "kPlayerShip1", "kPlayerShip2", "kPlayerShip3", "kPlayerShip4", "kPlayerShip5", "kPlayerShip6",
-    "kPlayerAlly1Ship1", "kPlayerAlly1Ship2", "kPlayerAlly1Ship3", "kPlayerAlly1Ship4", "kPlayerAlly1Ship5",
-    "kPlayerAlly1Ship6", "kPlayerAlly2Ship1", "kPlayerAlly2Ship2", "kPlayerAlly2Ship3", "kPlayerAlly2Ship4",
-    "kPlayerAlly2Ship5", "kPlayerAlly2Ship6", "kEnemyShip1", "kEnemyShip2", "kEnemyShip3", "kEnemyShip4",
-    "kEnemyShip5", "kEnemyShip6", "kEnemyAlly1Ship1", "kEnemyAlly1Ship2", "kEnemyAlly1Ship3", "kEnemyAlly1Ship4",
-    "kEnemyAlly1Ship5", "kEnemyAlly1Ship6", "kEnemyAlly2Ship1", "kEnemyAlly2Ship2", "kEnemyAlly2Ship3",
-    "kEnemyAlly2Ship4", "kEnemyAlly2Ship5", "kEnemyAlly2Ship6",
+    "kPlayerShip1",      "kPlayerShip2",      "kPlayerShip3",      "kPlayerShip4",      "kPlayerShip5",
+    "kPlayerShip6",      "kPlayerAlly1Ship1", "kPlayerAlly1Ship2", "kPlayerAlly1Ship3", "kPlayerAlly1Ship4",
+    "kPlayerAlly1Ship5", "kPlayerAlly1Ship6", "kPlayerAlly2Ship1", "kPlayerAlly2Ship2", "kPlayerAlly2Ship3",
+    "kPlayerAlly2Ship4", "kPlayerAlly2Ship5", "kPlayerAlly2Ship6", "kEnemyShip1",       "kEnemyShip2",
+    "kEnemyShip3",       "kEnemyShip4",       "kEnemyShip5",       "kEnemyShip6",       "kEnemyAlly1Ship1",
+    "kEnemyAlly1Ship2",  "kEnemyAlly1Ship3",  "kEnemyAlly1Ship4",  "kEnemyAlly1Ship5",  "kEnemyAlly1Ship6",
+    "kEnemyAlly2Ship1",  "kEnemyAlly2Ship2",  "kEnemyAlly2Ship3",  "kEnemyAlly2Ship4",  "kEnemyAlly2Ship5",
+    "kEnemyAlly2Ship6",
 };
 
 const char* const kTeamNames[kTeamCount] = {
@@ -49,18 +50,26 @@ const char* const kTeamNames[kTeamCount] = {
 
 // Hull classes -1 to 16.
 const char* const kHullClassNames[] = {
-    "kNoClassType", "kClassShuttle", "kClassPseudoFighter", "kClassFreighter", "kClassFrigate",
-    "kClassDestroyer", "kClassWarDestroyer", "kClassLightCruiser", "kClassHeavyCruiser",
-    "kClassNewHeavyCruiser", "kClassHeavyBattlecruiser", "kClassCarrier", "kClassDreadnought",
-    "kClassBattleship", "kClassListeningPost", "kClassBaseStation", "kClassBattleStation", "kClassStarBase",
+    "kNoClassType",        "kClassShuttle",         "kClassPseudoFighter",      "kClassFreighter",
+    "kClassFrigate",       "kClassDestroyer",       "kClassWarDestroyer",       "kClassLightCruiser",
+    "kClassHeavyCruiser",  "kClassNewHeavyCruiser", "kClassHeavyBattlecruiser", "kClassCarrier",
+    "kClassDreadnought",   "kClassBattleship",      "kClassListeningPost",      "kClassBaseStation",
+    "kClassBattleStation", "kClassStarBase",
 };
 
-const char* mCustomIDName(std::int32_t id) { return id >= 0 && id < kNoSlot ? kCustomIDNames[id] : "No ID"; }
-const char* mTeamName(std::int32_t team) { return mIsPatrolTeam(team) ? kTeamNames[team] : "No Team"; }
+const char* mCustomIDName(std::int32_t id)
+{
+    return id >= 0 && id < kNoSlot ? kCustomIDNames[id] : "No ID";
+}
+const char* mTeamName(std::int32_t team)
+{
+    return mIsPatrolTeam(team) ? kTeamNames[team] : "No Team";
+}
 
 const char* mHullClassName(std::int32_t hullClass)
 {
-    return hullClass >= kNoClassType && hullClass <= kClassStarBase ? kHullClassNames[hullClass + 1] : "Undefined";
+    return hullClass >= kNoClassType && hullClass <= kClassStarBase ? kHullClassNames[hullClass + 1]
+                                                                    : "Undefined";
 }
 
 const char* mStatusName(std::int32_t status)
@@ -109,11 +118,17 @@ std::string mAddressText(std::uintptr_t address)
     return text;
 }
 
-} // namespace
+}  // namespace
 
-tBattleRecords::tBattleRecords() { mReset(); }
+tBattleRecords::tBattleRecords()
+{
+    mReset();
+}
 
-tBattleRecords::~tBattleRecords() { mWriteLogFile(kLogFileName); }
+tBattleRecords::~tBattleRecords()
+{
+    mWriteLogFile(kLogFileName);
+}
 
 void tBattleRecords::mReset()
 {
@@ -192,18 +207,54 @@ std::int32_t tBattleRecords::mGetColumn(const std::int32_t (&column)[kSlotCount]
     return s != kNoSlot ? column[s] : 0;
 }
 
-void tBattleRecords::mSetMaxSpareParts(const tShipInfo* ship, std::int32_t value) { mSetColumn(fMaxSpareParts, ship, value); }
-void tBattleRecords::mSetMaxMarines(const tShipInfo* ship, std::int32_t value) { mSetColumn(fMaxMarines, ship, value); }
-void tBattleRecords::mSetMaxSmallMines(const tShipInfo* ship, std::int32_t value) { mSetColumn(fMaxSmall_Mines, ship, value); }
-void tBattleRecords::mSetStartSpareParts(const tShipInfo* ship, std::int32_t value) { mSetColumn(fStartSpareParts, ship, value); }
-void tBattleRecords::mSetStartMarines(const tShipInfo* ship, std::int32_t value) { mSetColumn(fStartMarines, ship, value); }
-void tBattleRecords::mSetStartSmallMines(const tShipInfo* ship, std::int32_t value) { mSetColumn(fStartSmall_Mines, ship, value); }
-std::int32_t tBattleRecords::mGetStartSpareParts(const tShipInfo* ship) const { return mGetColumn(fStartSpareParts, ship); }
-std::int32_t tBattleRecords::mGetStartMarines(const tShipInfo* ship) const { return mGetColumn(fStartMarines, ship); }
-std::int32_t tBattleRecords::mGetStartSmallMines(const tShipInfo* ship) const { return mGetColumn(fStartSmall_Mines, ship); }
-void tBattleRecords::mSetEndSpareParts(const tShipInfo* ship, std::int32_t value) { mSetColumn(fEndSpareParts, ship, value); }
-void tBattleRecords::mSetEndMarines(const tShipInfo* ship, std::int32_t value) { mSetColumn(fEndMarines, ship, value); }
-void tBattleRecords::mSetEndSmallMines(const tShipInfo* ship, std::int32_t value) { mSetColumn(fEndSmall_Mines, ship, value); }
+void tBattleRecords::mSetMaxSpareParts(const tShipInfo* ship, std::int32_t value)
+{
+    mSetColumn(fMaxSpareParts, ship, value);
+}
+void tBattleRecords::mSetMaxMarines(const tShipInfo* ship, std::int32_t value)
+{
+    mSetColumn(fMaxMarines, ship, value);
+}
+void tBattleRecords::mSetMaxSmallMines(const tShipInfo* ship, std::int32_t value)
+{
+    mSetColumn(fMaxSmall_Mines, ship, value);
+}
+void tBattleRecords::mSetStartSpareParts(const tShipInfo* ship, std::int32_t value)
+{
+    mSetColumn(fStartSpareParts, ship, value);
+}
+void tBattleRecords::mSetStartMarines(const tShipInfo* ship, std::int32_t value)
+{
+    mSetColumn(fStartMarines, ship, value);
+}
+void tBattleRecords::mSetStartSmallMines(const tShipInfo* ship, std::int32_t value)
+{
+    mSetColumn(fStartSmall_Mines, ship, value);
+}
+std::int32_t tBattleRecords::mGetStartSpareParts(const tShipInfo* ship) const
+{
+    return mGetColumn(fStartSpareParts, ship);
+}
+std::int32_t tBattleRecords::mGetStartMarines(const tShipInfo* ship) const
+{
+    return mGetColumn(fStartMarines, ship);
+}
+std::int32_t tBattleRecords::mGetStartSmallMines(const tShipInfo* ship) const
+{
+    return mGetColumn(fStartSmall_Mines, ship);
+}
+void tBattleRecords::mSetEndSpareParts(const tShipInfo* ship, std::int32_t value)
+{
+    mSetColumn(fEndSpareParts, ship, value);
+}
+void tBattleRecords::mSetEndMarines(const tShipInfo* ship, std::int32_t value)
+{
+    mSetColumn(fEndMarines, ship, value);
+}
+void tBattleRecords::mSetEndSmallMines(const tShipInfo* ship, std::int32_t value)
+{
+    mSetColumn(fEndSmall_Mines, ship, value);
+}
 
 void tBattleRecords::mRecordDamage(const tShipInfo* ship)
 {
@@ -419,7 +470,10 @@ void tBattleRecords::mAddMedals(std::int32_t team, std::int32_t bits)
     }
 }
 
-std::int32_t tBattleRecords::mGetMedals(std::int32_t team) const { return mIsPatrolTeam(team) ? fMedals[team] : 0; }
+std::int32_t tBattleRecords::mGetMedals(std::int32_t team) const
+{
+    return mIsPatrolTeam(team) ? fMedals[team] : 0;
+}
 
 std::int32_t tBattleRecords::mGetBonusPrestige(std::int32_t team) const
 {
@@ -431,7 +485,7 @@ void tBattleRecords::mAssignResults()
     std::int32_t playerSide = 0;
     std::int32_t enemySide = 0;
     if (fPlayerSideInPlay == 0) {
-        playerSide = kEndLost;   // also when both sides are empty
+        playerSide = kEndLost;  // also when both sides are empty
         enemySide = kEndWon;
     } else if (fEnemySideInPlay == 0) {
         playerSide = kEndWon;
@@ -473,11 +527,13 @@ void tBattleRecords::mWriteLog(std::ostream& out) const
         out << "\ttShipInfo* fship:\t\t\t" << mAddressText(fship[s]) << std::endl;
         out << "\ttTeamInfo* fteam:\t\t\t" << mAddressText(fteam[s]) << std::endl;
         out << "\teCustomIDs fshipID:\t\t\t" << fshipID[s] << '\t' << mCustomIDName(fshipID[s]) << std::endl;
-        out << "\teTeamID fStartOwner:\t\t\t" << fStartOwner[s] << '\t' << mTeamName(fStartOwner[s]) << std::endl;
+        out << "\teTeamID fStartOwner:\t\t\t" << fStartOwner[s] << '\t' << mTeamName(fStartOwner[s])
+            << std::endl;
         out << "\teTeamID fEndOwner:\t\t\t" << fEndOwner[s] << '\t' << mTeamName(fEndOwner[s]) << std::endl;
         out << std::endl;
         out << "\tint32 fBPV:\t\t\t\t" << fBPV[s] << std::endl;
-        out << "\teClassTypes fHullClass:\t\t\t" << fHullClass[s] << '\t' << mHullClassName(fHullClass[s]) << std::endl;
+        out << "\teClassTypes fHullClass:\t\t\t" << fHullClass[s] << '\t' << mHullClassName(fHullClass[s])
+            << std::endl;
         out << "\tfloat fStartDamagePercent:\t\t" << fStartDamagePercent[s] << std::endl;
         out << "\tfloat fEndDamagePercent:\t\t" << fEndDamagePercent[s] << std::endl;
         out << std::endl;
@@ -493,9 +549,10 @@ void tBattleRecords::mWriteLog(std::ostream& out) const
         out << "\tint32 fEndMarines:\t\t\t" << fEndMarines[s] << std::endl;
         out << "\tint32 fEndSmall_Mines\t\t\t" << fEndSmall_Mines[s] << std::endl;
         out << std::endl;
-        out << "\teShipStatus fShipStatus:\t\t" << fShipStatus[s] << '\t' << mStatusName(fShipStatus[s]) << std::endl;
-        out << "\tbool fOriginallyHumanControlled:\t" << (fOriginallyHumanControlled[s] ? "1\tTrue" : "0\tFalse")
+        out << "\teShipStatus fShipStatus:\t\t" << fShipStatus[s] << '\t' << mStatusName(fShipStatus[s])
             << std::endl;
+        out << "\tbool fOriginallyHumanControlled:\t"
+            << (fOriginallyHumanControlled[s] ? "1\tTrue" : "0\tFalse") << std::endl;
         out << std::endl;
     }
     for (std::int32_t t = 0; t < kTeamCount; ++t) {

@@ -21,21 +21,51 @@ enum eTeamID : std::int32_t {
 
 // Ship slots, six per team, team-major; a ship's slot is its custom identifier.
 enum eCustomIDs : std::int32_t {
-    kPlayerShip1 = 0, kPlayerShip2, kPlayerShip3, kPlayerShip4, kPlayerShip5, kPlayerShip6,
-    kPlayerAlly1Ship1, kPlayerAlly1Ship2, kPlayerAlly1Ship3, kPlayerAlly1Ship4, kPlayerAlly1Ship5, kPlayerAlly1Ship6,
-    kPlayerAlly2Ship1, kPlayerAlly2Ship2, kPlayerAlly2Ship3, kPlayerAlly2Ship4, kPlayerAlly2Ship5, kPlayerAlly2Ship6,
-    kEnemyShip1, kEnemyShip2, kEnemyShip3, kEnemyShip4, kEnemyShip5, kEnemyShip6,
-    kEnemyAlly1Ship1, kEnemyAlly1Ship2, kEnemyAlly1Ship3, kEnemyAlly1Ship4, kEnemyAlly1Ship5, kEnemyAlly1Ship6,
-    kEnemyAlly2Ship1, kEnemyAlly2Ship2, kEnemyAlly2Ship3, kEnemyAlly2Ship4, kEnemyAlly2Ship5, kEnemyAlly2Ship6,
+    kPlayerShip1 = 0,
+    kPlayerShip2,
+    kPlayerShip3,
+    kPlayerShip4,
+    kPlayerShip5,
+    kPlayerShip6,
+    kPlayerAlly1Ship1,
+    kPlayerAlly1Ship2,
+    kPlayerAlly1Ship3,
+    kPlayerAlly1Ship4,
+    kPlayerAlly1Ship5,
+    kPlayerAlly1Ship6,
+    kPlayerAlly2Ship1,
+    kPlayerAlly2Ship2,
+    kPlayerAlly2Ship3,
+    kPlayerAlly2Ship4,
+    kPlayerAlly2Ship5,
+    kPlayerAlly2Ship6,
+    kEnemyShip1,
+    kEnemyShip2,
+    kEnemyShip3,
+    kEnemyShip4,
+    kEnemyShip5,
+    kEnemyShip6,
+    kEnemyAlly1Ship1,
+    kEnemyAlly1Ship2,
+    kEnemyAlly1Ship3,
+    kEnemyAlly1Ship4,
+    kEnemyAlly1Ship5,
+    kEnemyAlly1Ship6,
+    kEnemyAlly2Ship1,
+    kEnemyAlly2Ship2,
+    kEnemyAlly2Ship3,
+    kEnemyAlly2Ship4,
+    kEnemyAlly2Ship5,
+    kEnemyAlly2Ship6,
 };
 
 namespace nPicket {
 
 constexpr std::int32_t kTeamCount = 6;
 constexpr std::int32_t kShipsPerTeam = 6;
-constexpr std::int32_t kNoSlot = 36;          // the empty slot: no ship
+constexpr std::int32_t kNoSlot = 36;  // the empty slot: no ship
 constexpr std::int32_t kSlotCount = 37;
-constexpr std::int32_t kPlayerSideSlots = 18; // slots 0 to 17; the enemy side has 18 to 35
+constexpr std::int32_t kPlayerSideSlots = 18;  // slots 0 to 17; the enemy side has 18 to 35
 
 // The value every attack, escort and order-7 order of the computer ships carries.
 constexpr std::int32_t kOrderValue = 10;
@@ -50,16 +80,25 @@ constexpr std::int32_t kMedalCaptured = 256;
 // number) give the range's nearest end. Budgets and scores are products of values from the host.
 std::int32_t mTruncate(double value);
 
-constexpr bool mIsPatrolTeam(std::int32_t team) { return team >= 0 && team < kTeamCount; }
-constexpr bool mIsPlayerSide(std::int32_t team) { return team >= 0 && team <= 2; }
-constexpr bool mIsEnemySide(std::int32_t team) { return team >= 3 && team <= 5; }
+constexpr bool mIsPatrolTeam(std::int32_t team)
+{
+    return team >= 0 && team < kTeamCount;
+}
+constexpr bool mIsPlayerSide(std::int32_t team)
+{
+    return team >= 0 && team <= 2;
+}
+constexpr bool mIsEnemySide(std::int32_t team)
+{
+    return team >= 3 && team <= 5;
+}
 // Whether a slot number lies among the team's own six slots.
 constexpr bool mIsOwnSlot(std::int32_t team, std::int32_t slot)
 {
     return mIsPatrolTeam(team) && slot >= team * kShipsPerTeam && slot < (team + 1) * kShipsPerTeam;
 }
 
-} // namespace nPicket
+}  // namespace nPicket
 
 class tBattleRecords {
 public:
@@ -165,7 +204,8 @@ public:
 
 private:
     // Sets one column of a ship's slot; nothing for a ship without a slot.
-    static void mSetColumn(std::int32_t (&column)[nPicket::kSlotCount], const tShipInfo* ship, std::int32_t value);
+    static void mSetColumn(std::int32_t (&column)[nPicket::kSlotCount], const tShipInfo* ship,
+                           std::int32_t value);
     static std::int32_t mGetColumn(const std::int32_t (&column)[nPicket::kSlotCount], const tShipInfo* ship);
     // Whether a slot's ship has not been lost (created, or only damaged inside).
     bool mIsUnlost(std::int32_t slot) const;

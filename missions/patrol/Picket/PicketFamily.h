@@ -13,15 +13,15 @@
 template <std::int32_t kTeam>
 struct tPicketFamily;
 
-#define PICKET_FAMILY(index, team, teamState, ship, shipState, victory, victoryState) \
-    template <>                                                                      \
-    struct tPicketFamily<index> {                                                    \
-        using tTeam = team;                                                          \
-        using tTeamState = teamState;                                                \
-        using tShip = ship;                                                          \
-        using tShipState = shipState;                                                \
-        using tVictory = victory;                                                    \
-        using tVictoryState = victoryState;                                          \
+#define PICKET_FAMILY(index, team, teamState, ship, shipState, victory, victoryState)                        \
+    template <>                                                                                              \
+    struct tPicketFamily<index> {                                                                            \
+        using tTeam = team;                                                                                  \
+        using tTeamState = teamState;                                                                        \
+        using tShip = ship;                                                                                  \
+        using tShipState = shipState;                                                                        \
+        using tVictory = victory;                                                                            \
+        using tVictoryState = victoryState;                                                                  \
     }
 
 PICKET_FAMILY(0, tPlayerTeam, tPlayerTeamBaseState, tPlayerShip, tPlayerShipBaseState, tPlayerTeamVictory,

@@ -25,7 +25,7 @@ struct tTeamSpecRow {
     const char* fName;
     std::int32_t fSideMask;
     const std::type_info& fClass;
-    const char* fTitle;   // null: the deliverable's own title of team 0
+    const char* fTitle;  // null: the deliverable's own title of team 0
 };
 
 const tTeamSpecRow kTeamSpecRows[kTeamCount] = {
@@ -37,18 +37,27 @@ const tTeamSpecRow kTeamSpecRows[kTeamCount] = {
     {"Enemy Ally2 Team", 0x20000, typeid(tEnemyAlly2Team), "Red Alert!"},
 };
 
-constexpr std::int32_t kRaceMask = 0x3DFFFF;       // races 0 to 16 and 18 to 21
+constexpr std::int32_t kRaceMask = 0x3DFFFF;  // races 0 to 16 and 18 to 21
 constexpr std::int32_t kMaxTeamValue = 0x7FFF;
 
-} // namespace
+}  // namespace
 
-tScript* CreateMissionScript() { return new (std::nothrow) tPicketMission; }
+tScript* CreateMissionScript()
+{
+    return new (std::nothrow) tPicketMission;
+}
 
-tPicketMission::tPicketMission() { std::srand(static_cast<unsigned>(std::time(nullptr))); }
+tPicketMission::tPicketMission()
+{
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+}
 
 tPicketMission::~tPicketMission() = default;
 
-std::int32_t tPicketMission::mChooseMapVariant(const tMissionSetup& /*setup*/) { return 1; }
+std::int32_t tPicketMission::mChooseMapVariant(const tMissionSetup& /*setup*/)
+{
+    return 1;
+}
 
 void tPicketMission::mFillMissionSpec(tMissionSpec& spec)
 {

@@ -18,8 +18,14 @@ constexpr std::int32_t kLastHullDamageKind = 2;
 constexpr std::int32_t kWeaponsBoardingKind = 3;
 constexpr std::int32_t kSystemsBoardingKind = 4;
 
-constexpr std::int32_t kBanterTimer(std::int32_t team) { return 6 + 2 * team; }
-constexpr std::int32_t kWeaponsRearmTimer(std::int32_t team) { return 18 + 2 * team; }
+constexpr std::int32_t kBanterTimer(std::int32_t team)
+{
+    return 6 + 2 * team;
+}
+constexpr std::int32_t kWeaponsRearmTimer(std::int32_t team)
+{
+    return 18 + 2 * team;
+}
 
 // Damage percentages above these (whole numbers) bring the first and the second voice cue.
 constexpr std::int32_t kFirstCueDamage = 10;
@@ -31,7 +37,7 @@ std::int32_t mWholePercent(float percent)
     return percent > -1000.0f && percent < 1000.0f ? static_cast<std::int32_t>(percent) : 0;
 }
 
-} // namespace
+}  // namespace
 
 template <class tOwner, std::int32_t kTeam>
 bool tPicketShipBaseState<tOwner, kTeam>::fFirstCuePlayed = false;
@@ -48,7 +54,8 @@ void tPicketShipBaseState<tOwner, kTeam>::mOnEnter()
 }
 
 template <class tOwner, std::int32_t kTeam>
-void tPicketShipBaseState<tOwner, kTeam>::mOnShipDamaged(tShipInfo* ship, tShipInfo* attacker, std::int32_t kind)
+void tPicketShipBaseState<tOwner, kTeam>::mOnShipDamaged(tShipInfo* ship, tShipInfo* attacker,
+                                                         std::int32_t kind)
 {
     if (!ship) {
         return;

@@ -41,15 +41,20 @@ std::int32_t mClamp(std::int64_t value, std::int32_t low, std::int32_t high)
     return static_cast<std::int32_t>(std::min<std::int64_t>(std::max<std::int64_t>(value, low), high));
 }
 
-const char* mTextOrEmpty(const char* text) { return text ? text : ""; }
+const char* mTextOrEmpty(const char* text)
+{
+    return text ? text : "";
+}
 
-} // namespace
+}  // namespace
 
 template <std::int32_t kTeam>
-std::int32_t tPicketTeam<kTeam>::fLastCustomID = kTeam * kShipsPerTeam - 1;
+std::int32_t tPicketTeam<kTeam>::fLastCustomID = kTeam* kShipsPerTeam - 1;
 
 template <std::int32_t kTeam>
-std::int32_t tPicketTeam<kTeam>::fLastMirrorID = kTeam == 4 ? 5 : kTeam == 5 ? 11 : -1;
+std::int32_t tPicketTeam<kTeam>::fLastMirrorID = kTeam == 4   ? 5
+                                                 : kTeam == 5 ? 11
+                                                              : -1;
 
 template <std::int32_t kTeam>
 void tPicketTeam<kTeam>::mOnRegistered()
@@ -63,7 +68,7 @@ template <std::int32_t kTeam>
 void tPicketTeam<kTeam>::mCreateVictory()
 {
     if (fVictory) {
-        return;   // one condition per team
+        return;  // one condition per team
     }
     fVictory = new typename tPicketFamily<kTeam>::tVictory(this);
     tActorRegistry::mRegister(fVictory);
@@ -116,8 +121,8 @@ bool tPicketTeam<kTeam>::mAddShipFromRecord(const tShipRecord* record)
     const std::size_t shipsBefore = mGetShipList().size();
     std::int32_t hullClass = kNoClassType;
     if (mIsHuman()) {
-        mRequestShip(typeid(tShip), mTextOrEmpty(record->fDesignName), kTeam, record->fRecordValue, id, 0, 0, -1, -1,
-                     mTextOrEmpty(record->fShipName), kNamedShipFlags);
+        mRequestShip(typeid(tShip), mTextOrEmpty(record->fDesignName), kTeam, record->fRecordValue, id, 0, 0,
+                     -1, -1, mTextOrEmpty(record->fShipName), kNamedShipFlags);
         hullClass = record->fHullClass;
     } else if (kTeam != kPlayerTeam) {
         hullClass = mRequestMirrorShip(id);
@@ -148,9 +153,9 @@ std::int32_t tPicketTeam<kTeam>::mRequestMirrorShip(std::int32_t customID)
     }
     const std::int32_t top = kHighestClass[kTeam];
     const std::int32_t centre = mClamp(hullClass, kLowestClass, top);
-    mRequestGeneratedShip(typeid(typename tPicketFamily<kTeam>::tShip), budget, mClamp(centre - 1, kLowestClass, top),
-                          mClamp(centre + 1, kLowestClass, top), kGenerationParameter, kTeam, customID, 0, 0, -1, -1,
-                          nullptr, kGeneratedShipFlags);
+    mRequestGeneratedShip(typeid(typename tPicketFamily<kTeam>::tShip), budget,
+                          mClamp(centre - 1, kLowestClass, top), mClamp(centre + 1, kLowestClass, top),
+                          kGenerationParameter, kTeam, customID, 0, 0, -1, -1, nullptr, kGeneratedShipFlags);
     return centre;
 }
 
@@ -177,8 +182,9 @@ void tPicketTeam<kTeam>::mOnDebrief(std::int32_t level)
     if (medals == 0) {
         roster->mSetTeamText(own, kNoMedal);
     } else if (medalClass != 0) {
-        roster->mSetTeamText(own, mHasRaceTexts(race) ? kRaceMedals + 4 * kBriefingOrder[race] + medalClass - 1
-                                                      : kClassMedal + medalClass - 1);
+        roster->mSetTeamText(own, mHasRaceTexts(race)
+                                      ? kRaceMedals + 4 * kBriefingOrder[race] + medalClass - 1
+                                      : kClassMedal + medalClass - 1);
     }
     if (level >= 0 && level <= 4) {
         const std::int32_t header = kOutcomeHeaders + 9 * level;

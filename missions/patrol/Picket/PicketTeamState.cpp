@@ -33,8 +33,9 @@ std::int32_t mStockFor(std::int32_t storeKind, std::int32_t maximum)
         return maximum;
     }
     const std::int64_t stock = std::int64_t{4} * maximum;
-    return static_cast<std::int32_t>(std::min<std::int64_t>(
-        std::max<std::int64_t>(stock, std::numeric_limits<std::int32_t>::min()), std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(
+        std::min<std::int64_t>(std::max<std::int64_t>(stock, std::numeric_limits<std::int32_t>::min()),
+                               std::numeric_limits<std::int32_t>::max()));
 }
 
 // The maximum, start and end columns of one store kind in the ship records.
@@ -48,15 +49,18 @@ struct tStoresColumns {
 const tStoresColumns* mColumnsOf(std::int32_t storeKind)
 {
     static const tStoresColumns kColumns[] = {
-        {&tBattleRecords::mSetMaxSpareParts, &tBattleRecords::mGetStartSpareParts, &tBattleRecords::mSetStartSpareParts, &tBattleRecords::mSetEndSpareParts},
-        {&tBattleRecords::mSetMaxMarines, &tBattleRecords::mGetStartMarines, &tBattleRecords::mSetStartMarines, &tBattleRecords::mSetEndMarines},
-        {&tBattleRecords::mSetMaxSmallMines, &tBattleRecords::mGetStartSmallMines, &tBattleRecords::mSetStartSmallMines,
-         &tBattleRecords::mSetEndSmallMines},
+        {&tBattleRecords::mSetMaxSpareParts, &tBattleRecords::mGetStartSpareParts,
+         &tBattleRecords::mSetStartSpareParts, &tBattleRecords::mSetEndSpareParts},
+        {&tBattleRecords::mSetMaxMarines, &tBattleRecords::mGetStartMarines,
+         &tBattleRecords::mSetStartMarines, &tBattleRecords::mSetEndMarines},
+        {&tBattleRecords::mSetMaxSmallMines, &tBattleRecords::mGetStartSmallMines,
+         &tBattleRecords::mSetStartSmallMines, &tBattleRecords::mSetEndSmallMines},
     };
-    return storeKind >= kSpareParts && storeKind <= kSmallMines ? &kColumns[storeKind - kSpareParts] : nullptr;
+    return storeKind >= kSpareParts && storeKind <= kSmallMines ? &kColumns[storeKind - kSpareParts]
+                                                                : nullptr;
 }
 
-} // namespace
+}  // namespace
 
 template <class tOwner, std::int32_t kTeam>
 void tPicketTeamBaseState<tOwner, kTeam>::mOnEnter()

@@ -30,7 +30,7 @@ std::int32_t mTopPrestige(std::int32_t team, std::int32_t level)
     return team == kPlayerAlly2Team ? variant.fTeam2Prestige[level] : variant.fPrestige[level];
 }
 
-} // namespace
+}  // namespace
 
 template <std::int32_t kTeam>
 void tPicketVictory<kTeam>::mOnRegistered()
@@ -154,7 +154,7 @@ std::int32_t tPicketVictoryState<tOwner, kTeam>::mRateEndReason(std::int32_t end
     case 0x71f00: return 3;
     case 0x20000:
     case 0x40000: return 4;
-    default: return 2;   // also 0 and negative reasons
+    default: return 2;  // also 0 and negative reasons
     }
 }
 

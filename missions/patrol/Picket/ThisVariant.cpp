@@ -5,4 +5,7 @@
 #error "a patrol deliverable links one data set, which selects PICKET_VARIANT"
 #endif
 
-const nPicketVariant::tVariant& nPicket::mThisVariant() { return nPicketVariant::kThisVariant; }
+const nPicketVariant::tVariant& nPicket::mThisVariant()
+{
+    return nPicketVariant::kThisVariant;
+}

@@ -14,4 +14,4 @@ inline const nPicketVariant::tTeamSpecValues& mTeamSpecValues(int team)
     return nPicketVariant::kTeamSpecValues[mThisVariant().fPlayable][team];
 }
 
-} // namespace nPicket
+}  // namespace nPicket

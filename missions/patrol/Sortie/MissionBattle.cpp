@@ -36,9 +36,10 @@ constexpr std::int32_t kTimerKind = 4;
 constexpr std::int32_t kStateOrder[] = {0, 2, 1, 3, 4, 5};
 
 // Spare parts the adjustments give a computer ship, by hull class index.
-constexpr std::int32_t kSpareParts[] = {0, 5, 10, 15, 20, 30, 25, 30, 30, 35, 40, 45, 50, 10, 30, 40, 50, 0, 100, 0};
+constexpr std::int32_t kSpareParts[] = {0,  5,  10, 15, 20, 30, 25, 30, 30,  35,
+                                        40, 45, 50, 10, 30, 40, 50, 0,  100, 0};
 
-} // namespace
+}  // namespace
 
 tShipStatistics::tStartValues tShipStatistics::mReadStart(tShipInfo& ship)
 {
@@ -169,7 +170,8 @@ void tMissionStatistics::mScoreEnd()
     fStage = 3;
     for (tShipStatistics* record = fShips; record; record = record->mGetNext()) {
         tShipInfo* ship = record->mGetShip();
-        if (!ship || record->mGetStatus() == tShipStatistics::kDestroyed || record->mGetStatus() == tShipStatistics::kDisengaged) {
+        if (!ship || record->mGetStatus() == tShipStatistics::kDestroyed ||
+            record->mGetStatus() == tShipStatistics::kDisengaged) {
             continue;
         }
         for (std::int32_t officer = 0; officer < tShipStatistics::kOfficers; ++officer) {
@@ -266,7 +268,8 @@ void tMissionStatistics::mOnMissionStart()
         }
         const tSortieTeamValues& values = *SortieTeamValues(team);
         const std::int32_t boost = fTeamSide[team] == 0 ? kAttackerBoost : kDefenderBoost;
-        for (std::int32_t id = values.fFirstHostShipID; tShipInfo* ship = info->mFindShipByCustomID(id); ++id) {
+        for (std::int32_t id = values.fFirstHostShipID; tShipInfo* ship = info->mFindShipByCustomID(id);
+             ++id) {
             ship->mSendGameRequest100(boost);
         }
         tState* state = mTeamStateOf(team);

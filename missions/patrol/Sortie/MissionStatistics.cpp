@@ -32,12 +32,13 @@ const char* const kReportBanner = "* MISSION STATISTICS for Sortie02  *";
 #endif
 
 const char* const kTerrainNames[] = {
-    "kTerrainSpace1",     "kTerrainSpace2",     "kTerrainSpace3",       "kTerrainSpace4",     "kTerrainSpace5",
-    "kTerrainSpace6",     "kTerrainAsteroids1", "kTerrainAsteroids2",   "kTerrainAsteroids3", "kTerrainAsteroids4",
-    "kTerrainAsteroids5", "kTerrainAsteroids6", "kTerrainNebula1",      "kTerrainNebula2",    "kTerrainNebula3",
-    "kTerrainNebula4",    "kTerrainNebula5",    "kTerrainNebula6",      "kTerrainBlackHole1", "kTerrainBlackHole2",
-    "kTerrainBlackHole3", "kTerrainBlackHole4", "kTerrainBlackHole5",   "kTerrainBlackHole6", "kTerrainDustclouds",
-    "kTerrainShippingLane", "kTerrainNone",
+    "kTerrainSpace1",     "kTerrainSpace2",       "kTerrainSpace3",     "kTerrainSpace4",
+    "kTerrainSpace5",     "kTerrainSpace6",       "kTerrainAsteroids1", "kTerrainAsteroids2",
+    "kTerrainAsteroids3", "kTerrainAsteroids4",   "kTerrainAsteroids5", "kTerrainAsteroids6",
+    "kTerrainNebula1",    "kTerrainNebula2",      "kTerrainNebula3",    "kTerrainNebula4",
+    "kTerrainNebula5",    "kTerrainNebula6",      "kTerrainBlackHole1", "kTerrainBlackHole2",
+    "kTerrainBlackHole3", "kTerrainBlackHole4",   "kTerrainBlackHole5", "kTerrainBlackHole6",
+    "kTerrainDustclouds", "kTerrainShippingLane", "kTerrainNone",
 };
 
 const char* const kEraNames[] = {"Early Era", "Mid Era", "Late Era", "Advanced Era"};
@@ -72,9 +73,11 @@ void mSectionBox(std::ostream& out, std::size_t indent, const char* title)
     out << rule << '\n';
 }
 
-} // namespace
+}  // namespace
 
-tMissionStatistics::tMissionStatistics() : tCampaignRecorder(kTeamSides) {}
+tMissionStatistics::tMissionStatistics() : tCampaignRecorder(kTeamSides)
+{
+}
 
 tMissionStatistics::~tMissionStatistics()
 {
@@ -113,26 +116,22 @@ void tMissionStatistics::mRecordStatus(tShipInfo* ship, std::int32_t status)
         if (fTeamSide[owner] != fTeamSide[record->mGetStartOwner()]) {
             record->mSetStatus(tShipStatistics::kCaptured);
         } else {
-            record->mSetStatus(ship->mHasStatus(kShipDisengaged) ? tShipStatistics::kDisengaged : tShipStatistics::kCreated);
+            record->mSetStatus(ship->mHasStatus(kShipDisengaged) ? tShipStatistics::kDisengaged
+                                                                 : tShipStatistics::kCreated);
         }
         fRoster = gScriptInterface.mGetRoster();
         record->mSetEndOwnerTeam(fRoster ? fRoster->mGetTeam(owner) : nullptr);
         record->mSetEndOwner(owner);
         break;
     }
-    case tShipStatistics::kDisengaged:
-        record->mSetStatus(tShipStatistics::kDisengaged);
-        break;
+    case tShipStatistics::kDisengaged: record->mSetStatus(tShipStatistics::kDisengaged); break;
     case tShipStatistics::kDestroyed:
         record->mSetStatus(tShipStatistics::kDestroyed);
         // The framework deletes a destroyed ship right after its event.
         record->mForgetShip();
         break;
-    case tShipStatistics::kInternalDamage:
-        record->mSetInternalDamage(true);
-        break;
-    default:
-        break;
+    case tShipStatistics::kInternalDamage: record->mSetInternalDamage(true); break;
+    default: break;
     }
 }
 
@@ -195,16 +194,18 @@ void tMissionStatistics::mWriteReport(std::ostream& out) const
     mSectionBox(out, 11, "SIDE STATS");
     out << '\n';
     for (std::int32_t side = 0; side < kSides; ++side) {
-        out << (side == 0 ? " Attacker Side - Teams Left: " : " Defender Side - Teams Left: ") << fTeamsLeft[side]
-            << '\n';
+        out << (side == 0 ? " Attacker Side - Teams Left: " : " Defender Side - Teams Left: ")
+            << fTeamsLeft[side] << '\n';
         mBlanks(out, 18) << "Primary Objective: " << (fPrimaryComplete[side] ? "Complete" : "Failed") << '\n';
-        mBlanks(out, 18) << "Secondary Objective: " << (fSecondaryComplete[side] ? "Complete" : "Failed") << '\n';
+        mBlanks(out, 18) << "Secondary Objective: " << (fSecondaryComplete[side] ? "Complete" : "Failed")
+                         << '\n';
         out << '\n';
     }
 
     mSectionBox(out, 11, "TEAM STATS");
     for (std::int32_t team = 0; team < kTeams; ++team) {
-        out << '\n' << ' ' << SortieTeamName(team) << " Team - Ships Remaining: " << fShipsRemaining[team] << '\n';
+        out << '\n'
+            << ' ' << SortieTeamName(team) << " Team - Ships Remaining: " << fShipsRemaining[team] << '\n';
         mBlanks(out, 18) << "Bonus Prestige Awarded - " << fBonusPrestige[team] << '\n';
         mBlanks(out, 18) << "Medal Awarded: " << mMedalName(fMedal[team]) << '\n';
     }

@@ -105,7 +105,7 @@ private:
     std::int32_t fStage = 1;
     tTeamRoster* fRoster = nullptr;
     bool fDefender1Human = false;
-    bool fBattleEnded = false;   // this battle has been ended
+    bool fBattleEnded = false;  // this battle has been ended
 };
 
 extern tMissionStatistics gMissionStatistics;

@@ -13,28 +13,53 @@ using nReportText::mBlanks;
 using nReportText::mNameOf;
 using nReportText::mPadded;
 
-const char* const kTeamNames[] = {"Attacker1", "Defender1", "Attacker2", "Defender2", "Attacker3", "Defender3"};
+const char* const kTeamNames[] = {"Attacker1", "Defender1", "Attacker2",
+                                  "Defender2", "Attacker3", "Defender3"};
 
 // Ship labels by custom identifier: six per team, in the order the teams hand them out.
-const char* const kShipTeamLabels[] = {"Attacker1", "Attacker2", "Attacker3", "Defender1", "Defender2", "Defender3"};
+const char* const kShipTeamLabels[] = {"Attacker1", "Attacker2", "Attacker3",
+                                       "Defender1", "Defender2", "Defender3"};
 constexpr std::int32_t kShipsPerTeam = 6;
 
 const char* const kRaceNames[] = {
-    "Velmari", "Trevask", "Sorelian", "Pardan", "Ketrel", "Thessk", "Interstellar Ossaria", "Fenrak",
-    "CorsanCorsan", "CorsanVashkar", "CorsanIronwake", "CorsanEmberclaw", "CorsanGorehounds", "CorsanDuskfang",
-    "CorsanStormbrand", "CorsanTellumo", "Corsan", "Monster", "Vitrane", "Pardan Democratic Republic", "QEL",
-    "Rovani", "Ormathi", "Neutral", "Mirror",
+    "Velmari",
+    "Trevask",
+    "Sorelian",
+    "Pardan",
+    "Ketrel",
+    "Thessk",
+    "Interstellar Ossaria",
+    "Fenrak",
+    "CorsanCorsan",
+    "CorsanVashkar",
+    "CorsanIronwake",
+    "CorsanEmberclaw",
+    "CorsanGorehounds",
+    "CorsanDuskfang",
+    "CorsanStormbrand",
+    "CorsanTellumo",
+    "Corsan",
+    "Monster",
+    "Vitrane",
+    "Pardan Democratic Republic",
+    "QEL",
+    "Rovani",
+    "Ormathi",
+    "Neutral",
+    "Mirror",
 };
 
 const char* const kHullClassNames[] = {
-    "Shuttle", "PseudoFighter", "Freighter", "Frigate", "Destroyer", "WarDestroyer", "LightCruiser",
-    "HeavyCruiser", "NewHeavyCruiser", "HeavyBattlecruiser", "Carrier", "Dreadnought", "Battleship",
-    "ListeningPost", "BaseStation", "BattleStation", "StarBase", "Monster", "Planets", "Special",
+    "Shuttle",       "PseudoFighter", "Freighter",    "Frigate",         "Destroyer",
+    "WarDestroyer",  "LightCruiser",  "HeavyCruiser", "NewHeavyCruiser", "HeavyBattlecruiser",
+    "Carrier",       "Dreadnought",   "Battleship",   "ListeningPost",   "BaseStation",
+    "BattleStation", "StarBase",      "Monster",      "Planets",         "Special",
 };
 
 const char* const kRankNames[] = {"Unknown", "Rookie", "Junior", "Senior", "Veteran", "Legendary"};
 
-const char* const kStageLabels[] = {"at InvalidUpdateTime -", "at Start -", "after Adjustments -", "at End -"};
+const char* const kStageLabels[] = {"at InvalidUpdateTime -", "at Start -", "after Adjustments -",
+                                    "at End -"};
 
 const char* const kOfficerLabels[] = {
     "Weapons Officer:", "Engineering Officer:", "Science Officer:", "Communications Officer:",
@@ -43,8 +68,9 @@ const char* const kOfficerLabels[] = {
 
 const char* const kReportKindLabels[] = {"", "Current value -", "Current percentage -", "Maximum value -",
                                          "Maximum percentage -"};
-const char* const kItemLabels[] = {"", "Type I Drones -", "Type IV Drones -", "Spare Parts -", "Marines -",
-                                   "Transporter Bombs -", "Nuclear Space Mines -", "Transporter Items -"};
+const char* const kItemLabels[] = {
+    "",          "Type I Drones -",     "Type IV Drones -",      "Spare Parts -",
+    "Marines -", "Transporter Bombs -", "Nuclear Space Mines -", "Transporter Items -"};
 const char* const kSubtypeLabels[] = {"Invalid Subtype -", "Standard type -", "Big type -", "Medium speed -",
                                       "Fast speed -"};
 
@@ -79,7 +105,7 @@ bool mInRange(std::int32_t value, std::int32_t count)
     return value >= 0 && value < count;
 }
 
-} // namespace
+}  // namespace
 
 const char* SortieTeamName(std::int32_t team)
 {
@@ -120,13 +146,13 @@ void tShipStatistics::mSetStoresValue(std::int32_t stage, std::int32_t reportKin
                                       std::int32_t subtypeBit, std::int32_t value)
 {
     if (mInRange(stage, kStages)) {
-        fStores[stage][StoresReportIndex(reportKind)][StoresItemIndex(storeKind)][StoresSubtypeIndex(subtypeBit)] =
-            value;
+        fStores[stage][StoresReportIndex(reportKind)][StoresItemIndex(storeKind)]
+               [StoresSubtypeIndex(subtypeBit)] = value;
     }
 }
 
-std::int32_t tShipStatistics::mGetStoresValue(std::int32_t stage, std::int32_t reportKind, std::int32_t storeKind,
-                                              std::int32_t subtypeBit) const
+std::int32_t tShipStatistics::mGetStoresValue(std::int32_t stage, std::int32_t reportKind,
+                                              std::int32_t storeKind, std::int32_t subtypeBit) const
 {
     return mGetStoresEntry(stage, StoresReportIndex(reportKind), StoresItemIndex(storeKind),
                            StoresSubtypeIndex(subtypeBit));
@@ -190,8 +216,8 @@ std::ostream& WriteShipStatistics(std::ostream& out, const tShipStatistics& reco
             for (std::int32_t item = 1; item <= 7; ++item) {
                 mPadded(out, kItemLabels[item], 22);
                 for (std::int32_t subtype = 0; subtype < tShipStatistics::kSubtypes; ++subtype) {
-                    mPadded(out, kSubtypeLabels[subtype], 18) << record.mGetStoresEntry(stage, kind, item, subtype)
-                                                              << '\n';
+                    mPadded(out, kSubtypeLabels[subtype], 18)
+                        << record.mGetStoresEntry(stage, kind, item, subtype) << '\n';
                     mBlanks(out, 99);
                 }
                 out << '\n';

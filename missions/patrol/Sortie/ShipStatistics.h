@@ -14,19 +14,19 @@ class tTeamRoster;
 
 class tShipStatistics : public tCampaignShipRecord<tShipStatistics> {
 public:
-    static constexpr std::int32_t kStages = 4;        // 1 at start, 2 after adjustments, 3 at end
+    static constexpr std::int32_t kStages = 4;  // 1 at start, 2 after adjustments, 3 at end
     static constexpr std::int32_t kOfficers = 7;
-    static constexpr std::int32_t kReportKinds = 5;   // 0 collects invalid kinds
-    static constexpr std::int32_t kItems = 8;         // 0 collects invalid store kinds
-    static constexpr std::int32_t kSubtypes = 5;      // 0 collects invalid subtypes
-    static constexpr std::int32_t kNoValue = -1;      // a stores value never reported
+    static constexpr std::int32_t kReportKinds = 5;  // 0 collects invalid kinds
+    static constexpr std::int32_t kItems = 8;        // 0 collects invalid store kinds
+    static constexpr std::int32_t kSubtypes = 5;     // 0 collects invalid subtypes
+    static constexpr std::int32_t kNoValue = -1;     // a stores value never reported
 
     // What is read from the ship and the host when the ship starts: the roster first, the values
     // every campaign record reads, a second damage query, then the seven officers.
     struct tStartValues : tCampaignShipStart {
         tTeamRoster* fRoster = nullptr;
         float fEndDamage = 0.0f;
-        std::int32_t fOfficerRanks[kOfficers] = {};   // stage 1
+        std::int32_t fOfficerRanks[kOfficers] = {};  // stage 1
     };
 
     static tStartValues mReadStart(tShipInfo& ship);

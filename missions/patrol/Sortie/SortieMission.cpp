@@ -36,21 +36,18 @@ const tCampaignTeamSpec kTeamSpecs[tMissionStatistics::kTeams] = {
 };
 
 // Strength factors per team: teams 0 and 1, 2 and 3, 4 and 5 alike.
-constexpr float kStrengthFactors[tMissionStatistics::kTeams][2] = {
-    {0.7f, 1.0f}, {0.7f, 1.0f}, {0.6f, 0.9f}, {0.6f, 0.9f}, {0.5f, 0.8f}, {0.5f, 0.8f}};
+constexpr float kStrengthFactors[tMissionStatistics::kTeams][2] = {{0.7f, 1.0f}, {0.7f, 1.0f}, {0.6f, 0.9f},
+                                                                   {0.6f, 0.9f}, {0.5f, 0.8f}, {0.5f, 0.8f}};
 
 // The relation of each row's team toward each column's team: allies on the same side, enemies
 // across.
 const char* const kRelations[tMissionStatistics::kTeams * tMissionStatistics::kTeams] = {
-    "--", "WD", "AI", "WD", "AI", "WD",
-    "WD", "--", "WD", "AI", "WD", "AI",
-    "AI", "WD", "--", "WD", "AI", "WD",
-    "WD", "AI", "WD", "--", "WD", "AI",
-    "AI", "WD", "AI", "WD", "--", "WD",
-    "WD", "AI", "WD", "AI", "WD", "--",
+    "--", "WD", "AI", "WD", "AI", "WD", "WD", "--", "WD", "AI", "WD", "AI",
+    "AI", "WD", "--", "WD", "AI", "WD", "WD", "AI", "WD", "--", "WD", "AI",
+    "AI", "WD", "AI", "WD", "--", "WD", "WD", "AI", "WD", "AI", "WD", "--",
 };
 
-} // namespace
+}  // namespace
 
 tScript* CreateMissionScript()
 {
@@ -61,11 +58,17 @@ tScript* CreateMissionScript()
 #endif
 }
 
-tSortie01::tSortie01() : tSortie01(kSortie01) {}
+tSortie01::tSortie01() : tSortie01(kSortie01)
+{
+}
 
-tSortie01::tSortie01(const tCampaignSpecValues& specValues) : fSpecValues(specValues) {}
+tSortie01::tSortie01(const tCampaignSpecValues& specValues) : fSpecValues(specValues)
+{
+}
 
-tSortie02::tSortie02() : tSortie01(kSortie02) {}
+tSortie02::tSortie02() : tSortie01(kSortie02)
+{
+}
 
 std::int32_t tSortie01::mChooseMapVariant(const tMissionSetup& setup)
 {

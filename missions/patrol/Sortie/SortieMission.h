@@ -30,7 +30,7 @@ protected:
     explicit tSortie01(const tCampaignSpecValues& specValues);
 
 private:
-    const tCampaignSpecValues& fSpecValues;   // what tells Sortie01 and Sortie02 apart
+    const tCampaignSpecValues& fSpecValues;  // what tells Sortie01 and Sortie02 apart
 };
 
 class tSortie02 : public tSortie01 {

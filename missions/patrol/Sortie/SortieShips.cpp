@@ -24,7 +24,7 @@ constexpr std::int32_t kAttackerBoost = 500;
 constexpr std::int32_t kDefenderBoost = 15;
 constexpr std::int32_t kDefenderCrewLevel = 2;
 
-} // namespace
+}  // namespace
 
 bool tSortieShip::mWantsState() const
 {
@@ -70,7 +70,7 @@ void tSortieShipBaseState::mOnStoresReport(tShipInfo* ship, std::int32_t reportK
     }
     ship->mSubscribe(kEvStoresReport);
     if (tShipStatistics* record = gMissionStatistics.mFindShip(ship)) {
-        record->mSetStoresValue(gMissionStatistics.mGetStage(), reportKind, storeKind, StoresSubtypeBit(subtype),
-                                value);
+        record->mSetStoresValue(gMissionStatistics.mGetStage(), reportKind, storeKind,
+                                StoresSubtypeBit(subtype), value);
     }
 }

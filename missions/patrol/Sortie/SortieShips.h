@@ -27,14 +27,14 @@ protected:
 class tSortieShipBaseState : public tChildActorState<tShipInfo> {
 public:
     void mOnShipDamaged(tShipInfo* ship, tShipInfo* attacker, std::int32_t kind) override;
-    void mOnStoresReport(tShipInfo* ship, std::int32_t reportKind, std::int32_t storeKind, std::int32_t subtype,
-                         std::int32_t value) override;
+    void mOnStoresReport(tShipInfo* ship, std::int32_t reportKind, std::int32_t storeKind,
+                         std::int32_t subtype, std::int32_t value) override;
 };
 
-#define SORTIE_SHIP(index, ship, state)                                \
-    class state : public tSortieShipBaseState {                        \
-        MISSION_STATE(state)                                           \
-    };                                                                 \
+#define SORTIE_SHIP(index, ship, state)                                                                      \
+    class state : public tSortieShipBaseState {                                                              \
+        MISSION_STATE(state)                                                                                 \
+    };                                                                                                       \
     class ship : public tCampaignShipOf<tSortieShip, state, index> {}
 
 SORTIE_SHIP(0, tAttacker1Ship, tAttacker1ShipBaseState);

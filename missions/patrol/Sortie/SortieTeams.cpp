@@ -24,12 +24,9 @@ namespace {
 // generation (source team, its first identifier, the first own identifier, the budget's base
 // percentage, and whether a human Defender1 stops it).
 const tSortieTeamValues kTeamValues[tMissionStatistics::kTeams] = {
-    {0, 1, 8, 0, 0, -1, 0, 0, 0, false},
-    {1, 4, 9, 18, 3, 0, 0, 18, 90, false},
-    {2, 2, 8, 6, 1, 0, 0, 6, 75, true},
-    {3, 5, 9, 24, 4, 2, 6, 24, 90, true},
-    {4, 3, 8, 12, 2, 0, 0, 12, 55, true},
-    {5, 6, 9, 30, 5, 4, 12, 30, 90, true},
+    {0, 1, 8, 0, 0, -1, 0, 0, 0, false},  {1, 4, 9, 18, 3, 0, 0, 18, 90, false},
+    {2, 2, 8, 6, 1, 0, 0, 6, 75, true},   {3, 5, 9, 24, 4, 2, 6, 24, 90, true},
+    {4, 3, 8, 12, 2, 0, 0, 12, 55, true}, {5, 6, 9, 30, 5, 4, 12, 30, 90, true},
 };
 
 constexpr std::int32_t kMirrorEra = 10;
@@ -52,14 +49,11 @@ constexpr std::int32_t kCarrier = 10;
 constexpr std::int32_t kWarDestroyer = 5;
 
 // Per team: the custom identifier of its next host-supplied ship, counted for the whole load.
-std::int32_t gNextHostShip[tMissionStatistics::kTeams] = {kTeamValues[0].fFirstHostShipID,
-                                                          kTeamValues[1].fFirstHostShipID,
-                                                          kTeamValues[2].fFirstHostShipID,
-                                                          kTeamValues[3].fFirstHostShipID,
-                                                          kTeamValues[4].fFirstHostShipID,
-                                                          kTeamValues[5].fFirstHostShipID};
+std::int32_t gNextHostShip[tMissionStatistics::kTeams] = {
+    kTeamValues[0].fFirstHostShipID, kTeamValues[1].fFirstHostShipID, kTeamValues[2].fFirstHostShipID,
+    kTeamValues[3].fFirstHostShipID, kTeamValues[4].fFirstHostShipID, kTeamValues[5].fFirstHostShipID};
 
-} // namespace
+}  // namespace
 
 const tSortieTeamValues* SortieTeamValues(std::int32_t team)
 {
@@ -147,7 +141,8 @@ bool tSortieTeam::mAddShipFromRecord(const tShipRecord* record)
             return false;
         }
     }
-    const bool created = mRequestRecordShip(fShipClass, *record, fValues.fStartSlot, fHostShipCounter, kHostShipFlags);
+    const bool created =
+        mRequestRecordShip(fShipClass, *record, fValues.fStartSlot, fHostShipCounter, kHostShipFlags);
     ++fHostShipCounter;
     return created;
 }
@@ -200,8 +195,10 @@ void tSortieTeamBaseState::mOnTimer(std::int32_t timerID)
     }
 }
 
-#define SORTIE_TEAM_CONSTRUCTOR(index, team, ship) \
-    team::team() : tCampaignTeamOf(kTeamValues[index], typeid(ship), gNextHostShip[index]) {}
+#define SORTIE_TEAM_CONSTRUCTOR(index, team, ship)                                                           \
+    team::team() : tCampaignTeamOf(kTeamValues[index], typeid(ship), gNextHostShip[index])                   \
+    {                                                                                                        \
+    }
 
 SORTIE_TEAM_CONSTRUCTOR(0, tAttacker1Team, tAttacker1Ship)
 SORTIE_TEAM_CONSTRUCTOR(1, tDefender1Team, tDefender1Ship)

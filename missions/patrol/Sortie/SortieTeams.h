@@ -16,15 +16,15 @@
 // What tells the six teams apart.
 struct tSortieTeamValues {
     std::int32_t fIndex;
-    std::int32_t fStartTimer;        // timer of the start notice
+    std::int32_t fStartTimer;  // timer of the start notice
     std::int32_t fStartText;
-    std::int32_t fFirstHostShipID;   // custom identifier of the first host-supplied ship
+    std::int32_t fFirstHostShipID;  // custom identifier of the first host-supplied ship
     std::int32_t fStartSlot;
     // Mirror generation; a source team of -1 mirrors nothing.
     std::int32_t fSourceTeam;
     std::int32_t fFirstSourceID;
     std::int32_t fFirstOwnID;
-    std::int32_t fBudgetBase;        // percentage before the random share
+    std::int32_t fBudgetBase;  // percentage before the random share
     bool fSkippedWhenDefender1Human;
 };
 
@@ -51,7 +51,8 @@ public:
 protected:
     // hostShipCounter: the class's custom identifier of its next host-supplied ship, kept for the
     // whole load.
-    tSortieTeam(const tSortieTeamValues& values, const std::type_info& shipClass, std::int32_t& hostShipCounter);
+    tSortieTeam(const tSortieTeamValues& values, const std::type_info& shipClass,
+                std::int32_t& hostShipCounter);
 
 private:
     const tSortieTeamValues& fValues;
@@ -71,15 +72,15 @@ private:
     std::int32_t fTeam;
 };
 
-#define SORTIE_TEAM(index, team, state, ship, victory)                                        \
-    class state : public tSortieTeamBaseState {                                                 \
-        MISSION_STATE(state)                                                                    \
-    public:                                                                                     \
-        state() : tSortieTeamBaseState(index) {}                                                \
-    };                                                                                          \
-    class team : public tCampaignTeamOf<tSortieTeam, state, victory> {                          \
-    public:                                                                                     \
-        team();                                                                                 \
+#define SORTIE_TEAM(index, team, state, ship, victory)                                                       \
+    class state : public tSortieTeamBaseState {                                                              \
+        MISSION_STATE(state)                                                                                 \
+    public:                                                                                                  \
+        state() : tSortieTeamBaseState(index) {}                                                             \
+    };                                                                                                       \
+    class team : public tCampaignTeamOf<tSortieTeam, state, victory> {                                       \
+    public:                                                                                                  \
+        team();                                                                                              \
     }
 
 SORTIE_TEAM(0, tAttacker1Team, tAttacker1TeamBaseState, tAttacker1Ship, tAttacker1Victory);

@@ -24,7 +24,7 @@ constexpr std::int32_t kScanTextMode = 2;
 // defenders). The defenders' level is the same table with the two sides exchanged.
 constexpr std::int32_t kLevelByKey[16] = {2, 4, 4, 4, 1, 2, 3, 3, 1, 1, 2, 3, 0, 0, 1, 2};
 
-} // namespace
+}  // namespace
 
 namespace nSortieVictory {
 
@@ -32,10 +32,9 @@ std::int32_t mLevelOf(std::int32_t side)
 {
     const std::int32_t own = side == 1 ? 1 : 0;
     const std::int32_t other = 1 - own;
-    const std::int32_t key = 8 * gMissionStatistics.mIsPrimaryComplete(own) +
-                             4 * gMissionStatistics.mIsSecondaryComplete(own) +
-                             2 * gMissionStatistics.mIsPrimaryComplete(other) +
-                             gMissionStatistics.mIsSecondaryComplete(other);
+    const std::int32_t key =
+        8 * gMissionStatistics.mIsPrimaryComplete(own) + 4 * gMissionStatistics.mIsSecondaryComplete(own) +
+        2 * gMissionStatistics.mIsPrimaryComplete(other) + gMissionStatistics.mIsSecondaryComplete(other);
     return kLevelByKey[key];
 }
 
@@ -62,4 +61,4 @@ void mOnTimer(std::int32_t timerID)
     }
 }
 
-} // namespace nSortieVictory
+}  // namespace nSortieVictory

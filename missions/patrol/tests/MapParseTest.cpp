@@ -19,36 +19,38 @@ const nMapTable::tMissionMaps kMissions[5] = {
     {"Sortie03", nSortie03::kMapTextLines, nSortie03::kMapVariantNames, nSortie03::kMapVariantCount},
 };
 
-TEST(MapParse, EveryVariantParsesCompletelyIntoItsDrawnCells) {
-  for (const nMapTable::tMissionMaps& mission : kMissions) {
-    const std::vector<std::string> lines = nMapTable::mLinesOf(mission.fLines);
-    tMapCatalogue catalogue;
-    const std::size_t knownCharacters = catalogue.fCatalogueValues.size();
-    for (std::int32_t v = 0; v < mission.fCount; ++v) {
-      SCOPED_TRACE(mission.fNames[v]);
-      const tMapVariant variant(mission.fNames[v], mission.fLines, catalogue);
-      EXPECT_EQ(variant.fMapText, nullptr) << "every row read";
-      EXPECT_EQ(variant.fWidth, nMapTable::kGridSize);
-      EXPECT_EQ(variant.fHeight, nMapTable::kGridSize);
-      // The drawing as the parser sees it, against the grid as the map file draws it.
-      const std::int32_t header = tMapVariant::mFindHeader(mission.fLines, lines.size(), mission.fNames[v]);
-      ASSERT_GT(header, 0);
-      nMapTable::tGrid grid;
-      ASSERT_TRUE(nMapTable::mReadGrid(lines, static_cast<std::size_t>(header - 1), grid));
-      std::vector<std::string> parsed(nMapTable::kGridSize, std::string(nMapTable::kGridSize, '.'));
-      for (std::size_t i = 0; i < variant.fObjects.size(); ++i) {
-        const tMapObject& object = variant.fObjects[i];
-        ASSERT_GE(object.fRow, 0);
-        ASSERT_LT(object.fRow, nMapTable::kGridSize);
-        ASSERT_GE(object.fColumn, 0);
-        ASSERT_LT(object.fColumn, nMapTable::kGridSize);
-        parsed[object.fRow][object.fColumn] = grid.mAt(object.fColumn + 1, object.fRow + 1);
-      }
-      EXPECT_EQ(parsed, grid.fRows);
+TEST(MapParse, EveryVariantParsesCompletelyIntoItsDrawnCells)
+{
+    for (const nMapTable::tMissionMaps& mission : kMissions) {
+        const std::vector<std::string> lines = nMapTable::mLinesOf(mission.fLines);
+        tMapCatalogue catalogue;
+        const std::size_t knownCharacters = catalogue.fCatalogueValues.size();
+        for (std::int32_t v = 0; v < mission.fCount; ++v) {
+            SCOPED_TRACE(mission.fNames[v]);
+            const tMapVariant variant(mission.fNames[v], mission.fLines, catalogue);
+            EXPECT_EQ(variant.fMapText, nullptr) << "every row read";
+            EXPECT_EQ(variant.fWidth, nMapTable::kGridSize);
+            EXPECT_EQ(variant.fHeight, nMapTable::kGridSize);
+            // The drawing as the parser sees it, against the grid as the map file draws it.
+            const std::int32_t header =
+                tMapVariant::mFindHeader(mission.fLines, lines.size(), mission.fNames[v]);
+            ASSERT_GT(header, 0);
+            nMapTable::tGrid grid;
+            ASSERT_TRUE(nMapTable::mReadGrid(lines, static_cast<std::size_t>(header - 1), grid));
+            std::vector<std::string> parsed(nMapTable::kGridSize, std::string(nMapTable::kGridSize, '.'));
+            for (std::size_t i = 0; i < variant.fObjects.size(); ++i) {
+                const tMapObject& object = variant.fObjects[i];
+                ASSERT_GE(object.fRow, 0);
+                ASSERT_LT(object.fRow, nMapTable::kGridSize);
+                ASSERT_GE(object.fColumn, 0);
+                ASSERT_LT(object.fColumn, nMapTable::kGridSize);
+                parsed[object.fRow][object.fColumn] = grid.mAt(object.fColumn + 1, object.fRow + 1);
+            }
+            EXPECT_EQ(parsed, grid.fRows);
+        }
+        // No map holds a character the default catalogue lacks.
+        EXPECT_EQ(catalogue.fCatalogueValues.size(), knownCharacters) << mission.fLabel;
     }
-    // No map holds a character the default catalogue lacks.
-    EXPECT_EQ(catalogue.fCatalogueValues.size(), knownCharacters) << mission.fLabel;
-  }
 }
 
 }  // namespace

@@ -18,10 +18,10 @@ extern const char* const kColumnNumbers;
 
 // One mission's map data as the framework reads it.
 struct tMissionMaps {
-  const char* fLabel;
-  const char* const* fLines;  // kMapTextLines
-  const char* const* fNames;  // kMapVariantNames
-  std::int32_t fCount;        // kMapVariantCount
+    const char* fLabel;
+    const char* const* fLines;  // kMapTextLines
+    const char* const* fNames;  // kMapVariantNames
+    std::int32_t fCount;        // kMapVariantCount
 };
 
 // The table's lines up to its null entry.
@@ -29,17 +29,16 @@ std::vector<std::string> mLinesOf(const char* const* table);
 
 // One variant's cells; columns and rows count from 1 at the top-left cell.
 struct tGrid {
-  std::vector<std::string> fRows;
-  char mAt(int column, int row) const { return fRows[row - 1][column - 1]; }
-  // Every cell holding c, in reading order, as (column, row).
-  std::vector<std::pair<int, int>> mFind(char c) const;
-  // How often each character other than '.' stands in the grid.
-  std::map<char, int> mCounts() const;
+    std::vector<std::string> fRows;
+    char mAt(int column, int row) const { return fRows[row - 1][column - 1]; }
+    // Every cell holding c, in reading order, as (column, row).
+    std::vector<std::pair<int, int>> mFind(char c) const;
+    // How often each character other than '.' stands in the grid.
+    std::map<char, int> mCounts() const;
 };
 
 // Reads the variant whose header is lines[header]: the ruler, 40 framed rows, the bottom border
 // and the column numbers must follow it exactly.
-testing::AssertionResult mReadGrid(const std::vector<std::string>& lines, std::size_t header,
-                                   tGrid& grid);
+testing::AssertionResult mReadGrid(const std::vector<std::string>& lines, std::size_t header, tGrid& grid);
 
 }  // namespace nMapTable

@@ -7,16 +7,17 @@
 
 namespace {
 
-TEST(MapText, KeepsEveryLineAndCharacterOfTheFile) {
-  const std::vector<std::string> expected = {
-      "TrickyMap",
-      "// A;B [x] \"q\" \\n\\",  // a line ending in a backslash continues nothing
-      "",
-      "+___+",
-      " |;[]|",
-  };
-  EXPECT_EQ(nMapTable::mLinesOf(nTrickyMap::kMapTextLines), expected);
-  EXPECT_EQ(nTrickyMap::kMapTextLines[expected.size()], nullptr);
+TEST(MapText, KeepsEveryLineAndCharacterOfTheFile)
+{
+    const std::vector<std::string> expected = {
+        "TrickyMap",
+        "// A;B [x] \"q\" \\n\\",  // a line ending in a backslash continues nothing
+        "",
+        "+___+",
+        " |;[]|",
+    };
+    EXPECT_EQ(nMapTable::mLinesOf(nTrickyMap::kMapTextLines), expected);
+    EXPECT_EQ(nTrickyMap::kMapTextLines[expected.size()], nullptr);
 }
 
 }  // namespace

@@ -4,17 +4,17 @@
 
 #include <cstdint>
 
-#define PATROL_TEST_TEXTS(ns)                       \
-  namespace ns {                                    \
-  extern const char* const kMissionTexts[];         \
-  extern const std::int32_t kMissionTextCount;      \
-  }
-#define PATROL_TEST_MAPS(ns)                        \
-  namespace ns {                                    \
-  extern const char* const kMapTextLines[];         \
-  extern const char* const kMapVariantNames[];      \
-  extern const std::int32_t kMapVariantCount;       \
-  }
+#define PATROL_TEST_TEXTS(ns)                                                                                \
+    namespace ns {                                                                                           \
+    extern const char* const kMissionTexts[];                                                                \
+    extern const std::int32_t kMissionTextCount;                                                             \
+    }
+#define PATROL_TEST_MAPS(ns)                                                                                 \
+    namespace ns {                                                                                           \
+    extern const char* const kMapTextLines[];                                                                \
+    extern const char* const kMapVariantNames[];                                                             \
+    extern const std::int32_t kMapVariantCount;                                                              \
+    }
 
 PATROL_TEST_TEXTS(nPicket01)
 PATROL_TEST_TEXTS(nPicket02)

@@ -10,4 +10,4 @@ namespace nPlatform {
 // The child's exit code, or -1 when it could not be started.
 int mRunSelf(const std::vector<std::string>& arguments);
 
-} // namespace nPlatform
+}  // namespace nPlatform

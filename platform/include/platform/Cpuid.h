@@ -10,4 +10,4 @@ bool mHasCpuid();
 // Runs CPUID for `leaf`; registers in the order EAX, EBX, ECX, EDX.
 void mCpuid(std::uint32_t leaf, std::uint32_t registers[4]);
 
-} // namespace nPlatform
+}  // namespace nPlatform

@@ -19,4 +19,4 @@ void mEnterCriticalSection(tCriticalSection* section);
 void mLeaveCriticalSection(tCriticalSection* section);
 void mDeleteCriticalSection(tCriticalSection* section);
 
-} // namespace nPlatform
+}  // namespace nPlatform

@@ -12,4 +12,4 @@ void mDebugOutput(const std::string& text);
 // Receives every text written while it is set; an empty function removes it.
 void mSetDebugOutputCapture(std::function<void(const std::string&)> capture);
 
-} // namespace nPlatform
+}  // namespace nPlatform

@@ -38,4 +38,4 @@ private:
     std::string fError;
 };
 
-} // namespace nPlatform
+}  // namespace nPlatform

@@ -26,4 +26,4 @@ private:
     void* fHandle = nullptr;
 };
 
-} // namespace nPlatform
+}  // namespace nPlatform

@@ -22,7 +22,7 @@ struct tEventLogReport {
     std::uint16_t fType;
     std::uint16_t fCategory;
     std::uint32_t fEventID;
-    std::string fText;   // the one insertion string
+    std::string fText;  // the one insertion string
 };
 
 // An open event source; null when registration failed.
@@ -38,4 +38,4 @@ bool mReportEvent(tEventSource source, std::uint16_t type, std::uint16_t categor
 // Receives every report made while it is set; an empty function removes it.
 void mSetEventLogCapture(std::function<void(const tEventLogReport&)> capture);
 
-} // namespace nPlatform
+}  // namespace nPlatform

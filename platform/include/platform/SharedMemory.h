@@ -26,4 +26,4 @@ private:
     void* fAddress = nullptr;
 };
 
-} // namespace nPlatform
+}  // namespace nPlatform

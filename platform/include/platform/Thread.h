@@ -10,4 +10,4 @@ std::uint32_t mCurrentThreadID();
 // The number of processors the system reports (0 when it cannot tell).
 std::uint32_t mProcessorCount();
 
-} // namespace nPlatform
+}  // namespace nPlatform

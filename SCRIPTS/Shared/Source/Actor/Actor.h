@@ -42,7 +42,8 @@ public:
     // Hands the event to the current state; nothing without one. A handler may change the event.
     virtual void mOnEvent(tShipInfo* ship, tScriptEvent& event);
     // Sends the timer request and keeps its handle until the next change of state.
-    virtual void mRequestTimer(std::int32_t kind, std::int32_t timerID, float seconds, std::int32_t stateIndex);
+    virtual void mRequestTimer(std::int32_t kind, std::int32_t timerID, float seconds,
+                               std::int32_t stateIndex);
 
     // Changes to the state of class T (which must name itself with MISSION_STATE).
     template <class T>
@@ -81,7 +82,7 @@ protected:
         bool operator()(const tString& a, const tString& b) const { return tString::mLess(a, b); }
     };
 
-    std::int32_t fActorID = -1;       // registry slot; -1 while unregistered
+    std::int32_t fActorID = -1;  // registry slot; -1 while unregistered
     tState* fCurrentState = nullptr;
     std::vector<tTimerHandle> fTimerHandles;
     std::map<tString, tState*, tNameLess> fStateByName;

@@ -55,7 +55,7 @@ void mPreProcess(tTeamRoster& roster, const tShipSystemsInfo& message, tShipInfo
     }
 }
 
-} // namespace
+}  // namespace
 
 std::int32_t tActorRegistry::mRegister(tActor* actor, std::int32_t /*unused*/)
 {

@@ -12,7 +12,7 @@ class tShipSystemsInfo;
 class tActorRegistry {
 public:
     static constexpr std::int32_t kMaxActors = 64;
-    static constexpr std::int32_t kAllActors = -1;   // a timer for every actor
+    static constexpr std::int32_t kAllActors = -1;  // a timer for every actor
 
     // Puts the actor into the first free slot and runs its registration hooks; -1 when every slot
     // is taken (the hooks do not run). An actor already registered keeps its slot and its hooks do

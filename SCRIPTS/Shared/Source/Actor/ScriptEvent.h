@@ -16,9 +16,9 @@ struct tScriptEvent {
     }
 
     std::int32_t fCode = 0;
-    tShipInfo* fShip = nullptr;   // the ship the event concerns, or none
+    tShipInfo* fShip = nullptr;  // the ship the event concerns, or none
     std::int32_t fA[5] = {};
-    std::int32_t fB[5] = {};      // int32 or float bits, as the code says
+    std::int32_t fB[5] = {};  // int32 or float bits, as the code says
 };
 
 struct tTimerHandle {

@@ -68,7 +68,9 @@ void tState::mOnEventWithLookups(tShipInfo* ship, const tScriptEvent& event)
     case kEvShipDamaged: mOnShipDamaged(ship, findShip(a[0]), a[1]); break;
     case kEvScan: mOnScan(ship, ship ? ship->mGetScanFlag() : std::uint8_t{0}); break;
     case kEvCode200: mOnCode200(ship, ship ? ship->mQueryCode20() : 0); break;
-    case kEvTractorLocked: mOnTractorLocked(ship ? findShip(ship->mQueryCounterpart()) : nullptr, ship); break;
+    case kEvTractorLocked:
+        mOnTractorLocked(ship ? findShip(ship->mQueryCounterpart()) : nullptr, ship);
+        break;
     case kEvTractorReleased:
         mOnTractorReleased(ship ? findShip(ship->mQueryCounterpart()) : nullptr, ship);
         break;

@@ -13,12 +13,18 @@ class tTeamInfo;
 class tTeamRoster;
 
 // Gives a state class its stable name; put it first in the class body.
-#define MISSION_STATE(name)                                    \
-public:                                                        \
-    using tNamedState = name;                                  \
-    static const char* mStateName() { return #name; }          \
-    const char* mGetName() const override { return #name; }    \
-                                                               \
+#define MISSION_STATE(name)                                                                                  \
+public:                                                                                                      \
+    using tNamedState = name;                                                                                \
+    static const char* mStateName()                                                                          \
+    {                                                                                                        \
+        return #name;                                                                                        \
+    }                                                                                                        \
+    const char* mGetName() const override                                                                    \
+    {                                                                                                        \
+        return #name;                                                                                        \
+    }                                                                                                        \
+                                                                                                             \
 private:
 
 class tState {
@@ -52,20 +58,31 @@ public:
     virtual void mOnShipTransfer(tShipInfo* /*first*/, tShipInfo* /*second*/, std::int32_t /*kind*/) {}
     virtual void mOnPlayerShipChanged(tShipInfo* /*ship*/) {}
     virtual void mOnCode40000(tShipInfo* /*ship*/) {}
-    virtual void mOnCode1000000Odd(tShipInfo* /*ship*/, std::int32_t /*a0*/, std::int32_t /*a1*/, float /*b0*/) {}
+    virtual void mOnCode1000000Odd(tShipInfo* /*ship*/, std::int32_t /*a0*/, std::int32_t /*a1*/,
+                                   float /*b0*/)
+    {
+    }
     virtual void mOnCode1000000Even(tShipInfo* /*ship*/, std::int32_t /*a0*/, std::int32_t /*a1*/,
-                                    std::int32_t /*a2*/) {}
+                                    std::int32_t /*a2*/)
+    {
+    }
     virtual void mOnStoresReport2(tShipInfo* /*ship*/, std::int32_t /*a0*/, std::int32_t /*a1*/,
-                                  std::int32_t /*a2*/, std::int32_t /*a3*/) {}
+                                  std::int32_t /*a2*/, std::int32_t /*a3*/)
+    {
+    }
     virtual void mOnStoresReport(tShipInfo* /*ship*/, std::int32_t /*a0*/, std::int32_t /*a1*/,
-                                 std::int32_t /*a2*/, std::int32_t /*a3*/) {}
+                                 std::int32_t /*a2*/, std::int32_t /*a3*/)
+    {
+    }
     virtual void mOnTeamLeft(std::int32_t /*a0*/, std::int32_t /*a1*/) {}
     virtual void mOnAuthorityGranted() {}
     virtual void mOnTimer(std::int32_t /*timerID*/) {}
     virtual void mOnTeamCreated(tTeamInfo* /*team*/) {}
     virtual void mOnStateChanged(tActor* /*actor*/, tState* /*state*/, std::int32_t /*entered*/) {}
     virtual void mOnCode200000b(tTeamInfo* /*team*/, std::int32_t /*level*/, std::int32_t /*value*/,
-                                std::int32_t /*entered*/) {}
+                                std::int32_t /*entered*/)
+    {
+    }
     virtual void mOnCode200000a(tTeamInfo* /*team*/, std::int32_t /*level*/, std::int32_t /*entered*/) {}
     virtual const char* mGetName() const { return mStateName(); }
     virtual std::int32_t mGetIndex() const { return fIndex; }

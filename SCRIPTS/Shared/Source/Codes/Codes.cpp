@@ -41,10 +41,10 @@ std::int32_t mCodeIn(const tCodeName (&table)[N], const char* name)
 }
 
 constexpr std::int32_t kShipEvents = kEvShipDestroyed | kEvShipCaptured | kEvShipDisengaged | kEvShipArrived |
-                                     kEvShipReachedCell | kEvHailChosen | kEvShipDamaged | kEvScan | kEvCode200 |
-                                     kEvCode400 | kEvCode800 | kEvCode1000 | kEvTractorLocked |
-                                     kEvTractorReleased | kEvPlayerShipChanged | kEvCode40000 | kEvStoresReport |
-                                     kEvCode1000000;
+                                     kEvShipReachedCell | kEvHailChosen | kEvShipDamaged | kEvScan |
+                                     kEvCode200 | kEvCode400 | kEvCode800 | kEvCode1000 | kEvTractorLocked |
+                                     kEvTractorReleased | kEvPlayerShipChanged | kEvCode40000 |
+                                     kEvStoresReport | kEvCode1000000;
 
 bool mIsSingleBit(std::int32_t code)
 {
@@ -52,14 +52,26 @@ bool mIsSingleBit(std::int32_t code)
     return bits != 0 && (bits & (bits - 1)) == 0;
 }
 
-} // namespace
+}  // namespace
 
 namespace nCodes {
 
-const char* mCommandName(std::int32_t code) { return mNameIn(kCommands, code); }
-const char* mEventName(std::int32_t code) { return mNameIn(kEvents, code); }
-std::int32_t mCommandCode(const char* name) { return mCodeIn(kCommands, name); }
-std::int32_t mEventCode(const char* name) { return mCodeIn(kEvents, name); }
+const char* mCommandName(std::int32_t code)
+{
+    return mNameIn(kCommands, code);
+}
+const char* mEventName(std::int32_t code)
+{
+    return mNameIn(kEvents, code);
+}
+std::int32_t mCommandCode(const char* name)
+{
+    return mCodeIn(kCommands, name);
+}
+std::int32_t mEventCode(const char* name)
+{
+    return mCodeIn(kEvents, name);
+}
 
 bool mIsLocalEvent(std::int32_t code)
 {
@@ -71,4 +83,4 @@ bool mIsShipEvent(std::int32_t code)
     return mIsSingleBit(code) && (code & kShipEvents) != 0;
 }
 
-} // namespace nCodes
+}  // namespace nCodes

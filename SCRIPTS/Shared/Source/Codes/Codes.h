@@ -5,62 +5,62 @@
 #include <cstdint>
 
 // X(name, value) for every command code.
-#define MISSION_COMMAND_CODES(X)          \
-    X(kCmdQueryDistance, 0x1u)            \
-    X(kCmdHailOption, 0x4u)               \
-    X(kCmdVoice, 0x8u)                    \
-    X(kCmdQueryGameInfo, 0x10u)           \
-    X(kCmdQueryCode20, 0x20u)             \
-    X(kCmdPlaceMapObject, 0x40u)          \
-    X(kCmdFindFreeCell, 0x80u)            \
-    X(kCmdQueryShipCell, 0x100u)          \
-    X(kCmdRequestTimer, 0x200u)           \
-    X(kCmdMoveAtSpeed, 0x400u)            \
-    X(kCmdShipOrder, 0x1000u)             \
-    X(kCmdMoveTo, 0x2000u)                \
-    X(kCmdSetPlayerShip, 0x4000u)         \
-    X(kCmdCode8000, 0x8000u)              \
-    X(kCmdSetEventMask, 0x10000u)         \
-    X(kCmdSetRelation, 0x40000u)          \
-    X(kCmdQueryShipName, 0x80000u)        \
-    X(kCmdQueryCounterpart, 0x100000u)    \
-    X(kCmdSetShipName, 0x200000u)         \
-    X(kCmdQueryDamage, 0x400000u)         \
-    X(kCmdHighlight, 0x1000000u)          \
-    X(kCmdShipSystem, 0x2000000u)         \
-    X(kCmdShipStores, 0x4000000u)         \
-    X(kCmdCode8000000, 0x8000000u)        \
-    X(kCmdTeamText, 0x20000000u)          \
-    X(kCmdAllReported, 0x40000000u)       \
+#define MISSION_COMMAND_CODES(X)                                                                             \
+    X(kCmdQueryDistance, 0x1u)                                                                               \
+    X(kCmdHailOption, 0x4u)                                                                                  \
+    X(kCmdVoice, 0x8u)                                                                                       \
+    X(kCmdQueryGameInfo, 0x10u)                                                                              \
+    X(kCmdQueryCode20, 0x20u)                                                                                \
+    X(kCmdPlaceMapObject, 0x40u)                                                                             \
+    X(kCmdFindFreeCell, 0x80u)                                                                               \
+    X(kCmdQueryShipCell, 0x100u)                                                                             \
+    X(kCmdRequestTimer, 0x200u)                                                                              \
+    X(kCmdMoveAtSpeed, 0x400u)                                                                               \
+    X(kCmdShipOrder, 0x1000u)                                                                                \
+    X(kCmdMoveTo, 0x2000u)                                                                                   \
+    X(kCmdSetPlayerShip, 0x4000u)                                                                            \
+    X(kCmdCode8000, 0x8000u)                                                                                 \
+    X(kCmdSetEventMask, 0x10000u)                                                                            \
+    X(kCmdSetRelation, 0x40000u)                                                                             \
+    X(kCmdQueryShipName, 0x80000u)                                                                           \
+    X(kCmdQueryCounterpart, 0x100000u)                                                                       \
+    X(kCmdSetShipName, 0x200000u)                                                                            \
+    X(kCmdQueryDamage, 0x400000u)                                                                            \
+    X(kCmdHighlight, 0x1000000u)                                                                             \
+    X(kCmdShipSystem, 0x2000000u)                                                                            \
+    X(kCmdShipStores, 0x4000000u)                                                                            \
+    X(kCmdCode8000000, 0x8000000u)                                                                           \
+    X(kCmdTeamText, 0x20000000u)                                                                             \
+    X(kCmdAllReported, 0x40000000u)                                                                          \
     X(kCmdGameRequest, 0x80000000u)
 
 // X(name, value) for every event code.
-#define MISSION_EVENT_CODES(X)            \
-    X(kEvShipDestroyed, 0x1u)             \
-    X(kEvShipCaptured, 0x2u)              \
-    X(kEvShipDisengaged, 0x4u)            \
-    X(kEvShipArrived, 0x8u)               \
-    X(kEvShipReachedCell, 0x10u)          \
-    X(kEvTimer, 0x20u)                    \
-    X(kEvHailChosen, 0x40u)               \
-    X(kEvShipDamaged, 0x80u)              \
-    X(kEvScan, 0x100u)                    \
-    X(kEvCode200, 0x200u)                 \
-    X(kEvCode400, 0x400u)                 \
-    X(kEvCode800, 0x800u)                 \
-    X(kEvCode1000, 0x1000u)               \
-    X(kEvTractorLocked, 0x2000u)          \
-    X(kEvTractorReleased, 0x4000u)        \
-    X(kEvCode8000, 0x8000u)               \
-    X(kEvShipTransfer, 0x10000u)          \
-    X(kEvPlayerShipChanged, 0x20000u)     \
-    X(kEvCode40000, 0x40000u)             \
-    X(kEvTeamLeft, 0x80000u)              \
-    X(kEvAuthorityGranted, 0x100000u)     \
-    X(kEvCode200000, 0x200000u)           \
-    X(kEvStateChanged, 0x400000u)         \
-    X(kEvStoresReport, 0x800000u)         \
-    X(kEvCode1000000, 0x1000000u)         \
+#define MISSION_EVENT_CODES(X)                                                                               \
+    X(kEvShipDestroyed, 0x1u)                                                                                \
+    X(kEvShipCaptured, 0x2u)                                                                                 \
+    X(kEvShipDisengaged, 0x4u)                                                                               \
+    X(kEvShipArrived, 0x8u)                                                                                  \
+    X(kEvShipReachedCell, 0x10u)                                                                             \
+    X(kEvTimer, 0x20u)                                                                                       \
+    X(kEvHailChosen, 0x40u)                                                                                  \
+    X(kEvShipDamaged, 0x80u)                                                                                 \
+    X(kEvScan, 0x100u)                                                                                       \
+    X(kEvCode200, 0x200u)                                                                                    \
+    X(kEvCode400, 0x400u)                                                                                    \
+    X(kEvCode800, 0x800u)                                                                                    \
+    X(kEvCode1000, 0x1000u)                                                                                  \
+    X(kEvTractorLocked, 0x2000u)                                                                             \
+    X(kEvTractorReleased, 0x4000u)                                                                           \
+    X(kEvCode8000, 0x8000u)                                                                                  \
+    X(kEvShipTransfer, 0x10000u)                                                                             \
+    X(kEvPlayerShipChanged, 0x20000u)                                                                        \
+    X(kEvCode40000, 0x40000u)                                                                                \
+    X(kEvTeamLeft, 0x80000u)                                                                                 \
+    X(kEvAuthorityGranted, 0x100000u)                                                                        \
+    X(kEvCode200000, 0x200000u)                                                                              \
+    X(kEvStateChanged, 0x400000u)                                                                            \
+    X(kEvStoresReport, 0x800000u)                                                                            \
+    X(kEvCode1000000, 0x1000000u)                                                                            \
     X(kEvTeamCreated, 0x4000000u)
 
 #define MISSION_DECLARE_CODE(name, value) constexpr std::int32_t name = static_cast<std::int32_t>(value);
@@ -105,4 +105,4 @@ bool mIsLocalEvent(std::int32_t code);
 // Events that name a ship and its team (the others carry a team of 20 or more).
 bool mIsShipEvent(std::int32_t code);
 
-} // namespace nCodes
+}  // namespace nCodes

@@ -34,27 +34,27 @@ constexpr float kInterfaceVersion = 22.0f;
 // The host drives a mission only through these operations, called by slot number.
 class tScriptEntry {
 public:
-    virtual void mCreateScript() = 0;                                            // 0
-    virtual void mSetup(tMissionSetup* setup) = 0;                               // 1
-    virtual void mPrepareStart() = 0;                                            // 2
-    virtual void mStartNow() = 0;                                                // 3
-    virtual void mGrantAuthority() = 0;                                          // 4
+    virtual void mCreateScript() = 0;               // 0
+    virtual void mSetup(tMissionSetup* setup) = 0;  // 1
+    virtual void mPrepareStart() = 0;               // 2
+    virtual void mStartNow() = 0;                   // 3
+    virtual void mGrantAuthority() = 0;             // 4
     virtual bool mConfirmShip(std::int32_t team, std::int32_t scriptID, std::int32_t hostID,
-                              std::int32_t classID) = 0;                         // 5
-    virtual std::int32_t mHandleEvent(tShipSystemsInfo* event) = 0;              // 6
-    virtual void mRewindMapText() = 0;                                           // 7
-    virtual const char* mNextMapTextLine() = 0;                                  // 8
-    virtual const char* const* mGetTitle() = 0;                                  // 9
-    virtual tMissionSpec* mGetMissionSpec() = 0;                                 // 10
-    virtual bool mCheckVersion(float version) = 0;                               // 11
-    virtual std::int32_t mGetRelation(std::int32_t teamA, std::int32_t teamB) = 0; // 12
-    virtual void mSetSendMsg(tSendMsgFn callback) = 0;                           // 13
-    virtual void mSetCreateShip(tCreateShipFn callback) = 0;                     // 14
-    virtual void mSetShowText(tShowTextFn callback) = 0;                         // 15
-    virtual void mSetRandom(tRandomFn callback) = 0;                             // 16
-    virtual void mSetSpareCallback(void* pointer) = 0;                           // 17
-    virtual void mAddTeam(tTeamRecord* record) = 0;                              // 18
-    virtual bool mAddShip(tShipRecord* record) = 0;                              // 19
+                              std::int32_t classID) = 0;                            // 5
+    virtual std::int32_t mHandleEvent(tShipSystemsInfo* event) = 0;                 // 6
+    virtual void mRewindMapText() = 0;                                              // 7
+    virtual const char* mNextMapTextLine() = 0;                                     // 8
+    virtual const char* const* mGetTitle() = 0;                                     // 9
+    virtual tMissionSpec* mGetMissionSpec() = 0;                                    // 10
+    virtual bool mCheckVersion(float version) = 0;                                  // 11
+    virtual std::int32_t mGetRelation(std::int32_t teamA, std::int32_t teamB) = 0;  // 12
+    virtual void mSetSendMsg(tSendMsgFn callback) = 0;                              // 13
+    virtual void mSetCreateShip(tCreateShipFn callback) = 0;                        // 14
+    virtual void mSetShowText(tShowTextFn callback) = 0;                            // 15
+    virtual void mSetRandom(tRandomFn callback) = 0;                                // 16
+    virtual void mSetSpareCallback(void* pointer) = 0;                              // 17
+    virtual void mAddTeam(tTeamRecord* record) = 0;                                 // 18
+    virtual bool mAddShip(tShipRecord* record) = 0;                                 // 19
 
 protected:
     // The plug-in owns its one interface object; the host never deletes it.

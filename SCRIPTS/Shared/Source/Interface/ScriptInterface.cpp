@@ -43,7 +43,7 @@ std::int32_t mListLength(const std::int32_t* list, std::int32_t capacity, std::i
     return n;
 }
 
-} // namespace
+}  // namespace
 
 tScriptInterface::~tScriptInterface()
 {
@@ -83,7 +83,8 @@ void tScriptInterface::mCreateScript()
     for (std::int32_t i = 0; i < kMapVariantCount; ++i) {
         fSpec->fMapVariants.push_back(tMapVariant());
         fSpec->fMapVariants.back().mParse(kMapVariantNames[i], kMapTextLines, fSpec->fCatalogue);
-        fSpec->fLocationMasks.push_back(fScript ? fScript->mGetLocationMask(i) : tScript::kDefaultLocationMask);
+        fSpec->fLocationMasks.push_back(fScript ? fScript->mGetLocationMask(i)
+                                                : tScript::kDefaultLocationMask);
     }
     if (fScript) {
         fScript->mFillNameIndex();
@@ -114,7 +115,7 @@ void tScriptInterface::mSetup(tMissionSetup* setup)
     setup->fMapVariant = setup->fMapRequest;
     std::int32_t variant = setup->fMapRequest;
     if (setup->fMode != kSetupModeFixedMap) {
-        variant = fScript->mChooseMapVariant(*setup) - 1;   // the mission answers 1-based
+        variant = fScript->mChooseMapVariant(*setup) - 1;  // the mission answers 1-based
     }
     if (setup->fMapRequest >= 0) {
         variant = setup->fMapRequest;
@@ -306,8 +307,8 @@ bool tScriptInterface::mFindMapHeader(std::int32_t variant)
     if (variant < 0 || variant >= kMapVariantCount) {
         return false;
     }
-    const std::int32_t next = tMapVariant::mFindHeader(kMapTextLines, tMapVariant::kWholeTable,
-                                                       kMapVariantNames[variant]);
+    const std::int32_t next =
+        tMapVariant::mFindHeader(kMapTextLines, tMapVariant::kWholeTable, kMapVariantNames[variant]);
     if (next < 0) {
         fMapTextLine = static_cast<std::int32_t>(tMapVariant::mCountLines(kMapTextLines));
         return false;
@@ -335,7 +336,7 @@ bool tScriptInterface::mFindMapChar(char character, std::int32_t& column, std::i
             ++line;
         }
         if (*line == '+') {
-            continue;   // a ruler is not a grid row
+            continue;  // a ruler is not a grid row
         }
         while (*line && *line != '|') {
             ++line;
@@ -371,7 +372,7 @@ void tScriptInterface::mGetMapSize(std::int32_t& columns, std::int32_t& rows)
             ++line;
         }
         if (*line == '+') {
-            continue;   // a ruler is not a grid row
+            continue;  // a ruler is not a grid row
         }
         const char* bar = std::strchr(line, '|');
         if (!bar) {
@@ -402,7 +403,8 @@ void tScriptInterface::mCreateShip(tShipRequest& request) const
     }
 }
 
-void tScriptInterface::mShowText(std::int32_t team, const char* text, std::int32_t param, std::int32_t ship) const
+void tScriptInterface::mShowText(std::int32_t team, const char* text, std::int32_t param,
+                                 std::int32_t ship) const
 {
     if (fShowText) {
         fShowText(team, text ? text : "", param, ship);

@@ -6,17 +6,17 @@
 #include <cstdint>
 
 struct tShipRecord {
-    std::int32_t fTeamIndex = 0;        // 0x00; also taken as the start slot
+    std::int32_t fTeamIndex = 0;  // 0x00; also taken as the start slot
     std::int32_t fHostField04 = 0;
     const char* fDesignName = nullptr;  // 0x08; null counts as ""
     std::int32_t fHostField0C = 0;
     std::int32_t fHostField10 = 0;
-    std::int32_t fHullClass = 0;        // 0x14
+    std::int32_t fHullClass = 0;  // 0x14
     std::int32_t fHostField18 = 0;
-    const char* fShipName = nullptr;    // 0x1C; null counts as ""
+    const char* fShipName = nullptr;  // 0x1C; null counts as ""
     std::int32_t fHostField20 = 0;
     std::int32_t fHostField24 = 0;
-    std::int32_t fRecordValue = 0;      // 0x28
+    std::int32_t fRecordValue = 0;  // 0x28
 };
 
 #if defined(_WIN32) && !defined(_WIN64)

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 struct tTeamRecord {
-    std::int32_t fTeamIndex = 0; // 0..19
+    std::int32_t fTeamIndex = 0;  // 0..19
     std::int32_t fRace = 0;
     std::uint8_t fHuman = 0;     // a human controls the team
     std::int32_t fClassID = -1;  // class-registry identifier of the team's class

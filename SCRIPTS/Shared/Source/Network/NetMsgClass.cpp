@@ -57,9 +57,10 @@ public:
     void mNeed(std::size_t bytes, int line) const
     {
         if ((!fBuffer && bytes > 0) || bytes > fLength - fUsed) {
-            const auto end = static_cast<std::int32_t>(fUsed + bytes > 0x7FFFFFFF ? 0x7FFFFFFF : fUsed + bytes);
-            throw nException::tOutOfBounds("tNetMsg buffer", 0, static_cast<std::int32_t>(fLength), end, kModule,
-                                           line);
+            const auto end =
+                static_cast<std::int32_t>(fUsed + bytes > 0x7FFFFFFF ? 0x7FFFFFFF : fUsed + bytes);
+            throw nException::tOutOfBounds("tNetMsg buffer", 0, static_cast<std::int32_t>(fLength), end,
+                                           kModule, line);
         }
     }
     void mPut(const void* bytes, std::size_t count)
@@ -93,7 +94,8 @@ public:
     void mPutU32(std::uint32_t v)
     {
         const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
-                                       static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
+                                       static_cast<std::uint8_t>(v >> 16),
+                                       static_cast<std::uint8_t>(v >> 24)};
         mPut(bytes, 4);
     }
     std::uint16_t mGetU16()
@@ -167,7 +169,7 @@ void mStreamVector(tCursor& cursor, bool writing, nHostLayout::tHostVector<std::
     }
 }
 
-} // namespace
+}  // namespace
 
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
@@ -190,22 +192,41 @@ static_assert(offsetof(tShipSystemsInfo, fNarrowText) == 0x68, "narrow text at 0
 namespace {
 // Every 4-byte field from the code to b4, then the wide and the narrow text.
 const tNetMsgField kShipSystemsFields[] = {
-    {4, MISSION_MSG_OFFSET(fCode)},   {4, MISSION_MSG_OFFSET(fShip)},   {4, MISSION_MSG_OFFSET(fTeam)},
-    {4, MISSION_MSG_OFFSET(fColumn)}, {4, MISSION_MSG_OFFSET(fRow)},    {4, MISSION_MSG_OFFSET(fA[0])},
-    {4, MISSION_MSG_OFFSET(fA[1])},   {4, MISSION_MSG_OFFSET(fA[2])},   {4, MISSION_MSG_OFFSET(fA[3])},
-    {4, MISSION_MSG_OFFSET(fA[4])},   {4, MISSION_MSG_OFFSET(fB[0])},   {4, MISSION_MSG_OFFSET(fB[1])},
-    {4, MISSION_MSG_OFFSET(fB[2])},   {4, MISSION_MSG_OFFSET(fB[3])},   {4, MISSION_MSG_OFFSET(fB[4])},
+    {4, MISSION_MSG_OFFSET(fCode)},
+    {4, MISSION_MSG_OFFSET(fShip)},
+    {4, MISSION_MSG_OFFSET(fTeam)},
+    {4, MISSION_MSG_OFFSET(fColumn)},
+    {4, MISSION_MSG_OFFSET(fRow)},
+    {4, MISSION_MSG_OFFSET(fA[0])},
+    {4, MISSION_MSG_OFFSET(fA[1])},
+    {4, MISSION_MSG_OFFSET(fA[2])},
+    {4, MISSION_MSG_OFFSET(fA[3])},
+    {4, MISSION_MSG_OFFSET(fA[4])},
+    {4, MISSION_MSG_OFFSET(fB[0])},
+    {4, MISSION_MSG_OFFSET(fB[1])},
+    {4, MISSION_MSG_OFFSET(fB[2])},
+    {4, MISSION_MSG_OFFSET(fB[3])},
+    {4, MISSION_MSG_OFFSET(fB[4])},
     {kFieldWideText, MISSION_MSG_OFFSET(fWideText)},
     {kFieldNarrowText, MISSION_MSG_OFFSET(fNarrowText)},
     {kFieldEnd, 0},
 };
-} // namespace
+}  // namespace
 
 namespace nNetMsgLayout {
-std::uint16_t mOffsetOfCode() { return MISSION_MSG_OFFSET(fCode); }
-std::uint16_t mOffsetOfWideText() { return MISSION_MSG_OFFSET(fWideText); }
-std::uint16_t mOffsetOfNarrowText() { return MISSION_MSG_OFFSET(fNarrowText); }
-} // namespace nNetMsgLayout
+std::uint16_t mOffsetOfCode()
+{
+    return MISSION_MSG_OFFSET(fCode);
+}
+std::uint16_t mOffsetOfWideText()
+{
+    return MISSION_MSG_OFFSET(fWideText);
+}
+std::uint16_t mOffsetOfNarrowText()
+{
+    return MISSION_MSG_OFFSET(fNarrowText);
+}
+}  // namespace nNetMsgLayout
 #undef MISSION_MSG_OFFSET
 #if defined(__GNUC__)
 #pragma GCC diagnostic pop
@@ -240,7 +261,8 @@ std::int32_t tNetMsg::mRead(const std::uint8_t* buffer, std::size_t length)
     return mStream(const_cast<std::uint8_t*>(buffer), length, 0, *this);
 }
 
-std::int32_t tNetMsg::mStream(std::uint8_t* buffer, std::size_t length, std::int32_t direction, tNetMsg& message)
+std::int32_t tNetMsg::mStream(std::uint8_t* buffer, std::size_t length, std::int32_t direction,
+                              tNetMsg& message)
 {
     const bool writing = direction != 0;
     tCursor cursor(buffer, length);

@@ -16,10 +16,10 @@ struct tNetMsgField {
 
 // Field kinds understood by tNetMsg::mStream besides the plain sizes 1, 2, 4, 8 and 12.
 constexpr std::int16_t kFieldEnd = 0;
-constexpr std::int16_t kFieldWideText = -1;   // a tString
-constexpr std::int16_t kFieldNarrowText = -2; // address of a null-terminated narrow text
-constexpr std::int16_t kFieldByteVector = -3; // nHostLayout::tHostVector<std::uint8_t>
-constexpr std::int16_t kFieldWords12 = 12;    // three 4-byte words
+constexpr std::int16_t kFieldWideText = -1;    // a tString
+constexpr std::int16_t kFieldNarrowText = -2;  // address of a null-terminated narrow text
+constexpr std::int16_t kFieldByteVector = -3;  // nHostLayout::tHostVector<std::uint8_t>
+constexpr std::int16_t kFieldWords12 = 12;     // three 4-byte words
 
 class tNetMsg {
 public:
@@ -45,7 +45,8 @@ public:
     // kept in storage the message owns, and the field points at it); a byte vector as a uint32 length
     // and the bytes (reading resizes the vector to hold them); any other negative kind k as a raw
     // block of -k bytes. All counts are little-endian.
-    static std::int32_t mStream(std::uint8_t* buffer, std::size_t length, std::int32_t direction, tNetMsg& message);
+    static std::int32_t mStream(std::uint8_t* buffer, std::size_t length, std::int32_t direction,
+                                tNetMsg& message);
 
 protected:
     tNetMsg() = default;
@@ -75,15 +76,15 @@ public:
     }
     void mSetBFloat(int i, float value) { std::memcpy(&fB[i], &value, sizeof value); }
 
-    std::int32_t fCode = 0;   // command or event code
-    std::int32_t fShip = 0;   // host object identifier of the ship concerned
-    std::int32_t fTeam = 0;   // team index; 20 or more when no ship is concerned
-    std::int32_t fColumn = 0; // map cell, 0-based on the wire
+    std::int32_t fCode = 0;    // command or event code
+    std::int32_t fShip = 0;    // host object identifier of the ship concerned
+    std::int32_t fTeam = 0;    // team index; 20 or more when no ship is concerned
+    std::int32_t fColumn = 0;  // map cell, 0-based on the wire
     std::int32_t fRow = 0;
     std::int32_t fA[5] = {};  // first argument group
     std::int32_t fB[5] = {};  // second argument group (int32 or float bits)
     tString fWideText;
-    const char* fNarrowText = nullptr; // not owned unless the serializer read it in
+    const char* fNarrowText = nullptr;  // not owned unless the serializer read it in
 };
 
 // The field table as offsets of this build (the 32-bit Windows build checks them below).
@@ -91,7 +92,7 @@ namespace nNetMsgLayout {
 std::uint16_t mOffsetOfCode();
 std::uint16_t mOffsetOfWideText();
 std::uint16_t mOffsetOfNarrowText();
-} // namespace nNetMsgLayout
+}  // namespace nNetMsgLayout
 
 #if defined(_WIN32) && !defined(_WIN64)
 static_assert(sizeof(tShipSystemsInfo) == 108, "the message object is 108 bytes");

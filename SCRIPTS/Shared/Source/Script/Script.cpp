@@ -67,8 +67,8 @@ void tScript::mStartMission()
     fStarted = true;
 }
 
-void tScript::mApplySetup(bool authority, std::int32_t /*ignored*/, const std::int32_t pair[2], std::int32_t value,
-                          std::int32_t choice)
+void tScript::mApplySetup(bool authority, std::int32_t /*ignored*/, const std::int32_t pair[2],
+                          std::int32_t value, std::int32_t choice)
 {
     fAuthorityCopy = authority;
     fRoster->mSetSetupPair(pair[0], pair[1]);
@@ -104,8 +104,8 @@ std::vector<tShipStrength> tScript::mGetStrengths(std::int32_t team) const
     return mIsTeamIndex(team) ? fStrengths[team] : std::vector<tShipStrength>();
 }
 
-void tScript::mAddStrength(std::int32_t team, std::int32_t lowClass, std::int32_t highClass, std::int32_t lowValue,
-                           std::int32_t highValue)
+void tScript::mAddStrength(std::int32_t team, std::int32_t lowClass, std::int32_t highClass,
+                           std::int32_t lowValue, std::int32_t highValue)
 {
     if (mIsTeamIndex(team)) {
         fStrengths[team].push_back(tShipStrength(lowClass, highClass, lowValue, highValue));

@@ -20,7 +20,7 @@ struct tTeamRecord;
 
 class tScript : public tActor {
 public:
-    static constexpr std::int32_t kRaceSlots = 18;   // texts by race 0 to 17
+    static constexpr std::int32_t kRaceSlots = 18;  // texts by race 0 to 17
     static const tLocationMask kDefaultLocationMask;
 
     // Creates the mission's own roster; every text index -1, every text and strength list empty.

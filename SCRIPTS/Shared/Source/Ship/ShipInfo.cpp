@@ -13,8 +13,9 @@
 REGISTER_CLASS_ALLOCATOR(tShipInfo);
 
 void tShipInfo::mInit(std::int32_t team, std::int32_t race, std::int32_t scriptID, std::int32_t startSlot,
-                      std::int32_t customID, const char* name, std::int32_t startColumn, std::int32_t startRow,
-                      std::int32_t secondColumn, std::int32_t secondRow, std::int32_t flags)
+                      std::int32_t customID, const char* name, std::int32_t startColumn,
+                      std::int32_t startRow, std::int32_t secondColumn, std::int32_t secondRow,
+                      std::int32_t flags)
 {
     fOwnerTeam = team;
     fStartTeam = team;
@@ -109,7 +110,8 @@ void tShipInfo::mSetEventMask(std::int32_t mask)
     fEventMask = mask;
 }
 
-void tShipInfo::mOfferHailOption(std::int32_t team, std::int32_t option, std::int32_t flag, std::int32_t value)
+void tShipInfo::mOfferHailOption(std::int32_t team, std::int32_t option, std::int32_t flag,
+                                 std::int32_t value)
 {
     tShipSystemsInfo message(kCmdHailOption);
     message.fShip = fHostID;
@@ -227,7 +229,7 @@ tShipSystemsInfo mShipMessage(std::int32_t code, std::int32_t hostID, std::initi
     return message;
 }
 
-} // namespace
+}  // namespace
 
 void tShipInfo::mOrder2(std::int32_t a, std::int32_t value)
 {

@@ -10,12 +10,12 @@
 // Status bits of a ship; several may be set at once.
 enum eShipStatus : std::int32_t {
     kUndefined = 0x1,
-    kShipCreated = 0x2,        // the host confirmed the ship
+    kShipCreated = 0x2,  // the host confirmed the ship
     kShipReachedCell = 0x4,
-    kShipCaptured = 0x8,       // owned by another team than the one that created it
+    kShipCaptured = 0x8,  // owned by another team than the one that created it
     kShipDisengaged = 0x10,
     kShipDestroyed = 0x20,
-    kShipInternalTaken = 0x40, // damaged inside
+    kShipInternalTaken = 0x40,  // damaged inside
 };
 
 // Request flags the script itself reads (the whole word goes to the host).
@@ -105,7 +105,7 @@ public:
     // Queries; the host answers in the same message.
     std::int32_t mQueryCounterpart() const;
     std::int32_t mQueryCode20() const;
-    float mQueryDamage() const;   // 100.0 when the host leaves the answer alone
+    float mQueryDamage() const;  // 100.0 when the host leaves the answer alone
 
     // Later orders and moves. Cells are 1-based here and travel 0-based. mOrder4 and mOrder5 send
     // nothing without a target; mOrder5, mMoveTo and mMoveAtSpeed add the bits of the events the
@@ -138,7 +138,7 @@ public:
 
     // Later queries and names.
     float mQueryDistanceToCell(std::int32_t column, std::int32_t row) const;
-    float mQueryDistanceToShip(const tShipInfo* other) const;   // 0.0 without another ship
+    float mQueryDistanceToShip(const tShipInfo* other) const;  // 0.0 without another ship
     void mQueryCell(std::int32_t& column, std::int32_t& row) const;
     // The host's text for the ship's name (its address, as the host wrote it into the message; ""
     // when the host wrote none).

@@ -36,33 +36,33 @@ struct tShipRequest {
     void mSetSlot(std::int32_t slot) { fStartSlot = slot; }
     std::int32_t mGetSlot() const { return fStartSlot; }
 
-    const char* fDesignName = nullptr;     // 0x00 design of a named ship; null for a generated one
-    const char* fShipName = nullptr;       // 0x04 the name the mission wants; null or "" for none
-    std::int32_t fMaxHullClass = -1;       // 0x08 highest hull class of a generated ship
-    std::int32_t fValue = 0;               // 0x0C written by the host: the ship's combat value
-    std::int32_t fStartColumn = -1;        // 0x10 0-based
-    std::int32_t fStartRow = -1;           // 0x14
-    std::int32_t fSecondColumn = -1;       // 0x18
-    std::int32_t fSecondRow = -1;          // 0x1C
-    std::int32_t fTeam = -1;               // 0x20
-    std::int32_t fScriptID = -1;           // 0x24
-    std::int32_t fHostID = 0;              // 0x28 only for an existing ship
-    std::uint8_t fExistingShip = 0;        // 0x2C 1: the host already has this ship
-    std::uint8_t fReserved = 0;            // 0x2D
+    const char* fDesignName = nullptr;  // 0x00 design of a named ship; null for a generated one
+    const char* fShipName = nullptr;    // 0x04 the name the mission wants; null or "" for none
+    std::int32_t fMaxHullClass = -1;    // 0x08 highest hull class of a generated ship
+    std::int32_t fValue = 0;            // 0x0C written by the host: the ship's combat value
+    std::int32_t fStartColumn = -1;     // 0x10 0-based
+    std::int32_t fStartRow = -1;        // 0x14
+    std::int32_t fSecondColumn = -1;    // 0x18
+    std::int32_t fSecondRow = -1;       // 0x1C
+    std::int32_t fTeam = -1;            // 0x20
+    std::int32_t fScriptID = -1;        // 0x24
+    std::int32_t fHostID = 0;           // 0x28 only for an existing ship
+    std::uint8_t fExistingShip = 0;     // 0x2C 1: the host already has this ship
+    std::uint8_t fReserved = 0;         // 0x2D
     std::uint8_t fPadding2E[2] = {};
-    std::int32_t fCustomID = -1;           // 0x30
-    std::int32_t fClassID = kPlainShipClassID; // 0x34 class-registry identifier of the ship class
-    std::uint8_t fHuman = 0;               // 0x38
+    std::int32_t fCustomID = -1;                // 0x30
+    std::int32_t fClassID = kPlainShipClassID;  // 0x34 class-registry identifier of the ship class
+    std::uint8_t fHuman = 0;                    // 0x38
     std::uint8_t fPadding39[3] = {};
-    std::int32_t fFlags = 0;               // 0x3C
-    std::int32_t fRecordValue = 0;         // 0x40
-    std::int32_t fStartSlot = 20;          // 0x44 20: none, the cells place the ship
-    std::int32_t fMinHullClass = 0;        // 0x48
-    std::int32_t fRace = 0;                // 0x4C
-    std::int32_t fGenerationParameter = 0; // 0x50
-    std::int32_t fValueBudget = 0;         // 0x54
-    std::int32_t fHullClass = 0;           // 0x58 written by the host; -1: refused
-    const char* fName = nullptr;           // 0x5C written by the host: the ship's name, null for none
+    std::int32_t fFlags = 0;                // 0x3C
+    std::int32_t fRecordValue = 0;          // 0x40
+    std::int32_t fStartSlot = 20;           // 0x44 20: none, the cells place the ship
+    std::int32_t fMinHullClass = 0;         // 0x48
+    std::int32_t fRace = 0;                 // 0x4C
+    std::int32_t fGenerationParameter = 0;  // 0x50
+    std::int32_t fValueBudget = 0;          // 0x54
+    std::int32_t fHullClass = 0;            // 0x58 written by the host; -1: refused
+    const char* fName = nullptr;            // 0x5C written by the host: the ship's name, null for none
 };
 
 #if defined(_WIN32) && !defined(_WIN64)
@@ -70,15 +70,17 @@ static_assert(sizeof(tShipRequest) == 96, "the ship request is 96 bytes");
 static_assert(offsetof(tShipRequest, fDesignName) == 0x00 && offsetof(tShipRequest, fShipName) == 0x04 &&
                   offsetof(tShipRequest, fMaxHullClass) == 0x08 && offsetof(tShipRequest, fValue) == 0x0C &&
                   offsetof(tShipRequest, fStartColumn) == 0x10 && offsetof(tShipRequest, fStartRow) == 0x14 &&
-                  offsetof(tShipRequest, fSecondColumn) == 0x18 && offsetof(tShipRequest, fSecondRow) == 0x1C &&
-                  offsetof(tShipRequest, fTeam) == 0x20 && offsetof(tShipRequest, fScriptID) == 0x24 &&
-                  offsetof(tShipRequest, fHostID) == 0x28 && offsetof(tShipRequest, fExistingShip) == 0x2C &&
+                  offsetof(tShipRequest, fSecondColumn) == 0x18 &&
+                  offsetof(tShipRequest, fSecondRow) == 0x1C && offsetof(tShipRequest, fTeam) == 0x20 &&
+                  offsetof(tShipRequest, fScriptID) == 0x24 && offsetof(tShipRequest, fHostID) == 0x28 &&
+                  offsetof(tShipRequest, fExistingShip) == 0x2C &&
                   offsetof(tShipRequest, fReserved) == 0x2D && offsetof(tShipRequest, fCustomID) == 0x30 &&
                   offsetof(tShipRequest, fClassID) == 0x34 && offsetof(tShipRequest, fHuman) == 0x38 &&
                   offsetof(tShipRequest, fFlags) == 0x3C && offsetof(tShipRequest, fRecordValue) == 0x40 &&
-                  offsetof(tShipRequest, fStartSlot) == 0x44 && offsetof(tShipRequest, fMinHullClass) == 0x48 &&
-                  offsetof(tShipRequest, fRace) == 0x4C && offsetof(tShipRequest, fGenerationParameter) == 0x50 &&
-                  offsetof(tShipRequest, fValueBudget) == 0x54 && offsetof(tShipRequest, fHullClass) == 0x58 &&
-                  offsetof(tShipRequest, fName) == 0x5C,
+                  offsetof(tShipRequest, fStartSlot) == 0x44 &&
+                  offsetof(tShipRequest, fMinHullClass) == 0x48 && offsetof(tShipRequest, fRace) == 0x4C &&
+                  offsetof(tShipRequest, fGenerationParameter) == 0x50 &&
+                  offsetof(tShipRequest, fValueBudget) == 0x54 &&
+                  offsetof(tShipRequest, fHullClass) == 0x58 && offsetof(tShipRequest, fName) == 0x5C,
               "ship request layout");
 #endif

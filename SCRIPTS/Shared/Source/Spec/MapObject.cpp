@@ -4,13 +4,8 @@
 tMapObject::tMapObject(std::int32_t kind, std::int32_t column, std::int32_t row, bool placed,
                        std::int32_t subKind, std::int32_t catalogueValue,
                        const nHostLayout::tHostString& label)
-    : fKind(kind),
-      fSubKind(subKind),
-      fCatalogueValue(catalogueValue),
-      fLabel(label),
-      fColumn(column),
-      fRow(row),
-      fPlaced(placed ? 1 : 0)
+    : fKind(kind), fSubKind(subKind), fCatalogueValue(catalogueValue), fLabel(label), fColumn(column),
+      fRow(row), fPlaced(placed ? 1 : 0)
 {
 }
 

@@ -9,9 +9,8 @@
 
 class tMapObject {
 public:
-    tMapObject(std::int32_t kind, std::int32_t column, std::int32_t row, bool placed,
-               std::int32_t subKind, std::int32_t catalogueValue,
-               const nHostLayout::tHostString& label);
+    tMapObject(std::int32_t kind, std::int32_t column, std::int32_t row, bool placed, std::int32_t subKind,
+               std::int32_t catalogueValue, const nHostLayout::tHostString& label);
     tMapObject(const tMapObject&) = default;
     tMapObject& operator=(const tMapObject&) = default;
     virtual ~tMapObject();
@@ -19,15 +18,15 @@ public:
     std::int32_t fKind;
     std::int32_t fSubKind;
     std::int32_t fCatalogueValue;
-    nHostLayout::tHostString fLabel;   // a digit's placement label, empty for other characters
-    std::int32_t fColumn;              // 0 for the cell right after the opening '|'
-    std::int32_t fRow;                 // 0 for the first grid row
+    nHostLayout::tHostString fLabel;  // a digit's placement label, empty for other characters
+    std::int32_t fColumn;             // 0 for the cell right after the opening '|'
+    std::int32_t fRow;                // 0 for the first grid row
     std::uint8_t fPlaced;
 };
 
 #if defined(_WIN32) && !defined(_WIN64)
 #pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"   // fixed by the host's ABI, not by the language
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // fixed by the host's ABI, not by the language
 static_assert(offsetof(tMapObject, fKind) == 0x04, "tMapObject layout");
 static_assert(offsetof(tMapObject, fSubKind) == 0x08, "tMapObject layout");
 static_assert(offsetof(tMapObject, fCatalogueValue) == 0x0C, "tMapObject layout");

@@ -82,7 +82,7 @@ tMapVariant::tSize measure(const char* const* table, std::size_t limit, std::siz
 {
     tMapVariant::tSize size{0, 0};
     if (!table || !hasLine(table, limit, ruler)) {
-        return size;   // the header was the last line: no ruler and no rows
+        return size;  // the header was the last line: no ruler and no rows
     }
     const char* rest = skipBlanks(table[ruler]);
     if (*rest == '+') {
@@ -132,7 +132,7 @@ bool readGrid(const char* const* table, std::size_t limit, std::size_t ruler, st
                 drawn.push_back({cells[j], static_cast<std::int32_t>(j), row});
             }
             if (available <= width) {
-                return false;   // the row ends early, or lacks its closing bar
+                return false;  // the row ends early, or lacks its closing bar
             }
             if (cells[width] != '|') {
                 return false;
@@ -145,7 +145,7 @@ bool readGrid(const char* const* table, std::size_t limit, std::size_t ruler, st
     }
 }
 
-} // namespace
+}  // namespace
 
 tMapVariant::tMapVariant(const char* name, const char* const* table, tMapCatalogue& catalogue,
                          std::size_t lineCount)
@@ -169,20 +169,31 @@ tMapVariant::tCharKind tMapVariant::mCharKind(char c)
     case '!': return {7, 0};
     case ')': return {7, 1};
     case '(': return {7, 2};
-    case '?': case 'C': return {1, 0};
-    case '&': case 'c': return {1, 1};
-    case ',': case 'B': return {2, 0};
-    case ':': case 'b': return {2, 1};
-    case '$': case 'e': return {3, 0};
-    case '^': case 'f': return {4, 0};
+    case '?':
+    case 'C': return {1, 0};
+    case '&':
+    case 'c': return {1, 1};
+    case ',':
+    case 'B': return {2, 0};
+    case ':':
+    case 'b': return {2, 1};
+    case '$':
+    case 'e': return {3, 0};
+    case '^':
+    case 'f': return {4, 0};
     case '~': return {5, 0};
-    case '%': case 'E': return {6, 0};
+    case '%':
+    case 'E': return {6, 0};
     case '@': return {8, 10};
-    case '[': case 'a': return {9, 0};
-    case ']': case 'A': return {9, 1};
+    case '[':
+    case 'a': return {9, 0};
+    case ']':
+    case 'A': return {9, 1};
     case '*': return {9, 2};
-    case '>': case 'D': return {10, 0};
-    case '<': case 'd': return {10, 1};
+    case '>':
+    case 'D': return {10, 0};
+    case '<':
+    case 'd': return {10, 1};
     case '#': return {11, 0};
     case '{': return {21, 0};
     default: return {kKindUnknown, -1};
@@ -263,7 +274,8 @@ void tMapVariant::mParse(const char* name, const char* const* table, tMapCatalog
         if (!value) {
             value = &catalogue.fCatalogueValues[c];
         }
-        fObjects.push_back(tMapObject(kind.fKind, cell.fColumn, cell.fRow, true, kind.fSubKind, *value, label));
+        fObjects.push_back(
+            tMapObject(kind.fKind, cell.fColumn, cell.fRow, true, kind.fSubKind, *value, label));
     }
     if (complete) {
         fMapText = nullptr;

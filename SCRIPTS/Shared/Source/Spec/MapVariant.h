@@ -60,7 +60,7 @@ public:
     std::int32_t fHeight;
     nHostLayout::tHostVector<tMapObject> fObjects;
     nHostLayout::tHostString fVariantName;
-    const char* const* fMapText;   // the map text table; null once every row was read
+    const char* const* fMapText;  // the map text table; null once every row was read
 };
 
 #if defined(_WIN32) && !defined(_WIN64)

@@ -25,7 +25,7 @@ public:
 
 #if defined(_WIN32) && !defined(_WIN64)
 #pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"   // fixed by the host's ABI, not by the language
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // fixed by the host's ABI, not by the language
 static_assert(offsetof(tMetaLocationSpec, fMetaMask1) == 12, "tMetaLocationSpec layout");
 static_assert(offsetof(tMetaLocationSpec, fMetaMask2) == 16, "tMetaLocationSpec layout");
 static_assert(offsetof(tMetaLocationSpec, fMetaMask3) == 20, "tMetaLocationSpec layout");

@@ -2,23 +2,9 @@
 #include "Spec/MissionSpec.h"
 
 tMissionSpec::tMissionSpec()
-    : fInterfaceVersion(0.0f),
-      fMissionKind(0),
-      fRaceMask(0),
-      fLocationSpec(0, 1, 63),
-      fRaceMask2(0),
-      fNumber1(0),
-      fRange1Low(0),
-      fRange1High(0),
-      fRange2Low(0),
-      fRange2High(0),
-      fNumber2(0),
-      fLessonNumber(0),
-      fSpecValue(0),
-      fSpecFlags(0),
-      fSpecCode(0),
-      fTeamSpecs{},
-      fTeamSpecCount(0),
+    : fInterfaceVersion(0.0f), fMissionKind(0), fRaceMask(0), fLocationSpec(0, 1, 63), fRaceMask2(0),
+      fNumber1(0), fRange1Low(0), fRange1High(0), fRange2Low(0), fRange2High(0), fNumber2(0),
+      fLessonNumber(0), fSpecValue(0), fSpecFlags(0), fSpecCode(0), fTeamSpecs{}, fTeamSpecCount(0),
       fActiveTeamCount(0)
 {
 }

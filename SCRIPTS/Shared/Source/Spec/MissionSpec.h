@@ -14,7 +14,7 @@
 
 class tMissionSpec {
 public:
-    static constexpr float kInterfaceVersion = 22.0f;   // the host interface this record serves
+    static constexpr float kInterfaceVersion = 22.0f;  // the host interface this record serves
     static constexpr int kMaxTeamSpecs = 20;
 
     // Empty strings and vectors, location spec (0, 1, 63), the default catalogue, every number 0.
@@ -48,16 +48,16 @@ public:
     std::int32_t fSpecFlags;
     nHostLayout::tHostVector<tMapVariant> fMapVariants;
     tMapCatalogue fCatalogue;
-    nHostLayout::tHostVector<tLocationMask> fLocationMasks;   // one per map variant, same index
+    nHostLayout::tHostVector<tLocationMask> fLocationMasks;  // one per map variant, same index
     std::int32_t fSpecCode;
-    tTeamSpec* fTeamSpecs[kMaxTeamSpecs];   // the first fTeamSpecCount are valid
+    tTeamSpec* fTeamSpecs[kMaxTeamSpecs];  // the first fTeamSpecCount are valid
     std::int32_t fTeamSpecCount;
-    std::int32_t fActiveTeamCount;          // team specs whose count value is 1 or more
+    std::int32_t fActiveTeamCount;  // team specs whose count value is 1 or more
 };
 
 #if defined(_WIN32) && !defined(_WIN64)
 #pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"   // fixed by the host's ABI, not by the language
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // fixed by the host's ABI, not by the language
 static_assert(offsetof(tMissionSpec, fInterfaceVersion) == 0x00, "tMissionSpec layout");
 static_assert(offsetof(tMissionSpec, fTitle) == 0x04, "tMissionSpec layout");
 static_assert(offsetof(tMissionSpec, fMissionName) == 0x14, "tMissionSpec layout");
@@ -66,9 +66,12 @@ static_assert(offsetof(tMissionSpec, fExtraText) == 0x34, "tMissionSpec layout")
 static_assert(offsetof(tMissionSpec, fMissionKind) == 0x44, "tMissionSpec layout");
 static_assert(offsetof(tMissionSpec, fRaceMask) == 0x48, "tMissionSpec layout");
 static_assert(offsetof(tMissionSpec, fLocationSpec) == 0x4C, "tMissionSpec layout");
-static_assert(offsetof(tMissionSpec, fLocationSpec) + offsetof(tMetaLocationSpec, fMetaMask1) == 0x58, "tMissionSpec layout");
-static_assert(offsetof(tMissionSpec, fLocationSpec) + offsetof(tMetaLocationSpec, fMetaMask2) == 0x5C, "tMissionSpec layout");
-static_assert(offsetof(tMissionSpec, fLocationSpec) + offsetof(tMetaLocationSpec, fMetaMask3) == 0x60, "tMissionSpec layout");
+static_assert(offsetof(tMissionSpec, fLocationSpec) + offsetof(tMetaLocationSpec, fMetaMask1) == 0x58,
+              "tMissionSpec layout");
+static_assert(offsetof(tMissionSpec, fLocationSpec) + offsetof(tMetaLocationSpec, fMetaMask2) == 0x5C,
+              "tMissionSpec layout");
+static_assert(offsetof(tMissionSpec, fLocationSpec) + offsetof(tMetaLocationSpec, fMetaMask3) == 0x60,
+              "tMissionSpec layout");
 static_assert(offsetof(tMissionSpec, fRaceMask2) == 0x64, "tMissionSpec layout");
 static_assert(offsetof(tMissionSpec, fNumber1) == 0x68, "tMissionSpec layout");
 static_assert(offsetof(tMissionSpec, fRange1Low) == 0x6C, "tMissionSpec layout");
@@ -81,7 +84,8 @@ static_assert(offsetof(tMissionSpec, fSpecValue) == 0x84, "tMissionSpec layout")
 static_assert(offsetof(tMissionSpec, fSpecFlags) == 0x88, "tMissionSpec layout");
 static_assert(offsetof(tMissionSpec, fMapVariants) == 0x8C, "tMissionSpec layout");
 static_assert(offsetof(tMissionSpec, fCatalogue) == 0x9C, "tMissionSpec layout");
-static_assert(offsetof(tMissionSpec, fCatalogue) + offsetof(tMapCatalogue, fCatalogueLabels) == 0xB0, "tMissionSpec layout");
+static_assert(offsetof(tMissionSpec, fCatalogue) + offsetof(tMapCatalogue, fCatalogueLabels) == 0xB0,
+              "tMissionSpec layout");
 static_assert(offsetof(tMissionSpec, fLocationMasks) == 0xC4, "tMissionSpec layout");
 static_assert(offsetof(tMissionSpec, fSpecCode) == 0xD4, "tMissionSpec layout");
 static_assert(offsetof(tMissionSpec, fTeamSpecs) == 0xD8, "tMissionSpec layout");

@@ -4,40 +4,21 @@
 #include <utility>
 
 tShipStrength::tShipStrength()
-    : tStreamable(0),
-      fLowClass(2),
-      fHighClass(16),
-      fLowValue(0),
-      fHighValue(0x7FFF),
-      fLowFactor(0.8f),
-      fHighFactor(1.2f),
-      fShipFlag(0)
+    : tStreamable(0), fLowClass(2), fHighClass(16), fLowValue(0), fHighValue(0x7FFF), fLowFactor(0.8f),
+      fHighFactor(1.2f), fShipFlag(0)
 {
 }
 
 tShipStrength::tShipStrength(std::int32_t lowClass, std::int32_t highClass, std::int32_t lowValue,
                              std::int32_t highValue)
-    : tStreamable(0),
-      fLowClass(lowClass),
-      fHighClass(highClass),
-      fLowValue(lowValue),
-      fHighValue(highValue),
-      fLowFactor(0.8f),
-      fHighFactor(1.2f),
-      fShipFlag(0)
+    : tStreamable(0), fLowClass(lowClass), fHighClass(highClass), fLowValue(lowValue), fHighValue(highValue),
+      fLowFactor(0.8f), fHighFactor(1.2f), fShipFlag(0)
 {
 }
 
-tShipStrength::tShipStrength(std::int32_t lowClass, std::int32_t highClass, float lowFactor,
-                             float highFactor)
-    : tStreamable(0),
-      fLowClass(lowClass),
-      fHighClass(highClass),
-      fLowValue(0),
-      fHighValue(0x7FFF),
-      fLowFactor(lowFactor),
-      fHighFactor(highFactor),
-      fShipFlag(1)
+tShipStrength::tShipStrength(std::int32_t lowClass, std::int32_t highClass, float lowFactor, float highFactor)
+    : tStreamable(0), fLowClass(lowClass), fHighClass(highClass), fLowValue(0), fHighValue(0x7FFF),
+      fLowFactor(lowFactor), fHighFactor(highFactor), fShipFlag(1)
 {
 }
 
@@ -68,9 +49,9 @@ void tShipStrength::mRead(nDataStore::tStreamReader& reader)
 }
 
 tStrength::tStrength(std::vector<tShipStrength> ships)
-    : tStreamable(0),
-      fHasShips(ships.empty() ? 0 : 1),
-      fShipCount(static_cast<std::uint32_t>(ships.size() < kMaxCountedShips ? ships.size() : kMaxCountedShips))
+    : tStreamable(0), fHasShips(ships.empty() ? 0 : 1),
+      fShipCount(
+          static_cast<std::uint32_t>(ships.size() < kMaxCountedShips ? ships.size() : kMaxCountedShips))
 {
     fShips.reserve(ships.size());
     for (const tShipStrength& ship : ships) {

@@ -62,7 +62,7 @@ public:
 
 #if defined(_WIN32) && !defined(_WIN64)
 #pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"   // fixed by the host's ABI, not by the language
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // fixed by the host's ABI, not by the language
 static_assert(offsetof(tShipStrength, fLowClass) == 12, "tShipStrength layout");
 static_assert(offsetof(tShipStrength, fHighFactor) == 32, "tShipStrength layout");
 static_assert(offsetof(tShipStrength, fShipFlag) == 36, "tShipStrength layout");

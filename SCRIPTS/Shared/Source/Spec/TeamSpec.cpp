@@ -9,22 +9,12 @@ tTeamSpec::tTeamSpec()
 }
 
 tTeamSpec::tTeamSpec(const char* name, std::int32_t teamIndex, float factor, bool playable,
-                     std::int32_t countValue, float extraValue, tStrength strength,
-                     std::int32_t teamRaceMask, std::int32_t sideMask, std::int32_t classKey,
-                     std::int32_t spareValue, const char* titleText, const std::string* raceTexts,
-                     std::uint8_t spare)
-    : fTeamName(name),
-      fTeamIndex(teamIndex),
-      fFactor(factor),
-      fTeamCountValue(countValue),
-      fTeamExtraValue(extraValue),
-      fPlayable(playable ? 1 : 0),
-      fSpare(spare),
-      fStrength(std::move(strength)),
-      fSideMask(sideMask),
-      fTeamRaceMask(teamRaceMask),
-      fTitleText(titleText),
-      fClassKey(classKey),
+                     std::int32_t countValue, float extraValue, tStrength strength, std::int32_t teamRaceMask,
+                     std::int32_t sideMask, std::int32_t classKey, std::int32_t spareValue,
+                     const char* titleText, const std::string* raceTexts, std::uint8_t spare)
+    : fTeamName(name), fTeamIndex(teamIndex), fFactor(factor), fTeamCountValue(countValue),
+      fTeamExtraValue(extraValue), fPlayable(playable ? 1 : 0), fSpare(spare), fStrength(std::move(strength)),
+      fSideMask(sideMask), fTeamRaceMask(teamRaceMask), fTitleText(titleText), fClassKey(classKey),
       fSpareValue(spareValue)
 {
     if (raceTexts) {

@@ -11,17 +11,16 @@
 
 class tTeamSpec {
 public:
-    static constexpr int kRaceTextCount = 18;   // one text per race 0 to 17
+    static constexpr int kRaceTextCount = 18;  // one text per race 0 to 17
 
     // An empty spec to be filled by assignment: no name or texts, every number 0, no class (-1).
     tTeamSpec();
     // Copies each argument into its field. `raceTexts` points at 18 texts, or is null to leave
     // them all empty.
-    tTeamSpec(const char* name, std::int32_t teamIndex, float factor, bool playable,
-              std::int32_t countValue, float extraValue, tStrength strength,
-              std::int32_t teamRaceMask, std::int32_t sideMask, std::int32_t classKey,
-              std::int32_t spareValue, const char* titleText, const std::string* raceTexts,
-              std::uint8_t spare);
+    tTeamSpec(const char* name, std::int32_t teamIndex, float factor, bool playable, std::int32_t countValue,
+              float extraValue, tStrength strength, std::int32_t teamRaceMask, std::int32_t sideMask,
+              std::int32_t classKey, std::int32_t spareValue, const char* titleText,
+              const std::string* raceTexts, std::uint8_t spare);
     tTeamSpec(const tTeamSpec&) = default;
     tTeamSpec& operator=(const tTeamSpec&) = default;
     virtual ~tTeamSpec();
@@ -31,20 +30,20 @@ public:
     float fFactor;
     std::int32_t fTeamCountValue;
     float fTeamExtraValue;
-    std::uint8_t fPlayable;      // 1: a player may take this team
+    std::uint8_t fPlayable;  // 1: a player may take this team
     std::uint8_t fSpare;
     tStrength fStrength;
     std::int32_t fSideMask;
     std::int32_t fTeamRaceMask;
     nHostLayout::tHostString fTitleText;
     nHostLayout::tHostString fTeamRaceTexts[kRaceTextCount];
-    std::int32_t fClassKey;      // class identifier of the team's class, -1 when unregistered
+    std::int32_t fClassKey;  // class identifier of the team's class, -1 when unregistered
     std::int32_t fSpareValue;
 };
 
 #if defined(_WIN32) && !defined(_WIN64)
 #pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Winvalid-offsetof"   // fixed by the host's ABI, not by the language
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"  // fixed by the host's ABI, not by the language
 static_assert(offsetof(tTeamSpec, fTeamName) == 0x004, "tTeamSpec layout");
 static_assert(offsetof(tTeamSpec, fTeamIndex) == 0x014, "tTeamSpec layout");
 static_assert(offsetof(tTeamSpec, fFactor) == 0x018, "tTeamSpec layout");

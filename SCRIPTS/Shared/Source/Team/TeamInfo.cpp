@@ -48,7 +48,7 @@ void tTeamInfo::mInit(std::int32_t index, std::int32_t race, bool human, std::in
     fTeamIndex = index;
     fSide = side;
     if (mIsTeamIndex(index)) {
-        fRelations[index] = 1;   // a team stands to itself as the code letter '-'
+        fRelations[index] = 1;  // a team stands to itself as the code letter '-'
     }
 }
 
@@ -79,7 +79,8 @@ void tTeamInfo::mOnEvent(tShipInfo* ship, tScriptEvent& event)
     }
     if (event.fCode == kEvTimer && event.fA[1] != -1 && fCurrentState &&
         fCurrentState->mGetIndex() != event.fA[1]) {
-        nPlatform::mDebugOutput("A event meant for a particular state went off, but we are not in that state\n");
+        nPlatform::mDebugOutput(
+            "A event meant for a particular state went off, but we are not in that state\n");
         return;
     }
     tActor::mOnEvent(ship, event);
@@ -150,12 +151,12 @@ tShipInfo* mCreateShipObject(std::int32_t classID)
     return ship;
 }
 
-} // namespace
+}  // namespace
 
 bool tTeamInfo::mRequestShip(const std::type_info& classType, const char* designName, std::int32_t startSlot,
-                             std::int32_t recordValue, std::int32_t customID, std::int32_t column, std::int32_t row,
-                             std::int32_t secondColumn, std::int32_t secondRow, const char* shipName,
-                             std::int32_t flags)
+                             std::int32_t recordValue, std::int32_t customID, std::int32_t column,
+                             std::int32_t row, std::int32_t secondColumn, std::int32_t secondRow,
+                             const char* shipName, std::int32_t flags)
 {
     tShipRequest request;
     request.mInit();
@@ -164,24 +165,25 @@ bool tTeamInfo::mRequestShip(const std::type_info& classType, const char* design
     request.fFlags = flags;
     request.fRecordValue = recordValue;
     request.fMaxHullClass = kNoClassType;
-    return mSubmitRequest(classType, request, startSlot, customID, column, row, secondColumn, secondRow, kTeamRace);
+    return mSubmitRequest(classType, request, startSlot, customID, column, row, secondColumn, secondRow,
+                          kTeamRace);
 }
 
 void tTeamInfo::mRequestGeneratedShip(const std::type_info& classType, std::int32_t valueBudget,
-                                      std::int32_t minHullClass, std::int32_t maxHullClass, std::int32_t generation,
-                                      std::int32_t startSlot, std::int32_t customID, std::int32_t column,
-                                      std::int32_t row, std::int32_t secondColumn, std::int32_t secondRow,
-                                      const char* shipName, std::int32_t flags)
+                                      std::int32_t minHullClass, std::int32_t maxHullClass,
+                                      std::int32_t generation, std::int32_t startSlot, std::int32_t customID,
+                                      std::int32_t column, std::int32_t row, std::int32_t secondColumn,
+                                      std::int32_t secondRow, const char* shipName, std::int32_t flags)
 {
-    mRequestShips(classType, 1, valueBudget, minHullClass, maxHullClass, generation, startSlot, customID, column,
-                  row, secondColumn, secondRow, shipName, flags, kTeamRace);
+    mRequestShips(classType, 1, valueBudget, minHullClass, maxHullClass, generation, startSlot, customID,
+                  column, row, secondColumn, secondRow, shipName, flags, kTeamRace);
 }
 
 void tTeamInfo::mRequestShips(const std::type_info& classType, std::int32_t count, std::int32_t valueBudget,
                               std::int32_t minHullClass, std::int32_t maxHullClass, std::int32_t generation,
-                              std::int32_t startSlot, std::int32_t customID, std::int32_t column, std::int32_t row,
-                              std::int32_t secondColumn, std::int32_t secondRow, const char* shipName,
-                              std::int32_t flags, std::int32_t race)
+                              std::int32_t startSlot, std::int32_t customID, std::int32_t column,
+                              std::int32_t row, std::int32_t secondColumn, std::int32_t secondRow,
+                              const char* shipName, std::int32_t flags, std::int32_t race)
 {
     if (count >= kMaxGroupRequests) {
         return;
@@ -199,12 +201,14 @@ void tTeamInfo::mRequestShips(const std::type_info& classType, std::int32_t coun
         requests[i].fFlags = flags;
         requests[i].fRecordValue = 0;
     }
-    mSubmitRequests(classType, count, requests, startSlot, customID, column, row, secondColumn, secondRow, race);
+    mSubmitRequests(classType, count, requests, startSlot, customID, column, row, secondColumn, secondRow,
+                    race);
 }
 
 void tTeamInfo::mSubmitRequests(const std::type_info& classType, std::int32_t count, tShipRequest* requests,
-                                std::int32_t startSlot, std::int32_t customID, std::int32_t column, std::int32_t row,
-                                std::int32_t secondColumn, std::int32_t secondRow, std::int32_t race)
+                                std::int32_t startSlot, std::int32_t customID, std::int32_t column,
+                                std::int32_t row, std::int32_t secondColumn, std::int32_t secondRow,
+                                std::int32_t race)
 {
     if (!requests || count <= 0) {
         return;
@@ -215,7 +219,8 @@ void tTeamInfo::mSubmitRequests(const std::type_info& classType, std::int32_t co
     }
     tPlacementSpiral spiral;
     for (std::int32_t i = 0; i < count; ++i) {
-        mSubmitRequest(classType, requests[i], startSlot, customID, column, row, secondColumn, secondRow, race);
+        mSubmitRequest(classType, requests[i], startSlot, customID, column, row, secondColumn, secondRow,
+                       race);
         if (startSlot == kNoStartSlot) {
             spiral.mStep(column, row, secondColumn, secondRow);
         } else if (startSlot < kLastStartSlot) {
@@ -301,7 +306,8 @@ bool tTeamInfo::mAddShip(tShipRequest& request)
         return false;
     }
     ship->mInit(fTeamIndex, fRace, request.fScriptID, request.fStartSlot, request.fCustomID, request.fName,
-                request.fStartColumn, request.fStartRow, request.fSecondColumn, request.fSecondRow, request.fFlags);
+                request.fStartColumn, request.fStartRow, request.fSecondColumn, request.fSecondRow,
+                request.fFlags);
     fShipList.push_back(ship);
     ship->mSetHullClass(request.fHullClass);
     ship->mSetBPV(request.fValue);
@@ -518,8 +524,9 @@ std::vector<tHailEntry>* tTeamInfo::mHailEntries(std::int32_t level, std::int32_
     return found == fHailMenu.end() ? nullptr : &found->second;
 }
 
-void tTeamInfo::mAddHailEntry(std::int32_t level, std::int32_t nextLevel, std::int32_t ship, std::int32_t option,
-                              std::int32_t reply, std::int32_t secondReply, std::int32_t displayParameter)
+void tTeamInfo::mAddHailEntry(std::int32_t level, std::int32_t nextLevel, std::int32_t ship,
+                              std::int32_t option, std::int32_t reply, std::int32_t secondReply,
+                              std::int32_t displayParameter)
 {
     if (level < 0 || level >= kHailLevels) {
         return;
@@ -615,11 +622,12 @@ tShipInfo* tTeamInfo::mGetShipAt(std::int32_t n) const
     return index < fShipList.size() ? fShipList[index] : nullptr;
 }
 
-void tTeamInfo::mRequestShipOfClass(const std::type_info& classType, std::int32_t valueBudget, std::int32_t hullClass,
-                                    std::int32_t generation, std::int32_t startSlot, std::int32_t customID,
-                                    std::int32_t column, std::int32_t row, std::int32_t secondColumn,
-                                    std::int32_t secondRow, const char* shipName, std::int32_t flags, std::int32_t race)
+void tTeamInfo::mRequestShipOfClass(const std::type_info& classType, std::int32_t valueBudget,
+                                    std::int32_t hullClass, std::int32_t generation, std::int32_t startSlot,
+                                    std::int32_t customID, std::int32_t column, std::int32_t row,
+                                    std::int32_t secondColumn, std::int32_t secondRow, const char* shipName,
+                                    std::int32_t flags, std::int32_t race)
 {
-    mRequestShips(classType, 1, valueBudget, hullClass, hullClass, generation, startSlot, customID, column, row,
-                  secondColumn, secondRow, shipName, flags, race);
+    mRequestShips(classType, 1, valueBudget, hullClass, hullClass, generation, startSlot, customID, column,
+                  row, secondColumn, secondRow, shipName, flags, race);
 }

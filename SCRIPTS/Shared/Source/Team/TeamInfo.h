@@ -59,8 +59,9 @@ public:
     virtual void mOnDebrief(std::int32_t /*level*/) {}
     // The hail menu. An entry for a ship at a level (0..63; others are ignored) takes a slot for
     // the ship the first time (64 slots; a 65th ship's entries are dropped) and offers nothing yet.
-    virtual void mAddHailEntry(std::int32_t level, std::int32_t nextLevel, std::int32_t ship, std::int32_t option,
-                               std::int32_t reply, std::int32_t secondReply, std::int32_t displayParameter);
+    virtual void mAddHailEntry(std::int32_t level, std::int32_t nextLevel, std::int32_t ship,
+                               std::int32_t option, std::int32_t reply, std::int32_t secondReply,
+                               std::int32_t displayParameter);
     // Withdraws the options of the ship's current level, offers those of the new one and posts
     // kEvCode200000 for the level left and the level entered.
     virtual void mSetHailLevel(std::int32_t ship, std::int32_t level, std::int32_t value);
@@ -95,19 +96,20 @@ public:
     // One named ship of that class; true when the host created it and the script object exists.
     bool mRequestShip(const std::type_info& classType, const char* designName, std::int32_t startSlot,
                       std::int32_t recordValue, std::int32_t customID, std::int32_t column, std::int32_t row,
-                      std::int32_t secondColumn, std::int32_t secondRow, const char* shipName, std::int32_t flags);
+                      std::int32_t secondColumn, std::int32_t secondRow, const char* shipName,
+                      std::int32_t flags);
     // One ship the host chooses within the hull-class window and value budget.
-    void mRequestGeneratedShip(const std::type_info& classType, std::int32_t valueBudget, std::int32_t minHullClass,
-                               std::int32_t maxHullClass, std::int32_t generation, std::int32_t startSlot,
-                               std::int32_t customID, std::int32_t column, std::int32_t row,
-                               std::int32_t secondColumn, std::int32_t secondRow, const char* shipName,
-                               std::int32_t flags);
+    void mRequestGeneratedShip(const std::type_info& classType, std::int32_t valueBudget,
+                               std::int32_t minHullClass, std::int32_t maxHullClass, std::int32_t generation,
+                               std::int32_t startSlot, std::int32_t customID, std::int32_t column,
+                               std::int32_t row, std::int32_t secondColumn, std::int32_t secondRow,
+                               const char* shipName, std::int32_t flags);
     // Up to 11 generated ships placed as one group (12 or more: none).
     void mRequestShips(const std::type_info& classType, std::int32_t count, std::int32_t valueBudget,
                        std::int32_t minHullClass, std::int32_t maxHullClass, std::int32_t generation,
                        std::int32_t startSlot, std::int32_t customID, std::int32_t column, std::int32_t row,
-                       std::int32_t secondColumn, std::int32_t secondRow, const char* shipName, std::int32_t flags,
-                       std::int32_t race);
+                       std::int32_t secondColumn, std::int32_t secondRow, const char* shipName,
+                       std::int32_t flags, std::int32_t race);
     // Submits the first `count` prepared requests: with slot 20 around the cells on the placement
     // spiral, with another slot at that slot's map letters and on the following slots (up to 19).
     void mSubmitRequests(const std::type_info& classType, std::int32_t count, tShipRequest* requests,
@@ -116,8 +118,8 @@ public:
     // Completes one request (team, cells, script identifier, class, group) and hands it to mAddShip;
     // the team's next script identifier advances when the ship was created.
     bool mSubmitRequest(const std::type_info& classType, tShipRequest& request, std::int32_t startSlot,
-                        std::int32_t customID, std::int32_t column, std::int32_t row, std::int32_t secondColumn,
-                        std::int32_t secondRow, std::int32_t race);
+                        std::int32_t customID, std::int32_t column, std::int32_t row,
+                        std::int32_t secondColumn, std::int32_t secondRow, std::int32_t race);
     // The formation group of a request for a start slot: the first ship of a slot that asks for one
     // gets group 0x90, the next 0x10 to 0x70 and then 0 in turn.
     void mAssignGroup(std::int32_t& flags, std::int32_t startSlot) const;
@@ -141,10 +143,11 @@ public:
     tShipInfo* mGetShipAt(std::int32_t n) const;
     // One generated ship of exactly that hull class (mRequestShips with count 1); race kTeamRace
     // for the team's own.
-    void mRequestShipOfClass(const std::type_info& classType, std::int32_t valueBudget, std::int32_t hullClass,
-                             std::int32_t generation, std::int32_t startSlot, std::int32_t customID,
-                             std::int32_t column, std::int32_t row, std::int32_t secondColumn, std::int32_t secondRow,
-                             const char* shipName, std::int32_t flags, std::int32_t race);
+    void mRequestShipOfClass(const std::type_info& classType, std::int32_t valueBudget,
+                             std::int32_t hullClass, std::int32_t generation, std::int32_t startSlot,
+                             std::int32_t customID, std::int32_t column, std::int32_t row,
+                             std::int32_t secondColumn, std::int32_t secondRow, const char* shipName,
+                             std::int32_t flags, std::int32_t race);
     std::int32_t mGetTotalBPV() const { return fTotalBPV; }
     // Ship values come from the host: the total saturates at the int32 range instead of overflowing.
     void mAddBPV(std::int32_t value);
@@ -182,8 +185,8 @@ protected:
     std::uint8_t fLeft = 0;
     tTeamResult fResult;
     std::int32_t fHailLevels[kHailLevels];
-    std::map<std::int32_t, std::vector<tHailEntry>> fHailMenu;   // by level * kHailSlots + slot
-    std::int32_t fHailShips[kHailSlots] = {};                     // 0: a free slot
+    std::map<std::int32_t, std::vector<tHailEntry>> fHailMenu;  // by level * kHailSlots + slot
+    std::int32_t fHailShips[kHailSlots] = {};                   // 0: a free slot
     std::int32_t fTeamIndex = -1;
     std::int32_t fSide = -1;
     std::int32_t fRace = -1;

@@ -45,7 +45,7 @@ constexpr std::int32_t kTeamTextResult = 2;
 // An end reason with this bit counts as a win when its team rates level 0 or 1.
 constexpr std::int32_t kEndWinIfRatedWell = 0x100;
 
-} // namespace
+}  // namespace
 
 tTeamRoster::tTeamRoster(tScript* mission) : fMission(mission)
 {
@@ -82,7 +82,7 @@ tTeamInfo* tTeamRoster::mCreateTeam(std::int32_t index, std::int32_t side, std::
     }
     tScriptEvent created_event;
     created_event.fCode = kEvTeamCreated;
-    created_event.fA[0] = team ? index : -1;   // the team, by its slot
+    created_event.fA[0] = team ? index : -1;  // the team, by its slot
     tActorRegistry::mPost(created_event);
     return team;
 }
@@ -101,7 +101,7 @@ void tTeamRoster::mReleaseVictory(tTeamInfo* team)
     team->mSetVictory(nullptr);
     for (const tTeamInfo* other : fTeams) {
         if (other && other->mGetVictory() == victory) {
-            return;   // still another team's condition
+            return;  // still another team's condition
         }
     }
     if (!tActorRegistry::mUnregisterActor(victory)) {
@@ -183,13 +183,13 @@ std::int32_t tTeamRoster::mRandom(std::int32_t lower, std::int32_t upper) const
 }
 
 void tTeamRoster::mShowText(std::int32_t team, std::int32_t textIndex, std::int32_t displayParameter,
-                           const tShipInfo* ship) const
+                            const tShipInfo* ship) const
 {
     mShowTextRaw(team, mMissionText(textIndex), displayParameter, ship);
 }
 
 void tTeamRoster::mShowTextRaw(std::int32_t team, const char* text, std::int32_t displayParameter,
-                              const tShipInfo* ship) const
+                               const tShipInfo* ship) const
 {
     const tTeamInfo* shown = mGetTeam(team);
     if (shown && shown->mIsHuman()) {
@@ -245,7 +245,8 @@ std::int32_t tTeamRoster::mIsVoicePlaying() const
     return message.fA[0];
 }
 
-void tTeamRoster::mSetHighlight(std::int32_t team, std::int32_t mode, std::int32_t column, std::int32_t row) const
+void tTeamRoster::mSetHighlight(std::int32_t team, std::int32_t mode, std::int32_t column,
+                                std::int32_t row) const
 {
     const tTeamInfo* highlighted = mGetTeam(team);
     if (!highlighted) {
@@ -274,8 +275,8 @@ std::int32_t tTeamRoster::mStanceNumber(char letter)
     return mLetterNumber(kStanceLetters, letter);
 }
 
-void tTeamRoster::mSetRelation(std::int32_t teamA, std::int32_t teamB, std::int32_t relation, std::int32_t stance,
-                               float weight, bool bothWays) const
+void tTeamRoster::mSetRelation(std::int32_t teamA, std::int32_t teamB, std::int32_t relation,
+                               std::int32_t stance, float weight, bool bothWays) const
 {
     if (!mIsTeamIndex(teamA) || !mIsTeamIndex(teamB) || !fTeams[teamA]) {
         return;
@@ -436,8 +437,9 @@ void tTeamRoster::mFinalReport(std::int32_t teamFilter, bool left, bool authorit
         } else {
             team->fLevel = victory->mGetResult(i);
             if ((team->fEndReason & kEndWinIfRatedWell) != 0 && team->fLevel <= 1) {
-                team->fEndReason = static_cast<std::int32_t>(
-                    (static_cast<std::uint32_t>(team->fEndReason) & 0x80000008u) | static_cast<std::uint32_t>(kEndWon));
+                team->fEndReason =
+                    static_cast<std::int32_t>((static_cast<std::uint32_t>(team->fEndReason) & 0x80000008u) |
+                                              static_cast<std::uint32_t>(kEndWon));
             }
         }
         team->mOnFinalReport(victory);

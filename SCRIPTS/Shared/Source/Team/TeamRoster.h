@@ -56,7 +56,8 @@ public:
     // when given, is named by its host identifier (else 0).
     void mShowText(std::int32_t team, std::int32_t textIndex, std::int32_t displayParameter,
                    const tShipInfo* ship) const;
-    void mShowTextRaw(std::int32_t team, const char* text, std::int32_t displayParameter, const tShipInfo* ship) const;
+    void mShowTextRaw(std::int32_t team, const char* text, std::int32_t displayParameter,
+                      const tShipInfo* ship) const;
     // A human team's standing text (kCmdTeamText), set and cleared.
     void mSetTeamText(std::int32_t team, std::int32_t textIndex) const;
     void mSetTeamTextRaw(std::int32_t team, const char* text) const;
@@ -74,8 +75,8 @@ public:
     static std::int32_t mStanceNumber(char letter);
     // Team a's view of team b, and with bothWays also b's of a when b exists; nothing when a or b
     // lies outside 0..19 or slot a is empty.
-    void mSetRelation(std::int32_t teamA, std::int32_t teamB, std::int32_t relation, std::int32_t stance, float weight,
-                      bool bothWays) const;
+    void mSetRelation(std::int32_t teamA, std::int32_t teamB, std::int32_t relation, std::int32_t stance,
+                      float weight, bool bothWays) const;
     // Team a's relation number toward team b; 0 for an index outside 0..19 or an empty slot.
     std::int32_t mGetRelation(std::int32_t teamA, std::int32_t teamB) const;
     // An n x n table of codes (row: the team whose view it is) for the teams of `indexes`: one
@@ -89,8 +90,8 @@ public:
     void mLoadRelationsBySide(const char* const* codes, std::int32_t n) const;
 
     // Later host services. Cells are 1-based here and travel 0-based.
-    std::int32_t mQueryGameInfo() const;    // a2 of the answer: the difficulty level
-    std::int32_t mQueryGameInfo0() const;   // a0 of the same answer
+    std::int32_t mQueryGameInfo() const;   // a2 of the answer: the difficulty level
+    std::int32_t mQueryGameInfo0() const;  // a0 of the same answer
     std::int32_t mQueryGameRequest40() const;
     void mSendCode20(std::int32_t value) const;
     void mSendVoice0(std::int32_t clip) const;

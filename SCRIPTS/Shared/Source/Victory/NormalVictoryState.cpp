@@ -22,7 +22,7 @@ void mAppend(tNormalVictoryState::tTeamList& list, std::int32_t team)
     }
 }
 
-} // namespace
+}  // namespace
 
 tNormalVictoryState::tNormalVictoryState(std::int32_t captureBonus, std::int32_t level0, std::int32_t level1,
                                          std::int32_t level2, std::int32_t level3, std::int32_t level4)

@@ -19,8 +19,8 @@ public:
         std::int32_t fCount = 0;
     };
 
-    tNormalVictoryState(std::int32_t captureBonus, std::int32_t level0, std::int32_t level1, std::int32_t level2,
-                        std::int32_t level3, std::int32_t level4);
+    tNormalVictoryState(std::int32_t captureBonus, std::int32_t level0, std::int32_t level1,
+                        std::int32_t level2, std::int32_t level3, std::int32_t level4);
 
     // Every loss, and a team leaving, may end the battle for this state's team.
     void mOnShipDestroyed(tShipInfo* ship) override;

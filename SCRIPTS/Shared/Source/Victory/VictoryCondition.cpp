@@ -63,7 +63,8 @@ std::int32_t tVictoryCondition::mGetSpecialValue(std::int32_t level)
     return fVictoryState ? fVictoryState->mGetSpecialValue(level) : 0;
 }
 
-void tVictoryCondition::mSetDefaultRules(std::int32_t ownTeam, std::int32_t enemyTeam, std::int32_t captureBonus,
+void tVictoryCondition::mSetDefaultRules(std::int32_t ownTeam, std::int32_t enemyTeam,
+                                         std::int32_t captureBonus,
                                          const std::int32_t (&levelValues)[kLevels])
 {
     fOwnTeamIndex = ownTeam;

@@ -1,8 +1,8 @@
 // tVictoryState: level values, bonus and the value of a team that left.
 #include "Victory/VictoryState.h"
 
-tVictoryState::tVictoryState(std::int32_t level0, std::int32_t level1, std::int32_t level2, std::int32_t level3,
-                             std::int32_t level4, std::int32_t leftValue)
+tVictoryState::tVictoryState(std::int32_t level0, std::int32_t level1, std::int32_t level2,
+                             std::int32_t level3, std::int32_t level4, std::int32_t leftValue)
     : fLeftValue(leftValue)
 {
     if (level0 >= 0) {

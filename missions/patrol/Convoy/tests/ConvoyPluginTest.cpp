@@ -43,7 +43,8 @@ std::string mBlockValue(const std::string& report, const std::string& name, cons
 
 bool mIsNoAddress(const std::string& address)
 {
-    return address.size() > 2 && address.rfind("0x", 0) == 0 && address.find_first_not_of('0', 2) == std::string::npos;
+    return address.size() > 2 && address.rfind("0x", 0) == 0 &&
+           address.find_first_not_of('0', 2) == std::string::npos;
 }
 
 // The bonus of every result message the team received, in order.
@@ -51,8 +52,8 @@ std::vector<std::int32_t> mReportedBonuses(const tPlayed& played, std::int32_t t
 {
     std::vector<std::int32_t> bonuses;
     for (const nHost::tEntry& entry : played.fEntries) {
-        if (entry.fKind == eEntryKind::kCmd && entry.fMessage.fCode == kCmdTeamText && entry.fMessage.fTeam == team &&
-            entry.fMessage.fA[0] == 2) {
+        if (entry.fKind == eEntryKind::kCmd && entry.fMessage.fCode == kCmdTeamText &&
+            entry.fMessage.fTeam == team && entry.fMessage.fA[0] == 2) {
             bonuses.push_back(entry.fMessage.fA[4]);
         }
     }
@@ -64,7 +65,7 @@ std::string mScenarioText(const std::string& name)
     return mReadText(std::string(CAMPAIGN_SCENARIO_DIR) + "/" + name);
 }
 
-} // namespace
+}  // namespace
 
 TEST(ConvoyDescribe, TheSpecRecordHoldsTheRaidsValues)
 {
@@ -97,9 +98,10 @@ TEST(ConvoyDescribe, TheSpecRecordHoldsTheRaidsValues)
         float fExtra;
         std::int32_t fRaceMask, fSideMask;
         const char* fTitle;
-        const char* fBriefingSays;   // none: no briefing of its own
+        const char* fBriefingSays;  // none: no briefing of its own
     } teams[] = {
-        {"Attacker1 Team", 2, 0.0f, 0xFFFF, 0x60000, "Convoy Raid", "SECONDARY OBJECTIVE: Destroy all escorts"},
+        {"Attacker1 Team", 2, 0.0f, 0xFFFF, 0x60000, "Convoy Raid",
+         "SECONDARY OBJECTIVE: Destroy all escorts"},
         {"Defender1 Team", 3, 1.0f, 0xFFFF, 0x20000, "Convoy Escort", "has sent a\ndistress signal"},
         {"Attacker2 Team", 1, 1.0f, 0xFFFF, 0x40000, "Assist in Convoy Raid", "We are to join the raid"},
         {"Defender2 Team", 1, 1.0f, 0xFFFF, 0x20000, "Assist in Convoy Escort", "We are to join the escort"},
@@ -155,7 +157,8 @@ TEST(ConvoyDescribe, TheSpecRecordHoldsTheRaidsValues)
 
 TEST(ConvoyReport, AShipBlockNamesTheShipUntilItIsDestroyed)
 {
-    const tPlayed played = mPlay("Sortie03", mScenarioFile("raid-attackers.scn"), 1, "convoy-pointers", kReport);
+    const tPlayed played =
+        mPlay("Sortie03", mScenarioFile("raid-attackers.scn"), 1, "convoy-pointers", kReport);
     ASSERT_EQ(played.fOutcome, tBattle::eOutcome::kEnded);
     EXPECT_NE(played.fReport.find("Total number of freighters : 4\n\nNumber of freighters survived : 1\n\n"),
               std::string::npos);
@@ -180,8 +183,8 @@ TEST(ConvoyResult, ThePlayersOfTheConvoysOwnTeamsGetTheResultOfTheDefendingSide)
         {"raid-defenders.scn", 5, 8, {"Draw.\n", "PRIMARY OBJ.:   Complete", "SECONDARY OBJ.: Complete"}},
     };
     for (const tCase& c : cases) {
-        const tPlayed played = mPlay("Sortie03", mScenarioFile(c.fScenario), 1, std::string("convoy-") + c.fScenario,
-                                     kReport);
+        const tPlayed played =
+            mPlay("Sortie03", mScenarioFile(c.fScenario), 1, std::string("convoy-") + c.fScenario, kReport);
         EXPECT_EQ(played.fOutcome, tBattle::eOutcome::kEnded) << c.fScenario;
         const nHost::tTeamOutcome& outcome = played.fOutcomes.at(c.fTeam);
         EXPECT_TRUE(outcome.fHasResult) << c.fScenario;
@@ -201,8 +204,9 @@ TEST(ConvoyBonus, EverySideReportsTheBonusOfOneScoring)
     // team once; a side without authority reports it every time, always with the same bonus.
     const tPlayed authoritative =
         mPlay("Sortie03", mScenarioFile("raid-attackers.scn"), 1, "convoy-bonus-authority", kReport);
-    const tPlayed other = mPlay("Sortie03", mScenario(mScenarioText("raid-attackers.scn") + "authority no\nat 1 start\n"),
-                                1, "convoy-bonus-other", kReport);
+    const tPlayed other =
+        mPlay("Sortie03", mScenario(mScenarioText("raid-attackers.scn") + "authority no\nat 1 start\n"), 1,
+              "convoy-bonus-other", kReport);
     const std::vector<std::int32_t> first = mReportedBonuses(authoritative, 0);
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0], 940);
@@ -212,20 +216,21 @@ TEST(ConvoyBonus, EverySideReportsTheBonusOfOneScoring)
 TEST(ConvoyQShip, TheDisguisedWarshipTakesTheDesignOfTheFreightersRace)
 {
     struct tCase {
-        const char* fFreighterTeam;   // the team line of team 4, or none
+        const char* fFreighterTeam;  // the team line of team 4, or none
         const char* fDesign;
     };
     const tCase cases[] = {
         {"team 4 race 3 computer\n", "D-FQL"},
         {"team 4 race 9 computer\n", "V-FQL"},
-        {"", "V-FQL"},   // no freighter team at all
+        {"", "V-FQL"},  // no freighter team at all
     };
     for (const tCase& c : cases) {
-        const tPlayed played = mPlay("Sortie03",
-                                     mScenario(std::string("limit 5\nanswer random 50 50 20 20 20 20\n"
-                                                           "team 0 race 0 human\nteam 5 race 1 computer\n") +
-                                               c.fFreighterTeam + "ship 0 design \"Sabre Destroyer\" name \"Solo\"\n"),
-                                     1, std::string("convoy-qship-") + c.fDesign, kReport);
+        const tPlayed played =
+            mPlay("Sortie03",
+                  mScenario(std::string("limit 5\nanswer random 50 50 20 20 20 20\n"
+                                        "team 0 race 0 human\nteam 5 race 1 computer\n") +
+                            c.fFreighterTeam + "ship 0 design \"Sabre Destroyer\" name \"Solo\"\n"),
+                  1, std::string("convoy-qship-") + c.fDesign, kReport);
         std::string design = "(none)";
         for (const nHost::tEntry* created : played.mFind(eEntryKind::kCreate, "CreateShip")) {
             if (created->mNumber("team") == 5) {
@@ -318,7 +323,8 @@ TEST(ConvoyDefaultBattle, EndsWithEveryHumanTeamReported)
     scenario.fDefaultTeams = true;
     scenario.fRandomEvents = true;
     for (std::uint32_t seed : {1u, 2u, 3u}) {
-        const tPlayed played = mPlay("Sortie03", scenario, seed, "convoy-default-" + std::to_string(seed), kReport);
+        const tPlayed played =
+            mPlay("Sortie03", scenario, seed, "convoy-default-" + std::to_string(seed), kReport);
         EXPECT_EQ(played.fOutcome, tBattle::eOutcome::kEnded) << "seed " << seed;
         EXPECT_FALSE(played.mFind(eEntryKind::kCmd, "kCmdAllReported").empty()) << "seed " << seed;
     }

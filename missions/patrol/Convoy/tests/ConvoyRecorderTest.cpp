@@ -45,7 +45,7 @@ TEST(ConvoyRecorder, CapturedShipsCountForNobodyUntilTakenBack)
     freighter->mSetOwnerTeam(0);
     EXPECT_TRUE(battle.fRecorder.mRecordStatus(freighter, tShipStatistics::kCaptured));
     EXPECT_EQ(battle.mRecord(freighter)->mGetStatus(), tShipStatistics::kCaptured);
-    EXPECT_TRUE(battle.fRecorder.mCountSides());   // the defenders have nothing in play
+    EXPECT_TRUE(battle.fRecorder.mCountSides());  // the defenders have nothing in play
     EXPECT_EQ(battle.fRecorder.mGetShipsRemaining(0), 1);
     EXPECT_EQ(battle.fRecorder.mGetShipsRemaining(4), 0);
     freighter->mSetOwnerTeam(4);
@@ -77,10 +77,9 @@ TEST(ConvoyRecorder, ObjectivesFromTheFreighters)
         bool fAttackersPrimary, fDefendersPrimary;
     };
     const tCase cases[] = {
-        {2, 0, 2, false, false},   // exactly half: neither
-        {3, 0, 1, true, false},
-        {1, 1, 2, false, true},    // a disengaged freighter survives
-        {0, 0, 0, false, false},   // no freighter at all
+        {2, 0, 2, false, false},                          // exactly half: neither
+        {3, 0, 1, true, false},  {1, 1, 2, false, true},  // a disengaged freighter survives
+        {0, 0, 0, false, false},                          // no freighter at all
         {4, 0, 0, true, false},
     };
     for (const tCase& c : cases) {
@@ -155,28 +154,30 @@ TEST(ConvoyRecorder, ReportOfABattleNeverDecided)
     std::ostringstream out;
     battle.fRecorder.mWriteReport(out);
     const std::string text = out.str();
-    const std::string head =
-        "Mission Statistics for Sortie03.\n\n"
-        "Total number of freighters : 0\n\n"
-        "Number of freighters survived : 0\n\n"
-        "Side number 0 : \n"
-        "  Teams left - 0 \n"
-        "  Primary objective:    Failed\n"
-        "  Secondary objective:  Failed\n"
-        "Side number 1 : \n"
-        "  Teams left - 0 \n"
-        "  Primary objective:    Failed\n"
-        "  Secondary objective:  Failed\n"
-        "\nSTATS FOR EACH TEAM: \n"
-        "Team 0 : \n"
-        "  Ships left : 0\n"
-        "  Bonus prestige awarded: 0\n";
+    const std::string head = "Mission Statistics for Sortie03.\n\n"
+                             "Total number of freighters : 0\n\n"
+                             "Number of freighters survived : 0\n\n"
+                             "Side number 0 : \n"
+                             "  Teams left - 0 \n"
+                             "  Primary objective:    Failed\n"
+                             "  Secondary objective:  Failed\n"
+                             "Side number 1 : \n"
+                             "  Teams left - 0 \n"
+                             "  Primary objective:    Failed\n"
+                             "  Secondary objective:  Failed\n"
+                             "\nSTATS FOR EACH TEAM: \n"
+                             "Team 0 : \n"
+                             "  Ships left : 0\n"
+                             "  Bonus prestige awarded: 0\n";
     EXPECT_EQ(text.substr(0, head.size()), head);
-    EXPECT_NE(text.find("Team 19 : \n  Ships left : 0\n  Bonus prestige awarded: 0\n\n\nSTATS FOR EACH SHIP\n\n"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find("Team 19 : \n  Ships left : 0\n  Bonus prestige awarded: 0\n\n\nSTATS FOR EACH SHIP\n\n"),
+        std::string::npos);
     const std::string none = ReportAddress(nullptr);
     const std::string block = "Stats for this ship:\n"
-                              "  Ship pointer: " + ReportAddress(ship) + "\n"
+                              "  Ship pointer: " +
+                              ReportAddress(ship) +
+                              "\n"
                               "  Race: Velmari\n"
                               "  Ship class: Freighter\n"
                               "  Class name: \n"
@@ -187,12 +188,18 @@ TEST(ConvoyRecorder, ReportOfABattleNeverDecided)
                               "  BPV: 45\n"
                               "  Team ID: kFreighterTeam\n"
                               "  Original team ID: kFreighterTeam\n"
-                              "  Team pointer: " + none + "\n"
+                              "  Team pointer: " +
+                              none +
+                              "\n"
                               "  Human controlled: False\n"
                               "  Ship status: Created\n"
                               "  Internals taken: No\n"
-                              "  Next ship pointer: " + none + "\n"
-                              "  Previous ship pointer: " + none + "\n"
+                              "  Next ship pointer: " +
+                              none +
+                              "\n"
+                              "  Previous ship pointer: " +
+                              none +
+                              "\n"
                               "  Bonus Prestige worth: 0\n"
                               "\n"
                               "End of results\n";
@@ -246,4 +253,4 @@ TEST(ConvoyRecorder, ANewBattleForgetsThePreviousShips)
     EXPECT_FALSE(battle.fRecorder.mCountSides() && battle.fRecorder.mGetTeamsLeft(0) != 0);
 }
 
-} // namespace
+}  // namespace

@@ -89,8 +89,8 @@ TEST_F(BattleRecords, IdentifiersOutsideTheOwnTeamsSlotsHaveNoSlot)
 {
     const struct {
         std::int32_t fTeam, fID, fSlot;
-    } cases[] = {{0, 0, 0}, {0, 5, 5}, {0, 6, kNoSlot}, {1, 6, 6}, {5, 35, 35}, {5, 36, kNoSlot},
-                 {2, -1, kNoSlot}, {7, 42, kNoSlot}, {3, 12, kNoSlot}};
+    } cases[] = {{0, 0, 0},        {0, 5, 5},        {0, 6, kNoSlot},  {1, 6, 6},       {5, 35, 35},
+                 {5, 36, kNoSlot}, {2, -1, kNoSlot}, {7, 42, kNoSlot}, {3, 12, kNoSlot}};
     for (const auto& c : cases) {
         tShipInfo& ship = mShip(c.fTeam, c.fID, 50);
         EXPECT_EQ(tBattleRecords::mSlotOf(&ship), c.fSlot) << c.fTeam << "/" << c.fID;
@@ -148,7 +148,7 @@ TEST_F(BattleRecords, LossesMoveTheStatusAsTheTransitionsAllow)
     ship.mSetOwnerTeam(3);
     const std::int32_t queries = gDamageQueries;
     fRecords.mRecordCaptured(&ship);
-    EXPECT_EQ(gDamageQueries, queries);   // a capture reads no damage
+    EXPECT_EQ(gDamageQueries, queries);  // a capture reads no damage
     EXPECT_EQ(fRecords.fShipStatus[1], kShipCaptured);
     EXPECT_EQ(fRecords.fEndOwner[1], 3);
 
@@ -182,7 +182,7 @@ TEST_F(BattleRecords, StrongestShipIsTheHighestValueNotYetLostLowestSlotOnATie)
     fRecords.fShipStatus[18] = kShipCaptured;
     fRecords.fBPV[18] = 300;
     fRecords.fShipStatus[19] = kShipCreated;
-    fRecords.fBPV[19] = 0;   // a value of 0 is never chosen
+    fRecords.fBPV[19] = 0;  // a value of 0 is never chosen
     fRecords.mFindStrongest();
     EXPECT_EQ(fRecords.mGetPlayerSideStrongest(), 6);
     EXPECT_EQ(fRecords.mGetEnemySideStrongest(), kNoSlot);
@@ -205,7 +205,7 @@ void mFill(tBattleRecords& records, std::int32_t slot, std::int32_t startOwner, 
 
 TEST_F(BattleRecords, ScoreWeighsLossesByTheSidesTotals)
 {
-    EXPECT_EQ(fRecords.mScoreTeam(0), 0);   // nothing recorded
+    EXPECT_EQ(fRecords.mScoreTeam(0), 0);  // nothing recorded
     EXPECT_EQ(fRecords.mGetMedals(0), 0);
 
     mFill(fRecords, 0, 0, 100, kShipDestroyed);
@@ -218,16 +218,16 @@ TEST_F(BattleRecords, ScoreWeighsLossesByTheSidesTotals)
     EXPECT_EQ(fRecords.mScoreTeam(3), -133);
     EXPECT_EQ(fRecords.mGetMedals(3), 0);
     // Team 1 shares team 0's side: half the loss of a destroyed ship, 0.75 of a captured one.
-    EXPECT_EQ(fRecords.mScoreTeam(1), 1039);   // trunc(-41.67) = -41, then + 1080
-    EXPECT_EQ(fRecords.mScoreTeam(6), 0);      // no such team: nothing scored
+    EXPECT_EQ(fRecords.mScoreTeam(1), 1039);  // trunc(-41.67) = -41, then + 1080
+    EXPECT_EQ(fRecords.mScoreTeam(6), 0);     // no such team: nothing scored
 }
 
 TEST_F(BattleRecords, ScoreUsesFactorsOfOneWhenASideHasNoValue)
 {
     mFill(fRecords, 0, 0, 80, kShipDestroyed);
     EXPECT_EQ(fRecords.mScoreTeam(0), -80);
-    mFill(fRecords, 1, 0, 40, kShipDisengaged);   // -10
-    mFill(fRecords, 2, 0, 50, kShipCreated);      // weighs nothing
+    mFill(fRecords, 1, 0, 40, kShipDisengaged);  // -10
+    mFill(fRecords, 2, 0, 50, kShipCreated);     // weighs nothing
     EXPECT_EQ(fRecords.mScoreTeam(0), -90);
 }
 
@@ -261,10 +261,16 @@ TEST_F(BattleRecords, ScoreTruncatesAfterEverySlot)
         std::int32_t fExpected;
     } cases[] = {
         {{{0, 0, 40, kShipCreated}, {18, 3, 10, kShipCreated}, {19, 3, 10, kShipInternalTaken}}, 0},
-        {{{0, 0, 10, kShipDisengaged}, {1, 0, 30, kShipCreated}, {18, 3, 10, kShipCreated},
-          {19, 3, 10, kShipInternalTaken}}, 4},
-        {{{0, 0, 40, kShipCreated}, {18, 3, 6, kShipDestroyed}, {19, 3, 10, kShipInternalTaken},
-          {20, 3, 4, kShipCreated}}, -3},
+        {{{0, 0, 10, kShipDisengaged},
+          {1, 0, 30, kShipCreated},
+          {18, 3, 10, kShipCreated},
+          {19, 3, 10, kShipInternalTaken}},
+         4},
+        {{{0, 0, 40, kShipCreated},
+          {18, 3, 6, kShipDestroyed},
+          {19, 3, 10, kShipInternalTaken},
+          {20, 3, 4, kShipCreated}},
+         -3},
     };
     for (const auto& c : cases) {
         fRecords.mReset();
@@ -281,12 +287,12 @@ TEST_F(BattleRecords, MedalsComeFromHumanControlledLossesOfTheOtherSide)
 {
     mFill(fRecords, 18, 3, 100, kShipInternalTaken, true);
     mFill(fRecords, 19, 3, 100, kShipDestroyed);
-    mFill(fRecords, 20, 3, 100, kShipCreated, true);   // weighs nothing but hands on the maximum
+    mFill(fRecords, 20, 3, 100, kShipCreated, true);  // weighs nothing but hands on the maximum
     fRecords.mScoreTeam(0);
     EXPECT_EQ(fRecords.mGetMedals(0), kMedalInternal | kMedalDestroyed);
     EXPECT_EQ(fRecords.mGetMedals(1), 0);
     fRecords.mAddMedals(1, kMedalCaptured);
-    fRecords.mAddMedals(9, kMedalCaptured);   // no such team: ignored
+    fRecords.mAddMedals(9, kMedalCaptured);  // no such team: ignored
     EXPECT_EQ(fRecords.mGetMedals(1), kMedalCaptured);
     EXPECT_EQ(fRecords.mGetMedals(9), 0);
 }
@@ -342,8 +348,9 @@ TEST_F(BattleRecords, LogOfAnEmptyTableHasEveryBlockWithInitialValues)
     };
     EXPECT_EQ(slot36, expected);
     const std::vector<std::string> team5(lines.end() - 3, lines.end());
-    EXPECT_EQ(team5, (std::vector<std::string>{"Team Record:\tkEnemyAlly2Team", "\tBonus Prestige Awarded:\t\t0",
-                                               "\tMedals Awarded:\t\t\t\t0"}));
+    EXPECT_EQ(team5,
+              (std::vector<std::string>{"Team Record:\tkEnemyAlly2Team", "\tBonus Prestige Awarded:\t\t0",
+                                        "\tMedals Awarded:\t\t\t\t0"}));
     EXPECT_EQ(lines[999], "Team Record:\tkPlayerTeam");
 }
 
@@ -359,7 +366,7 @@ TEST_F(BattleRecords, LogWritesNamesNumbersAndFloatsOfARecordedSlot)
     fRecords.fMaxSmall_Mines[35] = -4;
     fRecords.fBonusPrestige[3] = -133;
     fRecords.fMedals[3] = 288;
-    fRecords.fShipStatus[0] = 3;   // not one of the statuses the table stores
+    fRecords.fShipStatus[0] = 3;  // not one of the statuses the table stores
     fRecords.fHullClass[0] = 17;
     std::ostringstream out;
     fRecords.mWriteLog(out);
@@ -385,7 +392,8 @@ TEST_F(BattleRecords, LogWritesNamesNumbersAndFloatsOfARecordedSlot)
     const struct {
         float fValue;
         const char* fText;
-    } floats[] = {{0.0f, "0"}, {12.5f, "12.5"}, {100.0f, "100"}, {33.333333f, "33.3333"},
+    } floats[] = {{0.0f, "0"},         {12.5f, "12.5"},
+                  {100.0f, "100"},     {33.333333f, "33.3333"},
                   {0.0001f, "0.0001"}, {1234567.0f, "1.23457e+06"}};
     for (const auto& f : floats) {
         fRecords.fEndDamagePercent[1] = f.fValue;
@@ -412,4 +420,4 @@ TEST_F(BattleRecords, LogFileIsReplacedAndAnUnwritablePathIsNoError)
     EXPECT_FALSE(fRecords.mWriteLogFile("no-such-folder/PicketMission log.txt"));
 }
 
-} // namespace
+}  // namespace

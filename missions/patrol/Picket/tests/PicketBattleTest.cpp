@@ -57,7 +57,10 @@ protected:
         std::int64_t fTeam;
         std::string fText;
         std::int64_t fParam;
-        bool operator==(const tShown& o) const { return fTeam == o.fTeam && fText == o.fText && fParam == o.fParam; }
+        bool operator==(const tShown& o) const
+        {
+            return fTeam == o.fTeam && fText == o.fText && fParam == o.fParam;
+        }
     };
     std::vector<tShown> mShown(std::size_t mark) const
     {
@@ -126,7 +129,7 @@ TEST_F(PicketBattle, EnemySideDestroyedEndsEveryTeamWithItsReport)
 
     EXPECT_EQ(fBattle.mShipEvent(kEvShipDestroyed, 18), 1);
     fBattle.fSession.mAdvance(6.0);
-    EXPECT_TRUE(fBattle.fSession.mOutcomes().empty());   // one enemy ship is left
+    EXPECT_TRUE(fBattle.fSession.mOutcomes().empty());  // one enemy ship is left
     const std::size_t lastLoss = fBattle.mMark();
     EXPECT_EQ(fBattle.mShipEvent(kEvShipDestroyed, 19), 1);
     fBattle.fSession.mAdvance(3.0);
@@ -148,7 +151,7 @@ TEST_F(PicketBattle, EnemySideDestroyedEndsEveryTeamWithItsReport)
     EXPECT_EQ(player.fFinalValue, 300);
     ASSERT_TRUE(outcomes.count(3));
     const nHost::tTeamOutcome& enemy = outcomes.at(3);
-    EXPECT_FALSE(enemy.fHasResult);   // a computer team gets the final message only
+    EXPECT_FALSE(enemy.fHasResult);  // a computer team gets the final message only
     EXPECT_TRUE(enemy.fHasFinal);
     EXPECT_EQ(enemy.fFinalLevel, 3);
     EXPECT_EQ(enemy.fFinalValue, -150);
@@ -196,7 +199,8 @@ TEST(PicketVariantBattle, VictoryIsWorthTheDeliverablesPrestige)
 {
     tPicketBattle battle;
     ASSERT_TRUE(battle.mLoad("Picket08_XR"));
-    battle.mSetUp({{0, 0, true, {kCruiser}}, {2, 0, false, {kAnyShip}}, {3, 1, false, {kAnyShip}}}, {100, 100});
+    battle.mSetUp({{0, 0, true, {kCruiser}}, {2, 0, false, {kAnyShip}}, {3, 1, false, {kAnyShip}}},
+                  {100, 100});
     battle.mShipEvent(kEvShipDestroyed, 18);
     battle.fSession.mAdvance(6.0);
     const auto& outcomes = battle.fSession.mOutcomes();
@@ -225,7 +229,8 @@ TEST_F(PicketBattle, BothSidesEmptyMeansThePlayerSideLoses)
 // full small mines, never marines. The first non-zero count fills the start column.
 TEST_F(PicketBattle, StoresReportsFillTheRecordsAndStockComputerShips)
 {
-    fBattle.mSetUp({{0, 0, true, {kCruiser}}, {3, 1, false, {kAnyShip}}, {4, 2, false, {kAnyShip}}}, {100, 100});
+    fBattle.mSetUp({{0, 0, true, {kCruiser}}, {3, 1, false, {kAnyShip}}, {4, 2, false, {kAnyShip}}},
+                   {100, 100});
     struct tStores {
         std::int32_t fA0, fA1, fA2, fA3, fA4;
         bool operator==(const tStores& o) const
@@ -237,36 +242,38 @@ TEST_F(PicketBattle, StoresReportsFillTheRecordsAndStockComputerShips)
         std::vector<tStores> sent;
         for (const tEntry* entry : mCommands(mark, kCmdShipStores)) {
             const auto& a = entry->fMessage.fA;
-            sent.push_back({a[0], a[1], a[2], a[0] == 1 && a[1] == 3 ? 0 : a[3], a[0] == 1 && a[1] == 3 ? 0 : a[4]});
+            sent.push_back(
+                {a[0], a[1], a[2], a[0] == 1 && a[1] == 3 ? 0 : a[3], a[0] == 1 && a[1] == 3 ? 0 : a[4]});
         }
         return sent;
     };
     const tStores query{1, 3, 2, 0, 0};
     std::size_t mark = fBattle.mMark();
-    fBattle.mShipEvent(kEvStoresReport, 18, 2, 2, 9, 5);   // spare parts: maximum 5
+    fBattle.mShipEvent(kEvStoresReport, 18, 2, 2, 9, 5);  // spare parts: maximum 5
     EXPECT_EQ(stores(mark), (std::vector<tStores>{query, query, {1, 2, 2, 9, 20}, query, {1, 2, 2, 9, 20}}));
     mark = fBattle.mMark();
-    fBattle.mShipEvent(kEvStoresReport, 18, 2, 3, 9, 4);   // marines: no stock
+    fBattle.mShipEvent(kEvStoresReport, 18, 2, 3, 9, 4);  // marines: no stock
     EXPECT_EQ(stores(mark).size(), 3u);
     mark = fBattle.mMark();
     fBattle.mShipEvent(kEvStoresReport, 18, 2, 4, 9, 10);  // small mines: the maximum itself
     EXPECT_EQ(stores(mark)[2], (tStores{1, 2, 4, 9, 10}));
     mark = fBattle.mMark();
-    fBattle.mShipEvent(kEvStoresReport, 0, 2, 2, 9, 5);    // a human-owned ship gets no stock
+    fBattle.mShipEvent(kEvStoresReport, 0, 2, 2, 9, 5);  // a human-owned ship gets no stock
     EXPECT_EQ(stores(mark).size(), 3u);
     mark = fBattle.mMark();
-    fBattle.mShipEvent(kEvStoresReport, 18, 0, 2, 0, 0);   // a count of 0 is no start yet
+    fBattle.mShipEvent(kEvStoresReport, 18, 0, 2, 0, 0);  // a count of 0 is no start yet
     fBattle.mShipEvent(kEvStoresReport, 18, 0, 2, 0, 4);
-    EXPECT_EQ(fBattle.mShipEvent(kEvStoresReport, 18, 1, 2, 0, 7), 1);   // another report kind
-    EXPECT_EQ(fBattle.mShipEvent(kEvStoresReport, 18, 3, 2, 0, 7), 1);   // changes nothing but stays subscribed
+    EXPECT_EQ(fBattle.mShipEvent(kEvStoresReport, 18, 1, 2, 0, 7), 1);  // another report kind
+    EXPECT_EQ(fBattle.mShipEvent(kEvStoresReport, 18, 3, 2, 0, 7),
+              1);  // changes nothing but stays subscribed
     EXPECT_TRUE(stores(mark).empty());
     ASSERT_TRUE(fBattle.fSession.mUnload());
     const std::vector<std::string> enemy = mBlock(nPicketTest::mReadLines("PicketMission log.txt"), 18);
     EXPECT_EQ(enemy[12], "\tint32 fMaxSpareParts:\t\t\t5");
     EXPECT_EQ(enemy[13], "\tint32 fMaxMarines:\t\t\t4");
     EXPECT_EQ(enemy[14], "\tint32 fMaxSmall_Mines:\t\t\t10");
-    EXPECT_EQ(enemy[16], "\tint32 fStartSpareParts:\t\t\t4");   // the first of the three states
-    EXPECT_EQ(enemy[20], "\tint32 fEndSpareParts:\t\t\t4");     // the two after it
+    EXPECT_EQ(enemy[16], "\tint32 fStartSpareParts:\t\t\t4");  // the first of the three states
+    EXPECT_EQ(enemy[20], "\tint32 fEndSpareParts:\t\t\t4");    // the two after it
 }
 
 // Owner teams from the host that name no patrol team index nothing: a ship captured by "team 25"
@@ -282,7 +289,7 @@ TEST_F(PicketBattle, OwnersOutsideTheSixTeamsAreSkipped)
     }
     fBattle.fSession.mAdvance(6.0);
     ASSERT_TRUE(fBattle.fSession.mOutcomes().count(0));
-    EXPECT_EQ(fBattle.fSession.mOutcomes().at(0).fEndReason, 8);   // the enemy side is empty
+    EXPECT_EQ(fBattle.fSession.mOutcomes().at(0).fEndReason, 8);  // the enemy side is empty
     ASSERT_TRUE(fBattle.fSession.mUnload());
     const std::vector<std::string> enemy = mBlock(nPicketTest::mReadLines("PicketMission log.txt"), 18);
     EXPECT_EQ(enemy[5], "\teTeamID fEndOwner:\t\t\t25\tNo Team");
@@ -300,9 +307,9 @@ TEST_F(PicketBattle, CaptureOfAHumanShipEarnsTheCaptureMedal)
     const auto& outcomes = fBattle.fSession.mOutcomes();
     ASSERT_TRUE(outcomes.count(0) && outcomes.count(3));
     EXPECT_EQ(outcomes.at(0).fEndReason, 8);
-    EXPECT_EQ(outcomes.at(0).fBonus, 750);    // 100 x 1 x 5 x 1.5
+    EXPECT_EQ(outcomes.at(0).fBonus, 750);  // 100 x 1 x 5 x 1.5
     EXPECT_EQ(outcomes.at(3).fEndReason, 4096);
-    EXPECT_EQ(outcomes.at(3).fBonus, -150);   // its own capture: 100 x 1.5
+    EXPECT_EQ(outcomes.at(3).fBonus, -150);  // its own capture: 100 x 1.5
     // Team 0 (race 0) gets the Velmari class-4 medal line; team 3 (race 1) none.
     EXPECT_EQ(mTeamTexts(start, 0), (std::vector<std::string>{mText(116), mText(154), mText(155)}));
     EXPECT_EQ(mTeamTexts(start, 3), (std::vector<std::string>{mText(108), mText(172), mText(174)}));
@@ -345,7 +352,7 @@ TEST_F(PicketBattle, DamageCuesAndBanterFollowTheScriptedRandomAnswers)
     const std::size_t mark = fBattle.mMark();
     fBattle.fSession.mResponder().mSetDamage(fBattle.mHostID(0), 10.9f);
     fBattle.mShipEvent(kEvShipDamaged, 0, fBattle.mHostID(18), 0);
-    EXPECT_TRUE(mShown(mark).empty());   // 10 is not above 10: no cue, no roll
+    EXPECT_TRUE(mShown(mark).empty());  // 10 is not above 10: no cue, no roll
     EXPECT_TRUE(mCommands(mark, kCmdVoice).empty());
 
     for (std::int32_t answer : {1, 11, 1}) {
@@ -361,7 +368,7 @@ TEST_F(PicketBattle, DamageCuesAndBanterFollowTheScriptedRandomAnswers)
             EXPECT_EQ(entry->fMessage.fA[2], 1);
         }
     }
-    EXPECT_EQ(clips, (std::vector<std::int32_t>{1700, 1780}));   // groups 1 and 11, race 7
+    EXPECT_EQ(clips, (std::vector<std::int32_t>{1700, 1780}));  // groups 1 and 11, race 7
     EXPECT_EQ(mShown(damaged), (std::vector<tShown>{{0, mText(191), 1}}));
     fBattle.fSession.mAdvance(10.0);
     EXPECT_EQ(mShown(damaged), (std::vector<tShown>{{0, mText(191), 1}, {0, mText(192), 1}}));
@@ -389,7 +396,7 @@ TEST_F(PicketBattle, RacesWithoutTextsOfTheirOwnGetTheDefaults)
     EXPECT_EQ(mShown(mark), (std::vector<tShown>{{3, mText(57), 4}}));
     // Team 3's ship damaged by a ship of race 11 (its own: a computer team 0 has no ships).
     fBattle.fSession.mResponder().mQueueRandom(2);
-    fBattle.fSession.mResponder().mQueueRandom(5);   // the banter roll: nothing
+    fBattle.fSession.mResponder().mQueueRandom(5);  // the banter roll: nothing
     fBattle.fSession.mResponder().mSetDamage(fBattle.mHostID(18), 20.0f);
     mark = fBattle.mMark();
     fBattle.mShipEvent(kEvShipDamaged, 18, fBattle.mHostID(18), 0);
@@ -412,17 +419,18 @@ TEST_F(PicketBattle, RacesWithoutTextsOfTheirOwnGetTheDefaults)
 TEST_F(PicketBattle, BoardingReportsComeAgainOnlyAfterTenSeconds)
 {
     fBattle.mSetUp({{0, 0, true, {kCruiser}}, {3, 7, false, {kAnyShip}}}, {100});
-    fBattle.fSession.mAdvance(6.0);   // past the opening line
+    fBattle.fSession.mAdvance(6.0);  // past the opening line
     const std::size_t mark = fBattle.mMark();
     fBattle.mShipEvent(kEvShipDamaged, 0, fBattle.mHostID(18), 3);
     fBattle.mShipEvent(kEvShipDamaged, 0, fBattle.mHostID(18), 3);
     fBattle.mShipEvent(kEvShipDamaged, 0, 0, 4);
     tShipSystemsInfo scan = nHost::mMakeShipEvent(kEvScan, fBattle.mHostID(0), 0);
     scan.fA[0] = 0;
-    fBattle.fSession.mSendShipEvent(scan);   // flag 0: nothing shown
+    fBattle.fSession.mSendShipEvent(scan);  // flag 0: nothing shown
     scan.fA[0] = 1;
     fBattle.fSession.mSendShipEvent(scan);
-    EXPECT_EQ(mShown(mark), (std::vector<tShown>{{0, mText(209), 1}, {0, mText(210), 1}, {0, mText(211), 2}}));
+    EXPECT_EQ(mShown(mark),
+              (std::vector<tShown>{{0, mText(209), 1}, {0, mText(210), 1}, {0, mText(211), 2}}));
     fBattle.fSession.mAdvance(10.0);
     fBattle.mShipEvent(kEvShipDamaged, 0, fBattle.mHostID(18), 3);
     EXPECT_EQ(mShown(mark).size(), 4u);
@@ -432,10 +440,12 @@ TEST_F(PicketBattle, BoardingReportsComeAgainOnlyAfterTenSeconds)
 // strongest gets order 7 against it, the others escort it.
 TEST_F(PicketBattle, ComputerShipsGetOrdersAfterEveryLoss)
 {
-    fBattle.mSetUp({{0, 0, true, {kCruiser, kDestroyer}}, {1, 1, false, {kAnyShip}}, {3, 2, false, {kAnyShip, kAnyShip}}},
+    fBattle.mSetUp({{0, 0, true, {kCruiser, kDestroyer}},
+                    {1, 1, false, {kAnyShip}},
+                    {3, 2, false, {kAnyShip, kAnyShip}}},
                    {100, 100, 100});
-    const std::int32_t ally = fBattle.mHostID(6);      // value 180: the player side's strongest
-    const std::int32_t enemy1 = fBattle.mHostID(18);   // value 180: the enemy side's strongest
+    const std::int32_t ally = fBattle.mHostID(6);     // value 180: the player side's strongest
+    const std::int32_t enemy1 = fBattle.mHostID(18);  // value 180: the enemy side's strongest
     const std::int32_t enemy2 = fBattle.mHostID(19);
     const std::size_t mark = fBattle.mMark();
     fBattle.mShipEvent(kEvShipDestroyed, 1);
@@ -452,9 +462,9 @@ TEST_F(PicketBattle, ComputerShipsGetOrdersAfterEveryLoss)
         orders.push_back({m.fShip, m.fA[0], m.fA[0] == 1 ? 0 : m.fA[1], m.fA[0] == 1 ? 0 : m.fA[2]});
     }
     const std::vector<tOrder> oneRound = {
-        {ally, 1, 0, 0},        {ally, 0, 10, enemy1},   {ally, 7, 10, enemy1},
-        {enemy1, 1, 0, 0},      {enemy2, 1, 0, 0},       {enemy1, 0, 10, ally},
-        {enemy1, 7, 10, ally},  {enemy2, 0, 10, ally},   {enemy2, 6, 10, enemy1},
+        {ally, 1, 0, 0},       {ally, 0, 10, enemy1}, {ally, 7, 10, enemy1},
+        {enemy1, 1, 0, 0},     {enemy2, 1, 0, 0},     {enemy1, 0, 10, ally},
+        {enemy1, 7, 10, ally}, {enemy2, 0, 10, ally}, {enemy2, 6, 10, enemy1},
     };
     // The victory state of each of the three teams sends the same round.
     ASSERT_EQ(orders.size(), 3 * oneRound.size());
@@ -507,7 +517,7 @@ TEST_F(PicketBattle, SecondBattleOfTheLoadEndsSoundly)
             EXPECT_EQ(entry->fMessage.fTeam, 0);
             EXPECT_EQ(entry->fMessage.fA[1], 8);
             EXPECT_EQ(entry->fMessage.fA[3], 300);
-            EXPECT_EQ(entry->fMessage.fA[4], 0);   // the score is added once per load
+            EXPECT_EQ(entry->fMessage.fA[4], 0);  // the score is added once per load
         }
         allReported += entry->fMessage.fCode == kCmdAllReported;
     }
@@ -522,4 +532,4 @@ TEST_F(PicketBattle, SecondBattleOfTheLoadEndsSoundly)
     EXPECT_EQ(lines[19 * 27 + 24], "	eShipStatus fShipStatus:		32	kShipDestroyed");
 }
 
-} // namespace
+}  // namespace

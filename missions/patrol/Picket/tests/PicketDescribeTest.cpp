@@ -113,10 +113,10 @@ TEST_F(PicketDescribe, Picket01SpecRecordHoldsTheMissionsValues)
 TEST_F(PicketDescribe, Picket01HasNineteenCompleteMapsWithTheirLocationMasks)
 {
     const tMissionSpec& spec = mLoad("Picket01_XR");
-    const char* const names[19] = {
-        "Space", "Asteroids1", "Asteroids2", "Asteroids3", "Asteroids4", "Asteroids5", "Asteroids6",
-        "Nebula1", "Nebula2", "Nebula3", "Nebula4", "Nebula5", "Nebula6", "Blackholes1",
-        "Blackholes2", "Blackholes3", "Blackholes4", "Blackholes5", "Blackholes6"};
+    const char* const names[19] = {"Space",       "Asteroids1",  "Asteroids2",  "Asteroids3",  "Asteroids4",
+                                   "Asteroids5",  "Asteroids6",  "Nebula1",     "Nebula2",     "Nebula3",
+                                   "Nebula4",     "Nebula5",     "Nebula6",     "Blackholes1", "Blackholes2",
+                                   "Blackholes3", "Blackholes4", "Blackholes5", "Blackholes6"};
     ASSERT_EQ(spec.fMapVariants.size(), 19u);
     ASSERT_EQ(spec.fLocationMasks.size(), 19u);
     for (std::size_t v = 0; v < 19; ++v) {
@@ -125,7 +125,7 @@ TEST_F(PicketDescribe, Picket01HasNineteenCompleteMapsWithTheirLocationMasks)
         EXPECT_EQ(map.fVariantName.mStr(), std::string("PicketMission ") + names[v] + " Map");
         EXPECT_EQ(map.fWidth, 40);
         EXPECT_EQ(map.fHeight, 40);
-        EXPECT_EQ(map.fMapText, nullptr);   // every grid row was read
+        EXPECT_EQ(map.fMapText, nullptr);  // every grid row was read
         const tLocationMask& mask = spec.fLocationMasks[v];
         EXPECT_EQ(mask.fMask1, v == 0 ? 63 : 1 << (v + 5));
         EXPECT_EQ(mask.fMask2, 0);
@@ -164,8 +164,8 @@ struct tDeliverableValues {
     std::int32_t fSpecCode;
     const char* fTeam0Title;
     bool fShortOrderBriefing;
-    std::int32_t fPlayableMask;      // bit t: team t playable
-    std::int32_t fExtraOneMask;      // bit t: team t's extra value is 1.0
+    std::int32_t fPlayableMask;  // bit t: team t playable
+    std::int32_t fExtraOneMask;  // bit t: team t's extra value is 1.0
 };
 
 class PicketDeliverables : public PicketDescribe, public testing::WithParamInterface<tDeliverableValues> {};
@@ -204,8 +204,8 @@ TEST_P(PicketDeliverables, DescribeThemselvesWithTheirOwnData)
     }
 }
 
-constexpr std::int32_t kTwoTeams = 0x09;    // 0 and 3
-constexpr std::int32_t kFourTeams = 0x1B;   // 0, 1, 3 and 4
+constexpr std::int32_t kTwoTeams = 0x09;   // 0 and 3
+constexpr std::int32_t kFourTeams = 0x1B;  // 0, 1, 3 and 4
 constexpr std::int32_t kSixTeams = 0x3F;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -224,4 +224,4 @@ INSTANTIATE_TEST_SUITE_P(
                     tDeliverableValues{"Picket12", 2, 97, "Player vs Player", false, kTwoTeams, 0}),
     [](const testing::TestParamInfo<tDeliverableValues>& info) { return std::string(info.param.fName); });
 
-} // namespace
+}  // namespace

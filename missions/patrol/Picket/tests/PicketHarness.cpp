@@ -16,7 +16,7 @@ const fs::path& mStartFolder()
     static const fs::path folder = fs::current_path();
     return folder;
 }
-} // namespace
+}  // namespace
 
 const std::string& mPluginFolder()
 {
@@ -32,7 +32,7 @@ std::string mPluginPath(const std::string& deliverable)
 void mEnterScratch(const std::string& name)
 {
     const fs::path scratch = mStartFolder() / "picket-scratch" / name;
-    fs::current_path(mStartFolder());   // a folder in use cannot be removed on Windows
+    fs::current_path(mStartFolder());  // a folder in use cannot be removed on Windows
     fs::remove_all(scratch);
     fs::create_directories(scratch);
     fs::current_path(scratch);
@@ -51,7 +51,10 @@ std::vector<std::string> mReadLines(const std::string& path)
     return lines;
 }
 
-bool mFileExists(const std::string& path) { return fs::exists(path); }
+bool mFileExists(const std::string& path)
+{
+    return fs::exists(path);
+}
 
 bool tPicketBattle::mLoad(const std::string& deliverable)
 {
@@ -70,7 +73,8 @@ bool tPicketBattle::mLoad(const std::string& deliverable)
     return fSpec != nullptr;
 }
 
-void tPicketBattle::mSetUp(const std::vector<tTeamPlan>& teams, const std::vector<std::int32_t>& randomAnswers)
+void tPicketBattle::mSetUp(const std::vector<tTeamPlan>& teams,
+                           const std::vector<std::int32_t>& randomAnswers)
 {
     tMissionSetup setup;
     for (std::int32_t i = 0; i < kRaceListLength; ++i) {
@@ -121,8 +125,8 @@ std::int32_t tPicketBattle::mHostID(std::int32_t customID) const
     return 0;
 }
 
-std::int32_t tPicketBattle::mShipEvent(std::int32_t code, std::int32_t customID, std::int32_t a0, std::int32_t a1,
-                                       std::int32_t a2, std::int32_t a3)
+std::int32_t tPicketBattle::mShipEvent(std::int32_t code, std::int32_t customID, std::int32_t a0,
+                                       std::int32_t a1, std::int32_t a2, std::int32_t a3)
 {
     const std::int32_t hostID = mHostID(customID);
     const nHost::tHostShip* ship = fSession.mShips().mFind(hostID);
@@ -144,4 +148,4 @@ std::vector<const nHost::tEntry*> tPicketBattle::mSince(std::size_t mark) const
     return entries;
 }
 
-} // namespace nPicketTest
+}  // namespace nPicketTest

@@ -52,8 +52,8 @@ public:
     // The host identifier of the ship with that custom identifier (0 when there is none).
     std::int32_t mHostID(std::int32_t customID) const;
     // A ship event for the ship with that custom identifier, sent while the ship is subscribed.
-    std::int32_t mShipEvent(std::int32_t code, std::int32_t customID, std::int32_t a0 = 0, std::int32_t a1 = 0,
-                            std::int32_t a2 = 0, std::int32_t a3 = 0);
+    std::int32_t mShipEvent(std::int32_t code, std::int32_t customID, std::int32_t a0 = 0,
+                            std::int32_t a1 = 0, std::int32_t a2 = 0, std::int32_t a3 = 0);
     // Entries recorded since the mark, and a new mark.
     std::vector<const nHost::tEntry*> mSince(std::size_t mark) const;
     std::size_t mMark() const { return fSession.mTranscript().mEntries().size(); }
@@ -62,4 +62,4 @@ public:
     tMissionSpec* fSpec = nullptr;
 };
 
-} // namespace nPicketTest
+}  // namespace nPicketTest

@@ -76,13 +76,13 @@ TEST_F(PicketSetup, ComputerTeamsMirrorThePlayerTeamsShips)
     const struct {
         std::int32_t fTeam, fCustomID, fBudget, fMin, fMax;
     } generated[] = {
-        {1, 6, 152, 6, 8},    // p 85: 180 x 0.84999996 = 152.99; class 8 - 1
-        {2, 12, 180, 5, 7},   // p 100: exactly 180; class 8 - 2
-        {3, 18, 206, 7, 9},   // p 115: 180 x 1.15 = 206.99; class 8
-        {3, 19, 198, 4, 6},   // p 110: mirrors player ship 1, class 5; still the whole team's value
-        {3, 20, 76, 3, 4},    // p 90: no player ship 2: 85 x 0.9, class 3
-        {4, 24, 152, 6, 8},   // p 100: mirrors ally 1's ship (value 152, class 8) one class lower
-        {5, 30, 152, 4, 6},   // p 85: mirrors ally 2's ship (value 180, class 7) two classes lower
+        {1, 6, 152, 6, 8},   // p 85: 180 x 0.84999996 = 152.99; class 8 - 1
+        {2, 12, 180, 5, 7},  // p 100: exactly 180; class 8 - 2
+        {3, 18, 206, 7, 9},  // p 115: 180 x 1.15 = 206.99; class 8
+        {3, 19, 198, 4, 6},  // p 110: mirrors player ship 1, class 5; still the whole team's value
+        {3, 20, 76, 3, 4},   // p 90: no player ship 2: 85 x 0.9, class 3
+        {4, 24, 152, 6, 8},  // p 100: mirrors ally 1's ship (value 152, class 8) one class lower
+        {5, 30, 152, 4, 6},  // p 85: mirrors ally 2's ship (value 180, class 7) two classes lower
     };
     for (std::size_t i = 0; i < 7; ++i) {
         SCOPED_TRACE("generated ship " + std::to_string(i));
@@ -132,7 +132,7 @@ TEST_F(PicketSetup, ShareOfAMissingPlayerShipFallsBackToTheLowestWindow)
     fBattle.mSetUp({{0, 0, false, {{"any", 8, 100, ""}}}, {3, 1, false, ships}},
                    {cases[0].fPercent, cases[1].fPercent, cases[2].fPercent});
     const std::vector<const tEntry*> requests = mRequests(fBattle);
-    ASSERT_EQ(requests.size(), 3u);   // a computer team 0 requests nothing
+    ASSERT_EQ(requests.size(), 3u);  // a computer team 0 requests nothing
     for (std::size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(requests[i]->mNumber("valueBudget"), cases[i].fBudget) << cases[i].fPercent;
         EXPECT_EQ(requests[i]->mNumber("minHullClass"), 3);
@@ -188,8 +188,9 @@ std::vector<std::string> mBlock(const std::vector<std::string>& lines, std::int3
 TEST_F(PicketSetup, RecordsOutsideTheTeamsSlotsLeaveOtherTeamsAlone)
 {
     std::vector<tShipPlan> seven(7, tShipPlan{"Frigate", 3, 60, ""});
-    fBattle.mSetUp({{0, 0, false, {{"any", 8, 100, ""}}}, {1, 0, true, seven}, {3, 1, false, {{"any", 4, 50, ""}}}},
-                   {100});
+    fBattle.mSetUp(
+        {{0, 0, false, {{"any", 8, 100, ""}}}, {1, 0, true, seven}, {3, 1, false, {{"any", 4, 50, ""}}}},
+        {100});
     ASSERT_TRUE(fBattle.fSession.mUnload());
     const std::vector<std::string> lines = nPicketTest::mReadLines("PicketMission log.txt");
     ASSERT_EQ(lines.size(), 1017u);
@@ -206,4 +207,4 @@ TEST_F(PicketSetup, RecordsOutsideTheTeamsSlotsLeaveOtherTeamsAlone)
     EXPECT_EQ(mBlock(lines, 12)[8], "\teClassTypes fHullClass:\t\t\t-1\tkNoClassType");
 }
 
-} // namespace
+}  // namespace

@@ -11,8 +11,8 @@ TEST(PicketVictory, EndReasonsRateIntoLevels)
 {
     const struct {
         std::int32_t fEndReason, fLevel;
-    } cases[] = {{0, 2},      {-5, 2},       {1, 0},       {2, 0},       {4, 1},       {8, 1},
-                 {15, 1},     {256, 3},      {4096, 3},    {0x10000, 3}, {0x71f00, 3}, {0x20000, 4},
+    } cases[] = {{0, 2},       {-5, 2},      {1, 0},       {2, 0},       {4, 1},       {8, 1},
+                 {15, 1},      {256, 3},     {4096, 3},    {0x10000, 3}, {0x71f00, 3}, {0x20000, 4},
                  {0x40000, 4}, {0x81000, 2}, {0x80000, 2}, {3, 2},       {0x1001, 2}};
     for (const auto& c : cases) {
         EXPECT_EQ(tPlayerTeamVictoryState::mRateEndReason(c.fEndReason), c.fLevel) << c.fEndReason;
@@ -31,4 +31,4 @@ TEST(PicketVictory, LevelValuesAreTheDeliverablesPrestige)
     EXPECT_EQ(state.mGetBonus(), 0);
 }
 
-} // namespace
+}  // namespace

@@ -31,8 +31,8 @@ void tCampaignMission::mFillCampaignSpec(tMissionSpec& spec, const tCampaignSpec
     for (std::int32_t team = 0; team < kMissionTeams; ++team) {
         const tCampaignTeamSpec& entry = teams[team];
         tTeamSpec teamSpec;
-        mMakeTeamSpec(teamSpec, entry.fName, team, 1.0f, true, entry.fCountValue, entry.fExtraValue, entry.fRaceMask,
-                      entry.fSideMask, entry.fClass, -1,
+        mMakeTeamSpec(teamSpec, entry.fName, team, 1.0f, true, entry.fCountValue, entry.fExtraValue,
+                      entry.fRaceMask, entry.fSideMask, entry.fClass, -1,
                       entry.fTitleText < 0 ? entry.fTitle : tTeamRoster::mMissionText(entry.fTitleText));
         spec.mAddTeamSpec(teamSpec);
     }

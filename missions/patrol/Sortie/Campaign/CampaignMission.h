@@ -25,7 +25,7 @@ struct tCampaignTeamSpec {
     float fExtraValue;
     std::int32_t fRaceMask;
     std::int32_t fSideMask;
-    std::int32_t fTitleText;   // an index of the text table, or -1 for fTitle
+    std::int32_t fTitleText;  // an index of the text table, or -1 for fTitle
     const char* fTitle;
 };
 

@@ -14,9 +14,9 @@
 template <class tRecord, std::int32_t kTeamCount>
 class tCampaignRecorder {
 public:
-    static constexpr std::int32_t kTeams = kTeamCount;   // team indexes with a table entry
-    static constexpr std::int32_t kSides = 2;            // 0 attackers, 1 defenders
-    static constexpr std::int32_t kMissionTeams = 6;     // the mission's teams 0..5
+    static constexpr std::int32_t kTeams = kTeamCount;  // team indexes with a table entry
+    static constexpr std::int32_t kSides = 2;           // 0 attackers, 1 defenders
+    static constexpr std::int32_t kMissionTeams = 6;    // the mission's teams 0..5
 
     static constexpr bool mIsTeam(std::int32_t team) { return team >= 0 && team < kTeams; }
     static constexpr bool mIsSide(std::int32_t side) { return side >= 0 && side < kSides; }
@@ -85,8 +85,14 @@ public:
     std::int32_t mGetTeamSide(std::int32_t team) const { return mIsTeam(team) ? fTeamSide[team] : -1; }
     // The medal of a team; 0 outside the table.
     std::int32_t mGetMedal(std::int32_t team) const { return mIsTeam(team) ? fMedal[team] : 0; }
-    std::int32_t mGetBonusPrestige(std::int32_t team) const { return mIsTeam(team) ? fBonusPrestige[team] : 0; }
-    std::int32_t mGetShipsRemaining(std::int32_t team) const { return mIsTeam(team) ? fShipsRemaining[team] : 0; }
+    std::int32_t mGetBonusPrestige(std::int32_t team) const
+    {
+        return mIsTeam(team) ? fBonusPrestige[team] : 0;
+    }
+    std::int32_t mGetShipsRemaining(std::int32_t team) const
+    {
+        return mIsTeam(team) ? fShipsRemaining[team] : 0;
+    }
     std::int32_t mGetTeamsLeft(std::int32_t side) const { return mIsSide(side) ? fTeamsLeft[side] : 0; }
 
     // The end damage of every record that still has its ship, from the host; a destroyed ship's
@@ -193,8 +199,8 @@ protected:
         }
     }
 
-    tRecord* fShips = nullptr;       // first record, in the order the ships started
-    tRecord* fShipsTail = nullptr;   // last record
+    tRecord* fShips = nullptr;      // first record, in the order the ships started
+    tRecord* fShipsTail = nullptr;  // last record
     std::int32_t fTeamSide[kTeams] = {};
     std::int32_t fShipsRemaining[kTeams] = {};
     std::int32_t fTeamsLeft[kSides] = {};

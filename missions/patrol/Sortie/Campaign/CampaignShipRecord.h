@@ -15,7 +15,7 @@ class tTeamRoster;
 // ship.
 struct tCampaignShipStart {
     std::int32_t fRace = 26;
-    std::int32_t fHullClass = -1;      // already a hull class index
+    std::int32_t fHullClass = -1;  // already a hull class index
     std::string fClassName;
     std::string fShipName;
     std::int32_t fBPV = 0;

@@ -24,9 +24,9 @@ void tCampaignTeam::mOnDebrief(std::int32_t level)
     }
     const std::int32_t side = gMissionStatistics.mGetTeamSide(fTeamIndex);
     roster->mSetTeamText(fTeamIndex, gMissionStatistics.mIsPrimaryComplete(side) ? texts.fPrimaryComplete
-                                                                                  : texts.fPrimaryFailed);
+                                                                                 : texts.fPrimaryFailed);
     roster->mSetTeamText(fTeamIndex, gMissionStatistics.mIsSecondaryComplete(side) ? texts.fSecondaryComplete
-                                                                                    : texts.fSecondaryFailed);
+                                                                                   : texts.fSecondaryFailed);
 }
 
 void tCampaignTeam::mFillResultRecord(tVictoryCondition* victory)
@@ -46,6 +46,7 @@ void tCampaignTeam::mFillResultRecord(tVictoryCondition* victory)
 bool tCampaignTeam::mRequestRecordShip(const std::type_info& shipClass, const tShipRecord& record,
                                        std::int32_t startSlot, std::int32_t customID, std::int32_t flags)
 {
-    return mRequestShip(shipClass, record.fDesignName ? record.fDesignName : "", startSlot, record.fRecordValue,
-                        customID, 0, 0, -1, -1, record.fShipName ? record.fShipName : "", flags);
+    return mRequestShip(shipClass, record.fDesignName ? record.fDesignName : "", startSlot,
+                        record.fRecordValue, customID, 0, 0, -1, -1, record.fShipName ? record.fShipName : "",
+                        flags);
 }

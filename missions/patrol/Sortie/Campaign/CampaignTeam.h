@@ -38,8 +38,8 @@ protected:
     // Requests a named ship of class `shipClass` for one of the host's records: the record's design
     // and ship name ("" when it has none) and its value, at `startSlot`, with the custom identifier
     // and flags given. True when the host accepted the ship.
-    bool mRequestRecordShip(const std::type_info& shipClass, const tShipRecord& record, std::int32_t startSlot,
-                            std::int32_t customID, std::int32_t flags);
+    bool mRequestRecordShip(const std::type_info& shipClass, const tShipRecord& record,
+                            std::int32_t startSlot, std::int32_t customID, std::int32_t flags);
 
 private:
     const tDebriefTexts& fDebriefTexts;

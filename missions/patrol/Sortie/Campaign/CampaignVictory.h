@@ -39,15 +39,15 @@ private:
 // Declares the victory state `state` of team `team` on base<condition, team> (a
 // tCampaignVictoryStateOf), which hands itself to the recorder with its setter `handOver` when
 // entered, and the victory condition `condition` whose one state it is.
-#define CAMPAIGN_VICTORY(base, team, condition, state, handOver)         \
-    class condition;                                                      \
-    class state : public base<condition, team> {                          \
-        MISSION_STATE(state)                                              \
-    public:                                                               \
-        using base<condition, team>::base;                                \
-        void mOnEnter() override { gMissionStatistics.handOver(this); }   \
-    };                                                                    \
-    class condition : public tCampaignVictoryOf<state> {                  \
-    public:                                                               \
-        using tCampaignVictoryOf<state>::tCampaignVictoryOf;              \
+#define CAMPAIGN_VICTORY(base, team, condition, state, handOver)                                             \
+    class condition;                                                                                         \
+    class state : public base<condition, team> {                                                             \
+        MISSION_STATE(state)                                                                                 \
+    public:                                                                                                  \
+        using base<condition, team>::base;                                                                   \
+        void mOnEnter() override { gMissionStatistics.handOver(this); }                                      \
+    };                                                                                                       \
+    class condition : public tCampaignVictoryOf<state> {                                                     \
+    public:                                                                                                  \
+        using tCampaignVictoryOf<state>::tCampaignVictoryOf;                                                 \
     }

@@ -40,4 +40,4 @@ void mWriteFile(const char* name, tWrite write)
     }
 }
 
-} // namespace nReportText
+}  // namespace nReportText

@@ -85,7 +85,8 @@ void mAddTeam(nHost::tSession& session, std::int32_t index)
     session.mAddTeam(team);
 }
 
-bool mSetUpByHand(nHost::tSession& session, std::initializer_list<std::int32_t> teams, const std::string& shipName)
+bool mSetUpByHand(nHost::tSession& session, std::initializer_list<std::int32_t> teams,
+                  const std::string& shipName)
 {
     session.mCreateScript();
     if (!session.mGetMissionSpec()) {
@@ -120,8 +121,8 @@ std::vector<std::int32_t> mEndReasonsSince(nHost::tSession& session, std::size_t
     const std::vector<nHost::tEntry>& entries = session.mTranscript().mEntries();
     for (std::size_t i = mark; i < entries.size(); ++i) {
         const nHost::tMessageFields& message = entries[i].fMessage;
-        if (entries[i].fKind == nHost::eEntryKind::kCmd && message.fCode == kCmdTeamText && message.fTeam == team &&
-            message.fA[0] == 2) {
+        if (entries[i].fKind == nHost::eEntryKind::kCmd && message.fCode == kCmdTeamText &&
+            message.fTeam == team && message.fA[0] == 2) {
             reasons.push_back(message.fA[1]);
         }
     }
@@ -141,7 +142,8 @@ bool mDamageQueriedSince(nHost::tSession& session, std::size_t mark, std::int32_
 }
 
 tPlayed mPlay(const std::string& deliverable, const nHost::tScenario& scenario, std::uint32_t seed,
-              const std::string& scratch, const std::string& reportName, std::optional<std::int32_t> mapRequest)
+              const std::string& scratch, const std::string& reportName,
+              std::optional<std::int32_t> mapRequest)
 {
     mEnterScratch(scratch);
     tPlayed played;
@@ -159,4 +161,4 @@ tPlayed mPlay(const std::string& deliverable, const nHost::tScenario& scenario, 
     return played;
 }
 
-} // namespace nCampaignTest
+}  // namespace nCampaignTest

@@ -48,7 +48,8 @@ struct tPlayed {
 // A battle set up by hand on a session holding the loaded deliverable, step by step as the host
 // does: the mission rebuilt and its set-up, the teams by index, the host's ship `shipName` for team
 // 0, the checks before the start and the created ships confirmed. False without a spec record.
-bool mSetUpByHand(nHost::tSession& session, std::initializer_list<std::int32_t> teams, const std::string& shipName);
+bool mSetUpByHand(nHost::tSession& session, std::initializer_list<std::int32_t> teams,
+                  const std::string& shipName);
 // Adds the team of that index as the host does: team 0 human, every other a computer.
 void mAddTeam(nHost::tSession& session, std::int32_t index);
 // The host identifier of the first ship the team had created, of that name when one is given
@@ -65,4 +66,4 @@ tPlayed mPlay(const std::string& deliverable, const nHost::tScenario& scenario, 
               const std::string& scratch, const std::string& reportName,
               std::optional<std::int32_t> mapRequest = std::nullopt);
 
-} // namespace nCampaignTest
+}  // namespace nCampaignTest

@@ -15,7 +15,7 @@ TEST(CampaignPercent, ExactHundredthsComeOutOneLower)
         std::int32_t fPercent, fValue, fExpected;
     };
     const tCase cases[] = {
-        {100, 150, 149}, {76, 100, 75}, {10, 100, 9}, {200, 120, 239}, {25, 100, 24},
+        {100, 150, 149}, {76, 100, 75}, {10, 100, 9},    {200, 120, 239}, {25, 100, 24},
         {50, 101, 50},   {0, 500, 0},   {110, 120, 131}, {90, 0, 0},
     };
     for (const tCase& c : cases) {
@@ -97,7 +97,7 @@ TEST(MissionStatistics, DestructionDropsTheShipAndDamageIsKept)
     recorder.mRecordStatus(&ship.fShip, tShipStatistics::kInternalDamage);
     EXPECT_TRUE(record->mHasInternalDamage());
     EXPECT_EQ(record->mGetStatus(), tShipStatistics::kCreated);
-    recorder.mRecordStatus(&ship.fShip, 5);   // no status of the recorder
+    recorder.mRecordStatus(&ship.fShip, 5);  // no status of the recorder
     EXPECT_EQ(record->mGetStatus(), tShipStatistics::kCreated);
     recorder.mRecordStatus(&ship.fShip, tShipStatistics::kDestroyed);
     EXPECT_EQ(record->mGetStatus(), tShipStatistics::kDestroyed);
@@ -112,7 +112,7 @@ TEST(MissionStatistics, ANewBattleStartsFromNothingButTheCampaign)
     recorder.mSetTerrain(5);
     tShipFixture ship(0);
     mRecordFor(recorder, ship.fShip, 0);
-    recorder.mSetObjectives();   // no team counted: both primaries complete
+    recorder.mSetObjectives();  // no team counted: both primaries complete
     ASSERT_TRUE(recorder.mIsPrimaryComplete(0));
     recorder.mOnMissionGone();
     EXPECT_EQ(recorder.mGetFirstRecord()->mGetShip(), nullptr);
@@ -134,4 +134,4 @@ TEST(MissionStatistics, AccessorsOutsideTheTeamsAndSides)
     EXPECT_FALSE(recorder.mIsSecondaryComplete(-1));
 }
 
-} // namespace
+}  // namespace

@@ -42,16 +42,18 @@ std::vector<std::string> mShipSection(const std::string& report, const std::stri
     return section;
 }
 
-std::string mField(const std::string& text) { return std::string(18, ' ') + text; }
+std::string mField(const std::string& text)
+{
+    return std::string(18, ' ') + text;
+}
 
 // Attacker1 alone with one ship: the defenders have nothing in play at the start.
-const char* const kLoneAttacker =
-    "limit 30\n"
-    "answer random 50 50\n"
-    "team 0 race 0 human\n"
-    "ship 0 design \"Sabre Destroyer\" name \"Lone\"\n";
+const char* const kLoneAttacker = "limit 30\n"
+                                  "answer random 50 50\n"
+                                  "team 0 race 0 human\n"
+                                  "ship 0 design \"Sabre Destroyer\" name \"Lone\"\n";
 
-} // namespace
+}  // namespace
 
 TEST(SortieReport, CampaignVictorySideAndTeamSectionsShowTheSetUpAndTheOutcome)
 {
@@ -143,7 +145,7 @@ TEST(SortieReport, ShipSectionsFollowEachShipsFateAndWorth)
         mPlay("Sortie01", mScenarioFile("attackers-win.scn"), 1, "report-ships", kSortie01Report);
     struct tCase {
         const char* fLabel;
-        std::vector<std::string> fLines;   // lines 2 to 13 of the section
+        std::vector<std::string> fLines;  // lines 2 to 13 of the section
     };
     const tCase cases[] = {
         {"Attacker1Ship1",
@@ -154,20 +156,20 @@ TEST(SortieReport, ShipSectionsFollowEachShipsFateAndWorth)
         // 100 % of 120 in single precision: 119.
         {"Defender1Ship1",
          {"Race:  Trevask", "Hull Class: WarDestroyer", "Ship Class: Vanguard Light Cruiser 1", "BPV: 120",
-          "Originally controlled by: AI", "Internal damage taken: False", "Start Damage: 0%", "End Damage  : 0%",
-          "Bonus Prestige Worth : 119", "Originally owned by: Defender1 Team",
+          "Originally controlled by: AI", "Internal damage taken: False", "Start Damage: 0%",
+          "End Damage  : 0%", "Bonus Prestige Worth : 119", "Originally owned by: Defender1 Team",
           "Owned at the end of the mission by: Defender1 Team", "Ship Status: Ship Destroyed"}},
         // Captured: 200 % of 165, and it ends with its captor.
         {"Defender2Ship1",
-         {"Race:  Trevask", "Hull Class: NewHeavyCruiser", "Ship Class: Citadel New Heavy Cruiser 5", "BPV: 165",
-          "Originally controlled by: AI", "Internal damage taken: False", "Start Damage: 0%", "End Damage  : 0%",
-          "Bonus Prestige Worth : 329", "Originally owned by: Defender2 Team",
+         {"Race:  Trevask", "Hull Class: NewHeavyCruiser", "Ship Class: Citadel New Heavy Cruiser 5",
+          "BPV: 165", "Originally controlled by: AI", "Internal damage taken: False", "Start Damage: 0%",
+          "End Damage  : 0%", "Bonus Prestige Worth : 329", "Originally owned by: Defender2 Team",
           "Owned at the end of the mission by: Attacker1 Team", "Ship Status: Ship Captured"}},
         // Disengaged: 25 % of 120.
         {"Defender3Ship1",
          {"Race:  Trevask", "Hull Class: WarDestroyer", "Ship Class: Vanguard Light Cruiser 9", "BPV: 120",
-          "Originally controlled by: AI", "Internal damage taken: False", "Start Damage: 0%", "End Damage  : 0%",
-          "Bonus Prestige Worth : 29", "Originally owned by: Defender3 Team",
+          "Originally controlled by: AI", "Internal damage taken: False", "Start Damage: 0%",
+          "End Damage  : 0%", "Bonus Prestige Worth : 29", "Originally owned by: Defender3 Team",
           "Owned at the end of the mission by: Defender3 Team", "Ship Status: Ship Disengaged"}},
     };
     for (const tCase& c : cases) {
@@ -278,8 +280,10 @@ TEST(SortieDescribe, BothDeliverablesDescribeTheCampaignMapPatrol)
         ASSERT_EQ(spec.fMapVariants.size(), 27u);
         ASSERT_EQ(spec.fLocationMasks.size(), 27u);
         for (std::size_t v = 0; v < 27; ++v) {
-            EXPECT_EQ(spec.fMapVariants[v].fVariantName.mStr().rfind(std::string(deliverable.fName) + " Terrain", 0),
-                      0u) << "variant " << v;
+            EXPECT_EQ(spec.fMapVariants[v].fVariantName.mStr().rfind(
+                          std::string(deliverable.fName) + " Terrain", 0),
+                      0u)
+                << "variant " << v;
             EXPECT_EQ(spec.fLocationMasks[v].fMask1, 1 << v) << "variant " << v;
             EXPECT_EQ(spec.fLocationMasks[v].fMask2, 4095) << "variant " << v;
             EXPECT_EQ(spec.fLocationMasks[v].fMask3, 31) << "variant " << v;
@@ -299,22 +303,23 @@ TEST(SortieDescribe, BothDeliverablesDescribeTheCampaignMapPatrol)
 // states counts for the ship destroyed after it.
 TEST(SortieAwards, HumanLossesPayFiveTimesTheirWorthAndTheLargestMedal)
 {
-    const tPlayed played = mPlay("Sortie01",
-                                 mScenario("limit 60\n"
-                                           "answer random 50 50\n"
-                                           "team 0 race 0 human\n"
-                                           "team 1 race 1 human\n"
-                                           "ship 0 design \"Sabre Destroyer\" name \"Arrow\" as lead\n"
-                                           "ship 1 design \"Vanguard Light Cruiser\" name \"Thorn\" as guard\n"
-                                           "ship 1 design \"Sabre Destroyer\" name \"Spike\" as spike\n"
-                                           "answer damage lead 0\n"
-                                           "answer damage guard 0\n"
-                                           "answer damage spike 0\n"
-                                           "at 10 answer damage guard 20\n"
-                                           "at 10 damage guard by lead kind 1\n"
-                                           "at 20 destroy guard\n"
-                                           "at 22 disengage spike\n"),
-                                 1, "awards", kSortie01Report);
+    const tPlayed played =
+        mPlay("Sortie01",
+              mScenario("limit 60\n"
+                        "answer random 50 50\n"
+                        "team 0 race 0 human\n"
+                        "team 1 race 1 human\n"
+                        "ship 0 design \"Sabre Destroyer\" name \"Arrow\" as lead\n"
+                        "ship 1 design \"Vanguard Light Cruiser\" name \"Thorn\" as guard\n"
+                        "ship 1 design \"Sabre Destroyer\" name \"Spike\" as spike\n"
+                        "answer damage lead 0\n"
+                        "answer damage guard 0\n"
+                        "answer damage spike 0\n"
+                        "at 10 answer damage guard 20\n"
+                        "at 10 damage guard by lead kind 1\n"
+                        "at 20 destroy guard\n"
+                        "at 22 disengage spike\n"),
+              1, "awards", kSortie01Report);
     ASSERT_EQ(played.fOutcome, tBattle::eOutcome::kEnded);
     // Thorn (120): internal damage 10 %, then destroyed, 119; Spike (95) disengaged, 23.
     const std::vector<std::string> thorn = mShipSection(played.fReport, "Defender1Ship1");
@@ -325,8 +330,8 @@ TEST(SortieAwards, HumanLossesPayFiveTimesTheirWorthAndTheLargestMedal)
     EXPECT_EQ(thorn[9], mField("Bonus Prestige Worth : 595"));
     EXPECT_EQ(spike[9], mField("Bonus Prestige Worth : 115"));
     for (const char* attacker : {"Attacker1", "Attacker2", "Attacker3"}) {
-        EXPECT_NE(played.fReport.find(std::string(" ") + attacker + " Team - Ships Remaining: " +
-                                      (attacker[8] == '1' ? "1" : "0") +
+        EXPECT_NE(played.fReport.find(std::string(" ") + attacker +
+                                      " Team - Ships Remaining: " + (attacker[8] == '1' ? "1" : "0") +
                                       "\n                  Bonus Prestige Awarded - 710\n"
                                       "                  Medal Awarded: kMedalMissionThree\n"),
                   std::string::npos)
@@ -365,13 +370,15 @@ TEST(SortieMap, TheReportNamesTheTerrainOfTheVariantPlayed)
         const tPlayed played = mPlay("Sortie01", mScenario(kLoneAttacker), 1,
                                      "terrain-" + std::to_string(c.fRequest), kSortie01Report, c.fRequest);
         const std::vector<std::string> lines = mLines(played.fReport);
-        EXPECT_NE(std::find(lines.begin(), lines.end(), c.fLine), lines.end()) << "map request " << c.fRequest;
+        EXPECT_NE(std::find(lines.begin(), lines.end(), c.fLine), lines.end())
+            << "map request " << c.fRequest;
     }
 }
 
 TEST(SortieBattle, ABattleWithOneSideEmptyAtTheStartEndsFiveSecondsIn)
 {
-    const tPlayed played = mPlay("Sortie02", mScenario(kLoneAttacker), 1, "empty-side", "Sortie02_Mission_Statistics.txt");
+    const tPlayed played =
+        mPlay("Sortie02", mScenario(kLoneAttacker), 1, "empty-side", "Sortie02_Mission_Statistics.txt");
     ASSERT_EQ(played.fOutcome, tBattle::eOutcome::kEnded);
     const nHost::tTeamOutcome& outcome = played.fOutcomes.at(0);
     EXPECT_EQ(outcome.fEndReason, 8);
@@ -473,7 +480,8 @@ TEST(SortieDefaultBattle, EndsWithEveryHumanTeamReported)
                                          std::string("default-") + deliverable + "-" + std::to_string(seed),
                                          std::string(deliverable) + "_Mission_Statistics.txt");
             EXPECT_EQ(played.fOutcome, tBattle::eOutcome::kEnded) << deliverable << " seed " << seed;
-            EXPECT_FALSE(played.mFind(eEntryKind::kCmd, "kCmdAllReported").empty()) << deliverable << " seed " << seed;
+            EXPECT_FALSE(played.mFind(eEntryKind::kCmd, "kCmdAllReported").empty())
+                << deliverable << " seed " << seed;
         }
     }
 }

@@ -104,7 +104,8 @@ TEST(NetMsgStream, ShipSystemsInfoBytes)
     const tBytes bytes = mWrite(message);
     ASSERT_EQ(bytes.size(), 60u + 8u + 5u);
     EXPECT_EQ(tBytes(bytes.begin(), bytes.begin() + 8), (tBytes{1, 0, 0, 0, 4, 3, 2, 1}));
-    EXPECT_EQ(tBytes(bytes.begin() + 36, bytes.begin() + 44), (tBytes{0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0x80, 0x3F}));
+    EXPECT_EQ(tBytes(bytes.begin() + 36, bytes.begin() + 44),
+              (tBytes{0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0x80, 0x3F}));
     EXPECT_EQ(tBytes(bytes.begin() + 60, bytes.end()),
               (tBytes{3, 0, 'H', 0, 'e', 0, 'y', 0, 3, 0, 'a', 'b', 'c'}));
 
@@ -156,15 +157,15 @@ TEST(NetMsgStream, EveryFieldKindRoundTrips)
         message.fVector.push_back(b);
     }
     const tBytes bytes = mWrite(message);
-    const tBytes expected = {0xAB, 0x34, 0x12, 0xFE, 0xFF, 0xFF, 0xFF, 8, 7, 6, 5, 4, 3, 2, 1,
-                             1, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 'r', 'a', 'w', '!', '!', '!',
-                             3, 0, 0, 0, 9, 8, 7};
+    const tBytes expected = {0xAB, 0x34, 0x12, 0xFE, 0xFF, 0xFF, 0xFF, 8, 7, 6, 5, 4, 3, 2,
+                             1,    1,    0,    0,    0,    0,    0,    0, 0, 3, 0, 0, 0, 'r',
+                             'a',  'w',  '!',  '!',  '!',  3,    0,    0, 0, 9, 8, 7};
     EXPECT_EQ(bytes, expected);
 
     tProbeMsg back({});
     back.fTable = message.fTable;
     for (std::uint8_t b : {1, 2}) {
-        back.fVector.push_back(b);   // a vector too small for what is read: it grows
+        back.fVector.push_back(b);  // a vector too small for what is read: it grows
     }
     EXPECT_EQ(back.mRead(bytes.data(), bytes.size()), static_cast<std::int32_t>(bytes.size()));
     EXPECT_EQ(back.fByte, 0xAB);
@@ -196,7 +197,8 @@ TEST(NetMsgStream, UnknownKindThrowsAfterTheFieldsBeforeIt)
 {
     for (std::int16_t kind : {3, 5, 6, 7, 9, 10, 11, 13, 100}) {
         tProbeMsg message({});
-        message.fTable = {{4, message.mOffset(&message.fWord)}, {kind, message.mOffset(&message.fByte)}, {kFieldEnd, 0}};
+        message.fTable = {
+            {4, message.mOffset(&message.fWord)}, {kind, message.mOffset(&message.fByte)}, {kFieldEnd, 0}};
         message.fWord = 0x11223344;
         tBytes buffer(16, 0);
         try {
@@ -204,7 +206,8 @@ TEST(NetMsgStream, UnknownKindThrowsAfterTheFieldsBeforeIt)
             FAIL() << "kind " << kind << " streamed";
         } catch (const tErrInfo& error) {
             EXPECT_STREQ(error.fMessage, "tNetMsg::mStream(): Don't know how to stream this!\n");
-            EXPECT_NE(std::string(error.fWhere).find("Line:   212, Module: "), std::string::npos) << error.fWhere;
+            EXPECT_NE(std::string(error.fWhere).find("Line:   212, Module: "), std::string::npos)
+                << error.fWhere;
         }
         EXPECT_EQ(buffer[0], 0x44) << "the field before the bad entry was written";
     }
@@ -216,8 +219,9 @@ TEST(NetMsgStream, ShortBuffersThrowOutOfBoundsInsteadOfOverrunning)
     message.fWideText.mAssignText("four");
     message.fNarrowText = "abc";
     const tBytes full = mWrite(message);
-    for (std::size_t room : {std::size_t{0}, std::size_t{3}, std::size_t{60}, std::size_t{63}, full.size() - 1}) {
-        tBytes buffer(room + 4, 0xEE);   // a guard beyond the room handed in
+    for (std::size_t room :
+         {std::size_t{0}, std::size_t{3}, std::size_t{60}, std::size_t{63}, full.size() - 1}) {
+        tBytes buffer(room + 4, 0xEE);  // a guard beyond the room handed in
         EXPECT_THROW(message.mWrite(buffer.data(), room), nException::tOutOfBounds) << room;
         for (std::size_t i = room; i < buffer.size(); ++i) {
             ASSERT_EQ(buffer[i], 0xEE) << "byte " << i << " written with room " << room;
@@ -290,4 +294,4 @@ TEST(Codes, NamesAndCodesComeFromOneTable)
     EXPECT_EQ(kDefaultShipEventMask, 0x20007);
 }
 
-} // namespace
+}  // namespace

@@ -43,10 +43,19 @@ const char* const kMapTextLines[] = {
     "///",
     "// Services Wide",
     "   +____1____+____2____+____3____+",
-    MISSION_ROW30, MISSION_ROW30, MISSION_ROW30, MISSION_ROW30, MISSION_ROW30, MISSION_ROW30,
+    MISSION_ROW30,
+    MISSION_ROW30,
+    MISSION_ROW30,
+    MISSION_ROW30,
+    MISSION_ROW30,
+    MISSION_ROW30,
     "   +----+----+----+----+----+----+",
-    MISSION_ROW30, MISSION_ROW30, MISSION_ROW30, MISSION_ROW30, MISSION_ROW30,
-    "   |.............................G",   // the last row: no closing bar, 30 cells to the end
+    MISSION_ROW30,
+    MISSION_ROW30,
+    MISSION_ROW30,
+    MISSION_ROW30,
+    MISSION_ROW30,
+    "   |.............................G",  // the last row: no closing bar, 30 cells to the end
     "   +------------------------------+",
     "    123456789012345678901234567890",
     "///",
@@ -65,13 +74,13 @@ public:
     std::int32_t mChooseMapVariant(const tMissionSetup& setup) override
     {
         gVariantWhenAsked = setup.fMapVariant;
-        return 2;   // 1-based: Wide
+        return 2;  // 1-based: Wide
     }
     void mOnShipAdded(tShipInfo*) override {}
     void mFillMissionSpec(tMissionSpec&) override {}
 };
 
-} // namespace
+}  // namespace
 
 tScript* CreateMissionScript()
 {
@@ -105,13 +114,14 @@ struct tExpected {
     std::int32_t fCode;
     std::int32_t fColumn;
     std::int32_t fRow;
-    std::vector<std::int32_t> fA;   // the rest 0
+    std::vector<std::int32_t> fA;  // the rest 0
     std::vector<std::int32_t> fB;
-    const char* fNarrow;           // null: no narrow text
+    const char* fNarrow;  // null: no narrow text
     const char* fWide;
 };
 
-void mExpectMessage(const tShipSystemsInfo& sent, const tExpected& expected, std::int32_t ship, const std::string& what)
+void mExpectMessage(const tShipSystemsInfo& sent, const tExpected& expected, std::int32_t ship,
+                    const std::string& what)
 {
     EXPECT_EQ(sent.fCode, expected.fCode) << what;
     EXPECT_EQ(sent.fShip, ship) << what;
@@ -167,22 +177,35 @@ TEST_F(LaterServices, ShipCommandsBuildTheirMessagesExactly)
 {
     const std::int32_t pi = 0x40490FDB;
     const tOperationCase cases[] = {
-        {"mOrder2", [](tShipInfo& s, const tShipInfo&) { s.mOrder2(7, 9); }, {{kCmdShipOrder, 0, 0, {2, 9, 7}, {}, nullptr, nullptr}}},
-        {"mOrder3", [pi](tShipInfo& s, const tShipInfo&) { s.mOrder3(pi, 5, "go", 11); },
+        {"mOrder2",
+         [](tShipInfo& s, const tShipInfo&) { s.mOrder2(7, 9); },
+         {{kCmdShipOrder, 0, 0, {2, 9, 7}, {}, nullptr, nullptr}}},
+        {"mOrder3",
+         [pi](tShipInfo& s, const tShipInfo&) { s.mOrder3(pi, 5, "go", 11); },
          {{kCmdShipOrder, 0, 0, {3, 11, 5}, {pi}, "go", nullptr}}},
-        {"mOrder4", [](tShipInfo& s, const tShipInfo& t) { s.mOrder4(&t, 100.0f, 25.0f, 10); },
+        {"mOrder4",
+         [](tShipInfo& s, const tShipInfo& t) { s.mOrder4(&t, 100.0f, 25.0f, 10); },
          {{kCmdShipOrder, 0, 0, {4, 10, 202}, {mBits(100.0f), mBits(25.0f)}, nullptr, nullptr}}},
-        {"mOrder4 without a target", [](tShipInfo& s, const tShipInfo&) { s.mOrder4(nullptr, 1.0f, 2.0f, 3); }, {}},
-        {"mOrder5", [](tShipInfo& s, const tShipInfo& t) { s.mOrder5(&t, 3, 4, 12); },
+        {"mOrder4 without a target",
+         [](tShipInfo& s, const tShipInfo&) { s.mOrder4(nullptr, 1.0f, 2.0f, 3); },
+         {}},
+        {"mOrder5",
+         [](tShipInfo& s, const tShipInfo& t) { s.mOrder5(&t, 3, 4, 12); },
          {{kCmdShipOrder, 2, 3, {5, 12, 202, 0x26007}, {}, nullptr, nullptr}}},
-        {"mOrder5 without a target", [](tShipInfo& s, const tShipInfo&) { s.mOrder5(nullptr, 3, 4, 12); }, {}},
-        {"mOrder9", [](tShipInfo& s, const tShipInfo&) { s.mOrder9(static_cast<std::uint8_t>(0x101)); },
+        {"mOrder5 without a target",
+         [](tShipInfo& s, const tShipInfo&) { s.mOrder5(nullptr, 3, 4, 12); },
+         {}},
+        {"mOrder9",
+         [](tShipInfo& s, const tShipInfo&) { s.mOrder9(static_cast<std::uint8_t>(0x101)); },
          {{kCmdShipOrder, 0, 0, {9, 1}, {}, nullptr, nullptr}}},
-        {"mMoveTo", [](tShipInfo& s, const tShipInfo&) { s.mMoveTo(5, 7); },
+        {"mMoveTo",
+         [](tShipInfo& s, const tShipInfo&) { s.mMoveTo(5, 7); },
          {{kCmdMoveTo, 4, 6, {3, 0x20017}, {}, nullptr, nullptr}}},
-        {"mMoveAtSpeed reverse", [](tShipInfo& s, const tShipInfo&) { s.mMoveAtSpeed(2.5f, 1, 1, true); },
+        {"mMoveAtSpeed reverse",
+         [](tShipInfo& s, const tShipInfo&) { s.mMoveAtSpeed(2.5f, 1, 1, true); },
          {{kCmdMoveAtSpeed, 0, 0, {0x2000F}, {mBits(-2.5f)}, nullptr, nullptr}}},
-        {"mSetSystemText", [](tShipInfo& s, const tShipInfo&) { s.mSetSystemText(2, 1); },
+        {"mSetSystemText",
+         [](tShipInfo& s, const tShipInfo&) { s.mSetSystemText(2, 1); },
          {{kCmdShipSystem, 0, 0, {2, 6}, {}, nullptr, "Shield Arc"}}},
         {"mSetSystemText of an empty or missing text",
          [](tShipInfo& s, const tShipInfo&) {
@@ -190,21 +213,30 @@ TEST_F(LaterServices, ShipCommandsBuildTheirMessagesExactly)
              s.mSetSystemText(3, 99);
          },
          {{kCmdShipSystem, 0, 0, {2, 6}, {}, nullptr, ""}, {kCmdShipSystem, 0, 0, {3, 6}, {}, nullptr, ""}}},
-        {"mSetStores0", [](tShipInfo& s, const tShipInfo&) { s.mSetStores0(5, 6); },
+        {"mSetStores0",
+         [](tShipInfo& s, const tShipInfo&) { s.mSetStores0(5, 6); },
          {{kCmdShipStores, 0, 0, {1, 0, 5, 6}, {}, nullptr, nullptr}}},
-        {"mSetStores1", [](tShipInfo& s, const tShipInfo&) { s.mSetStores1(5, 6, 7); },
+        {"mSetStores1",
+         [](tShipInfo& s, const tShipInfo&) { s.mSetStores1(5, 6, 7); },
          {{kCmdShipStores, 0, 0, {1, 1, 5, 6, 7}, {}, nullptr, nullptr}}},
-        {"mSetStores2", [](tShipInfo& s, const tShipInfo&) { s.mSetStores2(5, 9); },
+        {"mSetStores2",
+         [](tShipInfo& s, const tShipInfo&) { s.mSetStores2(5, 9); },
          {{kCmdShipStores, 0, 0, {2, 1, 5, 9}, {}, nullptr, nullptr}}},
-        {"mSetStoresMinus5", [](tShipInfo& s, const tShipInfo&) { s.mSetStoresMinus5(9); },
+        {"mSetStoresMinus5",
+         [](tShipInfo& s, const tShipInfo&) { s.mSetStoresMinus5(9); },
          {{kCmdShipStores, 0, 0, {0, 0, -5, 9}, {}, nullptr, nullptr}}},
-        {"mSendValue8000", [](tShipInfo& s, const tShipInfo&) { s.mSendValue8000(3); },
+        {"mSendValue8000",
+         [](tShipInfo& s, const tShipInfo&) { s.mSendValue8000(3); },
          {{kCmdCode8000, 0, 0, {-1}, {mBits(3.0f)}, nullptr, nullptr}}},
-        {"mSendCode8000", [](tShipInfo& s, const tShipInfo&) { s.mSendCode8000(-4); },
+        {"mSendCode8000",
+         [](tShipInfo& s, const tShipInfo&) { s.mSendCode8000(-4); },
          {{kCmdCode8000, 0, 0, {0}, {mBits(-4.0f)}, nullptr, nullptr}}},
-        {"mSendCode8000000", [](tShipInfo& s, const tShipInfo&) { s.mSendCode8000000(1); },
-         {{kCmdCode8000000, 0, 0, {0, 1}, {}, nullptr, nullptr}, {kCmdCode8000000, 0, 0, {1, 1}, {}, nullptr, nullptr}}},
-        {"mSendGameRequest100", [](tShipInfo& s, const tShipInfo&) { s.mSendGameRequest100(7); },
+        {"mSendCode8000000",
+         [](tShipInfo& s, const tShipInfo&) { s.mSendCode8000000(1); },
+         {{kCmdCode8000000, 0, 0, {0, 1}, {}, nullptr, nullptr},
+          {kCmdCode8000000, 0, 0, {1, 1}, {}, nullptr, nullptr}}},
+        {"mSendGameRequest100",
+         [](tShipInfo& s, const tShipInfo&) { s.mSendGameRequest100(7); },
          {{kCmdGameRequest, 0, 0, {0x100}, {mBits(7.0f)}, nullptr, nullptr}}},
         {"mSetCrewLevel 3, -1 and 2",
          [](tShipInfo& s, const tShipInfo&) {
@@ -215,9 +247,11 @@ TEST_F(LaterServices, ShipCommandsBuildTheirMessagesExactly)
          {{kCmdGameRequest, 0, 0, {0x200, 0}, {}, nullptr, nullptr},
           {kCmdGameRequest, 0, 0, {0x200, 0}, {}, nullptr, nullptr},
           {kCmdGameRequest, 0, 0, {0x200, 2}, {}, nullptr, nullptr}}},
-        {"mMakePlayerShipFlag", [](tShipInfo& s, const tShipInfo&) { s.mMakePlayerShipFlag(1); },
+        {"mMakePlayerShipFlag",
+         [](tShipInfo& s, const tShipInfo&) { s.mMakePlayerShipFlag(1); },
          {{kCmdSetPlayerShip, 0, 0, {1}, {}, nullptr, nullptr}}},
-        {"mSetDisplayName", [](tShipInfo& s, const tShipInfo&) { s.mSetDisplayName(1); },
+        {"mSetDisplayName",
+         [](tShipInfo& s, const tShipInfo&) { s.mSetDisplayName(1); },
          {{kCmdSetShipName, 0, 0, {}, {}, "Shield Arc", nullptr}}},
     };
     for (const tOperationCase& c : cases) {
@@ -265,15 +299,17 @@ TEST_F(LaterServices, QueriesReadTheHostsAnswers)
         }
     };
     EXPECT_EQ(fShip.mQuerySystem(4), 33);
-    mExpectMessage(gSent.back(), {kCmdShipSystem, 0, 0, {4, 0, 33}, {}, nullptr, nullptr}, 101, "mQuerySystem");
+    mExpectMessage(gSent.back(), {kCmdShipSystem, 0, 0, {4, 0, 33}, {}, nullptr, nullptr}, 101,
+                   "mQuerySystem");
     EXPECT_EQ(fShip.mQueryGameRequest80(), 5);
-    mExpectMessage(gSent.back(), {kCmdGameRequest, 0, 0, {0x80, 5}, {}, nullptr, nullptr}, 101, "mQueryGameRequest80");
+    mExpectMessage(gSent.back(), {kCmdGameRequest, 0, 0, {0x80, 5}, {}, nullptr, nullptr}, 101,
+                   "mQueryGameRequest80");
     EXPECT_FLOAT_EQ(fShip.mQueryDistanceToCell(3, 4), 12.5f);
     mExpectMessage(gSent.back(), {kCmdQueryDistance, 2, 3, {0x80}, {mBits(12.5f)}, nullptr, nullptr}, 101,
                    "mQueryDistanceToCell");
     EXPECT_FLOAT_EQ(fShip.mQueryDistanceToShip(&fTarget), 7.25f);
-    mExpectMessage(gSent.back(), {kCmdQueryDistance, 0, 0, {0x100, 202}, {mBits(7.25f)}, nullptr, nullptr}, 101,
-                   "mQueryDistanceToShip");
+    mExpectMessage(gSent.back(), {kCmdQueryDistance, 0, 0, {0x100, 202}, {mBits(7.25f)}, nullptr, nullptr},
+                   101, "mQueryDistanceToShip");
     const std::size_t sent = gSent.size();
     EXPECT_FLOAT_EQ(fShip.mQueryDistanceToShip(nullptr), 0.0f);
     EXPECT_EQ(gSent.size(), sent) << "no other ship, no query";
@@ -405,8 +441,8 @@ TEST_F(RosterServices, ShipsByPositionAndActiveOwnedShips)
     EXPECT_EQ(team->mGetShipAt(1), nullptr) << "an empty list";
     tShipInfo* first = mFile(0, 0, 301);
     tShipInfo* second = mFile(0, 0, 302);
-    tShipInfo* third = mFile(0, 3, 303);   // captured by team 3
-    mFile(3, 0, 304);                      // team 0 captured a ship of team 3
+    tShipInfo* third = mFile(0, 3, 303);  // captured by team 3
+    mFile(3, 0, 304);                     // team 0 captured a ship of team 3
     mFile(3, 0, 305)->mSetStatus(kShipDisengaged, true);
     EXPECT_EQ(team->mGetShipAt(0), first);
     EXPECT_EQ(team->mGetShipAt(-4), first);
@@ -416,14 +452,15 @@ TEST_F(RosterServices, ShipsByPositionAndActiveOwnedShips)
     EXPECT_EQ(team->mGetShipAt(4), nullptr) << "past the end of a list of three";
     EXPECT_EQ(team->mGetSide(), 1);
     EXPECT_EQ(fRoster->mGetTeam(2)->mGetSide(), -1);
-    EXPECT_EQ(team->mCountActiveOwnedShips(), 3) << "its own two and the one it captured; not the disengaged one";
+    EXPECT_EQ(team->mCountActiveOwnedShips(), 3)
+        << "its own two and the one it captured; not the disengaged one";
     EXPECT_EQ(fRoster->mGetTeam(3)->mCountActiveOwnedShips(), 1);
 }
 
 TEST_F(RosterServices, ShipOfOneHullClass)
 {
-    fRoster->mGetTeam(3)->mRequestShipOfClass(typeid(tShipInfo), 150, kClassHeavyCruiser, 15, kNoStartSlot, 7, 4, 5, -1,
-                                               -1, "Lone", 0x1001, kTeamRace);
+    fRoster->mGetTeam(3)->mRequestShipOfClass(typeid(tShipInfo), 150, kClassHeavyCruiser, 15, kNoStartSlot, 7,
+                                              4, 5, -1, -1, "Lone", 0x1001, kTeamRace);
     ASSERT_EQ(gRequests.size(), 1u);
     const tShipRequest& request = gRequests[0];
     EXPECT_EQ(request.fMinHullClass, kClassHeavyCruiser);
@@ -437,8 +474,8 @@ TEST_F(RosterServices, ShipOfOneHullClass)
     EXPECT_EQ(request.fStartColumn, 3);
     EXPECT_EQ(request.fStartRow, 4);
     EXPECT_EQ(fRoster->mGetTeam(3)->mGetShipList().size(), 1u);
-    fRoster->mGetTeam(3)->mRequestShipOfClass(typeid(tShipInfo), 150, kClassFrigate, 0, kNoStartSlot, -1, 1, 1, -1,
-                                               -1, nullptr, 0, 6);
+    fRoster->mGetTeam(3)->mRequestShipOfClass(typeid(tShipInfo), 150, kClassFrigate, 0, kNoStartSlot, -1, 1,
+                                              1, -1, -1, nullptr, 0, 6);
     ASSERT_EQ(gRequests.size(), 2u);
     EXPECT_EQ(gRequests[1].fRace, 6) << "a race given as such";
 }
@@ -497,7 +534,8 @@ TEST_F(RosterServices, FreeCellsByTheGlyphsKind)
         std::int32_t fOutColumn;
         std::int32_t fOutRow;
     };
-    const tAnswer answers[] = {{-1, 4, true, 0, 5}, {-1, -1, false, -1, -1}, {9, 0, true, 10, 1}, {3, -2, true, 4, -1}};
+    const tAnswer answers[] = {
+        {-1, 4, true, 0, 5}, {-1, -1, false, -1, -1}, {9, 0, true, 10, 1}, {3, -2, true, 4, -1}};
     for (const tAnswer& answer : answers) {
         gSent.clear();
         gAnswer = [answer](tShipSystemsInfo& m) {
@@ -534,8 +572,14 @@ TEST_F(RosterServices, RelationsBySideSkipTeamsWithoutASideInTheTable)
         << "team 2 has no side and team 4's side 5 lies outside a table of two sides";
     for (std::size_t i = 0; i < gSent.size(); ++i) {
         const tPair& pair = pairs[i];
-        mExpectMessage(gSent[i], {kCmdSetRelation, 0, 0, {pair.fRelation, pair.fTeam, pair.fOther, pair.fStance},
-                                  {mBits(1.0f)}, nullptr, nullptr},
+        mExpectMessage(gSent[i],
+                       {kCmdSetRelation,
+                        0,
+                        0,
+                        {pair.fRelation, pair.fTeam, pair.fOther, pair.fStance},
+                        {mBits(1.0f)},
+                        nullptr,
+                        nullptr},
                        0, "pair " + std::to_string(i));
         EXPECT_EQ(fRoster->mGetRelation(pair.fTeam, pair.fOther), pair.fRelation);
     }
@@ -545,8 +589,7 @@ TEST_F(RosterServices, RelationsBySideSkipTeamsWithoutASideInTheTable)
     EXPECT_TRUE(gSent.empty());
 }
 
-class tDerivedShip : public tShipInfo {
-};
+class tDerivedShip : public tShipInfo {};
 
 TEST(ExactClass, OnlyTheRunTimeClassItselfCounts)
 {
@@ -560,4 +603,4 @@ TEST(ExactClass, OnlyTheRunTimeClassItselfCounts)
     EXPECT_TRUE(base.mIsOfClass(typeid(tDerivedShip)));
 }
 
-} // namespace
+}  // namespace

@@ -14,30 +14,18 @@ namespace {
 
 // A sample mission with three variants. "Space Map" is part of the earlier "Deep Space Map".
 const char* const kSampleMap[] = {
-    "SampleMission",
-    "// Deep Space Map",
-    " +____1____2+",
-    " |G.g..1....|",
-    " |..........|",
-    " |...0@#..F.|",
-    " |..........|",
-    "5|.H..h....3|",
-    " +----------+",
-    "      1    2",
-    "///",
-    "// Space Map",
-    " +___+",
-    " |..I|",
-    " |i..|",
-    " +---+",
-    "///",
-    "// Short Row Map",
-    " +____+",
-    " |J...|",
-    " |...|",
-    " |K...|",
-    " +----+",
-    "///",
+    "SampleMission", "// Deep Space Map",
+    " +____1____2+", " |G.g..1....|",
+    " |..........|", " |...0@#..F.|",
+    " |..........|", "5|.H..h....3|",
+    " +----------+", "      1    2",
+    "///",           "// Space Map",
+    " +___+",        " |..I|",
+    " |i..|",        " +---+",
+    "///",           "// Short Row Map",
+    " +____+",       " |J...|",
+    " |...|",        " |K...|",
+    " +----+",       "///",
     nullptr,
 };
 
@@ -70,8 +58,8 @@ std::vector<char> drawnChars(const tMapVariant& variant, const char* const* tabl
 {
     // The character of each object, read back from the grid for the trace.
     std::vector<char> chars;
-    const std::int32_t ruler = tMapVariant::mFindHeader(table, tMapVariant::kWholeTable,
-                                                        variant.fVariantName.c_str());
+    const std::int32_t ruler =
+        tMapVariant::mFindHeader(table, tMapVariant::kWholeTable, variant.fVariantName.c_str());
     for (const tMapObject& o : variant.fObjects) {
         const char* line = table[ruler + 1 + o.fRow];
         chars.push_back(std::strchr(line, '|')[1 + o.fColumn]);
@@ -79,18 +67,17 @@ std::vector<char> drawnChars(const tMapVariant& variant, const char* const* tabl
     return chars;
 }
 
-} // namespace
+}  // namespace
 
 TEST(MapCatalogue, DefaultsFollowTheFixedCharacterTable)
 {
     tMapCatalogue catalogue;
     EXPECT_EQ(catalogue.fCatalogueValues.size(), 80u);
     const std::vector<std::pair<char, std::int32_t>> values = {
-        {'G', 0}, {'Z', 0}, {'g', 0}, {'z', 0}, {'0', 8}, {'9', 8}, {'@', 8}, {'(', 7}, {')', 7},
-        {'!', 7}, {'[', 9}, {']', 9}, {'*', 9}, {'a', 9}, {'A', 9}, {':', 2}, {',', 2}, {'b', 2},
-        {'B', 2}, {'&', 1}, {'?', 1}, {'c', 1}, {'C', 1}, {'<', 10}, {'>', 10}, {'d', 10},
-        {'D', 10}, {'%', 6}, {'E', 6}, {'$', 3}, {'e', 3}, {'^', 4}, {'f', 4}, {'#', 11},
-        {'~', 5}, {'{', 21},
+        {'G', 0}, {'Z', 0}, {'g', 0}, {'z', 0}, {'0', 8}, {'9', 8},  {'@', 8},  {'(', 7},  {')', 7},
+        {'!', 7}, {'[', 9}, {']', 9}, {'*', 9}, {'a', 9}, {'A', 9},  {':', 2},  {',', 2},  {'b', 2},
+        {'B', 2}, {'&', 1}, {'?', 1}, {'c', 1}, {'C', 1}, {'<', 10}, {'>', 10}, {'d', 10}, {'D', 10},
+        {'%', 6}, {'E', 6}, {'$', 3}, {'e', 3}, {'^', 4}, {'f', 4},  {'#', 11}, {'~', 5},  {'{', 21},
     };
     for (const auto& [c, value] : values) {
         const std::int32_t* held = catalogue.fCatalogueValues.mFind(c);
@@ -104,19 +91,20 @@ TEST(MapCatalogue, DefaultsFollowTheFixedCharacterTable)
     EXPECT_EQ(catalogue.mLabelOf('1'), "PL1");
     EXPECT_EQ(catalogue.mLabelOf('9'), "PL9");
     EXPECT_EQ(catalogue.mLabelOf('0'), "PL10");
-    EXPECT_EQ(catalogue.mLabelOf('G'), "");   // looked up, so added with an empty label
+    EXPECT_EQ(catalogue.mLabelOf('G'), "");  // looked up, so added with an empty label
     EXPECT_EQ(catalogue.fCatalogueLabels.size(), 11u);
 }
 
 TEST(MapVariant, FixedCharacterTable)
 {
     const std::vector<std::tuple<char, std::int32_t, std::int32_t>> kinds = {
-        {'!', 7, 0}, {')', 7, 1}, {'(', 7, 2}, {'?', 1, 0}, {'C', 1, 0}, {'&', 1, 1}, {'c', 1, 1},
-        {',', 2, 0}, {'B', 2, 0}, {':', 2, 1}, {'b', 2, 1}, {'$', 3, 0}, {'e', 3, 0}, {'^', 4, 0},
-        {'f', 4, 0}, {'~', 5, 0}, {'%', 6, 0}, {'E', 6, 0}, {'0', 8, 0}, {'7', 8, 7}, {'@', 8, 10},
-        {'[', 9, 0}, {'a', 9, 0}, {']', 9, 1}, {'A', 9, 1}, {'*', 9, 2}, {'>', 10, 0},
-        {'D', 10, 0}, {'<', 10, 1}, {'d', 10, 1}, {'#', 11, 0}, {'G', 17, 0}, {'Z', 17, 19},
-        {'g', 18, 32}, {'z', 18, 51}, {'{', 21, 0}, {'F', 0, -1}, {'.', 0, -1}, {'\x80', 0, -1},
+        {'!', 7, 0},  {')', 7, 1},  {'(', 7, 2},     {'?', 1, 0},   {'C', 1, 0},   {'&', 1, 1},
+        {'c', 1, 1},  {',', 2, 0},  {'B', 2, 0},     {':', 2, 1},   {'b', 2, 1},   {'$', 3, 0},
+        {'e', 3, 0},  {'^', 4, 0},  {'f', 4, 0},     {'~', 5, 0},   {'%', 6, 0},   {'E', 6, 0},
+        {'0', 8, 0},  {'7', 8, 7},  {'@', 8, 10},    {'[', 9, 0},   {'a', 9, 0},   {']', 9, 1},
+        {'A', 9, 1},  {'*', 9, 2},  {'>', 10, 0},    {'D', 10, 0},  {'<', 10, 1},  {'d', 10, 1},
+        {'#', 11, 0}, {'G', 17, 0}, {'Z', 17, 19},   {'g', 18, 32}, {'z', 18, 51}, {'{', 21, 0},
+        {'F', 0, -1}, {'.', 0, -1}, {'\x80', 0, -1},
     };
     for (const auto& [c, kind, sub] : kinds) {
         const tMapVariant::tCharKind k = tMapVariant::mCharKind(c);
@@ -128,8 +116,8 @@ TEST(MapVariant, FixedCharacterTable)
 TEST(MapVariant, ParsesObjectsWithKindsPositionsAndLabels)
 {
     tMapCatalogue catalogue;
-    catalogue.fCatalogueValues['G'] = 16;   // the mission's own value for a start slot
-    catalogue.fCatalogueValues['3'] = 5;    // and for a digit
+    catalogue.fCatalogueValues['G'] = 16;  // the mission's own value for a start slot
+    catalogue.fCatalogueValues['3'] = 5;   // and for a digit
 
     tMapVariant deep("Deep Space Map", kSampleMap, catalogue);
     EXPECT_EQ(deep.fWidth, 10);
@@ -180,7 +168,7 @@ TEST(MapVariant, RowOneCellShortPlacesTheBarAndEndsTheParse)
     EXPECT_EQ(shortRow.fWidth, 4);
     EXPECT_EQ(shortRow.fHeight, 3);
     EXPECT_EQ(shortRow.fMapText, kSampleMap) << "the grid was not read to its end";
-    ASSERT_EQ(shortRow.fObjects.size(), 2u);   // 'J', then the short row's bar; 'K' is not read
+    ASSERT_EQ(shortRow.fObjects.size(), 2u);  // 'J', then the short row's bar; 'K' is not read
     EXPECT_EQ(shortRow.fObjects[0].fKind, 17);
     EXPECT_EQ(shortRow.fObjects[1].fKind, 0);
     EXPECT_EQ(shortRow.fObjects[1].fSubKind, -1);
@@ -225,7 +213,7 @@ TEST(MapVariant, MalformedTextEndsTheParseCleanly)
     const std::string wideRow = "|" + std::string(69999, '.') + "G|";
     struct tCase {
         const char* fWhat;
-        std::vector<const char*> fLines;   // no null entry is added: the count bounds the table
+        std::vector<const char*> fLines;  // no null entry is added: the count bounds the table
         std::int32_t fWidth, fHeight;
         std::size_t fObjects;
         bool fTextKept;
@@ -243,7 +231,12 @@ TEST(MapVariant, MalformedTextEndsTheParseCleanly)
         {"separator inside the grid", {"M", "// X Map", " +__+", " |G.|", "///", " |G.|"}, 2, 3, 1, true},
         {"no bottom border, no terminator", {"M", "// X Map", " +__+", " |G.|", " |.g|"}, 2, 2, 2, false},
         {"huge ruler, short rows", {"M", "// X Map", hugeRuler.c_str(), " |GG|"}, 200000, 1, 3, true},
-        {"row wider than 65535 columns", {"M", "// X Map", wideRuler.c_str(), wideRow.c_str()}, 70000, 1, 1, false},
+        {"row wider than 65535 columns",
+         {"M", "// X Map", wideRuler.c_str(), wideRow.c_str()},
+         70000,
+         1,
+         1,
+         false},
     };
     for (const tCase& c : cases) {
         SCOPED_TRACE(c.fWhat);

@@ -9,15 +9,15 @@
 
 namespace {
 
-tTeamSpec makeTeamSpec(std::int32_t index, std::int32_t countValue,
-                       std::vector<tShipStrength> ships = {}, const std::string* raceTexts = nullptr)
+tTeamSpec makeTeamSpec(std::int32_t index, std::int32_t countValue, std::vector<tShipStrength> ships = {},
+                       const std::string* raceTexts = nullptr)
 {
     const std::string name = "Team " + std::to_string(index);
     return tTeamSpec(name.c_str(), index, 1.0f, true, countValue, 0.5f, tStrength(std::move(ships)), 0xFFFF,
                      0x60000, 7, -1, "Red Alert!", raceTexts, 0);
 }
 
-} // namespace
+}  // namespace
 
 TEST(MissionSpec, FreshRecordHoldsOnlyTheDefaults)
 {
@@ -51,11 +51,7 @@ TEST(MissionSpec, CountsTeamSpecsAndActiveTeams)
         std::int32_t fTeamSpecs, fActive;
     };
     const std::vector<tCase> cases = {
-        {{}, 0, 0},
-        {{2, 1, 1, 3, 1, 1}, 6, 6},
-        {{0}, 1, 0},
-        {{1, 0, 0, 1, 1, 1}, 6, 4},
-        {{-1, 0, 5}, 3, 1},
+        {{}, 0, 0}, {{2, 1, 1, 3, 1, 1}, 6, 6}, {{0}, 1, 0}, {{1, 0, 0, 1, 1, 1}, 6, 4}, {{-1, 0, 5}, 3, 1},
     };
     for (const tCase& c : cases) {
         tMissionSpec spec;
@@ -89,8 +85,8 @@ TEST(TeamSpec, CopiesEveryFieldAndOwnsItsStrengthList)
     texts[0] = "Briefing for race 0";
     texts[17] = "Briefing for race 17";
     tTeamSpec spec("Player Team", 0, 1.0f, true, 2, 0.0f,
-                   tStrength({tShipStrength(0, 12, 0, 0x7FFF), tShipStrength(3, 12, 0.7f, 1.0f)}),
-                   0xFFFF, 0x60000, 5, -1, "Player vs Player", texts.data(), 0);
+                   tStrength({tShipStrength(0, 12, 0, 0x7FFF), tShipStrength(3, 12, 0.7f, 1.0f)}), 0xFFFF,
+                   0x60000, 5, -1, "Player vs Player", texts.data(), 0);
     EXPECT_EQ(spec.fTeamName, "Player Team");
     EXPECT_EQ(spec.fTeamIndex, 0);
     EXPECT_EQ(spec.fFactor, 1.0f);
@@ -111,7 +107,7 @@ TEST(TeamSpec, CopiesEveryFieldAndOwnsItsStrengthList)
 
     tMissionSpec record;
     record.mAddTeamSpec(spec);
-    spec.fStrength.fShips.clear();   // the record keeps its own copy of the list
+    spec.fStrength.fShips.clear();  // the record keeps its own copy of the list
     spec.fTeamRaceTexts[0] = "changed";
     const tTeamSpec& copy = *record.fTeamSpecs[0];
     ASSERT_EQ(copy.fStrength.fShips.size(), 2u);
@@ -124,8 +120,8 @@ TEST(TeamSpec, CopiesEveryFieldAndOwnsItsStrengthList)
     EXPECT_EQ(assigned.fTitleText, "Player vs Player");
     EXPECT_EQ(assigned.fStrength.fShips.size(), 2u);
 
-    tTeamSpec noTexts("Enemy Team", 3, 0.0f, false, 3, 1.0f, tStrength(), 0xFFFF, 0x20000, -1, -1,
-                      nullptr, nullptr, 0);
+    tTeamSpec noTexts("Enemy Team", 3, 0.0f, false, 3, 1.0f, tStrength(), 0xFFFF, 0x20000, -1, -1, nullptr,
+                      nullptr, 0);
     EXPECT_EQ(noTexts.fPlayable, 0);
     EXPECT_TRUE(noTexts.fTitleText.empty());
     for (const nHostLayout::tHostString& text : noTexts.fTeamRaceTexts) {

@@ -23,9 +23,8 @@ constexpr std::uint8_t kBothHeaders = tStreamWriter::kWriteVersion | tStreamWrit
 constexpr std::uint8_t kReadBothHeaders =
     tStreamReader::kReadVersion | tStreamReader::kReadTypeCRC | tStreamReader::kCheckTypeCRC;
 
-const tBytes kPatrolShipBody = {0x00, 0x00, 0x00, 0x00, 0x0C, 0x00, 0x00, 0x00, 0x00,
-                                0x00, 0x00, 0x00, 0xFF, 0x7F, 0x00, 0x00, 0xCD, 0xCC,
-                                0x4C, 0x3F, 0x9A, 0x99, 0x99, 0x3F, 0x00};
+const tBytes kPatrolShipBody = {0x00, 0x00, 0x00, 0x00, 0x0C, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF,
+                                0x7F, 0x00, 0x00, 0xCD, 0xCC, 0x4C, 0x3F, 0x9A, 0x99, 0x99, 0x3F, 0x00};
 
 // The body alone, as the object's write slot appends it.
 tBytes bodyOf(const nDataStore::tStreamable& object, std::uint8_t writerFlags = 0)
@@ -48,13 +47,12 @@ void appendUInt32(tBytes& bytes, std::uint32_t value)
     }
 }
 
-} // namespace
+}  // namespace
 
 TEST(StreamedBodies, MatchTheRecordedByteStrings)
 {
     EXPECT_EQ(bodyOf(tShipStrength(0, 12, 0, 0x7FFF)), kPatrolShipBody);
-    EXPECT_EQ(bodyOf(tMetaLocationSpec(0, 5, 63)),
-              (tBytes{0, 0, 0, 0, 5, 0, 0, 0, 0x3F, 0, 0, 0}));
+    EXPECT_EQ(bodyOf(tMetaLocationSpec(0, 5, 63)), (tBytes{0, 0, 0, 0, 5, 0, 0, 0, 0x3F, 0, 0, 0}));
     EXPECT_EQ(bodyOf(tStrength()), tBytes(12, 0));
 
     const tShipStrength patrol(0, 12, 0, 0x7FFF);
@@ -107,7 +105,7 @@ TEST(StreamedBodies, EntryOfAnotherClassFailsTheChecksum)
     writer.mWriteInt32(1);
     writer.mWriteUInt32(1);
     writer.mWriteUInt32(1);
-    writer.mWriteObject(tMetaLocationSpec(0, 1, 63));   // where a ship-strength entry belongs
+    writer.mWriteObject(tMetaLocationSpec(0, 1, 63));  // where a ship-strength entry belongs
 
     tStreamReader reader(&buffer, kReadBothHeaders);
     tStrength strength;
