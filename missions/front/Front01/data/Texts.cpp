@@ -1,0 +1,112 @@
+// The planet assault's text table: 38 texts, shown by the front template's teams, ships and
+// victory states by index.
+#include "Interface/MissionData.h"
+
+#include <cstdint>
+
+extern const char* const kMissionTexts[] = {
+    // 0: mission name
+    "Front01",
+    // 1: title
+    ">Planet Assault< Assault and secure the Enemy Planet.",
+    // 2: briefing
+    "[PLAYER_RANK] [PLAYER_NAME],\n"
+    "Intelligence has located a strategically important enemy planet in\n"
+    "sector [SYSTEM_NAME]. Its shipyards and sensor arrays anchor the enemy's\n"
+    "whole line in this sector.\n"
+    "Our forces are massing for the assault. Destroy or capture the planet\n"
+    "before the enemy can bring up reinforcements.\n",
+    // 3..10: opening logs of races 0 to 7
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Velmari Assembly has voted: the enemy planet in this sector must fall.\n"
+    "We go in with honour and we take it, or we leave nothing of it standing.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Trevask Directorate has ordered the seizure of the enemy planet.\n"
+    "Its factories will serve the Directorate, or they will burn. Orders are clear.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "Glory to the Sorelian Throne! The enemy world lies before our guns.\n"
+    "We shall take it for the Throne, or break it in the attempt.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Pardan Clans have marked this planet for conquest. We hunt it now.\n"
+    "Take the world whole if we can; destroy it if we must.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Ketrel Council has approved the assault on the enemy planet.\n"
+    "Its capture will shorten this war by years. Its loss to them is enough.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Thessk Hive hungers for the enemy world. We are the Hive's claws.\n"
+    "We will seize the planet, or leave it a cinder among the stars.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "QSV fleet command has assigned us the enemy planet in this sector.\n"
+    "Secure it for the fleet, or deny it to the enemy for good.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Vuldran Dominion claims the enemy planet as its prize of war.\n"
+    "We will take it, and what we cannot take we will destroy.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 11: all own ships gone
+    "All your ships have been destroyed!\nUse 'T' to view other players...",
+    // 12..16: attack-team debrief words, levels 0 to 4
+    "Astounding Victory\n\n",
+    "Victory\n\n",
+    "Draw\n\n",
+    "Defeat\n\n",
+    "Devastating Defeat\n\n",
+    // 17..21: defend-team debrief words, levels 0 to 4
+    "Astounding Victory\n\n",
+    "Victory\n\n",
+    "Draw\n\n",
+    "Defeat\n\n",
+    "Devastating Defeat\n\n",
+    // 22: a team that left
+    "Forfeit\n\n",
+    // 23: team title
+    "Planet Assault",
+    // 24: scan notice
+    "Beginning Scan...",
+    // 25: not shown by the template
+    "You have died.",
+    // 26: own team disengaged
+    "Your team has disengaged.\nUse 'T' to view other players...",
+    // 27, 28: the installation lost
+    "Planet destroyed.\n\n",
+    "Planet captured.\n\n",
+    // 29: not shown by the template
+    "Planet Team has disengaged.\n\n",
+    // 30: communications officer, the enemy's distress call
+    "Communications: Sir, the target planet's distress call has been answered.\n"
+    "Enemy forces are on their way, about 15 minutes out.\n",
+    // 31: the player's reply
+    "Then we take that planet sooner rather than later. All ships, press the attack!\n",
+    // 32, 33: own reinforcements (not shown by the template)
+    "Communications: Sir, our distress call has been answered.\n"
+    "Two friendly ships are coming in support.\n",
+    "More reinforcements have arrived. Good, now let's finish this.\n",
+    // 34: science officer, a new enemy task force
+    "Science: Sir, a new enemy task force has entered the sector in support of the target planet.\n",
+    // 35: the player's reply
+    "More enemy reinforcements. We have to finish the planet off quickly!\n",
+    // 36: science officer, the mercenary lost
+    "Science: Sir, the mercenary drone bombardment ship has been neutralised.\n"
+    "Reinforcements are due in about 5 minutes.\n",
+    // 37: the player, the replacement arrived
+    "The replacement mercenary drone bombardment ship has arrived. Back to work!\n",
+};
+
+extern const std::int32_t kMissionTextCount = sizeof(kMissionTexts) / sizeof(kMissionTexts[0]);
+static_assert(sizeof(kMissionTexts) / sizeof(kMissionTexts[0]) == 38, "the planet assault has 38 texts");
+
+extern const char* const kMapVariantNames[] = {
+    "Front01Home Map",     "Front01Core Map",     "Front01Colony Map",     "Front01Asteroid Map",
+    "Front01HomeAst Map",  "Front01CoreAst Map",  "Front01ColonyAst Map",  "Front01AsteroidAst Map",
+    "Front01HomeNeb Map",  "Front01CoreNeb Map",  "Front01ColonyNeb Map",  "Front01AsteroidNeb Map",
+    "Front01HomeBlk Map",  "Front01CoreBlk Map",  "Front01ColonyBlk Map",  "Front01AsteroidBlk Map",
+};
+
+extern const std::int32_t kMapVariantCount = sizeof(kMapVariantNames) / sizeof(kMapVariantNames[0]);
+static_assert(sizeof(kMapVariantNames) / sizeof(kMapVariantNames[0]) == 16, "sixteen map variants");

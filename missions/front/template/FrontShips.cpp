@@ -1,0 +1,189 @@
+// The front ships: counting, subscriptions and systems at start, and their states' stores, scan
+// and timer rules.
+#include "FrontShips.h"
+
+#include "FrontRules.h"
+#include "WorldConditions.h"
+
+#include "ClassRegistry/ClassAllocator.h"
+#include "Codes/Codes.h"
+#include "Interface/ScriptInterface.h"
+#include "Team/TeamInfo.h"
+#include "Team/TeamRoster.h"
+
+REGISTER_CLASS_ALLOCATOR(tAttackTeamShip);
+REGISTER_CLASS_ALLOCATOR(tDefendTeamShip);
+REGISTER_CLASS_ALLOCATOR(tBaseTeamShip);
+
+namespace {
+
+// Store and report kinds of the stores rule.
+constexpr std::int32_t kStoreDrones = 0;
+constexpr std::int32_t kStoreDronesSet = 1;  // a computer ship's drones are set under this kind
+constexpr std::int32_t kStoreCredit = 2;
+constexpr std::int32_t kStoreMines = 4;
+constexpr std::int32_t kReportCount = 0;
+constexpr std::int32_t kReportMaximum = 2;
+
+constexpr std::int32_t kLargeMineHull = 6;  // above this hull class a ship takes every mine
+constexpr std::int32_t kScanTimer = 2;
+constexpr float kScanDelay = 0.75f;
+constexpr std::int32_t kScanRace = 11;  // the race whose scans change the player's ship
+
+tTeamInfo* mOwnerTeam(const tShipInfo& ship)
+{
+    tTeamRoster* roster = gScriptInterface.mGetRoster();
+    return roster ? roster->mGetTeam(ship.mGetOwnerTeam()) : nullptr;
+}
+
+}  // namespace
+
+tFrontShip::tFrontShip(eKind kind) : fKind(kind)
+{
+    tWorldConditions& world = World();
+    if (kind == kAttackShip) {
+        world.mAddAttackShip();
+        fSerial = world.mGetAttackShipsCreated();
+    } else {
+        world.mAddDefendShip();
+        fSerial = world.mGetDefendShipsCreated();
+    }
+}
+
+bool tFrontShip::mWantsState() const
+{
+    const tTeamInfo* team = mOwnerTeam(*this);
+    return team && (team->mIsHuman() || gScriptInterface.mHasAuthority());
+}
+
+void tFrontShip::mOnStart()
+{
+    if (fKind == kBaseShip) {
+        mSubscribe(kEvShipDamaged);
+    } else {
+        mSubscribe(kEvShipDamaged);
+        mSubscribe(kEvShipDamaged);
+        mSubscribe(kEvScan);
+        mSubscribe(kEvTractorLocked);
+        mSubscribe(kEvCode400);
+    }
+    const tTeamInfo* team = mOwnerTeam(*this);
+    if (!team || team->mIsHuman()) {
+        return;
+    }
+    const std::int32_t systems = fKind == kAttackShip ? 4 : 5;
+    for (std::int32_t item = 1; item <= 5; ++item) {
+        mSetSystem(item, systems);
+    }
+    mSetSystem(0, 4);
+    mSetSystem(6, 4);
+}
+
+std::int32_t tFrontShipState::mFlagshipID() const
+{
+    const tFrontRules& rules = FrontRules();
+    if (!fOwnerT) {
+        return rules.fDefendShipFlagshipID;
+    }
+    switch (fOwnerT->mGetKind()) {
+    case tFrontShip::kAttackShip: return rules.fAttackShipFlagshipID;
+    case tFrontShip::kBaseShip: return rules.fBaseShipFlagshipID;
+    default: return rules.fDefendShipFlagshipID;
+    }
+}
+
+bool tFrontShipState::mIsBaseShipState() const
+{
+    return fOwnerT && fOwnerT->mGetKind() == tFrontShip::kBaseShip;
+}
+
+void tFrontShipState::mOnEnter()
+{
+    if (!fOwnerT) {
+        return;
+    }
+    fOwnerT->mQueryStoresInitial(kStoreMines);
+    fOwnerT->mQueryStores(kStoreCredit);
+    fOwnerT->mQueryStores(kStoreMines);
+    fOwnerT->mQueryStores(kStoreDrones);
+}
+
+void tFrontShipState::mOnStoresReport(tShipInfo* ship, std::int32_t reportKind, std::int32_t storeKind,
+                                      std::int32_t value, std::int32_t count)
+{
+    const tTeamInfo* team = ship ? mOwnerTeam(*ship) : nullptr;
+    if (!team) {
+        return;
+    }
+    if (reportKind == kReportMaximum) {
+        if (!team->mIsHuman() && storeKind == kStoreMines && count > fMineCount) {
+            fMineCount = count;
+        }
+        return;
+    }
+    if (reportKind != kReportCount) {
+        return;
+    }
+    if (team->mIsHuman()) {
+        if (storeKind == kStoreCredit && ship->mGetCustomID() == mFlagshipID()) {
+            tWorldConditions& world = World();
+            const std::int32_t owner = ship->mGetOwnerTeam();
+            if (count > world.mGetCharge(owner)) {
+                world.mSetCharge(owner, count);
+            }
+        }
+        return;
+    }
+    switch (storeKind) {
+    case kStoreMines:
+        ship->mSetStores(kStoreMines, value,
+                         ship->mGetHullClass() > kLargeMineHull ? fMineCount : fMineCount / 2);
+        break;
+    case kStoreCredit:
+        ship->mSetStores(
+            kStoreCredit, value,
+            static_cast<std::int32_t>(tWorldConditions::mGetHullCost(ship->mGetHullClass()) * 1.5));
+        break;
+    case kStoreDrones: ship->mSetStores(kStoreDronesSet, value, count); break;
+    default: break;
+    }
+}
+
+void tFrontShipState::mOnScan(tShipInfo* ship, std::uint8_t scanning)
+{
+    if (!ship) {
+        return;
+    }
+    if (mIsBaseShipState()) {
+        fScanning = scanning != 0;
+    } else if (scanning != 0) {
+        fScanning = true;
+        if (ship->mGetRace() == kScanRace) {
+            ship->mMakePlayerShipFlag(1);
+            ship->mSendValue8000(60);
+            ship->mSendGameRequest100(60);
+            ship->mMakePlayerShip();
+        }
+    } else {
+        if (ship->mGetRace() == kScanRace) {
+            ship->mMakePlayerShipFlag(1);
+            ship->mSendValue8000(31);
+            ship->mSendGameRequest100(16);
+            ship->mMakePlayerShip();
+        }
+        fScanning = false;
+    }
+    ship->mSubscribe(kEvScan);
+    mRequestTimer(kTimerKindOnce, kScanTimer, kScanDelay);
+}
+
+void tFrontShipState::mOnTimer(std::int32_t timerID)
+{
+    if (timerID != kScanTimer || !fScanning || !fOwnerT) {
+        return;
+    }
+    if (tTeamRoster* roster = gScriptInterface.mGetRoster()) {
+        const tFrontRules& rules = FrontRules();
+        roster->mShowText(fOwnerT->mGetOwnerTeam(), rules.fScanText, rules.fNoticeMode, nullptr);
+    }
+}

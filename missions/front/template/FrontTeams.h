@@ -1,0 +1,102 @@
+// The six fighting team classes of the front template (tDefendTeam, tDefendTeam2, tDefendTeam3,
+// tAttackTeam, tAttackTeam2, tAttackTeam3) and their base states. A team requests its computer
+// ships, takes a human player's ship from the host's record as its flagship, runs its intro,
+// waves, mercenary and dialogue through its one state, and gives its debrief and result record;
+// what differs between missions comes from FrontRules().
+#pragma once
+
+#include "FrontLayout.h"
+
+#include "Actor/State.h"
+#include "Team/TeamInfo.h"
+
+#include <cstdint>
+#include <typeinfo>
+
+class tFrontTeam : public tTeamInfo {
+public:
+    eFrontRole mGetRole() const { return fRole; }
+    bool mIsAttackSide() const { return mIsAttackRole(fRole); }
+    // tAttackTeamShip or tDefendTeamShip.
+    const std::type_info& mShipClass() const;
+
+    // Only a human team, or any team on the side with authority, gets its state.
+    bool mWantsState() const;
+    void mCreateVictory() override;
+    void mCreateShips() override;
+    // The framework's start; a human team's first ship becomes the player's ship.
+    void mStart() override;
+    // A human team's ship from the host's record becomes its flagship; a computer team ignores it.
+    bool mAddShipFromRecord(const tShipRecord* record) override;
+    void mOnDebrief(std::int32_t level) override;
+    void mOnFinalReport(tVictoryCondition* victory) override;
+
+protected:
+    // Counts the team with its side in the world object.
+    explicit tFrontTeam(eFrontRole role);
+
+private:
+    eFrontRole fRole;
+};
+
+// The one state of a front team. The wave counter and the next task-force id serve the class that
+// runs the waves.
+class tFrontTeamState : public tChildActorState<tFrontTeam> {
+public:
+    explicit tFrontTeamState(eFrontRole role) : fRole(role) {}
+
+    void mOnEnter() override;
+    void mOnShipDestroyed(tShipInfo* ship) override;
+    void mOnShipCaptured(tShipInfo* ship) override;
+    void mOnAuthorityGranted() override;
+    void mOnTimer(std::int32_t timerID) override;
+
+    eFrontRole mGetRole() const { return fRole; }
+    tFrontTeam* mGetTeam() const { return fOwnerT; }
+
+    float fWave = 1.0f;
+    std::int16_t fNextShipID = 102;
+
+private:
+    eFrontRole fRole;
+};
+
+#define FRONT_TEAM_STATE(name, role)                                                                         \
+    class name : public tFrontTeamState {                                                                    \
+        MISSION_STATE(name)                                                                                  \
+    public:                                                                                                  \
+        name() : tFrontTeamState(role) {}                                                                    \
+    }
+
+FRONT_TEAM_STATE(tDefendTeamBaseState, kRoleDefend);
+FRONT_TEAM_STATE(tDefendTeam2BaseState, kRoleDefend2);
+FRONT_TEAM_STATE(tDefendTeam3BaseState, kRoleDefend3);
+FRONT_TEAM_STATE(tAttackTeamBaseState, kRoleAttack);
+FRONT_TEAM_STATE(tAttackTeam2BaseState, kRoleAttack2);
+FRONT_TEAM_STATE(tAttackTeam3BaseState, kRoleAttack3);
+
+#undef FRONT_TEAM_STATE
+
+// The team class of a role, whose one state is tState.
+template <eFrontRole kRole, class tState>
+class tFrontTeamOf : public tFrontTeam {
+public:
+    tFrontTeamOf() : tFrontTeam(kRole) {}
+
+    void mOnRegistered() override
+    {
+        if (mWantsState() && mAddNewState<tState>()) {
+            mChangeState<tState>();
+        }
+    }
+};
+
+class tDefendTeam : public tFrontTeamOf<kRoleDefend, tDefendTeamBaseState> {};
+class tDefendTeam2 : public tFrontTeamOf<kRoleDefend2, tDefendTeam2BaseState> {};
+class tDefendTeam3 : public tFrontTeamOf<kRoleDefend3, tDefendTeam3BaseState> {};
+class tAttackTeam : public tFrontTeamOf<kRoleAttack, tAttackTeamBaseState> {};
+class tAttackTeam2 : public tFrontTeamOf<kRoleAttack2, tAttackTeam2BaseState> {};
+class tAttackTeam3 : public tFrontTeamOf<kRoleAttack3, tAttackTeam3BaseState> {};
+
+// Fills a front team's result record from its victory condition (level, level value, bonus).
+void FillFrontResult(tTeamInfo& team, tVictoryCondition* victory);

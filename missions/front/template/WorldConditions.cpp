@@ -1,0 +1,214 @@
+// The front battle's bookkeeping, its recount and the flagship charge.
+#include "WorldConditions.h"
+
+#include "Interface/ScriptInterface.h"
+#include "Ship/ShipInfo.h"
+#include "Team/TeamInfo.h"
+#include "Team/TeamRoster.h"
+
+namespace {
+
+std::int32_t gMissionVariant = 0;
+
+constexpr std::int32_t kCode20Charge = 2;  // sent to the host before a flagship is charged
+constexpr std::int32_t kCueFlag = 1;
+
+bool mIsEntry(std::int32_t index)
+{
+    return index >= 0 && index < tWorldConditions::kTableEntries;
+}
+
+}  // namespace
+
+void SetMissionVariant(std::int32_t variant)
+{
+    gMissionVariant = variant;
+}
+
+std::int32_t GetMissionVariant()
+{
+    return gMissionVariant;
+}
+
+tWorldConditions::tWorldConditions(const tFrontLayout& layout, std::int32_t eraValue)
+    : fLayout(layout), fTeamSlots(layout.fTeamSlots), fEraValue(eraValue), fEraValue2(eraValue)
+{
+}
+
+void tWorldConditions::mAddAttackTeam()
+{
+    ++fAttackTeamsAlive;
+    ++fAttackTeamsCreated;
+}
+
+void tWorldConditions::mAddDefendTeam()
+{
+    ++fDefendTeamsAlive;
+    ++fDefendTeamsCreated;
+}
+
+void tWorldConditions::mRemoveAttackTeam()
+{
+    --fAttackTeamsAlive;
+}
+
+void tWorldConditions::mRemoveDefendTeam()
+{
+    --fDefendTeamsAlive;
+}
+
+void tWorldConditions::mAddAttackShip()
+{
+    ++fAttackShipsCreated;
+    ++fAttackShipsAlive;
+}
+
+void tWorldConditions::mRemoveAttackShip()
+{
+    --fAttackShipsAlive;
+}
+
+void tWorldConditions::mAddDefendShip()
+{
+    ++fDefendShipsCreated;
+    ++fDefendShipsAlive;
+}
+
+void tWorldConditions::mRemoveDefendShip()
+{
+    --fDefendShipsAlive;
+}
+
+void tWorldConditions::mRecount()
+{
+    fAttackTeamsAlive = 0;
+    fDefendTeamsAlive = 0;
+    tTeamRoster* roster = gScriptInterface.mGetRoster();
+    if (!roster) {
+        return;
+    }
+    for (std::int32_t team : fLayout.fDefendTeams) {
+        const tTeamInfo* info = roster->mGetTeam(team);
+        if (info && info->mCountOwnedShipsInPlay() != 0) {
+            ++fDefendTeamsAlive;
+        }
+    }
+    for (std::int32_t team : fLayout.fAttackTeams) {
+        const tTeamInfo* info = roster->mGetTeam(team);
+        if (info && info->mCountOwnedShipsInPlay() != 0) {
+            ++fAttackTeamsAlive;
+        }
+    }
+    for (std::int32_t i = 0; i < fTeamSlots; ++i) {
+        const tTeamInfo* team = roster->mGetTeam(i);
+        if (!team || team->mGetResult() != 0) {
+            continue;
+        }
+        const std::int32_t reason = mRecountReason(i);
+        if (reason != 0) {
+            gScriptInterface.mSetTeamResult(i, reason);
+        }
+    }
+}
+
+std::int32_t tWorldConditions::mRecountReason(std::int32_t team) const
+{
+    const bool defender = fLayout.mIsDefendSide(team);
+    if (fInstallationLost) {
+        return defender ? kEndWon : kEndLost;
+    }
+    if (fDefendTeamsAlive == 0) {
+        return defender ? kEndLost : kEndWon;
+    }
+    return 0;
+}
+
+void tWorldConditions::mBeginBattle()
+{
+    fInstallationLost = false;
+    fRated = false;
+    fSmallHostShip = false;
+    for (std::int32_t i = 0; i < kTableEntries; ++i) {
+        fPoints[i] = 0;
+        fCharge[i] = 0;
+    }
+}
+
+std::int32_t tWorldConditions::mGetCharge(std::int32_t team) const
+{
+    return mIsEntry(team) ? fCharge[team] : 0;
+}
+
+void tWorldConditions::mSetCharge(std::int32_t team, std::int32_t value)
+{
+    if (mIsEntry(team)) {
+        fCharge[team] = value;
+    }
+}
+
+std::int32_t tWorldConditions::mGetPoints(std::int32_t index) const
+{
+    return mIsEntry(index) ? fPoints[index] : 0;
+}
+
+void tWorldConditions::mSetPoints(std::int32_t index, std::int32_t value)
+{
+    if (mIsEntry(index)) {
+        fPoints[index] = value;
+    }
+}
+
+void tWorldConditions::mChargeHostShip(const tShipInfo& flagship)
+{
+    if (tTeamRoster* roster = gScriptInterface.mGetRoster()) {
+        roster->mSendCode20(kCode20Charge);
+    }
+    const std::int32_t team = flagship.mGetOwnerTeam();
+    const std::int32_t credit = mGetCharge(team);
+    const std::int32_t cost = mGetHullCost(flagship.mGetHullClass());
+    mSetCharge(team, credit > cost && fDefendHostShips > 0 && fAttackHostShips > 0 ? credit - cost : 0);
+    if (!fSmallHostShip) {
+        fRated = true;
+    }
+}
+
+bool tWorldConditions::mIsRatedBattle() const
+{
+    return fRated && fDefendHostShips > 0 && fAttackHostShips > 0 && fAttackHostShips == fDefendHostShips &&
+           fDefendShipsCreated == fAttackShipsCreated;
+}
+
+std::int32_t tWorldConditions::mGetInstallationGroup()
+{
+    return nFrontTables::mInstallationGroup(gMissionVariant);
+}
+
+void tWorldConditions::mGetSatelliteModel(std::int32_t race, std::string& key)
+{
+    key = nFrontTables::mSatelliteKey(race);
+}
+
+void tWorldConditions::mGetDockModel(std::int32_t race, std::string& key)
+{
+    key = nFrontTables::mDockKey(race);
+}
+
+void tWorldConditions::mGetInstallationModels(std::int32_t race, std::string& installationKey,
+                                              std::string& planetKey)
+{
+    const std::int32_t group = mGetInstallationGroup();
+    installationKey = nFrontTables::mInstallationKey(race, group);
+    planetKey = nFrontTables::mPlanetKey(race, group);
+}
+
+void tWorldConditions::mPlayCue(const nFrontTables::tCueTable& cues, std::int32_t race)
+{
+    tTeamRoster* roster = gScriptInterface.mGetRoster();
+    if (!roster || roster->mIsVoicePlaying() != 0) {
+        return;
+    }
+    const std::int32_t cue = nFrontTables::mCue(cues, race);
+    if (cue >= 0) {
+        roster->mPlayVoice(cue, kCueFlag);
+    }
+}

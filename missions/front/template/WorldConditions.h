@@ -1,0 +1,128 @@
+// tWorldConditions: the front battle's mission-wide bookkeeping (teams and ships per side, host
+// ships, flagship charges, victory points, the rated-battle and installation flags), the recount
+// that ends the battle when a side is beaten, and the fixed tables through which the teams find
+// their models and voice cues. One object per deliverable, reached through World().
+#pragma once
+
+#include "FrontLayout.h"
+#include "FrontTables.h"
+
+#include <cstdint>
+#include <string>
+
+class tShipInfo;
+
+class tWorldConditions {
+public:
+    static constexpr std::int32_t kTableEntries = 7;  // the points and charge tables
+    static constexpr std::int32_t kAttackSidePoints = 0;
+    static constexpr std::int32_t kDefendSidePoints = 1;
+    static constexpr std::int32_t kDefaultEraValue = 15;
+
+    explicit tWorldConditions(const tFrontLayout& layout, std::int32_t eraValue = kDefaultEraValue);
+    virtual ~tWorldConditions() = default;
+    tWorldConditions(const tWorldConditions&) = delete;
+    tWorldConditions& operator=(const tWorldConditions&) = delete;
+
+    virtual void mAddAttackTeam();
+    virtual void mAddDefendTeam();
+    virtual void mRemoveAttackTeam();
+    virtual void mRemoveDefendTeam();
+    // Counts the sides' teams with ships in play, then ends every team of the recount's slots when
+    // the installation is lost or the defend side has no ship left. A team that already has an
+    // end reason keeps it.
+    virtual void mRecount();
+    virtual void mAddAttackShip();
+    virtual void mRemoveAttackShip();
+    virtual std::int32_t mGetAttackShipsCreated() const { return fAttackShipsCreated; }
+    virtual std::int32_t mGetAttackShipsAlive() const { return fAttackShipsAlive; }
+    virtual std::int32_t mGetAttackTeamsAlive() const { return fAttackTeamsAlive; }
+    virtual std::int32_t mGetDefendTeamsAlive() const { return fDefendTeamsAlive; }
+    virtual void mAddDefendShip();
+    virtual void mRemoveDefendShip();
+    virtual std::int32_t mGetDefendShipsCreated() const { return fDefendShipsCreated; }
+    virtual std::int32_t mGetDefendShipsAlive() const { return fDefendShipsAlive; }
+
+    // A new battle of the same load: clears what decides or rates a battle (the installation and
+    // rating flags, the points and the charges); the counts carry on.
+    void mBeginBattle();
+
+    const tFrontLayout& mGetLayout() const { return fLayout; }
+    std::int32_t mGetEraValue() const { return fEraValue; }
+    std::int32_t mGetTeamSlots() const { return fTeamSlots; }
+    std::int32_t mGetAttackTeamsCreated() const { return fAttackTeamsCreated; }
+    std::int32_t mGetDefendTeamsCreated() const { return fDefendTeamsCreated; }
+    static std::int32_t mGetHullCost(std::int32_t hullClass) { return nFrontTables::mHullCost(hullClass); }
+    // Entries 0..6; another index reads 0 and writes nothing.
+    std::int32_t mGetCharge(std::int32_t team) const;
+    void mSetCharge(std::int32_t team, std::int32_t value);
+    std::int32_t mGetPoints(std::int32_t index) const;
+    void mSetPoints(std::int32_t index, std::int32_t value);
+    void mAddAttackHostShip() { ++fAttackHostShips; }
+    void mAddDefendHostShip() { ++fDefendHostShips; }
+    std::int32_t mGetAttackHostShips() const { return fAttackHostShips; }
+    std::int32_t mGetDefendHostShips() const { return fDefendHostShips; }
+    void mSetRated(bool rated) { fRated = rated; }
+    bool mIsRated() const { return fRated; }
+    void mSetSmallHostShip(bool small) { fSmallHostShip = small; }
+    bool mHasSmallHostShip() const { return fSmallHostShip; }
+    void mSetInstallationLost(bool lost) { fInstallationLost = lost; }
+    bool mIsInstallationLost() const { return fInstallationLost; }
+
+    // Charges a human team's flagship: the team's reported credit less the flagship's hull cost,
+    // kept only while both sides have host ships; marks the battle rated unless a small host ship
+    // took part.
+    void mChargeHostShip(const tShipInfo& flagship);
+    bool mIsRatedBattle() const;
+
+    // The installation group of the mission variant SetMissionVariant stored.
+    static std::int32_t mGetInstallationGroup();
+    static void mGetSatelliteModel(std::int32_t race, std::string& key);
+    static void mGetDockModel(std::int32_t race, std::string& key);
+    static void mGetInstallationModels(std::int32_t race, std::string& installationKey,
+                                       std::string& planetKey);
+
+    // Voice cues for a race: nothing while a clip plays or for a race outside 0..7.
+    static void mPlayCue(const nFrontTables::tCueTable& cues, std::int32_t race);
+    static void mPlayMercenaryReturnCue(std::int32_t race)
+    {
+        mPlayCue(nFrontTables::kMercenaryReturnCues, race);
+    }
+    static void mPlayTaskForceCue(std::int32_t race) { mPlayCue(nFrontTables::kTaskForceCues, race); }
+    static void mPlayMercenaryLostCue(std::int32_t race) { mPlayCue(nFrontTables::kMercenaryLostCues, race); }
+    static void mPlayFirstTaskForceCue(std::int32_t race)
+    {
+        mPlayCue(nFrontTables::kFirstTaskForceCues, race);
+    }
+
+protected:
+    // The recount's end reason for team index i, or 0 for none.
+    virtual std::int32_t mRecountReason(std::int32_t team) const;
+
+    const tFrontLayout& fLayout;
+    std::int32_t fAttackTeamsAlive = 0;
+    std::int32_t fDefendTeamsAlive = 0;
+    std::int32_t fAttackTeamsCreated = 0;
+    std::int32_t fDefendTeamsCreated = 0;
+    std::int32_t fTeamSlots;
+    std::int32_t fAttackShipsCreated = 0;
+    std::int32_t fAttackShipsAlive = 0;
+    std::int32_t fDefendShipsCreated = 0;
+    std::int32_t fDefendShipsAlive = 0;
+    std::int32_t fEraValue;
+    std::int32_t fEraValue2;
+    std::int32_t fAttackHostShips = 0;
+    std::int32_t fDefendHostShips = 0;
+    std::int32_t fPoints[kTableEntries] = {};
+    std::int32_t fCharge[kTableEntries] = {};
+    bool fRated = false;
+    bool fSmallHostShip = false;
+    bool fInstallationLost = false;
+};
+
+// Stores the mission variant number (the mission's map-variant choice).
+void SetMissionVariant(std::int32_t variant);
+std::int32_t GetMissionVariant();
+
+// The deliverable's world object; each front deliverable defines it once.
+tWorldConditions& World();
