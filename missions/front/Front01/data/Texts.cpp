@@ -26,7 +26,7 @@ extern const char* const kMissionTexts[] = {
     "Its factories will serve the Directorate, or they will burn. Orders are clear.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "Glory to the Sorelian Throne! The enemy world lies before our guns.\n"
+    "Glory to the Sorelian Throne! The enemy planet lies before our guns.\n"
     "We shall take it for the Throne, or break it in the attempt.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
