@@ -8,6 +8,7 @@
 #include "Team/TeamInfo.h"
 #include "Team/TeamRoster.h"
 
+#include <cstring>
 #include <initializer_list>
 
 REGISTER_CLASS_ALLOCATOR(tShipInfo);
@@ -166,6 +167,13 @@ void tShipInfo::mSetStoresFlag(std::int32_t kind, std::int32_t value, std::int32
     message.fA[3] = flag & 0xFF;
     message.fB[0] = value;
     gScriptInterface.mSendMsg(message);
+}
+
+void tShipInfo::mSetStoresFlag(std::int32_t kind, float value, std::int32_t flag)
+{
+    std::int32_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    mSetStoresFlag(kind, bits, flag);
 }
 
 void tShipInfo::mSetStores(std::int32_t kind, std::int32_t first, std::int32_t second)

@@ -94,7 +94,10 @@ public:
     void mWithdrawAllHailOptions();
 
     void mSetSystem(std::int32_t item, std::int32_t value);
+    // Stores with a flag: b0 carries the value word unchanged. The float form sends the bits of a
+    // 32-bit real (0.5, 100.0), for the stores whose value the host reads as a real.
     void mSetStoresFlag(std::int32_t kind, std::int32_t value, std::int32_t flag);
+    void mSetStoresFlag(std::int32_t kind, float value, std::int32_t flag);
     // The host takes the ship out of play.
     void mRemoveFromPlay() { mSetStoresFlag(-1, 0, 0); }
     void mSetStores(std::int32_t kind, std::int32_t first, std::int32_t second);

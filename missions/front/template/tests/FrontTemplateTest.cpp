@@ -1,5 +1,7 @@
 // The front template's fixed tables, budgets and world bookkeeping, without a battle.
+#include "BaseVictory.h"
 #include "FrontRules.h"
+#include "FrontTeams.h"
 #include "FrontTables.h"
 #include "WorldConditions.h"
 
@@ -238,6 +240,46 @@ TEST(FrontLayouts, SidesAndClassesOfBothLayouts)
         }
         EXPECT_FALSE(l.fLayout.mIsAttackSide(6) || l.fLayout.mIsDefendSide(6));
     }
+}
+
+// A defend team of index 0 with its victory condition and state, outside any battle.
+struct tVictoryFixture {
+    tVictoryFixture()
+    {
+        World().mBeginBattle();
+        fTeam.mInit(0, 0, true, 1);
+        fVictory.mAddVictoryState(fState);
+        fVictory.mChangeState<tBaseVictoryState>();
+    }
+    ~tVictoryFixture() { World().mBeginBattle(); }
+
+    tDefendTeam fTeam;
+    tBaseVictory fVictory{&fTeam};
+    tBaseVictoryState* fState = new tBaseVictoryState(4000, 1000, 150, 0, -150);
+};
+
+TEST(FrontVictory, TheBonusHoldsTheTeamsPointsOnceAndReadingTheResultChangesNothing)
+{
+    tVictoryFixture fixture;
+    World().mSetPoints(0, 500);
+    fixture.fState->mAddBonus(120);
+    for (int read = 0; read < 3; ++read) {
+        EXPECT_EQ(fixture.fVictory.mGetResult(0), 1);
+        EXPECT_EQ(fixture.fVictory.mGetBonus(), 620) << "read " << read;
+    }
+    World().mSetPoints(0, -40);  // negative points add nothing
+    EXPECT_EQ(fixture.fVictory.mGetBonus(), 120);
+}
+
+TEST(FrontVictory, RatingBonusIsTwiceLevelOneOverTheDefendShipsAndZeroWithoutAny)
+{
+    tVictoryFixture fixture;
+    const std::int32_t before = World().mGetDefendShipsCreated();
+    if (before == 0) {
+        EXPECT_EQ(fixture.fState->mRatingBonus(), 0);
+    }
+    World().mAddDefendShip();
+    EXPECT_EQ(fixture.fState->mRatingBonus(), 2000 / (before + 1));
 }
 
 }  // namespace

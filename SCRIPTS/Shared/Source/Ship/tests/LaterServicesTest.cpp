@@ -222,6 +222,15 @@ TEST_F(LaterServices, ShipCommandsBuildTheirMessagesExactly)
         {"mSetStores2",
          [](tShipInfo& s, const tShipInfo&) { s.mSetStores2(5, 9); },
          {{kCmdShipStores, 0, 0, {2, 1, 5, 9}, {}, nullptr, nullptr}}},
+        {"mSetStoresFlag with a value word and with a real",
+         [](tShipInfo& s, const tShipInfo&) {
+             s.mSetStoresFlag(2, 30, 0x101);
+             s.mSetStoresFlag(-3, 0.5f, 0);
+             s.mSetStoresFlag(-3, 100.0f, 1);
+         },
+         {{kCmdShipStores, 0, 0, {0, 2, 2, 1}, {30}, nullptr, nullptr},
+          {kCmdShipStores, 0, 0, {0, 2, -3, 0}, {mBits(0.5f)}, nullptr, nullptr},
+          {kCmdShipStores, 0, 0, {0, 2, -3, 1}, {mBits(100.0f)}, nullptr, nullptr}}},
         {"mSetStoresMinus5",
          [](tShipInfo& s, const tShipInfo&) { s.mSetStoresMinus5(9); },
          {{kCmdShipStores, 0, 0, {0, 0, -5, 9}, {}, nullptr, nullptr}}},

@@ -1,0 +1,67 @@
+// Front01 played twice in one load, the host rebuilding the mission (operation 0) between the two
+// battles as the game does: the first battle's lost installation must not decide the second.
+#include "PicketHarness.h"
+
+#include "Codes/Codes.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using nPicketTest::tPicketBattle;
+
+// The host identifier of the base team's planet in the battle begun at `mark` (0 when none).
+std::int32_t mPlanet(const tPicketBattle& battle, std::size_t mark)
+{
+    for (const nHost::tEntry* entry : battle.mSince(mark)) {
+        if (entry->fKind == nHost::eEntryKind::kCreate && entry->mNumber("team") == 6 &&
+            entry->mNumber("customID") == 100) {
+            return static_cast<std::int32_t>(entry->mNumber("hostID"));
+        }
+    }
+    return 0;
+}
+
+// The end reasons (8 won) of the result messages sent since `mark`, by team.
+std::vector<std::pair<std::int32_t, std::int32_t>> mResults(const tPicketBattle& battle, std::size_t mark)
+{
+    std::vector<std::pair<std::int32_t, std::int32_t>> results;
+    for (const nHost::tEntry* entry : battle.mSince(mark)) {
+        if (entry->fKind == nHost::eEntryKind::kCmd && entry->fMessage.fCode == kCmdTeamText &&
+            entry->fMessage.fA[0] == 2) {
+            results.emplace_back(entry->fMessage.fTeam, entry->fMessage.fA[1]);
+        }
+    }
+    return results;
+}
+
+TEST(Front01Battles, ASecondBattleInOneLoadStartsWithTheInstallationStanding)
+{
+    tPicketBattle battle;
+    ASSERT_TRUE(battle.mLoad("Front01"));
+    const std::vector<nPicketTest::tTeamPlan> teams = {
+        {0, 2, true, {{"Monarch Battleship", 12, 260, "Conqueror"}}},
+        {1, 1, false, {}},
+        {6, 1, false, {}},
+    };
+    using tResults = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE("battle " + std::to_string(round));
+        const std::size_t mark = battle.mMark();
+        if (round == 2) {
+            battle.fSession.mCreateScript();
+        }
+        battle.mSetUp(teams);
+        battle.fSession.mAdvance(20.0);
+        EXPECT_EQ(mResults(battle, mark), tResults{}) << "nobody ends before the planet falls";
+        const std::int32_t planet = mPlanet(battle, mark);
+        ASSERT_NE(planet, 0);
+        battle.fSession.mDestroyShip(planet);
+        battle.fSession.mAdvance(5.0);
+        EXPECT_EQ(mResults(battle, mark), (tResults{{0, 8}}));
+    }
+}
+
+}  // namespace
