@@ -51,7 +51,10 @@ TEST(Front01Battles, ASecondBattleInOneLoadStartsWithTheInstallationStanding)
         SCOPED_TRACE("battle " + std::to_string(round));
         const std::size_t mark = battle.mMark();
         if (round == 2) {
+            // Operation 0 builds a new spec record in place of the one the battle read.
             battle.fSession.mCreateScript();
+            battle.fSpec = battle.fSession.mGetMissionSpec();
+            ASSERT_NE(battle.fSpec, nullptr);
         }
         battle.mSetUp(teams);
         battle.fSession.mAdvance(20.0);
