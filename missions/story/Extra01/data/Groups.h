@@ -1,0 +1,15 @@
+// Extra01's groups of ship slots, as its slot table and its victory rules name them.
+#pragma once
+
+#include "StoryTables.h"
+
+namespace nExtra01 {
+
+enum eGroup : std::int32_t {
+    kPlayerShips = nStory::kPlayerShipGroup,  // slots 0 to 2
+    kSupership,                               // 3
+    kPirates,                                 // 4 to 7
+    kPlanet,                                  // 8
+};
+
+}  // namespace nExtra01

@@ -1,0 +1,37 @@
+// nStory::tStoryMission: the mission class of every story and bonus mission. It describes the
+// mission from the deliverable's tables (spec record, team specs, map letters, briefing texts,
+// strengths) and loads the relation matrix once the battle starts.
+#pragma once
+
+#include "Script/Script.h"
+
+#include <cstdint>
+#include <typeinfo>
+
+namespace nStory {
+
+class tStoryMission : public tScript {
+public:
+    // The classes of the mission's teams, in team order, one per team row of kStoryTables.
+    explicit tStoryMission(const std::type_info* const* teamClasses);
+
+    // The first and only map.
+    std::int32_t mChooseMapVariant(const tMissionSetup& setup) override;
+    // A ship confirmed after the start is registered and started by the interface already.
+    void mOnShipAdded(tShipInfo* /*ship*/) override {}
+    void mFillMissionSpec(tMissionSpec& spec) override;
+    void mFillCatalogue(tMapCatalogue& catalogue) override;
+    // Team 0's texts for races 0 to 15 are the briefing.
+    void mFillNameIndex() override;
+    // Team 0 takes three ships of hull class 3 to 12, value 0 to 0x7FFF each.
+    void mFillStrengths() override;
+    // Registers the mission and starts every team, then loads the relation matrix.
+    void mStartMission() override;
+    // The mission's own operation: nothing in the plug-in calls it.
+    virtual std::int32_t mOwnOperation() const { return 3; }
+
+private:
+    const std::type_info* const* fTeamClasses;
+};
+
+}  // namespace nStory

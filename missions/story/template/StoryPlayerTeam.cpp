@@ -1,0 +1,6 @@
+// The story template's player team.
+#include "StoryPlayerTeam.h"
+
+#include "ClassRegistry/ClassAllocator.h"
+
+REGISTER_CLASS_ALLOCATOR(tPlayerTeam);

@@ -1,0 +1,91 @@
+// The tables a story or bonus mission gives the template: its team specs, relation matrix, map
+// letters, ship-slot table of the victory state and the values of its player team. Each
+// deliverable defines one tStoryTables, kStoryTables, in its data folder.
+#pragma once
+
+#include <cstdint>
+
+namespace nStory {
+
+constexpr std::int32_t kMaxTeams = 6;
+// Ship slots are the custom ids 0 to 24; a ship outside them takes part in no rule.
+constexpr std::int32_t kFirstSlot = 0;
+constexpr std::int32_t kLastSlot = 24;
+// The title of every team but the player team.
+constexpr const char* kMysteryTitle = "Mystery?";
+
+// The two forms of the spec record: a story mission of the chain, or a bonus mission.
+enum class eSpecForm : std::int32_t { kStory, kBonus };
+
+// One team spec, in team order. The title is a text of the table, or -1 for kMysteryTitle.
+struct tTeamRow {
+    const char* fName;
+    std::int32_t fCount;
+    float fSecondWeight;
+    std::int32_t fRaceMask;
+    std::int32_t fFlags;
+    std::int32_t fTitleText;
+};
+
+// A map letter and its catalogue value.
+struct tMapLetter {
+    char fLetter;
+    std::int32_t fValue;
+};
+
+// How a ship was lost to its team; the victory state's handlers switch on it.
+enum eLossKind : std::int32_t { kLossDestroyed, kLossCaptured, kLossDisengaged, kLossKinds };
+
+// The group of the player ships in the slot table; missions number their target groups from 1.
+constexpr std::int32_t kPlayerShipGroup = 0;
+constexpr std::int32_t kNoText = -1;
+
+// One row of the ship-slot table: the slots it covers, their group, and the report text each loss
+// kind shows (kNoText: none).
+struct tSlotRow {
+    std::int32_t fFirstSlot;
+    std::int32_t fLastSlot;
+    std::int32_t fGroup;
+    std::int32_t fReport[kLossKinds];
+};
+
+// Where the player team's ships come from: one per host ship record (without or with the record's
+// ship name), or three named ships of design keys held in the text table.
+enum class ePlayerShips : std::int32_t { kFromRecords, kFromRecordsWithName, kFromDesignTexts };
+
+// The result record of a story mission; a bonus mission writes none.
+struct tResultRecord {
+    bool fWritten;
+    std::int32_t fReward;
+    const char* fNextMission;
+    // The award bits go to a level at most fAwardLevel, and, with fAwardNeedsBonus, only with a
+    // bonus above 0; otherwise the award is 0.
+    std::int32_t fAwardBits;
+    std::int32_t fAwardLevel;
+    bool fAwardNeedsBonus;
+    std::int32_t fFurtherValue;
+};
+
+struct tStoryTables {
+    eSpecForm fForm;
+    std::uint32_t fLocationMask;  // the story form's second mask
+    const tTeamRow* fTeams;
+    std::int32_t fTeamCount;
+    const char* const* fRelations;  // fTeamCount x fTeamCount codes, row i for team i
+    const tMapLetter* fLetters;
+    std::int32_t fLetterCount;
+    const tSlotRow* fSlots;
+    std::int32_t fSlotRowCount;
+    std::int32_t fLevelWordText;  // "Astounding Victory!\n"; "Disconnect.\n" follows the five words
+    ePlayerShips fPlayerShips;
+    std::int32_t fDesignTexts[3];  // with kFromDesignTexts
+    tResultRecord fRecord;
+};
+
+// The row of the slot table that covers a slot, or none.
+const tSlotRow* mFindSlotRow(const tStoryTables& tables, std::int32_t slot);
+
+}  // namespace nStory
+
+// The deliverable's own tables, defined in its data folder.
+extern const nStory::tStoryTables kStoryTables;

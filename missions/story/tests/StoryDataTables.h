@@ -1,0 +1,22 @@
+// The test copies of the story family's data tables, each in its own namespace (see
+// MissionDataScope.h), so that one test program holds every deliverable's data.
+#pragma once
+
+#include "StoryTables.h"
+
+#include <cstdint>
+
+#define STORY_TEST_DATA(ns)                                                                                  \
+    namespace ns {                                                                                           \
+    extern const char* const kMissionTexts[];                                                                \
+    extern const std::int32_t kMissionTextCount;                                                             \
+    extern const char* const kMapTextLines[];                                                                \
+    extern const char* const kMapVariantNames[];                                                             \
+    extern const std::int32_t kMapVariantCount;                                                              \
+    extern const nStory::tStoryTables kStoryTables;                                                          \
+    }
+
+STORY_TEST_DATA(nSaga01)
+STORY_TEST_DATA(nExtra01)
+
+#undef STORY_TEST_DATA

@@ -1,0 +1,195 @@
+// The one map of each story and bonus mission: the frame of the map format at the mission's size,
+// what the framework's parser reads from it, and the letters and objects where the mission puts
+// them.
+#include "StoryDataTables.h"
+
+#include "Spec/MapCatalogue.h"
+#include "Spec/MapVariant.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct tMissionMap {
+    const char* fName;
+    const char* const* fLines;
+    const char* const* fVariantNames;
+    std::int32_t fVariantCount;
+    int fWidth;
+    int fHeight;
+};
+
+const tMissionMap kMaps[] = {
+    {"Saga01", nSaga01::kMapTextLines, nSaga01::kMapVariantNames, nSaga01::kMapVariantCount, 20, 20},
+    {"Extra01", nExtra01::kMapTextLines, nExtra01::kMapVariantNames, nExtra01::kMapVariantCount, 15, 15},
+};
+
+// A digit every fifth place, another character between.
+std::string mEveryFifth(int count, char between)
+{
+    std::string out;
+    for (int i = 1; i <= count; ++i)
+        out += i % 5 == 0 ? static_cast<char>('0' + i / 5 % 10) : between;
+    return out;
+}
+
+// The lines of a whole map text in the format, around the rows of a drawing.
+std::vector<std::string> mFramed(const std::string& mission, const std::vector<std::string>& rows, int width)
+{
+    std::vector<std::string> lines = {mission, "// " + mission + " Map",
+                                      " +" + mEveryFifth(width, '_') + "+"};
+    for (std::size_t r = 1; r <= rows.size(); ++r)
+        lines.push_back(std::string(1, r % 5 == 0 ? static_cast<char>('0' + r / 5) : ' ') + "|" +
+                        rows[r - 1] + "|");
+    lines.push_back(" +" + std::string(width, '-') + "+");
+    std::string numbers = "  " + mEveryFifth(width, ' ');
+    numbers.erase(numbers.find_last_not_of(' ') + 1);
+    lines.push_back(numbers);
+    lines.push_back("///");
+    return lines;
+}
+
+// The drawing as the framework's parser reads it: one row of characters per grid row.
+struct tDrawing {
+    std::vector<std::string> fRows;
+    char mAt(int column, int row) const { return fRows[row - 1][column - 1]; }
+    std::vector<std::pair<int, int>> mFind(char c) const
+    {
+        std::vector<std::pair<int, int>> cells;
+        for (std::size_t r = 0; r < fRows.size(); ++r)
+            for (std::size_t col = 0; col < fRows[r].size(); ++col)
+                if (fRows[r][col] == c)
+                    cells.emplace_back(static_cast<int>(col + 1), static_cast<int>(r + 1));
+        return cells;
+    }
+};
+
+tDrawing mParse(const tMissionMap& map)
+{
+    tMapCatalogue catalogue;
+    const tMapVariant variant(map.fVariantNames[0], map.fLines, catalogue);
+    EXPECT_EQ(variant.fMapText, nullptr) << "every row read";
+    EXPECT_EQ(variant.fWidth, map.fWidth);
+    EXPECT_EQ(variant.fHeight, map.fHeight);
+    tDrawing drawing;
+    drawing.fRows.assign(map.fHeight, std::string(map.fWidth, '.'));
+    for (std::size_t i = 0; i < variant.fObjects.size(); ++i) {
+        const tMapObject& object = variant.fObjects[i];
+        const std::string line = map.fLines[2 + 1 + object.fRow];
+        drawing.fRows.at(object.fRow).at(object.fColumn) = line.at(2 + object.fColumn);
+    }
+    return drawing;
+}
+
+std::vector<std::string> mLinesOf(const char* const* table)
+{
+    std::vector<std::string> lines;
+    for (; *table; ++table)
+        lines.emplace_back(*table);
+    return lines;
+}
+
+TEST(StoryMaps, EachMissionHasOneFramedMapThatParsesWhole)
+{
+    for (const tMissionMap& map : kMaps) {
+        SCOPED_TRACE(map.fName);
+        ASSERT_EQ(map.fVariantCount, 1);
+        EXPECT_EQ(map.fVariantNames[0], std::string(map.fName) + " Map");
+        const tDrawing drawing = mParse(map);
+        // The parser found every drawn cell, and the text is exactly the format around it.
+        EXPECT_EQ(mLinesOf(map.fLines), mFramed(map.fName, drawing.fRows, map.fWidth));
+        for (const std::string& row : drawing.fRows)
+            for (char c : row)
+                EXPECT_TRUE(c == '.' || c == '<' || c == '*' || (c >= 'G' && c <= 'Z') ||
+                            (c >= 'g' && c <= 'z'))
+                    << "'" << c << "'";
+    }
+}
+
+// Every start letter stands once, with its lower-case partner in the cell below.
+void mExpectLettersWithPartnersBelow(const tDrawing& drawing, char first, char last)
+{
+    for (char letter = first; letter <= last; ++letter) {
+        const auto cells = drawing.mFind(letter);
+        ASSERT_EQ(cells.size(), 1u) << letter;
+        const char partner = static_cast<char>(letter - 'A' + 'a');
+        const std::vector<std::pair<int, int>> below = {{cells[0].first, cells[0].second + 1}};
+        EXPECT_EQ(drawing.mFind(partner), below) << letter;
+    }
+}
+
+TEST(StoryMaps, Saga01PutsTheStarbaseUnderAnArch)
+{
+    const tDrawing drawing = mParse(kMaps[0]);
+    mExpectLettersWithPartnersBelow(drawing, 'G', 'Q');
+    EXPECT_TRUE(drawing.mFind('R').empty() && drawing.mFind('*').empty());
+    for (char letter : {'G', 'H', 'I', 'J'}) {
+        const auto cell = drawing.mFind(letter)[0];
+        EXPECT_LE(cell.first, 10) << letter << " in the upper left";
+        EXPECT_LE(cell.second, 10) << letter << " in the upper left";
+    }
+    // The arch: two full rows of '<' from its left to its right column, then legs two cells wide
+    // down to the last row, and nothing else.
+    const auto arch = drawing.mFind('<');
+    ASSERT_FALSE(arch.empty());
+    int left = 99, right = 0, top = 99;
+    for (const auto& [column, row] : arch) {
+        left = std::min(left, column);
+        right = std::max(right, column);
+        top = std::min(top, row);
+    }
+    std::set<std::pair<int, int>> expected;
+    for (int row = top; row <= 20; ++row)
+        for (int column = left; column <= right; ++column)
+            if (row <= top + 1 || column <= left + 1 || column >= right - 1)
+                expected.insert({column, row});
+    const std::set<std::pair<int, int>> drawn(arch.begin(), arch.end());
+    EXPECT_EQ(drawn, expected);
+    EXPECT_GE(top + 2, 10) << "the arch stands over the lower half";
+    for (char letter = 'K'; letter <= 'Q'; ++letter) {
+        const auto cell = drawing.mFind(letter)[0];
+        EXPECT_GT(cell.first, left + 1) << letter << " under the arch";
+        EXPECT_LT(cell.first, right - 1) << letter << " under the arch";
+        EXPECT_GT(cell.second, top + 1) << letter << " under the arch";
+    }
+    const auto starbase = drawing.mFind('M')[0];
+    EXPECT_LE(std::abs(2 * starbase.first - (left + right)), 1) << "the starbase in the middle";
+}
+
+TEST(StoryMaps, Extra01HasTwoDiagonalBandsAndSixObjects)
+{
+    const tDrawing drawing = mParse(kMaps[1]);
+    mExpectLettersWithPartnersBelow(drawing, 'G', 'J');
+    EXPECT_TRUE(drawing.mFind('K').empty());
+    EXPECT_EQ(drawing.mFind('*').size(), 6u);
+    // Each row of the lower rows holds two runs of '<', and each run sits one column further left
+    // than in the row above: two bands going down to the left.
+    std::map<int, std::vector<int>> runStarts;  // by row
+    for (const auto& [column, row] : drawing.mFind('<')) {
+        EXPECT_GT(row, 15 / 2) << "bands in the lower rows";
+        if (column == 1 || drawing.mAt(column - 1, row) != '<')
+            runStarts[row].push_back(column);
+    }
+    ASSERT_GE(runStarts.size(), 3u);
+    int previousRow = 0;
+    std::vector<int> previous;
+    for (const auto& [row, starts] : runStarts) {
+        EXPECT_EQ(starts.size(), 2u) << "row " << row;
+        if (!previous.empty()) {
+            EXPECT_EQ(row, previousRow + 1);
+            for (std::size_t b = 0; b < starts.size() && b < previous.size(); ++b)
+                EXPECT_EQ(starts[b], previous[b] - 1) << "row " << row;
+        }
+        previousRow = row;
+        previous = starts;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+// The tables of the story and bonus missions against their missions' own: team specs, relation
+// matrices, map letters, ship-slot tables, level words and result records.
+#include "StoryDataTables.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nStory::tStoryTables;
+
+// A team row written out as its mission lists it: name, count, second weight, race mask, flags,
+// title ("text N" or the mystery title).
+std::string mTeam(const tStoryTables& tables, int t)
+{
+    const nStory::tTeamRow& row = tables.fTeams[t];
+    std::ostringstream out;
+    out << row.fName << " | " << row.fCount << " | " << row.fSecondWeight << " | 0x" << std::hex
+        << row.fRaceMask << " | 0x" << row.fFlags << std::dec << " | "
+        << (row.fTitleText < 0 ? nStory::kMysteryTitle : "text " + std::to_string(row.fTitleText));
+    return out.str();
+}
+
+std::vector<std::string> mTeams(const tStoryTables& tables)
+{
+    std::vector<std::string> rows;
+    for (int t = 0; t < tables.fTeamCount; ++t)
+        rows.push_back(mTeam(tables, t));
+    return rows;
+}
+
+// The matrix as rows of blank-separated codes.
+std::vector<std::string> mRelations(const tStoryTables& tables)
+{
+    std::vector<std::string> rows;
+    for (int i = 0; i < tables.fTeamCount; ++i) {
+        std::string row;
+        for (int j = 0; j < tables.fTeamCount; ++j)
+            row += std::string(j ? " " : "") + tables.fRelations[i * tables.fTeamCount + j];
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::string mLetters(const tStoryTables& tables)
+{
+    std::string out;
+    for (int i = 0; i < tables.fLetterCount; ++i)
+        out += std::string(i ? " " : "") + tables.fLetters[i].fLetter + "=" +
+               std::to_string(tables.fLetters[i].fValue);
+    return out;
+}
+
+// A slot row as "first-last: destroyed captured disengaged" ("-" for no text).
+std::vector<std::string> mSlots(const tStoryTables& tables)
+{
+    std::vector<std::string> rows;
+    for (int i = 0; i < tables.fSlotRowCount; ++i) {
+        const nStory::tSlotRow& row = tables.fSlots[i];
+        std::string text = std::to_string(row.fFirstSlot) + "-" + std::to_string(row.fLastSlot) + ":";
+        for (int report : row.fReport)
+            text += " " + (report < 0 ? std::string("-") : std::to_string(report));
+        rows.push_back(text);
+    }
+    return rows;
+}
+
+TEST(StoryTables, Saga01)
+{
+    const tStoryTables& tables = nSaga01::kStoryTables;
+    EXPECT_EQ(tables.fForm, nStory::eSpecForm::kStory);
+    EXPECT_EQ(tables.fLocationMask, 1024u);
+    EXPECT_EQ(mTeams(tables), (std::vector<std::string>{
+                                  "Player Team | 2 | 0 | 0xff00 | 0x60000 | text 2",
+                                  "Player NPC Team | 0 | 1 | 0xbf | 0x70000 | Mystery?",
+                                  "Enemy Team | 0 | 1 | 0x40 | 0x60000 | Mystery?",
+                                  "NPC 1 Team | 0 | 1 | 0x40 | 0x60000 | Mystery?",
+                                  "Pirate Team | 0 | 1 | 0xff00 | 0x60000 | Mystery?",
+                                  "Defender Team | 0 | 1 | 0x40 | 0x60000 | Mystery?",
+                              }));
+    EXPECT_EQ(mRelations(tables), (std::vector<std::string>{
+                                      "-- AI WD WD AI WD",
+                                      "AI -- WD HD AI WD",
+                                      "WD WD -- AI WD AI",
+                                      "HD HD AI -- HD AI",
+                                      "AI AI WD HD -- WD",
+                                      "WD WD AI AI AI --",
+                                  }));
+    EXPECT_EQ(mLetters(tables), "G=16 H=15 I=15 J=15 K=14 L=14 M=12 N=14 O=14 P=14 Q=14");
+    EXPECT_EQ(mSlots(tables),
+              (std::vector<std::string>{"0-2: 52 52 52", "3-5: 30 31 32", "6-11: 34 35 36", "12-17: 38 39 40",
+                                        "18-18: 42 43 44", "19-24: 46 47 -"}));
+    EXPECT_EQ(tables.fLevelWordText, 16);
+    EXPECT_EQ(tables.fPlayerShips, nStory::ePlayerShips::kFromRecords);
+    EXPECT_TRUE(tables.fRecord.fWritten);
+    EXPECT_EQ(tables.fRecord.fReward, -1);
+    EXPECT_STREQ(tables.fRecord.fNextMission, "");
+    EXPECT_EQ(tables.fRecord.fAwardBits, 256);
+    EXPECT_EQ(tables.fRecord.fAwardLevel, 1);
+    EXPECT_FALSE(tables.fRecord.fAwardNeedsBonus);
+    EXPECT_EQ(tables.fRecord.fFurtherValue, 2);
+}
+
+TEST(StoryTables, Extra01)
+{
+    const tStoryTables& tables = nExtra01::kStoryTables;
+    EXPECT_EQ(tables.fForm, nStory::eSpecForm::kBonus);
+    EXPECT_EQ(mTeams(tables), (std::vector<std::string>{
+                                  "Player Team | 2 | 0 | 0x1 | 0x60000 | text 2",
+                                  "Player NPC Team | 0 | 1 | 0x1 | 0x60000 | Mystery?",
+                                  "Enemy Team | 0 | 1 | 0x100 | 0x60000 | Mystery?",
+                                  "NPC 1 Team | 0 | 1 | 0x1 | 0x60000 | Mystery?",
+                                  "Pirate Team | 0 | 1 | 0x100 | 0x60000 | Mystery?",
+                              }));
+    EXPECT_EQ(mRelations(tables), (std::vector<std::string>{
+                                      "-- FI WD FI WD",
+                                      "FI -- FI FI FI",
+                                      "WD FI -- FI WD",
+                                      "FI FI FI -- FI",
+                                      "WD FI WD FI --",
+                                  }));
+    EXPECT_EQ(mLetters(tables), "G=16 H=14 I=15 J=8");
+    EXPECT_EQ(mSlots(tables),
+              (std::vector<std::string>{"0-2: 42 42 42", "3-3: 32 33 34", "4-7: 27 28 29", "8-8: 36 37 38"}));
+    EXPECT_EQ(tables.fLevelWordText, 12);
+    EXPECT_EQ(tables.fPlayerShips, nStory::ePlayerShips::kFromDesignTexts);
+    EXPECT_EQ(std::vector<int>(tables.fDesignTexts, tables.fDesignTexts + 3), (std::vector<int>{18, 19, 20}));
+    EXPECT_FALSE(tables.fRecord.fWritten);
+}
+
+// What every table must hold for the template to read it safely: a name per team, n x n codes of
+// two letters the relation table knows, slots inside 0 to 24 that no two rows share, report texts
+// inside the text table, and the level words where the table says.
+TEST(StoryTables, EveryTableIsWhole)
+{
+    struct tMission {
+        const char* fName;
+        const tStoryTables& fTables;
+        const char* const* fTexts;
+        std::int32_t fTextCount;
+    };
+    const tMission missions[] = {
+        {"Saga01", nSaga01::kStoryTables, nSaga01::kMissionTexts, nSaga01::kMissionTextCount},
+        {"Extra01", nExtra01::kStoryTables, nExtra01::kMissionTexts, nExtra01::kMissionTextCount},
+    };
+    for (const tMission& mission : missions) {
+        SCOPED_TRACE(mission.fName);
+        const tStoryTables& tables = mission.fTables;
+        ASSERT_GT(tables.fTeamCount, 0);
+        ASSERT_LE(tables.fTeamCount, nStory::kMaxTeams);
+        for (int k = 0; k < tables.fTeamCount * tables.fTeamCount; ++k) {
+            const std::string code = tables.fRelations[k];
+            ASSERT_EQ(code.size(), 2u) << k;
+            EXPECT_NE(std::string("-AFNHWP").find(code[0]), std::string::npos) << code;
+            EXPECT_NE(std::string("-ICXD").find(code[1]), std::string::npos) << code;
+            EXPECT_EQ(code == "--", k / tables.fTeamCount == k % tables.fTeamCount) << k;
+        }
+        std::vector<int> owner(nStory::kLastSlot + 1, -1);
+        for (int i = 0; i < tables.fSlotRowCount; ++i) {
+            const nStory::tSlotRow& row = tables.fSlots[i];
+            ASSERT_LE(row.fFirstSlot, row.fLastSlot);
+            ASSERT_GE(row.fFirstSlot, nStory::kFirstSlot);
+            ASSERT_LE(row.fLastSlot, nStory::kLastSlot);
+            for (int slot = row.fFirstSlot; slot <= row.fLastSlot; ++slot) {
+                EXPECT_EQ(owner[slot], -1) << "slot " << slot << " in two rows";
+                owner[slot] = i;
+            }
+            for (int report : row.fReport)
+                EXPECT_TRUE(report == nStory::kNoText || (report >= 0 && report < mission.fTextCount))
+                    << report;
+        }
+        EXPECT_EQ(tables.fSlots[0].fFirstSlot, 0) << "the player ships come first";
+        EXPECT_EQ(tables.fSlots[0].fGroup, nStory::kPlayerShipGroup);
+        ASSERT_LE(tables.fLevelWordText + 5, mission.fTextCount - 1);
+        EXPECT_STREQ(mission.fTexts[tables.fLevelWordText], "Astounding Victory!\n");
+        EXPECT_STREQ(mission.fTexts[tables.fLevelWordText + 5], "Disconnect.\n");
+        EXPECT_EQ(mission.fTexts[tables.fTeams[0].fTitleText], std::string(mission.fTexts[2]));
+    }
+}
+
+}  // namespace

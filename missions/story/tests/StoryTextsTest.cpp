@@ -1,0 +1,190 @@
+// The text tables of the story and bonus missions: sizes, every text the missions quote, the
+// shape of the texts given by role, and the bracketed tokens they hand the host.
+#include "StoryDataTables.h"
+#include "TextChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using namespace nTextChecks;
+using tQuoted = std::vector<std::pair<int, std::string>>;
+using tTokens = std::set<std::string>;
+
+struct tMissionTexts {
+    const char* fName;
+    const char* const* fTexts;
+    std::int32_t fCount;
+    std::int32_t fExpectedCount;
+};
+
+const tMissionTexts kMissions[] = {
+    {"Saga01", nSaga01::kMissionTexts, nSaga01::kMissionTextCount, 53},
+    {"Extra01", nExtra01::kMissionTexts, nExtra01::kMissionTextCount, 43},
+};
+
+// The five level words and the disconnect word, from the first index on.
+tQuoted mLevelWords(int first)
+{
+    const char* words[] = {"Astounding Victory!\n", "Victory!\n",   "Draw.\n", "Defeat!\n",
+                           "Devastating Defeat!\n", "Disconnect.\n"};
+    tQuoted quoted;
+    for (int i = 0; i < 6; ++i)
+        quoted.emplace_back(first + i, words[i]);
+    return quoted;
+}
+
+// The four reports of a role ("<speaker>: <role> neutralized.\n\n" and so on), from the first
+// index on.
+tQuoted mReports(int first, const char* speaker, const char* role)
+{
+    tQuoted quoted;
+    const char* kinds[] = {"neutralized", "destroyed", "captured", "disengaged"};
+    for (int i = 0; i < 4; ++i)
+        quoted.emplace_back(first + i, std::string(speaker) + ": " + role + " " + kinds[i] + ".\n\n");
+    return quoted;
+}
+
+void mExpectQuoted(const char* const* texts, const tQuoted& quoted)
+{
+    for (const auto& [index, text] : quoted)
+        EXPECT_EQ(texts[index], text) << "text " << index;
+}
+
+TEST(StoryTexts, EveryTableHasItsSizeAndOnlyPlainText)
+{
+    for (const tMissionTexts& mission : kMissions) {
+        SCOPED_TRACE(mission.fName);
+        ASSERT_EQ(mission.fCount, mission.fExpectedCount);
+        EXPECT_STREQ(mission.fTexts[0], mission.fName);
+        EXPECT_STREQ(mission.fTexts[1], "");
+        for (int i = 0; i < mission.fCount; ++i) {
+            ASSERT_NE(mission.fTexts[i], nullptr) << i;
+            EXPECT_TRUE(mIsPlainText(mission.fTexts[i], true)) << i;
+        }
+    }
+}
+
+TEST(StoryTexts, Saga01QuotesStandExactlyAsGiven)
+{
+    const char* const* texts = nSaga01::kMissionTexts;
+    tQuoted quoted = {
+        {2, "Dead End"},
+        {10, "Hail"},
+        {11, "Hail"},
+        {13, "Allied Officer: We are in the middle of a fight right now!\n\n"},
+        {14, "Allied Officer: FIGHT!\n\n"},
+        {15, "Communications Officer: [PLAYER_RANK], there is no response.\n\n"},
+        {24, "Science Officer: Nothing special here.\n\n"},
+        {25, "Science Officer: Those are our fellow pirates.\n\n"},
+        {27, "Security Officer: All alliance ships neutralized.\n\n"},
+        {28, "Weapons Officer: All pirate ships neutralized.\n\n"},
+        {49, "All objectives complete\n"},
+        {50, "Primary objective complete\n"},
+        {51, "Secondary objective complete\n"},
+        {52, "Mission failed\n\n"},
+    };
+    for (const tQuoted& more :
+         {mLevelWords(16), mReports(29, "Security Officer", "Ally ship"),
+          mReports(33, "Security Officer", "Fellow pirate ship"),
+          mReports(37, "Weapons Officer", "QSV fighter ship"),
+          mReports(41, "Weapons Officer", "QSV starbase"), mReports(45, "Weapons Officer", "QSV freighter")})
+        quoted.insert(quoted.end(), more.begin(), more.end());
+    mExpectQuoted(texts, quoted);
+}
+
+TEST(StoryTexts, Extra01QuotesStandExactlyAsGiven)
+{
+    const char* const* texts = nExtra01::kMissionTexts;
+    tQuoted quoted = {
+        {2, "Bonus Pirate 3"},
+        {6, ""},
+        {7, ""},
+        {8, ""},
+        {10, "Hail"},
+        {18, "V-CAI"},
+        {19, "V-NCL"},
+        {20, "V-DDW"},
+        {21, "M-INT"},
+        {22, "PL5"},
+        {30, "Weapons Officer: All pirate ships neutralized.\n\n"},
+        {39, "All objectives complete\n"},
+        {40, "Primary objective complete\n"},
+        {41, "Secondary objective complete\n"},
+        {42, "Mission failed.\n\n"},
+    };
+    for (const tQuoted& more : {mLevelWords(12), mReports(26, "Weapons Officer", "Pirate ship"),
+                                mReports(31, "Weapons Officer", "Gangster supership"),
+                                mReports(35, "Weapons Officer", "Ulvan planet")})
+        quoted.insert(quoted.end(), more.begin(), more.end());
+    mExpectQuoted(texts, quoted);
+}
+
+TEST(StoryTexts, Saga01BriefingOpensWithItsObjectivesBlock)
+{
+    const std::string briefing = nSaga01::kMissionTexts[3];
+    const std::string block = ">OBJECTIVES\n(1): Neutralize the QSV starbase\n"
+                              "(2): Neutralize all QSV fighter ships\n\n<";
+    EXPECT_TRUE(mStartsWith(briefing, block));
+    EXPECT_GT(briefing.size(), block.size()) << "the story follows the block";
+    EXPECT_EQ(briefing.find('<'), block.size() - 1) << "one '<', before the story";
+    EXPECT_EQ(mPlaceholders(briefing), tTokens{"[TEAM2_EMPIRE]"});
+}
+
+// The texts given by role: who speaks, what they name, and the host tokens they carry.
+TEST(StoryTexts, TextsGivenByRoleSayTheirPart)
+{
+    struct tRole {
+        const char* fMission;
+        const char* const* fTexts;
+        int fIndex;
+        const char* fOpening;  // "": any
+        tTokens fTokens;
+        const char* fSays;  // "": nothing in particular
+    };
+    const tRole roles[] = {
+        {"Saga01", nSaga01::kMissionTexts, 4, "", {"[PLAYER_RANK]", "[STARDATE]"}, "starbase"},
+        {"Saga01", nSaga01::kMissionTexts, 12, "Allied Officer: ", {}, "fight"},
+        {"Saga01", nSaga01::kMissionTexts, 22, "Science Officer: ", {}, "buddy"},
+        {"Saga01", nSaga01::kMissionTexts, 23, "Science Officer: ", {"[TEAM3_RACE_PLURAL]"}, "900"},
+        {"Saga01", nSaga01::kMissionTexts, 26, "Science Officer: ", {"[TEAM6_RACE_PLURAL]"}, ""},
+        {"Extra01", nExtra01::kMissionTexts, 3, "The Hit\n", {}, "supership"},
+        {"Extra01", nExtra01::kMissionTexts, 4, "", {"[PLAYER_RANK]", "[STARDATE]"}, "Corsans"},
+        {"Extra01", nExtra01::kMissionTexts, 11, "Communications Officer: ", {"[PLAYER_RANK]"}, "static"},
+        {"Extra01", nExtra01::kMissionTexts, 23, "Science Officer: ", {}, "Corsan"},
+        {"Extra01", nExtra01::kMissionTexts, 24, "Science Officer: ", {}, "supership"},
+        {"Extra01", nExtra01::kMissionTexts, 25, "Science Officer: ", {}, "Ulvia"},
+    };
+    for (const tRole& role : roles) {
+        SCOPED_TRACE(std::string(role.fMission) + " text " + std::to_string(role.fIndex));
+        const std::string text = role.fTexts[role.fIndex];
+        EXPECT_TRUE(mStartsWith(text, role.fOpening));
+        EXPECT_EQ(mPlaceholders(text), role.fTokens);
+        EXPECT_TRUE(mSays(text, role.fSays));
+        EXPECT_TRUE(mEndsWith(text, "\n"));
+    }
+}
+
+// Debriefs, remarks and the ship's log are shown as they stand: each a whole paragraph.
+TEST(StoryTexts, DebriefsAreParagraphsWhereTheMissionHasThem)
+{
+    const std::pair<const char* const*, std::vector<int>> debriefs[] = {
+        {nSaga01::kMissionTexts, {4, 5, 6, 7, 8, 9}},
+        {nExtra01::kMissionTexts, {4, 5, 9}},
+    };
+    for (const auto& [texts, indexes] : debriefs) {
+        for (int index : indexes) {
+            const std::string text = texts[index];
+            EXPECT_TRUE(mEndsWith(text, "\n\n")) << index << ": " << text;
+        }
+    }
+    EXPECT_TRUE(mSays(nSaga01::kMissionTexts[9], "Pitiful"));
+    EXPECT_TRUE(mSays(nExtra01::kMissionTexts[9], "dismissed"));
+}
+
+}  // namespace
