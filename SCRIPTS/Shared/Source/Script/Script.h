@@ -53,6 +53,9 @@ public:
     virtual bool mIsStarted() const { return fStarted; }
     // Registers the mission, then starts every team; does nothing once the mission has started.
     virtual void mStartMission();
+    // The mission's own constant, in the slot after the framework's operations; nothing in the
+    // plug-in calls it. Each mission family returns its own value.
+    virtual std::int32_t mGetScriptValue() const { return 0; }
 
     // Takes the authority flag and hands the three set-up values to the roster.
     void mApplySetup(bool authority, std::int32_t ignored, const std::int32_t pair[2], std::int32_t value,

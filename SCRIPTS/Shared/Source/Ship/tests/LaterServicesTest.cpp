@@ -78,6 +78,15 @@ public:
     }
     void mOnShipAdded(tShipInfo*) override {}
     void mFillMissionSpec(tMissionSpec&) override {}
+    std::int32_t mGetScriptValue() const override { return 2; }
+};
+
+// A mission that keeps the framework's constant.
+class tPlainMission : public tScript {
+public:
+    std::int32_t mChooseMapVariant(const tMissionSetup&) override { return 1; }
+    void mOnShipAdded(tShipInfo*) override {}
+    void mFillMissionSpec(tMissionSpec&) override {}
 };
 
 }  // namespace
@@ -610,6 +619,16 @@ TEST(ExactClass, OnlyTheRunTimeClassItselfCounts)
     EXPECT_TRUE(derived.mIsOfClass(typeid(tDerivedShip)));
     const tAllocatedClass& base = derived;
     EXPECT_TRUE(base.mIsOfClass(typeid(tDerivedShip)));
+}
+
+// The mission's constant answers through the base class: the mission's own, else the framework's 0.
+TEST(ScriptValue, EachMissionAnswersItsOwnConstant)
+{
+    tServicesMission own;
+    tPlainMission plain;
+    const tScript* missions[] = {&own, &plain};
+    EXPECT_EQ(missions[0]->mGetScriptValue(), 2);
+    EXPECT_EQ(missions[1]->mGetScriptValue(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+// The free-for-all skirmish's description: spec record, six team specs, start letters and masks.
+#include "Duel07Mission.h"
+
+#include "ArenaSpec.h"
+
+#include "Interface/MissionData.h"
+#include "Spec/MapCatalogue.h"
+#include "Spec/MissionSpec.h"
+
+#include <new>
+
+tScript* CreateMissionScript()
+{
+    return new (std::nothrow) tDuel07;
+}
+
+void tDuel07::mFillMissionSpec(tMissionSpec& spec)
+{
+    nArena::tArenaTeamSpec teams[6];
+    for (std::int32_t t = 0; t < 6; ++t) {
+        teams[t] = nArena::mFreeForAllTeamSpec(t, 0.0f, t == 0, typeid(tCommonTeam));
+    }
+    nArena::mFillArenaSpec(*this, spec, {4, nArena::kArenaRaceMask, 3, 1, 288, 0}, teams, 6);
+}
+
+void tDuel07::mFillCatalogue(tMapCatalogue& catalogue)
+{
+    nArena::mSetStartLetters(catalogue, 'G', 'L');
+}
+
+tLocationMask tDuel07::mGetLocationMask(std::int32_t variant)
+{
+    return variant == 0 ? tLocationMask(63, 7, 1) : tScript::mGetLocationMask(variant);
+}

@@ -1,0 +1,57 @@
+// The mission-spec values every arena mission fills the same way: its name, description and team
+// note from texts 0, 1 and 3, a handful of numbers, and its team specs from a table.
+#pragma once
+
+#include <cstdint>
+#include <typeinfo>
+
+class tMapCatalogue;
+class tMissionSpec;
+class tScript;
+
+namespace nArena {
+
+// One team spec, in the columns of the team-spec table: name, team index, value, flag, player
+// count, second value, race mask, team flags, class, side (-1: the players choose), title.
+struct tArenaTeamSpec {
+    const char* fName;
+    std::int32_t fIndex;
+    float fValue;
+    bool fFlag;
+    std::int32_t fPlayerCount;
+    float fSecondValue;
+    std::int32_t fRaceMask;
+    std::int32_t fTeamFlags;
+    const std::type_info* fClass;
+    std::int32_t fSide;
+    const char* fTitle;
+};
+
+// The spec record's numbers of an arena mission.
+struct tArenaSpec {
+    std::int32_t fCategory;
+    std::int32_t fRaceMask;
+    std::int32_t fMaxCustomShips;
+    std::int32_t fSetupValue;
+    std::int32_t fHostFlags;
+    std::int32_t fExtraFlags;
+};
+
+constexpr std::int32_t kArenaRaceMask = 0x3DFFFF;
+constexpr std::int32_t kArenaTeamFlags = 0x60000;
+constexpr const char* kArenaTeamTitle = "Mystery?";
+
+// "Team n" (n = index + 1) of the free-for-all missions: race mask 0x3dffff, team flags 0x60000,
+// side chosen by the players, title "Mystery?".
+tArenaTeamSpec mFreeForAllTeamSpec(std::int32_t index, float value, bool flag,
+                                   const std::type_info& teamClass);
+
+// Texts 0, 1 and 3 as name, description and team note, the numbers, then the team specs in order.
+void mFillArenaSpec(tScript& mission, tMissionSpec& spec, const tArenaSpec& values,
+                    const tArenaTeamSpec* teams, std::int32_t teamCount);
+
+// The start letters first..last get the arena missions' catalogue number 16.
+constexpr std::int32_t kStartLetterValue = 16;
+void mSetStartLetters(tMapCatalogue& catalogue, char first, char last);
+
+}  // namespace nArena

@@ -1,0 +1,93 @@
+// The free-for-all template: up to six teams on sides 0..5, each starting on a start position
+// drawn at random with the ships its players bring; a team that has lost as many counted ships as
+// it requested is out (told so, result 4096), and the last side standing wins (result 8).
+#pragma once
+
+#include "ArenaRecords.h"
+#include "CommonShip.h"
+
+#include "Actor/State.h"
+#include "Script/Script.h"
+#include "Team/TeamInfo.h"
+#include "Victory/VictoryCondition.h"
+#include "Victory/VictoryState.h"
+
+#include <cstdint>
+
+// The mission-wide record, set when the plug-in is loaded and shared by every team and victory
+// state of every battle of that load.
+struct tFreeForAllRecord : nArena::tStartDraw, nArena::tSideLedger {
+    std::int32_t fTeamCount = 0;  // tCommonTeam objects constructed so far
+
+    // When no two teams still in the battle stand on different sides, every one of them ends
+    // with 8. Walks every team index, whichever teams were created.
+    void mCheckLastSideStanding() const;
+};
+extern tFreeForAllRecord gFreeForAllRecord;
+
+class tCommonTeam : public tTeamInfo {
+public:
+    // Counts the team and draws its start position.
+    tCommonTeam();
+
+    void mOnRegistered() override;
+    void mCreateVictory() override;
+    void mStart() override;
+    // Requests the record's ship at the team's start position with the next custom id (200, 201,
+    // ...); the count of records grows whether or not the host created the ship.
+    bool mAddShipFromRecord(const tShipRecord* record) override;
+    void mOnDebrief(std::int32_t level) override;
+
+    std::int32_t mGetShipsAdded() const { return fShipsAdded; }
+    std::int32_t mGetStartPosition() const { return fStartPosition; }
+
+private:
+    std::int32_t fNextCustomID = 200;
+    std::int32_t fShipsAdded = 0;
+    std::int32_t fStartPosition = 0;
+};
+
+class tCommonTeamBaseState : public tChildActorState<tCommonTeam> {
+    MISSION_STATE(tCommonTeamBaseState)
+};
+
+class tCommonBaseVictory : public tVictoryCondition {
+public:
+    tCommonBaseVictory() = default;
+    explicit tCommonBaseVictory(tTeamInfo* team) : tVictoryCondition(team) {}
+    void mOnRegistered() override;
+};
+
+class tCommonBaseVictoryState : public tChildActorVictoryState<tCommonBaseVictory> {
+    MISSION_STATE(tCommonBaseVictoryState)
+
+public:
+    tCommonBaseVictoryState() : tChildActorVictoryState(100, 100, 0, 0, 0, 0) {}
+
+    void mOnShipDestroyed(tShipInfo* ship) override;
+    void mOnShipCaptured(tShipInfo* ship) override;
+    void mOnShipDisengaged(tShipInfo* ship) override;
+    void mOnTeamLeft(std::int32_t a0, std::int32_t leavingTeam) override;
+    // 2 without such a team, 3 when it has lost every ship it requested, else 1.
+    std::int32_t mGetResult(std::int32_t team) override;
+
+private:
+    // Counts a loss of `charged` when it is this state's team and the ship is one of its first
+    // three; eliminates the team once its losses reach its requested ships.
+    void mChargeLoss(const tShipInfo& ship, std::int32_t charged);
+};
+
+namespace nArena {
+
+// The template's mission operations: the first map, teams by side, the start with relations by
+// side and the first last-side check, and the arena missions' constant 2.
+class tFreeForAllMission : public tScript {
+public:
+    std::int32_t mChooseMapVariant(const tMissionSetup& setup) override;
+    void mOnShipAdded(tShipInfo* /*ship*/) override {}
+    void mAddTeam(const tTeamRecord& record) override;
+    void mStartMission() override;
+    std::int32_t mGetScriptValue() const override { return 2; }
+};
+
+}  // namespace nArena
