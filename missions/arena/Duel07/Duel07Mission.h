@@ -3,7 +3,7 @@
 
 #include "FreeForAll.h"
 
-class tDuel07 : public nArena::tFreeForAllMission {
+class tDuel07 : public tFreeForAllMission {
 public:
     void mFillMissionSpec(tMissionSpec& spec) override;
     // The six start letters G to L.

@@ -124,14 +124,10 @@ void mEndAllTeams(const tTeamRoster& roster, const tSideLedger& ledger, std::int
     }
 }
 
-bool mAddTeamBySide(tTeamRoster& roster, const tTeamRecord& record, const std::type_info& teamClass,
-                    tSideLedger* ledger)
+bool mAddTeamBySide(tTeamRoster& roster, const tTeamRecord& record, const std::type_info& teamClass)
 {
     if (record.fSide < 0 || record.fSide >= kSides || !mInRecord(record.fTeamIndex)) {
         return false;
-    }
-    if (ledger) {
-        ledger->mStartTeam(record.fTeamIndex);
     }
     return roster.mCreateTeam(record.fTeamIndex, record.fSide, record.fRace, record.fHuman != 0,
                               &teamClass) != nullptr;

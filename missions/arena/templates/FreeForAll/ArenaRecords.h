@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 class tTeamRoster;
+class tShipInfo;
 class tTeamInfo;
 struct tTeamRecord;
 
@@ -59,6 +60,18 @@ template <class tAlive>
 bool mSidesRemain(const tTeamRoster& roster, const tAlive& isAlive);
 bool mSidesRemainIn(const tTeamRoster& roster, const tSideLedger& ledger);
 
+// Counting a loss of a free-for-all team: when team `charged` is a tTeam of the roster, is the
+// state's own team and the ship is one of its first three (custom ids 200 to 202), its losses grow;
+// once they reach the ships it requested it is shown text 5 as a card, ends with 4096, leaves the
+// battle and the record's last-side check runs.
+template <class tTeam, class tRecord>
+void mCountLoss(tRecord& record, const tTeamRoster* roster, const tTeamInfo* stateTeam, const tShipInfo& ship,
+                std::int32_t charged);
+// A free-for-all team's level: 2 without such a team, 3 once it has lost every ship it requested,
+// else 1.
+template <class tTeam>
+std::int32_t mLossLevel(const tSideLedger& ledger, const tTeamRoster* roster, std::int32_t team);
+
 // The end of a battle by sides: every existing team that is alive ends with 8.
 void mEndAliveTeams(const tTeamRoster& roster, const tSideLedger& ledger);
 // The end that also tells the losers: for team indexes 0..19 in order, as long as fewer than
@@ -67,10 +80,9 @@ void mEndAliveTeams(const tTeamRoster& roster, const tSideLedger& ledger);
 void mEndAllTeams(const tTeamRoster& roster, const tSideLedger& ledger, std::int32_t teamCount);
 
 // Creates the team of a host record standing on a side 0..5 (class `teamClass`); a record with
-// another side, or for a team index the records cannot hold (above 5), creates no team. The
-// ledger's entries for that index start afresh. True when a team was created.
-bool mAddTeamBySide(tTeamRoster& roster, const tTeamRecord& record, const std::type_info& teamClass,
-                    tSideLedger* ledger);
+// another side, or for a team index the records cannot hold (above 5), creates no team. True when
+// a team was created.
+bool mAddTeamBySide(tTeamRoster& roster, const tTeamRecord& record, const std::type_info& teamClass);
 
 // Relations by side: every ordered pair of existing teams with a side, a team with itself
 // included, "AI" on one side and "WD" across sides.

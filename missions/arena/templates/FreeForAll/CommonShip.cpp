@@ -1,6 +1,8 @@
 // The free-for-all ship and its state.
 #include "CommonShip.h"
 
+#include "ArenaActors.h"
+
 #include "ClassRegistry/ClassAllocator.h"
 #include "Codes/Codes.h"
 #include "Team/TeamInfo.h"
@@ -10,8 +12,7 @@ REGISTER_CLASS_ALLOCATOR(tCommonShip1);
 
 void tCommonShip1::mOnRegistered()
 {
-    mAddNewState<tCommonShip1BaseState>();
-    mChangeState<tCommonShip1BaseState>();
+    nArena::mEnterNewState<tCommonShip1BaseState>(*this);
 }
 
 void tCommonShip1::mOnStart()

@@ -1,7 +1,8 @@
 // The free-for-all template's teams, victory condition and mission operations.
 #include "FreeForAll.h"
 
-#include "Actor/ActorRegistry.h"
+#include "ArenaActors.h"
+
 #include "ClassRegistry/ClassAllocator.h"
 #include "Interface/ScriptInterface.h"
 #include "Interface/ShipRecord.h"
@@ -16,16 +17,7 @@ tFreeForAllRecord gFreeForAllRecord;
 
 namespace {
 
-constexpr std::int32_t kFirstCustomID = 200;
-constexpr std::int32_t kLastCountedID = 202;
-constexpr std::int32_t kEliminatedText = 5;
-constexpr std::int32_t kCardParameter = 4;
 constexpr std::int32_t kShipFlags = 0x1001;
-
-bool mCounted(const tShipInfo& ship)
-{
-    return ship.mGetCustomID() >= kFirstCustomID && ship.mGetCustomID() <= kLastCountedID;
-}
 
 }  // namespace
 
@@ -45,17 +37,12 @@ tCommonTeam::tCommonTeam()
 
 void tCommonTeam::mOnRegistered()
 {
-    mAddNewState<tCommonTeamBaseState>();
-    mChangeState<tCommonTeamBaseState>();
+    mEnterNewState<tCommonTeamBaseState>(*this);
 }
 
 void tCommonTeam::mCreateVictory()
 {
-    if (fVictory) {
-        return;
-    }
-    fVictory = new tCommonBaseVictory(this);
-    tActorRegistry::mRegister(fVictory);
+    mCreateVictoryOf<tCommonBaseVictory>(*this);
 }
 
 void tCommonTeam::mStart()
@@ -87,28 +74,12 @@ void tCommonTeam::mOnDebrief(std::int32_t level)
 
 void tCommonBaseVictory::mOnRegistered()
 {
-    auto* state = new tCommonBaseVictoryState;
-    if (!mAddVictoryState(state)) {
-        delete state;
-        return;
-    }
-    mChangeState<tCommonBaseVictoryState>();
+    mEnterVictoryState<tCommonBaseVictoryState>(*this);
 }
 
 void tCommonBaseVictoryState::mChargeLoss(const tShipInfo& ship, std::int32_t charged)
 {
-    const auto* team = fRoster ? dynamic_cast<const tCommonTeam*>(fRoster->mGetTeam(charged)) : nullptr;
-    if (!team || !mCounted(ship) || !fTeam || charged != fTeam->mGetIndex()) {
-        return;
-    }
-    gFreeForAllRecord.mAddLoss(charged);
-    if (team->mGetShipsAdded() != gFreeForAllRecord.mGetLosses(charged)) {
-        return;
-    }
-    fRoster->mShowText(charged, kEliminatedText, kCardParameter, nullptr);
-    gScriptInterface.mSetTeamResult(charged, kResultLost);
-    gFreeForAllRecord.mSetAlive(charged, false);
-    gFreeForAllRecord.mCheckLastSideStanding();
+    mCountLoss<tCommonTeam>(gFreeForAllRecord, fRoster, fTeam, ship, charged);
 }
 
 void tCommonBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
@@ -143,36 +114,5 @@ void tCommonBaseVictoryState::mOnTeamLeft(std::int32_t /*a0*/, std::int32_t leav
 
 std::int32_t tCommonBaseVictoryState::mGetResult(std::int32_t team)
 {
-    const auto* common = fRoster ? dynamic_cast<const tCommonTeam*>(fRoster->mGetTeam(team)) : nullptr;
-    if (!common) {
-        return 2;
-    }
-    return common->mGetShipsAdded() == gFreeForAllRecord.mGetLosses(team) ? 3 : 1;
+    return mLossLevel<tCommonTeam>(gFreeForAllRecord, fRoster, team);
 }
-
-namespace nArena {
-
-std::int32_t tFreeForAllMission::mChooseMapVariant(const tMissionSetup& /*setup*/)
-{
-    return 1;
-}
-
-void tFreeForAllMission::mAddTeam(const tTeamRecord& record)
-{
-    if (fRoster) {
-        mAddTeamBySide(*fRoster, record, typeid(tCommonTeam), &gFreeForAllRecord);
-    }
-}
-
-void tFreeForAllMission::mStartMission()
-{
-    const bool alreadyStarted = mIsStarted();
-    tScript::mStartMission();
-    if (alreadyStarted || !fRoster) {
-        return;
-    }
-    mLoadSideRelations(*fRoster);
-    gFreeForAllRecord.mCheckLastSideStanding();
-}
-
-}  // namespace nArena

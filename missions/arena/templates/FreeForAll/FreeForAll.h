@@ -4,10 +4,10 @@
 #pragma once
 
 #include "ArenaRecords.h"
+#include "BySideMission.h"
 #include "CommonShip.h"
 
 #include "Actor/State.h"
-#include "Script/Script.h"
 #include "Team/TeamInfo.h"
 #include "Victory/VictoryCondition.h"
 #include "Victory/VictoryState.h"
@@ -77,17 +77,5 @@ private:
     void mChargeLoss(const tShipInfo& ship, std::int32_t charged);
 };
 
-namespace nArena {
-
-// The template's mission operations: the first map, teams by side, the start with relations by
-// side and the first last-side check, and the arena missions' constant 2.
-class tFreeForAllMission : public tScript {
-public:
-    std::int32_t mChooseMapVariant(const tMissionSetup& setup) override;
-    void mOnShipAdded(tShipInfo* /*ship*/) override {}
-    void mAddTeam(const tTeamRecord& record) override;
-    void mStartMission() override;
-    std::int32_t mGetScriptValue() const override { return 2; }
-};
-
-}  // namespace nArena
+// The template's mission operations.
+using tFreeForAllMission = nArena::tBySideMission<tCommonTeam, tFreeForAllRecord, &gFreeForAllRecord>;

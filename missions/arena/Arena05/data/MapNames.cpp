@@ -1,0 +1,18 @@
+// The fourteen battle maps of the timed battle, in the order of its map text. The random-class
+// battle uses the same maps.
+#include "Interface/MissionData.h"
+#include "MissionDataScope.h"
+
+MISSION_DATA_BEGIN
+
+extern const char* const kMapVariantNames[] = {
+    "Open Space - S",     "Open Space - M",     "Open Space - L",
+    "Planets - S",        "Planets - M",        "Planets - L",
+    "Asteroid Field - M", "Asteroid Field - L", "Asteroid Belt - L",
+    "Nebula - S",         "Nebula - M",         "Nebula - L",
+    "Black Hole - M",     "Black Hole - L",
+};
+
+extern const std::int32_t kMapVariantCount = sizeof(kMapVariantNames) / sizeof(kMapVariantNames[0]);
+
+MISSION_DATA_END

@@ -1,0 +1,150 @@
+// The random-class battle's record, teams and victory states.
+#include "Arena12Teams.h"
+
+#include "ArenaActors.h"
+
+#include "ClassRegistry/ClassAllocator.h"
+#include "Interface/ScriptInterface.h"
+#include "Team/TeamRoster.h"
+
+#include <string>
+
+using namespace nArena;
+
+REGISTER_CLASS_ALLOCATOR(tCommonTeam);
+REGISTER_CLASS_ALLOCATOR(tCommonBaseVictory);
+
+tRandomBattleRecord gRandomBattleRecord;
+
+namespace {
+
+constexpr std::int32_t kLowestClass = 3;
+constexpr std::int32_t kHighestClass = 12;
+constexpr tClassValues kValues[] = {{50, 91},   {90, 100},  {95, 110}, {98, 130},  {125, 160},
+                                    {140, 160}, {180, 200}, {50, 500}, {200, 240}, {600, 600}};
+constexpr std::int32_t kEraValue = 100;
+constexpr std::int32_t kShipFlags = 0x3F8001;
+constexpr std::int32_t kOwnRace = 26;
+constexpr float kAnnouncementDelay = 0.2f;
+constexpr std::int32_t kReminderTimerKind = 3;
+
+std::int32_t mClamp(std::int32_t value, std::int32_t low, std::int32_t high)
+{
+    return value < low ? low : value > high ? high : value;
+}
+
+}  // namespace
+
+tClassValues mClassValues(std::int32_t hullClass)
+{
+    return kValues[mClamp(hullClass, kLowestClass, kHighestClass) - kLowestClass];
+}
+
+void tRandomBattleRecord::mDrawShipClass(const tTeamRoster* roster)
+{
+    if (fClassDrawn || !roster) {
+        return;
+    }
+    // The host's answers are held to the ranges asked for, so that the class always names a row.
+    fShipClass = mClamp(roster->mRandom(kLowestClass, kHighestClass), kLowestClass, kHighestClass);
+    const tClassValues range = mClassValues(fShipClass);
+    fShipValue = mClamp(roster->mRandom(range.fLow, range.fHigh), range.fLow, range.fHigh);
+    fClassDrawn = 1;
+}
+
+void tRandomBattleRecord::mCheckLastSideStanding() const
+{
+    const tTeamRoster* roster = gScriptInterface.mGetRoster();
+    if (roster && !mSidesRemainIn(*roster, *this)) {
+        mEndAllTeams(*roster, *this, fTeamCount);
+    }
+}
+
+tCommonTeam::tCommonTeam()
+{
+    ++gRandomBattleRecord.fTeamCount;
+    fStartPosition = gRandomBattleRecord.mTakeStartPosition(fRoster);
+}
+
+void tCommonTeam::mOnRegistered()
+{
+    mEnterNewState<tCommonTeamBaseState>(*this);
+}
+
+void tCommonTeam::mCreateVictory()
+{
+    mCreateVictoryOf<tCommonBaseVictory>(*this);
+}
+
+void tCommonTeam::mCreateShips()
+{
+    gRandomBattleRecord.mDrawShipClass(fRoster);
+    mRequestShipOfClass(typeid(tCommonShip1), gRandomBattleRecord.fShipValue, gRandomBattleRecord.fShipClass,
+                        kEraValue, gRandomBattleRecord.mNextStartSlot(mGetSide()), fNextCustomID, 0, 0, 0, 0,
+                        nullptr, kShipFlags, kOwnRace);
+    ++fNextCustomID;
+    ++fShipsAdded;
+}
+
+void tCommonTeam::mStart()
+{
+    tTeamInfo::mStart();
+    mStartFreeForAllTeam(*this);
+}
+
+void tCommonTeam::mOnDebrief(std::int32_t level)
+{
+    const std::int32_t text = mDebriefText(kFreeForAllDebrief, level);
+    if (text >= 0 && fRoster) {
+        fRoster->mSetTeamText(mGetIndex(), text);
+    }
+}
+
+void tCommonTeamBaseState::mOnEnter()
+{
+    mRequestTimer(kReminderTimerKind, kAnnouncementTimer, kAnnouncementDelay);
+}
+
+void tCommonTeamBaseState::mOnTimer(std::int32_t timerID)
+{
+    if (timerID != kAnnouncementTimer || gRandomBattleRecord.fAnnounced || !fOwnerT || !fRoster) {
+        return;
+    }
+    const tShipInfo* ship = fOwnerT->mGetShipAt(1);
+    if (!ship) {
+        return;
+    }
+    const std::string card = std::string("You are in command of a ") + ship->mQueryName();
+    fRoster->mShowCard(card.c_str());
+    gRandomBattleRecord.fAnnounced = 1;
+}
+
+void tCommonBaseVictory::mOnRegistered()
+{
+    mEnterVictoryState<tCommonBaseVictoryState>(*this);
+}
+
+void tCommonBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
+{
+    if (ship) {
+        mCountLoss<tCommonTeam>(gRandomBattleRecord, fRoster, fTeam, *ship, ship->mGetStartTeam());
+    }
+}
+
+void tCommonBaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
+{
+    mOnShipDestroyed(ship);
+}
+
+void tCommonBaseVictoryState::mOnTeamLeft(std::int32_t /*a0*/, std::int32_t leavingTeam)
+{
+    if (fRoster && fRoster->mGetTeam(leavingTeam)) {
+        gRandomBattleRecord.mSetAlive(leavingTeam, false);
+        gRandomBattleRecord.mCheckLastSideStanding();
+    }
+}
+
+std::int32_t tCommonBaseVictoryState::mGetResult(std::int32_t team)
+{
+    return mLossLevel<tCommonTeam>(gRandomBattleRecord, fRoster, team);
+}

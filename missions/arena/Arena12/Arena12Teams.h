@@ -1,0 +1,88 @@
+// The random-class battle's teams and victory: one hull class and value budget drawn once per
+// load, one ship of it for every team on its side's start slots, a card naming the ship, and the
+// free-for-all's loss and last-side rules.
+#pragma once
+
+#include "ArenaRecords.h"
+#include "CommonShip.h"
+
+#include "Actor/State.h"
+#include "Team/TeamInfo.h"
+#include "Victory/VictoryCondition.h"
+#include "Victory/VictoryState.h"
+
+#include <cstdint>
+
+// The mission-wide record, set when the plug-in is loaded.
+struct tRandomBattleRecord : nArena::tStartDraw, nArena::tSideLedger, nArena::tSideSlots {
+    std::int32_t fTeamCount = 0;
+    std::int32_t fShipClass = 3;
+    std::int32_t fShipValue = 0;
+    std::uint8_t fClassDrawn = 0;
+    std::uint8_t fAnnounced = 0;  // the card naming the ship was shown in this load
+
+    // Draws the class (Random(3, 12)) and then the value within the class's range, once a load.
+    void mDrawShipClass(const tTeamRoster* roster);
+    void mCheckLastSideStanding() const;
+};
+extern tRandomBattleRecord gRandomBattleRecord;
+
+// The value range of each hull class 3 to 12.
+struct tClassValues {
+    std::int32_t fLow;
+    std::int32_t fHigh;
+};
+tClassValues mClassValues(std::int32_t hullClass);
+
+class tCommonTeam : public tTeamInfo {
+public:
+    // Counts the team and draws a start position, as every free-for-all team does.
+    tCommonTeam();
+
+    void mOnRegistered() override;
+    void mCreateVictory() override;
+    // The team's one ship of the drawn class, on the next start slot of its side.
+    void mCreateShips() override;
+    void mStart() override;
+    // Host ship records give no ships.
+    bool mAddShipFromRecord(const tShipRecord* /*record*/) override { return false; }
+    void mOnDebrief(std::int32_t level) override;
+
+    std::int32_t mGetShipsAdded() const { return fShipsAdded; }
+
+private:
+    std::int32_t fNextCustomID = 200;
+    std::int32_t fShipsAdded = 0;
+    std::int32_t fStartPosition = 0;
+};
+
+class tCommonTeamBaseState : public tChildActorState<tCommonTeam> {
+    MISSION_STATE(tCommonTeamBaseState)
+
+public:
+    static constexpr std::int32_t kAnnouncementTimer = 1001;
+
+    void mOnEnter() override;
+    // Shows "You are in command of a " and the ship's name once a load.
+    void mOnTimer(std::int32_t timerID) override;
+};
+
+class tCommonBaseVictory : public tVictoryCondition {
+public:
+    tCommonBaseVictory() = default;
+    explicit tCommonBaseVictory(tTeamInfo* team) : tVictoryCondition(team) {}
+    void mOnRegistered() override;
+};
+
+class tCommonBaseVictoryState : public tChildActorVictoryState<tCommonBaseVictory> {
+    MISSION_STATE(tCommonBaseVictoryState)
+
+public:
+    tCommonBaseVictoryState() : tChildActorVictoryState(100, 100, 0, 0, 0, 0) {}
+
+    // A team's ship destroyed or disengaged is charged to the team that created it.
+    void mOnShipDestroyed(tShipInfo* ship) override;
+    void mOnShipDisengaged(tShipInfo* ship) override;
+    void mOnTeamLeft(std::int32_t a0, std::int32_t leavingTeam) override;
+    std::int32_t mGetResult(std::int32_t team) override;
+};
