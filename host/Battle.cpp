@@ -235,7 +235,7 @@ void tBattle::mPlay()
         // Nothing left that could move the battle on: no scenario events, no timers, no random
         // events that have a ship to act on.
         if (next >= timed.size() && fSession.mClock().mArmed().empty() &&
-            (!fRandom || mShipsInPlay().empty())) {
+            (!fRandom || (mShipsInPlay().empty() && mLeavers().empty()))) {
             fStopReason = "nothing is left to happen";
             return;
         }
@@ -265,6 +265,18 @@ void tBattle::mAfterCall()
     // the stores queries of the call.
     fSession.mConfirmCreatedShips();
     fSession.mAnswerStoresQueries();
+}
+
+std::vector<std::int32_t> tBattle::mLeavers() const
+{
+    std::vector<std::int32_t> leavers;
+    for (std::int32_t team : fHumans) {
+        const auto found = fSession.mOutcomes().find(team);
+        if (found == fSession.mOutcomes().end() || !found->second.fHasResult) {
+            leavers.push_back(team);
+        }
+    }
+    return leavers;
 }
 
 std::vector<tRandomShip> tBattle::mShipsInPlay() const
@@ -444,8 +456,14 @@ void tBattle::mApplyAction(const tScenarioAction& action)
 
 void tBattle::mPlayRandomEvent()
 {
-    const tRandomEvent picked = fRandom->mPick(mShipsInPlay(), fTeams);
+    const tRandomEvent picked = fRandom->mPick(mShipsInPlay(), fTeams, mLeavers());
     if (picked.fKind == tRandomEvent::eKind::kNone) {
+        return;
+    }
+    if (picked.fKind == tRandomEvent::eKind::kLeave) {
+        tShipSystemsInfo left = mMakeEvent(kEvTeamLeft);
+        left.fA[1] = picked.fTeam;
+        mSendHostEvent(left, false, 0, "random leave");
         return;
     }
     const tHostShip* ship = fSession.mShips().mFind(picked.fShip);
@@ -476,7 +494,8 @@ void tBattle::mPlayRandomEvent()
         event.fA[0] = picked.fFlag;
         what = "random scan";
         break;
-    case tRandomEvent::eKind::kNone: return;
+    case tRandomEvent::eKind::kNone:
+    case tRandomEvent::eKind::kLeave: return;
     }
     if (picked.fDamage > 0.0f) {
         fSession.mResponder().mSetDamage(picked.fShip, picked.fDamage);

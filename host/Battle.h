@@ -55,6 +55,8 @@ private:
     void mSendHostEvent(tShipSystemsInfo event, bool raw, int line, const std::string& what);
     void mSkipped(int line, const std::string& what, const std::string& reason);
     std::vector<tRandomShip> mShipsInPlay() const;
+    // The human teams still without a result, whose players may leave in the random battle.
+    std::vector<std::int32_t> mLeavers() const;
 
     tSession& fSession;
     const tScenario& fScenario;

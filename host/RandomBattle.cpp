@@ -6,6 +6,7 @@
 #include "Codes/Codes.h"
 #include "Spec/MissionSpec.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -53,6 +54,14 @@ void mDefaultTeams(const tMissionSpec& spec, std::uint32_t seed, tScenario& scen
     for (std::int32_t k = 0; k < count && human < 0; ++k) {
         const tTeamSpec* team = spec.fTeamSpecs[k];
         if (team && team->fPlayable && mIsTeamIndex(team->fTeamIndex)) {
+            human = k;
+        }
+    }
+    // A mission whose specs name no playable team is still played by someone: the first team a
+    // player can take (count value 1 or more).
+    for (std::int32_t k = 0; k < count && human < 0; ++k) {
+        const tTeamSpec* team = spec.fTeamSpecs[k];
+        if (team && team->fTeamCountValue >= 1 && mIsTeamIndex(team->fTeamIndex)) {
             human = k;
         }
     }
@@ -119,6 +128,22 @@ void mDefaultTeams(const tMissionSpec& spec, std::uint32_t seed, tScenario& scen
             scenario.fShips.push_back(ship);
             total += design.fValue;
         }
+        // Players bring their own ships where the team spec gives no strength entries.
+        const std::int32_t brought = team.fStrength.fShips.empty() && spec.fNumber1 > 0
+                                         ? std::min<std::int32_t>(spec.fNumber1, kMaxDefaultShipsPerTeam)
+                                         : 0;
+        const auto warships = nShipCatalogue::mFitting(3, 12, 0, 0x7FFF);
+        for (std::int32_t k = 0; k < brought && !warships.empty(); ++k) {
+            const tShipDesign& design = *warships[random() % warships.size()];
+            tScenarioShip ship;
+            ship.fTeam = team.fTeamIndex;
+            ship.fDesign = design.fName;
+            ship.fHullClass = design.fHullClass;
+            ship.fValue = design.fValue;
+            ship.fName = teamName + " " + std::to_string(++made);
+            scenario.fShips.push_back(ship);
+            total += design.fValue;
+        }
         if (scenario.fTeams[i].fHuman && made > 0) {
             reference = static_cast<double>(total) / made;
         }
@@ -127,17 +152,23 @@ void mDefaultTeams(const tMissionSpec& spec, std::uint32_t seed, tScenario& scen
 
 }  // namespace nRandomBattle
 
-tRandomEvents::tRandomEvents(std::uint32_t seed) : fRandom(seed ^ 0xBA771Eu)
+tRandomEvents::tRandomEvents(std::uint32_t seed) : fRandom(seed ^ 0xBA771Eu), fLeaveRandom(seed ^ 0x1EA7Eu)
 {
     fNext = 10.0 + mNext(21);
 }
 
 tRandomEvent tRandomEvents::mPick(const std::vector<tRandomShip>& inPlay,
-                                  const std::vector<std::int32_t>& teams)
+                                  const std::vector<std::int32_t>& teams,
+                                  const std::vector<std::int32_t>& leavers)
 {
     const double now = fNext;
     fNext = now + 5.0 + mNext(26);
     tRandomEvent event;
+    if (!leavers.empty() && (inPlay.empty() || fLeaveRandom() % 100 < 3)) {
+        event.fKind = tRandomEvent::eKind::kLeave;
+        event.fTeam = leavers[fLeaveRandom() % leavers.size()];
+        return event;
+    }
     if (inPlay.empty()) {
         return event;
     }

@@ -17,12 +17,15 @@ namespace nRandomBattle {
 
 // Fills the scenario's teams and ships from the record:
 // - one team per team spec whose count value is 1 or more, with the spec's team index; the first
-//   playable spec becomes the one human team (and is taken whatever its count value);
+//   playable spec becomes the one human team (and is taken whatever its count value), and without
+//   a playable spec the first spec with a count value of 1 or more;
 // - race: a seeded pick among the races 0 to 17 that both the team's and the mission's race mask
 //   allow (either mask 0 allows all; none allowed: race 0); side: the team spec's side when it has
 //   one, else the team's index;
 // - one ship per strength entry (at most six a team), a catalogue design fitting the entry's hull
-//   classes and values. An entry given by value factors takes them relative to the mean value of
+//   classes and values; a team spec without strength entries, in a mission whose players bring
+//   their own ships (the record's most custom ships, fNumber1, above 0), gets that many warships
+//   (hull classes 3 to 12, at most six) of any value, as players would bring. An entry given by value factors takes them relative to the mean value of
 //   the human team's ships (the human team itself, and every team when there are no human ships,
 //   takes any value). Ships are named after their team ("Player Team 2").
 void mDefaultTeams(const tMissionSpec& spec, std::uint32_t seed, tScenario& scenario);
@@ -37,13 +40,13 @@ struct tRandomShip {
 };
 
 struct tRandomEvent {
-    enum class eKind { kNone, kDamage, kDestroy, kDisengage, kCapture, kScan };
+    enum class eKind { kNone, kDamage, kDestroy, kDisengage, kCapture, kScan, kLeave };
     eKind fKind = eKind::kNone;
     std::int32_t fShip = 0;
     std::int32_t fAttacker = 0;  // damage: host identifier of a ship of another owner, 0 for none
     std::int32_t fDamageKind = 0;
     float fDamage = 0.0f;    // damage: the ship's damage percentage afterwards
-    std::int32_t fTeam = 0;  // capture: the new owner
+    std::int32_t fTeam = 0;  // capture: the new owner; leave: the team whose player leaves
     std::int32_t fFlag = 0;  // scan: the scan flag
 };
 
@@ -57,8 +60,11 @@ public:
     // The event due now, and the next one scheduled 5 to 30 s later. A ship in play is picked at
     // random, then what happens to it: 45% damage (10 to 40 points more; at 100 it is destroyed),
     // 25% destroyed, 10% disengaged, 10% captured by another of the teams (damage when there is
-    // none), 10% a scan. kNone when no ship is in play.
-    tRandomEvent mPick(const std::vector<tRandomShip>& inPlay, const std::vector<std::int32_t>& teams);
+    // none), 10% a scan. Besides, the player of a human team still without a result may leave
+    // (`leavers`): in 3% of the events, drawn from a stream of its own, and whenever no ship is in
+    // play. kNone when nothing can happen.
+    tRandomEvent mPick(const std::vector<tRandomShip>& inPlay, const std::vector<std::int32_t>& teams,
+                       const std::vector<std::int32_t>& leavers);
 
 private:
     std::uint32_t mNext(std::uint32_t count)
@@ -67,6 +73,7 @@ private:
     }
 
     std::mt19937 fRandom;
+    std::mt19937 fLeaveRandom;  // whether a player leaves, apart from the ship events' stream
     double fNext = 0.0;
 };
 

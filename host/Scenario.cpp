@@ -2,6 +2,8 @@
 // sequence either parses or yields the first error with its line; nothing is guessed.
 #include "Scenario.h"
 
+#include "platform/WorkingFile.h"
+
 #include "ShipCatalogue.h"
 
 #include "Codes/Codes.h"
@@ -242,7 +244,7 @@ constexpr std::int64_t kUInt32Max = std::numeric_limits<std::uint32_t>::max();
 
 const char* const kDirectives =
     "a directive (seed, map, mode, limit, authority, year, setup-value, setup-pair, races1, races2, "
-    "choices, team, ship, teams, events, answer, at)";
+    "choices, team, ship, teams, events, file, answer, at)";
 const char* const kTimedActions =
     "an event or operation (destroy, capture, disengage, damage, scan, hail, stores, left, authority, "
     "reached, arrived, player-changed, transfer, event, confirm, start, relation, answer)";
@@ -517,6 +519,18 @@ private:
             }
             mOnceFlag("teams");
             fScenario.fDefaultTeams = true;
+        } else if (word == "file") {
+            tScenarioFile file;
+            file.fName = mQuoted("a file name relative to the working folder");
+            if (nPlatform::mWorkingPath(file.fName.c_str()).empty()) {
+                mFailLine("expected a file name inside the working folder, found \"" + file.fName + "\"");
+            }
+            if (mAccept("from")) {
+                file.fFixture = mQuoted("a fixture file");
+            } else {
+                file.fContents = mQuoted("the file's contents");
+            }
+            fScenario.fFiles.push_back(file);
         } else if (word == "events") {
             mExpect("random");
             mOnceFlag("events");

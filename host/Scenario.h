@@ -102,6 +102,15 @@ enum class eAuthority {
     kNone,       // neither: this side is not authoritative until an `authority` event
 };
 
+// A file laid into the battle's working folder before the plug-in loads: its name relative to the
+// folder ('\\' or '/' between folders) and either its contents or a fixture file to copy, named
+// relative to the scenario file's folder.
+struct tScenarioFile {
+    std::string fName;
+    std::string fContents;
+    std::string fFixture;  // empty: fContents
+};
+
 struct tScenario {
     std::string fFile;
 
@@ -122,6 +131,7 @@ struct tScenario {
     std::vector<tScenarioTeam> fTeams;
     std::vector<tScenarioShip> fShips;
     std::vector<tScenarioAction> fActions;  // in file order
+    std::vector<tScenarioFile> fFiles;      // `file NAME "contents"` or `file NAME from "fixture"`
 };
 
 struct tScenarioError {

@@ -1,6 +1,8 @@
 // The run folder and the files written in it.
 #include "WorkDirectory.h"
 
+#include "platform/WorkingFile.h"
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +58,27 @@ bool tWorkDirectory::mEnter(const std::string& path, std::string& error)
         return false;
     }
     fEntered = true;
+    fBefore = mSnapshot();
+    return true;
+}
+
+bool tWorkDirectory::mLayFile(const std::string& name, const std::string& contents, std::string& error)
+{
+    const std::string relative = nPlatform::mWorkingPath(name.c_str());
+    if (!fEntered || relative.empty()) {
+        error = "cannot lay the file \"" + name + "\" into the working folder";
+        return false;
+    }
+    const fs::path path = fs::path(fPath) / fs::path(relative);
+    std::error_code code;
+    fs::create_directories(path.parent_path(), code);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    out.close();
+    if (!out) {
+        error = "cannot write " + path.string();
+        return false;
+    }
     fBefore = mSnapshot();
     return true;
 }

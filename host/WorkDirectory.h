@@ -31,6 +31,11 @@ public:
     // Returns to the folder that was current before; a scratch folder is removed with its files.
     void mLeave();
 
+    // Lays a file into the folder before the plug-in runs (its folders made as needed): the name
+    // relative to the folder, '\\' or '/' between folders; a name that leaves the folder is refused.
+    // A file laid so counts as written only when the plug-in changes it. False with a reason.
+    bool mLayFile(const std::string& name, const std::string& contents, std::string& error);
+
     // Files created or changed since mEnter, by name.
     std::vector<tWrittenFile> mWrittenFiles() const;
 

@@ -21,6 +21,37 @@
 
 namespace {
 
+// The files the default battle (no scenario) lays into the working folder, for the missions that
+// read one: the script folder's settings with the timed battle's limit of 5 minutes.
+std::vector<nHost::tScenarioFile> mDefaultBattleFiles()
+{
+    nHost::tScenarioFile settings;
+    settings.fName = "assets\\scripts\\scripts.ini";
+    settings.fContents = "[Arena05]\r\nTimeLimit=5\r\n";
+    return {settings};
+}
+
+// A scenario's fixture file, named relative to the scenario file's folder; at most 1 MiB.
+bool mReadFixture(const std::string& scenarioFile, const std::string& fixture, std::string& contents,
+                  std::string& error)
+{
+    constexpr std::size_t kMaxFixtureBytes = 1 << 20;
+    const std::filesystem::path path = std::filesystem::path(scenarioFile).parent_path() / fixture;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the fixture " + path.string();
+        return false;
+    }
+    contents.assign(kMaxFixtureBytes + 1, '\0');
+    in.read(&contents[0], static_cast<std::streamsize>(contents.size()));
+    contents.resize(static_cast<std::size_t>(in.gcount()));
+    if (contents.size() > kMaxFixtureBytes) {
+        error = "the fixture " + path.string() + " is larger than 1 MiB";
+        return false;
+    }
+    return true;
+}
+
 using namespace nHost;
 
 constexpr int kExitEnded = 0;
@@ -230,11 +261,28 @@ int mPlay(const tOptions& options)
     }
     const std::uint32_t seed = options.fSeed ? *options.fSeed : scenario.fSeed.value_or(1);
 
+    // Fixtures are named relative to the scenario's folder, which is found before the working
+    // folder becomes the current one.
+    const std::string scenarioPath =
+        options.fScenario.empty() ? std::string() : std::filesystem::absolute(options.fScenario).string();
     tWorkDirectory folder;
     std::string error;
     if (!folder.mEnter(options.fWorkDir, error)) {
         std::cerr << "mission-host: " << error << "\n";
         return kExitUsage;
+    }
+    const std::vector<nHost::tScenarioFile> files =
+        options.fScenario.empty() ? mDefaultBattleFiles() : scenario.fFiles;
+    for (const nHost::tScenarioFile& file : files) {
+        std::string contents = file.fContents;
+        if (!file.fFixture.empty() && !mReadFixture(scenarioPath, file.fFixture, contents, error)) {
+            std::cerr << "mission-host: " << error << "\n";
+            return kExitUsage;
+        }
+        if (!folder.mLayFile(file.fName, contents, error)) {
+            std::cerr << "mission-host: " << error << "\n";
+            return kExitUsage;
+        }
     }
     tSession session;
     {

@@ -156,7 +156,7 @@ TEST(RandomEvents, SeededTimesAndChoices)
             EXPECT_GE(time - last, i == 0 ? 10.0 : 5.0);
             EXPECT_LE(time - last, 30.0);
             last = time;
-            const tRandomEvent event = events.mPick(ships, teams);
+            const tRandomEvent event = events.mPick(ships, teams, {});
             const tRandomShip* ship = nullptr;
             for (const tRandomShip& candidate : ships) {
                 if (candidate.fHostID == event.fShip) {
@@ -187,12 +187,32 @@ TEST(RandomEvents, NoShipsInPlayNoEventButTimeGoesOn)
 {
     tRandomEvents events(1);
     const double first = events.mNextTime();
-    EXPECT_EQ(events.mPick({}, {0, 1}).fKind, tRandomEvent::eKind::kNone);
+    EXPECT_EQ(events.mPick({}, {0, 1}, {}).fKind, tRandomEvent::eKind::kNone);
     EXPECT_GT(events.mNextTime(), first);
     // Without another team nothing is captured.
     for (int i = 0; i < 100; ++i) {
-        EXPECT_NE(events.mPick({{101, 0, 0.0f}}, {0}).fKind, tRandomEvent::eKind::kCapture);
+        EXPECT_NE(events.mPick({{101, 0, 0.0f}}, {0}, {}).fKind, tRandomEvent::eKind::kCapture);
     }
+}
+
+// A human team's player leaves now and then, and always when no ship is left to act on; only a
+// team that may leave is named.
+TEST(RandomEvents, PlayersLeaveNowAndThenAndWhenNoShipIsInPlay)
+{
+    tRandomEvents events(3);
+    const tRandomEvent alone = events.mPick({}, {0, 1, 2}, {2});
+    EXPECT_EQ(alone.fKind, tRandomEvent::eKind::kLeave);
+    EXPECT_EQ(alone.fTeam, 2);
+    int leaves = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const tRandomEvent event = events.mPick({{101, 0, 0.0f}, {102, 1, 0.0f}}, {0, 1}, {0, 1});
+        if (event.fKind == tRandomEvent::eKind::kLeave) {
+            ++leaves;
+            EXPECT_TRUE(event.fTeam == 0 || event.fTeam == 1);
+        }
+    }
+    EXPECT_GT(leaves, 10);
+    EXPECT_LT(leaves, 60) << "about 3 in 100 events";
 }
 
 // ---- Battles on the sample mission ---------------------------------------------------------------

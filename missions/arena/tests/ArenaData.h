@@ -1,0 +1,22 @@
+// The arena missions' data tables, each in a namespace of its own for the data tests.
+#pragma once
+
+#include <cstdint>
+
+#define ARENA_DATA(ns)                                                                                       \
+    namespace ns {                                                                                           \
+    extern const char* const kMissionTexts[];                                                                \
+    extern const std::int32_t kMissionTextCount;                                                             \
+    extern const char* const kMapTextLines[];                                                                \
+    extern const char* const kMapVariantNames[];                                                             \
+    extern const std::int32_t kMapVariantCount;                                                              \
+    }
+
+ARENA_DATA(nRerun01)
+ARENA_DATA(nDuel07)
+ARENA_DATA(nArena04)
+ARENA_DATA(nArena05)
+ARENA_DATA(nArena07)
+ARENA_DATA(nArena12)
+
+#undef ARENA_DATA

@@ -1,0 +1,175 @@
+// The arena deliverables describe themselves through the headless host: the spec record's values,
+// every team spec in the columns the missions are given, the start letters' catalogue numbers and
+// the location masks of every map.
+#include "Session.h"
+
+#include "Spec/MissionSpec.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct tSpecRow {
+    const char* fName;
+    std::int32_t fIndex;
+    float fValue;
+    std::int32_t fFlag;
+    std::int32_t fPlayerCount;
+    float fSecondValue;
+    std::int32_t fRaceMask;
+    std::int32_t fTeamFlags;
+    std::int32_t fClassGroup;  // specs of one group name one class, of different groups different ones
+    std::int32_t fSide;
+    const char* fTitle;
+};
+
+struct tMission {
+    const char* fName;
+    std::int32_t fCategory, fRaceMask, fMaxCustomShips, fSetupValue, fHostFlags, fExtraFlags;
+    std::vector<tSpecRow> fTeams;
+    const char* fStartLetters;  // the letters numbered 16
+    bool fFirstMapOwnMasks;     // the first map reports 63, 7, 1
+    std::size_t fMaps;
+};
+
+std::vector<tSpecRow> mSixTeams(float value, bool firstFlag)
+{
+    std::vector<tSpecRow> rows;
+    for (std::int32_t t = 0; t < 6; ++t) {
+        rows.push_back(
+            {nullptr, t, value, firstFlag && t == 0, 1, 0.0f, 0x3DFFFF, 0x60000, 0, -1, "Mystery?"});
+    }
+    return rows;
+}
+
+const char* const kTeamNames[] = {"Team 1", "Team 2", "Team 3", "Team 4", "Team 5", "Team 6"};
+
+const std::vector<tMission>& mMissions()
+{
+    static const std::vector<tMission> missions = [] {
+        std::vector<tSpecRow> posts = mSixTeams(0.0f, true);
+        posts.resize(4);
+        posts.push_back({nullptr, 4, 1.0f, 1, 0, 1.0f, 0x3DFFFF, 0x60000, 1, 4, "Mystery?"});
+        return std::vector<tMission>{
+            {"Duel07", 4, 0x3DFFFF, 3, 1, 288, 0, mSixTeams(0.0f, true), "GHIJKL", true, 18},
+            {"Arena04", 5, 0x3DFFFF, 3, 501, 2052, 16, posts, "IJKL", true, 15},
+            {"Arena05", 5, 0x3DFFFF, 3, 1, 288, 16, mSixTeams(0.0f, true), "GHIJKL", true, 14},
+            {"Arena07", 5, 0x3DFFFF, 0, 0, 288, 16, mSixTeams(1.0f, false), "GHIJKL", false, 18},
+            {"Arena12", 5, 0x3DFFFF, 0, 0, 288, 16, mSixTeams(0.0f, true), "GHIJKL", false, 14},
+        };
+    }();
+    return missions;
+}
+
+class ArenaDescribe : public testing::Test {
+protected:
+    const tMissionSpec& mLoad(const std::string& deliverable)
+    {
+        const std::string path = (std::filesystem::current_path() / (deliverable + ".scr")).string();
+        EXPECT_TRUE(fSession.mLoad(path)) << fSession.mError();
+        const tMissionSpec* spec = fSession.mMissionSpec();
+        EXPECT_NE(spec, nullptr);
+        return *spec;
+    }
+    nHost::tSession fSession;
+};
+
+TEST_F(ArenaDescribe, EveryArenaMissionDescribesItsNumbersTeamsLettersAndMasks)
+{
+    for (const tMission& mission : mMissions()) {
+        SCOPED_TRACE(mission.fName);
+        nHost::tSession session;
+        const std::string path =
+            (std::filesystem::current_path() / (std::string(mission.fName) + ".scr")).string();
+        ASSERT_TRUE(session.mLoad(path)) << session.mError();
+        const tMissionSpec* record = session.mMissionSpec();
+        ASSERT_NE(record, nullptr);
+        const tMissionSpec& spec = *record;
+        EXPECT_EQ(spec.fMissionKind, mission.fCategory);
+        EXPECT_EQ(spec.fRaceMask, mission.fRaceMask);
+        EXPECT_EQ(spec.fNumber1, mission.fMaxCustomShips);
+        EXPECT_EQ(spec.fSpecValue, mission.fSetupValue);
+        EXPECT_EQ(spec.fSpecFlags, mission.fHostFlags);
+        EXPECT_EQ(spec.fSpecCode, mission.fExtraFlags);
+        // The constructor's location spec stays.
+        EXPECT_EQ(spec.fLocationSpec.fMetaMask1, 0u);
+        EXPECT_EQ(spec.fLocationSpec.fMetaMask2, 1u);
+        EXPECT_EQ(spec.fLocationSpec.fMetaMask3, 63u);
+
+        ASSERT_EQ(spec.fTeamSpecCount, static_cast<std::int32_t>(mission.fTeams.size()));
+        std::vector<std::int32_t> classOfGroup(2, -1);
+        for (std::size_t t = 0; t < mission.fTeams.size(); ++t) {
+            SCOPED_TRACE("team spec " + std::to_string(t));
+            const tSpecRow& row = mission.fTeams[t];
+            const tTeamSpec& team = *spec.fTeamSpecs[t];
+            EXPECT_EQ(team.fTeamName.mStr(), kTeamNames[t]);
+            EXPECT_EQ(team.fTeamIndex, row.fIndex);
+            EXPECT_EQ(team.fFactor, row.fValue);
+            EXPECT_EQ(team.fPlayable, row.fFlag);
+            EXPECT_EQ(team.fTeamCountValue, row.fPlayerCount);
+            EXPECT_EQ(team.fTeamExtraValue, row.fSecondValue);
+            EXPECT_EQ(team.fTeamRaceMask, row.fRaceMask);
+            EXPECT_EQ(team.fSideMask, row.fTeamFlags);
+            EXPECT_EQ(team.fSpareValue, row.fSide);
+            EXPECT_EQ(team.fTitleText.mStr(), row.fTitle);
+            EXPECT_EQ(team.fStrength.fShipCount, 0) << "no strength entries";
+            ASSERT_GE(team.fClassKey, 0);
+            if (classOfGroup[row.fClassGroup] < 0) {
+                classOfGroup[row.fClassGroup] = team.fClassKey;
+            }
+            EXPECT_EQ(team.fClassKey, classOfGroup[row.fClassGroup]);
+        }
+        if (classOfGroup[1] >= 0) {
+            EXPECT_NE(classOfGroup[0], classOfGroup[1]) << "the posts team has a class of its own";
+        }
+
+        for (char c = 'G'; c <= 'Z'; ++c) {
+            const std::int32_t* value = spec.fCatalogue.fCatalogueValues.mFind(c);
+            const bool start = std::string(mission.fStartLetters).find(c) != std::string::npos;
+            EXPECT_EQ(value ? *value : 0, start ? 16 : 0) << "letter " << c;
+        }
+        ASSERT_EQ(spec.fLocationMasks.size(), mission.fMaps);
+        for (std::size_t v = 0; v < mission.fMaps; ++v) {
+            const tLocationMask& mask = spec.fLocationMasks[v];
+            const bool own = v == 0 && mission.fFirstMapOwnMasks;
+            EXPECT_EQ(mask.fMask1, own ? 63 : 0x3FFFFFF) << "map " << v;
+            EXPECT_EQ(mask.fMask2, own ? 7 : 4095) << "map " << v;
+            EXPECT_EQ(mask.fMask3, own ? 1 : 31) << "map " << v;
+        }
+    }
+}
+
+TEST_F(ArenaDescribe, TheReplayDescribesOneTeamForTwoPlayersAndOneMap)
+{
+    const tMissionSpec& spec = mLoad("Rerun01");
+    EXPECT_EQ(spec.fMissionName.mStr(), "Rerun01\n\n");
+    EXPECT_EQ(spec.fBriefing.mStr(), "");
+    EXPECT_EQ(spec.fMissionKind, 8);
+    EXPECT_EQ(spec.fRaceMask, 0);
+    EXPECT_EQ(spec.fLocationSpec.fMetaMask1, 0u);
+    EXPECT_EQ(spec.fLocationSpec.fMetaMask2, 4095u);
+    EXPECT_EQ(spec.fLocationSpec.fMetaMask3, 63u);
+    EXPECT_EQ(spec.fRange2Low, 0);
+    EXPECT_EQ(spec.fRange2High, 60);
+    EXPECT_EQ(spec.fSpecFlags, 8192);
+    ASSERT_EQ(spec.fTeamSpecCount, 1);
+    const tTeamSpec& team = *spec.fTeamSpecs[0];
+    EXPECT_EQ(team.fTeamName.mStr(), "Player Team");
+    EXPECT_EQ(team.fTeamIndex, 0);
+    EXPECT_EQ(team.fFactor, 1.0f);
+    EXPECT_EQ(team.fPlayable, 1);
+    EXPECT_EQ(team.fTeamCountValue, 2);
+    EXPECT_EQ(team.fTeamExtraValue, 1.0f);
+    EXPECT_EQ(team.fTeamRaceMask, 0x3DFFFF);
+    EXPECT_EQ(team.fSideMask, 0x60000);
+    EXPECT_EQ(team.fSpareValue, -1);
+    EXPECT_EQ(team.fTitleText.mStr(), "Mystery?");
+    ASSERT_EQ(spec.fLocationMasks.size(), 1u);
+    EXPECT_EQ(spec.fLocationMasks[0].fMask1, 0x3FFFFFF);
+}
+
+}  // namespace

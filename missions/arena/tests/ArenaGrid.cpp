@@ -1,0 +1,101 @@
+// Reading arena map texts back for the data tests.
+#include "ArenaGrid.h"
+
+namespace nArenaGrid {
+
+namespace {
+
+std::string mRuler(int size)
+{
+    std::string ruler = " +";
+    for (int c = 1; c <= size; ++c) {
+        ruler += c % 5 == 0 ? static_cast<char>('0' + c / 5) : '_';
+    }
+    return ruler + "+";
+}
+
+std::string mColumnNumbers(int size)
+{
+    std::string line = "  ";
+    for (int c = 1; c <= size; ++c) {
+        line += c % 5 == 0 ? static_cast<char>('0' + c / 5) : ' ';
+    }
+    return line;
+}
+
+}  // namespace
+
+std::vector<std::pair<int, int>> tVariant::mFind(char c) const
+{
+    std::vector<std::pair<int, int>> cells;
+    for (int row = 1; row <= fSize; ++row) {
+        for (int column = 1; column <= fSize; ++column) {
+            if (mAt(column, row) == c) {
+                cells.emplace_back(column, row);
+            }
+        }
+    }
+    return cells;
+}
+
+std::map<char, int> tVariant::mCounts() const
+{
+    std::map<char, int> counts;
+    for (const std::string& row : fRows) {
+        for (char c : row) {
+            if (c != '.') {
+                ++counts[c];
+            }
+        }
+    }
+    return counts;
+}
+
+testing::AssertionResult mReadMaps(const char* const* table, const std::string& title,
+                                   std::vector<tVariant>& variants)
+{
+    std::vector<std::string> lines;
+    for (; *table; ++table) {
+        lines.emplace_back(*table);
+    }
+    if (lines.size() < 2 || lines.front() != title || lines.back() != "///") {
+        return testing::AssertionFailure() << "the text does not run from \"" << title << "\" to \"///\"";
+    }
+    variants.clear();
+    std::size_t i = 1;
+    while (i + 1 < lines.size()) {
+        tVariant variant;
+        if (lines[i].compare(0, 3, "// ") != 0) {
+            return testing::AssertionFailure() << "line " << i << " is no header: \"" << lines[i] << "\"";
+        }
+        variant.fName = lines[i].substr(3);
+        const std::string& ruler = lines.at(i + 1);
+        variant.fSize = static_cast<int>(ruler.size()) - 3;
+        if (variant.fSize <= 0 || ruler != mRuler(variant.fSize)) {
+            return testing::AssertionFailure() << variant.fName << ": ruler \"" << ruler << "\"";
+        }
+        const std::size_t end = i + 2 + variant.fSize + 2;
+        if (end > lines.size() - 1) {
+            return testing::AssertionFailure() << variant.fName << ": the text ends inside the grid";
+        }
+        for (int row = 1; row <= variant.fSize; ++row) {
+            const std::string& line = lines[i + 1 + row];
+            const char label = row % 5 == 0 ? static_cast<char>('0' + row / 5) : ' ';
+            if (line.size() != static_cast<std::size_t>(variant.fSize) + 3 || line[0] != label ||
+                line[1] != '|' || line.back() != '|') {
+                return testing::AssertionFailure()
+                       << variant.fName << ": row " << row << " \"" << line << "\"";
+            }
+            variant.fRows.push_back(line.substr(2, variant.fSize));
+        }
+        if (lines[i + 2 + variant.fSize] != " +" + std::string(variant.fSize, '-') + "+" ||
+            lines[i + 3 + variant.fSize] != mColumnNumbers(variant.fSize)) {
+            return testing::AssertionFailure() << variant.fName << ": no bottom border and column numbers";
+        }
+        variants.push_back(variant);
+        i = end;
+    }
+    return testing::AssertionSuccess();
+}
+
+}  // namespace nArenaGrid

@@ -1,0 +1,30 @@
+// Reads an arena mission's map text back into variants and grids of any size for the data tests,
+// checking each variant's frame: ruler, framed rows, bottom border and column numbers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace nArenaGrid {
+
+struct tVariant {
+    std::string fName;
+    int fSize = 0;
+    std::vector<std::string> fRows;  // the cells of each row
+
+    char mAt(int column, int row) const { return fRows[row - 1][column - 1]; }
+    // Every cell holding c, as (column, row) from 1, in reading order.
+    std::vector<std::pair<int, int>> mFind(char c) const;
+    // How often each character other than '.' stands in the grid.
+    std::map<char, int> mCounts() const;
+};
+
+// The variants of a map text table: first line `title`, square grids, last line "///".
+testing::AssertionResult mReadMaps(const char* const* lines, const std::string& title,
+                                   std::vector<tVariant>& variants);
+
+}  // namespace nArenaGrid
