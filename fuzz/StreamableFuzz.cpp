@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
-#include <memory>
 #include <vector>
 
 using nDataStore::tBuffer;
@@ -27,14 +26,21 @@ namespace {
 // the buffer.
 constexpr std::size_t kPrefixSize = 3;
 
-std::unique_ptr<tStreamable> makeObject(std::uint8_t which)
-{
-    switch (which % 3) {
-    case 0: return std::make_unique<tStrength>();
-    case 1: return std::make_unique<tShipStrength>();
-    default: return std::make_unique<tMetaLocationSpec>(0, 1, 63);
+// One fresh object of each class, held by value; `mPick` chooses the one under test.
+struct tObjects {
+    tStrength fStrength;
+    tShipStrength fShip;
+    tMetaLocationSpec fLocation{0, 1, 63};
+
+    tStreamable& mPick(std::uint8_t which)
+    {
+        switch (which % 3) {
+        case 0: return fStrength;
+        case 1: return fShip;
+        default: return fLocation;
+        }
     }
-}
+};
 
 std::int32_t startPosition(std::uint8_t choice, std::uint8_t offset)
 {
@@ -87,10 +93,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     tBuffer buffer;
     buffer.mAppend(data + kPrefixSize, size - kPrefixSize);
-    std::unique_ptr<tStreamable> object = makeObject(which);
+    tObjects objects;
+    tStreamable& object = objects.mPick(which);
     tStreamReader reader(&buffer, readFlags, start);
     try {
-        reader.mReadObject(*object);
+        reader.mReadObject(object);
     } catch (const nException::tOutOfBounds&) {
         return 0;
     } catch (const tStreamable::tCRCFailed&) {
@@ -101,13 +108,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What was read streams out and back in to the same bytes, consuming all of them.
     const std::uint8_t writerFlags = writerFlagsFor(readFlags);
-    const std::vector<std::uint8_t> first = written(*object, writerFlags);
+    const std::vector<std::uint8_t> first = written(object, writerFlags);
     tBuffer again;
     again.mAppend(first.data(), first.size());
-    std::unique_ptr<tStreamable> copy = makeObject(which);
+    tObjects copies;
+    tStreamable& copy = copies.mPick(which);
     tStreamReader rereader(&again, static_cast<std::uint8_t>(readFlags | tStreamReader::kCheckTypeCRC));
-    rereader.mReadObject(*copy);
+    rereader.mReadObject(copy);
     check(static_cast<std::uint32_t>(rereader.fPosition) == first.size());
-    check(written(*copy, writerFlags) == first);
+    check(written(copy, writerFlags) == first);
     return 0;
 }

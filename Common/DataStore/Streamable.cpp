@@ -30,8 +30,6 @@ tStreamable::tCRCFailed::tCRCFailed(const std::string& expectedClass, const std:
 {
 }
 
-tStreamable::~tStreamable() = default;
-
 std::uint32_t tStreamable::mGetTypeCRC() const
 {
     if (fTypeCRC != -1) {

@@ -1,15 +1,18 @@
 // The data store: CRC-32 values, type checksums, the byte form of a streamed object with and
-// without its header, header flags on reading, and the errors of bad input.
+// without its header, header flags on reading, the errors of bad input, and the table slots the host
+// calls.
 #include "DataStore/CRC32.h"
 #include "DataStore/DataStoreBuffer.h"
 #include "DataStore/Streamable.h"
 #include "Exception/Exception.h"
+#include "HostLayout/HostTable.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -21,12 +24,10 @@ using nDataStore::tStreamWriter;
 
 namespace {
 
-// A record with one value of each kind a body carries.
-class tTestRecord : public tStreamable {
+// The fields of the test records: one value of each kind a body carries.
+class tRecordFields : public tStreamable {
 public:
-    tTestRecord() : tStreamable(0) {}
-    explicit tTestRecord(std::uint8_t version) : tStreamable(version) {}
-    STREAMABLE_CLASS_NAME(tTestRecord)
+    explicit tRecordFields(std::uint8_t version = 0) : tStreamable(version) {}
 
     void mWrite(tStreamWriter& writer) const override
     {
@@ -46,20 +47,37 @@ public:
     std::uint8_t fFlag = 1;
 };
 
-class tOtherRecord : public tTestRecord {
-public:
-    STREAMABLE_CLASS_NAME(tOtherRecord)
-};
-
-// Streamables named as the mission-spec records are, for their type checksums.
+// Streamable classes of their own names, for their type checksums (three named as the
+// mission-spec records are).
 #define NAMED_STREAMABLE(T)                                                                                  \
-    class T : public tTestRecord {                                                                           \
+    class T final : public tRecordFields {                                                                   \
     public:                                                                                                  \
-        STREAMABLE_CLASS_NAME(T)                                                                             \
+        using tRecordFields::tRecordFields;                                                                  \
+        STREAMABLE_CLASS(T)                                                                                  \
     };
+NAMED_STREAMABLE(tTestRecord)
+NAMED_STREAMABLE(tOtherRecord)
 NAMED_STREAMABLE(tShipStrength)
 NAMED_STREAMABLE(tStrength)
 NAMED_STREAMABLE(tMetaLocationSpec)
+
+// Counts its destructions and the frees of its storage.
+class tDestroyProbe final : public tRecordFields {
+public:
+    ~tDestroyProbe() { ++sDestroyed; }
+    STREAMABLE_CLASS(tDestroyProbe)
+
+    static void operator delete(void* block)
+    {
+        ++sFreed;
+        ::operator delete(block);
+    }
+
+    static int sDestroyed;
+    static int sFreed;
+};
+int tDestroyProbe::sDestroyed = 0;
+int tDestroyProbe::sFreed = 0;
 
 std::vector<std::uint8_t> Bytes(const tBuffer& buffer)
 {
@@ -294,4 +312,32 @@ TEST(StreamContexts, MissingBufferIsAnError)
     EXPECT_THROW(writer.mWriteObject(record), nException::tInvalidAccess);
     tStreamReader reader(nullptr, 0);
     EXPECT_THROW(reader.mReadObject(record), nException::tInvalidAccess);
+}
+
+// The host's view of a streamable: slot 0 the deleting destructor, then write and read; the name
+// used for the checksum is ours and comes after them.
+TEST(StreamableTable, HostSlotsComeFirstInTheirOrder)
+{
+    EXPECT_EQ(nHostLayout::mSlotOf(&tStreamable::mDestroy), 0);
+    EXPECT_EQ(nHostLayout::mSlotOf(&tStreamable::mWrite), 1);
+    EXPECT_EQ(nHostLayout::mSlotOf(&tStreamable::mRead), 2);
+    EXPECT_EQ(nHostLayout::mSlotOf(&tStreamable::mClassName), 3);
+}
+
+TEST(StreamableTable, SlotZeroDestroysAndFreesOnlyWithBitZero)
+{
+    using tDestroySlot = void*(MISSION_HOST_THISCALL*)(void*, std::uint32_t);
+    const struct {
+        std::uint32_t fFlags;
+        bool fFrees;
+    } cases[] = {{0, false}, {1, true}, {2, false}, {3, true}, {0xFFFFFFFEu, false}};
+    for (const auto& c : cases) {
+        tDestroyProbe::sDestroyed = tDestroyProbe::sFreed = 0;
+        alignas(tDestroyProbe) unsigned char storage[sizeof(tDestroyProbe)];
+        tDestroyProbe* object = c.fFrees ? new tDestroyProbe : new (storage) tDestroyProbe;
+        const tDestroySlot destroy = nHostLayout::mTableEntry<tDestroySlot>(object, 0);
+        EXPECT_EQ(destroy(object, c.fFlags), object) << c.fFlags;
+        EXPECT_EQ(tDestroyProbe::sDestroyed, 1) << c.fFlags;
+        EXPECT_EQ(tDestroyProbe::sFreed, c.fFrees ? 1 : 0) << c.fFlags;
+    }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
 class tShipSystemsInfo;
 class tMissionSpec;
@@ -60,6 +61,10 @@ protected:
     // The plug-in owns its one interface object; the host never deletes it.
     ~tScriptEntry() = default;
 };
+
+// A virtual destructor would take slots before the host's operations.
+static_assert(!std::has_virtual_destructor<tScriptEntry>::value,
+              "the interface's table holds its 20 operations");
 
 // The two exports, by their plain names, with the caller-cleans convention.
 using tScriptEntryExport = tScriptEntry* (*)();

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 // One entry of a message's field table: how to stream the field and where it lies in the message.
 struct tNetMsgField {
@@ -86,6 +87,9 @@ public:
     tString fWideText;
     const char* fNarrowText = nullptr;  // not owned unless the serializer read it in
 };
+
+// The host calls the three operations by slot number; a virtual destructor would take slots too.
+static_assert(!std::has_virtual_destructor<tNetMsg>::value, "the message's table holds its three operations");
 
 // The field table as offsets of this build (the 32-bit Windows build checks them below).
 namespace nNetMsgLayout {

@@ -10,3 +10,8 @@ tMapObject::tMapObject(std::int32_t kind, std::int32_t column, std::int32_t row,
 }
 
 tMapObject::~tMapObject() = default;
+
+void* tMapObject::mDestroy(std::uint32_t flags) noexcept
+{
+    return nHostLayout::mDestroyObject(this, flags);
+}

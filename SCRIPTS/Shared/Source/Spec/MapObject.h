@@ -3,17 +3,24 @@
 #pragma once
 
 #include "HostLayout/HostLayout.h"
+#include "HostLayout/HostTable.h"
 
 #include <cstddef>
 #include <cstdint>
 
-class tMapObject {
+// One virtual operation, in slot 0: the host's deleting destructor (no virtual destructor, which
+// would take two slots).
+class tMapObject final {
 public:
     tMapObject(std::int32_t kind, std::int32_t column, std::int32_t row, bool placed, std::int32_t subKind,
                std::int32_t catalogueValue, const nHostLayout::tHostString& label);
     tMapObject(const tMapObject&) = default;
     tMapObject& operator=(const tMapObject&) = default;
-    virtual ~tMapObject();
+    ~tMapObject();
+
+    // Slot 0: destroys the object and, with nHostLayout::kDestroyFree in `flags`, frees it;
+    // returns its address.
+    virtual void* mDestroy(std::uint32_t flags) noexcept;
 
     std::int32_t fKind;
     std::int32_t fSubKind;

@@ -6,13 +6,13 @@
 #include <cstddef>
 #include <cstdint>
 
-class tMetaLocationSpec : public nDataStore::tStreamable {
+class tMetaLocationSpec final : public nDataStore::tStreamable {
 public:
     tMetaLocationSpec(std::uint32_t mask1, std::uint32_t mask2, std::uint32_t mask3);
     tMetaLocationSpec(const tMetaLocationSpec& other);
     tMetaLocationSpec& operator=(const tMetaLocationSpec& other);
-    ~tMetaLocationSpec() override;
-    STREAMABLE_CLASS_NAME(tMetaLocationSpec)
+    ~tMetaLocationSpec();
+    STREAMABLE_CLASS(tMetaLocationSpec)
 
     // Body: the three masks, 4 bytes each.
     void mWrite(nDataStore::tStreamWriter& writer) const override;

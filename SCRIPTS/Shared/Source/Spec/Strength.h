@@ -10,7 +10,7 @@
 #include <vector>
 
 // One window of ships a team may field.
-class tShipStrength : public nDataStore::tStreamable {
+class tShipStrength final : public nDataStore::tStreamable {
 public:
     // Classes 2 to 16, values 0 to 0x7FFF, factors 0.8 and 1.2, flag 0.
     tShipStrength();
@@ -21,8 +21,8 @@ public:
     tShipStrength(std::int32_t lowClass, std::int32_t highClass, float lowFactor, float highFactor);
     tShipStrength(const tShipStrength& other);
     tShipStrength& operator=(const tShipStrength& other);
-    ~tShipStrength() override;
-    STREAMABLE_CLASS_NAME(tShipStrength)
+    ~tShipStrength();
+    STREAMABLE_CLASS(tShipStrength)
 
     // Body: the six 4-byte values, then the flag byte (25 bytes).
     void mWrite(nDataStore::tStreamWriter& writer) const override;
@@ -40,7 +40,7 @@ public:
 };
 
 // The strength list of one team.
-class tStrength : public nDataStore::tStreamable {
+class tStrength final : public nDataStore::tStreamable {
 public:
     static constexpr std::uint32_t kMaxCountedShips = 3;
 
@@ -48,8 +48,8 @@ public:
     explicit tStrength(std::vector<tShipStrength> ships = {});
     tStrength(const tStrength& other);
     tStrength& operator=(const tStrength& other);
-    ~tStrength() override;
-    STREAMABLE_CLASS_NAME(tStrength)
+    ~tStrength();
+    STREAMABLE_CLASS(tStrength)
 
     // Body: fHasShips, fShipCount, the number of entries, then each entry as a streamed object.
     void mWrite(nDataStore::tStreamWriter& writer) const override;

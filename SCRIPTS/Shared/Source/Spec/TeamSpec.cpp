@@ -25,3 +25,8 @@ tTeamSpec::tTeamSpec(const char* name, std::int32_t teamIndex, float factor, boo
 }
 
 tTeamSpec::~tTeamSpec() = default;
+
+void* tTeamSpec::mDestroy(std::uint32_t flags) noexcept
+{
+    return nHostLayout::mDestroyObject(this, flags);
+}

@@ -3,13 +3,16 @@
 #pragma once
 
 #include "HostLayout/HostLayout.h"
+#include "HostLayout/HostTable.h"
 #include "Spec/Strength.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-class tTeamSpec {
+// One virtual operation, in slot 0: the host's deleting destructor (no virtual destructor, which
+// would take two slots).
+class tTeamSpec final {
 public:
     static constexpr int kRaceTextCount = 18;  // one text per race 0 to 17
 
@@ -23,7 +26,11 @@ public:
               const std::string* raceTexts, std::uint8_t spare);
     tTeamSpec(const tTeamSpec&) = default;
     tTeamSpec& operator=(const tTeamSpec&) = default;
-    virtual ~tTeamSpec();
+    ~tTeamSpec();
+
+    // Slot 0: destroys the spec and, with nHostLayout::kDestroyFree in `flags`, frees it; returns
+    // its address.
+    virtual void* mDestroy(std::uint32_t flags) noexcept;
 
     nHostLayout::tHostString fTeamName;
     std::int32_t fTeamIndex;

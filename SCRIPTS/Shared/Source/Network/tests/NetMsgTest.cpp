@@ -1,8 +1,11 @@
 // The message object's layout and field table, the serializer's byte form of every field kind with
-// its bounds and errors, and the code tables.
+// its bounds and errors, the slots of the message's and the interface object's operations, and the
+// code tables.
 #include "Codes/Codes.h"
 #include "Exception/ErrInfo.h"
 #include "Exception/Exception.h"
+#include "HostLayout/HostTable.h"
+#include "Interface/ScriptEntry.h"
 #include "Network/NetMsgClass.h"
 
 #include <gtest/gtest.h>
@@ -240,17 +243,11 @@ TEST(NetMsgStream, ShortBuffersThrowOutOfBoundsInsteadOfOverrunning)
 
 // The host reaches the serializer through the message's virtual table: slot 1 writes and slot 2
 // reads, each with the buffer as its one argument (callee-cleans member calls on 32-bit Windows).
-#if defined(_WIN32) && !defined(_WIN64)
-#define MISSION_HOST_MEMBER_CALL __attribute__((thiscall))
-#else
-#define MISSION_HOST_MEMBER_CALL
-#endif
-using tHostStreamSlot = std::int32_t(MISSION_HOST_MEMBER_CALL*)(tNetMsg*, std::uint8_t*);
+using tHostStreamSlot = std::int32_t(MISSION_HOST_THISCALL*)(tNetMsg*, std::uint8_t*);
 
 tHostStreamSlot mHostSlot(tNetMsg& message, int slot)
 {
-    void* const* table = *reinterpret_cast<void* const* const*>(&message);
-    return reinterpret_cast<tHostStreamSlot>(table[slot]);
+    return nHostLayout::mTableEntry<tHostStreamSlot>(&message, slot);
 }
 
 TEST(NetMsgStream, TheHostStreamsThroughSlotsOneAndTwoWithTheBufferAlone)
@@ -270,6 +267,43 @@ TEST(NetMsgStream, TheHostStreamsThroughSlotsOneAndTwoWithTheBufferAlone)
     EXPECT_EQ(back.fShip, 7);
     EXPECT_TRUE(back.fWideText.mEqualsText("Hey"));
     EXPECT_STREQ(back.fNarrowText, "ab");
+}
+
+// Every operation the host calls by slot number sits in its slot: the message's three, and the
+// interface object's twenty in the order the host numbers them.
+TEST(HostTables, OperationsSitInTheSlotsTheHostCalls)
+{
+    using tStreamOperation = std::int32_t (tNetMsg::*)(std::uint8_t*);
+    using tReadOperation = std::int32_t (tNetMsg::*)(const std::uint8_t*);
+    EXPECT_EQ(nHostLayout::mSlotOf(&tNetMsg::mGetFieldTable), 0);
+    EXPECT_EQ(nHostLayout::mSlotOf(static_cast<tStreamOperation>(&tNetMsg::mWrite)), 1);
+    EXPECT_EQ(nHostLayout::mSlotOf(static_cast<tReadOperation>(&tNetMsg::mRead)), 2);
+
+    const std::ptrdiff_t interfaceSlots[] = {
+        nHostLayout::mSlotOf(&tScriptEntry::mCreateScript),
+        nHostLayout::mSlotOf(&tScriptEntry::mSetup),
+        nHostLayout::mSlotOf(&tScriptEntry::mPrepareStart),
+        nHostLayout::mSlotOf(&tScriptEntry::mStartNow),
+        nHostLayout::mSlotOf(&tScriptEntry::mGrantAuthority),
+        nHostLayout::mSlotOf(&tScriptEntry::mConfirmShip),
+        nHostLayout::mSlotOf(&tScriptEntry::mHandleEvent),
+        nHostLayout::mSlotOf(&tScriptEntry::mRewindMapText),
+        nHostLayout::mSlotOf(&tScriptEntry::mNextMapTextLine),
+        nHostLayout::mSlotOf(&tScriptEntry::mGetTitle),
+        nHostLayout::mSlotOf(&tScriptEntry::mGetMissionSpec),
+        nHostLayout::mSlotOf(&tScriptEntry::mCheckVersion),
+        nHostLayout::mSlotOf(&tScriptEntry::mGetRelation),
+        nHostLayout::mSlotOf(&tScriptEntry::mSetSendMsg),
+        nHostLayout::mSlotOf(&tScriptEntry::mSetCreateShip),
+        nHostLayout::mSlotOf(&tScriptEntry::mSetShowText),
+        nHostLayout::mSlotOf(&tScriptEntry::mSetRandom),
+        nHostLayout::mSlotOf(&tScriptEntry::mSetSpareCallback),
+        nHostLayout::mSlotOf(&tScriptEntry::mAddTeam),
+        nHostLayout::mSlotOf(&tScriptEntry::mAddShip),
+    };
+    for (std::ptrdiff_t operation = 0; operation < 20; ++operation) {
+        EXPECT_EQ(interfaceSlots[operation], operation) << "operation " << operation;
+    }
 }
 
 TEST(Codes, NamesAndCodesComeFromOneTable)
