@@ -95,22 +95,6 @@ void tPostRecord::mStartBattle()
     gNextShipID = 0;
 }
 
-void tCommonTeam::mOnRegistered()
-{
-    mEnterNewState<tCommonTeamBaseState>(*this);
-}
-
-void tCommonTeam::mCreateVictory()
-{
-    mCreateVictoryOf<tCommonBaseVictory>(*this);
-}
-
-void tCommonTeam::mStart()
-{
-    tTeamInfo::mStart();
-    mStartFreeForAllTeam(*this);
-}
-
 bool tCommonTeam::mAddShipFromRecord(const tShipRecord* record)
 {
     if (!record) {
@@ -125,9 +109,7 @@ bool tCommonTeam::mAddShipFromRecord(const tShipRecord* record)
 
 void tCommonTeam::mOnDebrief(std::int32_t level)
 {
-    if (fRoster) {
-        fRoster->mSetTeamText(mGetIndex(), mDebriefText(kDebrief, level));
-    }
+    mSetDebrief(*this, kDebrief, level);
 }
 
 void tCommonTeamBaseState::mOnEnter()
@@ -137,11 +119,6 @@ void tCommonTeamBaseState::mOnEnter()
                                      " posts with which to communicate.\n\n";
         fRoster->mShowTextRaw(fOwnerT->mGetIndex(), briefing.c_str(), kRemarkParameter, nullptr);
     }
-}
-
-void tCommonBaseVictory::mOnRegistered()
-{
-    mEnterVictoryState<tCommonBaseVictoryState>(*this);
 }
 
 void tCommonBaseVictoryState::mOnLoss(const tShipInfo* ship, eLoss loss)

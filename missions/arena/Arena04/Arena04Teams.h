@@ -3,6 +3,7 @@
 // post and then disengaging his last ship.
 #pragma once
 
+#include "ArenaActors.h"
 #include "CommonShip.h"
 
 #include "Actor/State.h"
@@ -41,11 +42,11 @@ extern tPostRecord gPostRecord;
 // Numbers the ships made from host ship records over all teams: 0, 1, 2 take part in the rules.
 extern std::int32_t gNextShipID;
 
-class tCommonTeam : public tTeamInfo {
+class tCommonTeamBaseState;
+class tCommonBaseVictory;
+
+class tCommonTeam : public nArena::tArenaTeam<tCommonTeamBaseState, tCommonBaseVictory> {
 public:
-    void mOnRegistered() override;
-    void mCreateVictory() override;
-    void mStart() override;
     // The record's ship on the start slot of the team (team index + 2: letters I to L).
     bool mAddShipFromRecord(const tShipRecord* record) override;
     void mOnDebrief(std::int32_t level) override;
@@ -59,11 +60,11 @@ public:
     void mOnEnter() override;
 };
 
-class tCommonBaseVictory : public tVictoryCondition {
+class tCommonBaseVictoryState;
+
+class tCommonBaseVictory : public nArena::tArenaVictory<tCommonBaseVictoryState> {
 public:
-    tCommonBaseVictory() = default;
-    explicit tCommonBaseVictory(tTeamInfo* team) : tVictoryCondition(team) {}
-    void mOnRegistered() override;
+    using tArenaVictory::tArenaVictory;
 };
 
 class tCommonBaseVictoryState : public tChildActorVictoryState<tCommonBaseVictory> {

@@ -35,31 +35,12 @@ std::int32_t tTimedBattleRecord::mReadTimeLimit()
 
 void tTimedBattleRecord::mCheckLastSideStanding() const
 {
-    const tTeamRoster* roster = gScriptInterface.mGetRoster();
-    if (roster && !mSidesRemainIn(*roster, *this)) {
-        mEndAllTeams(*roster, *this, fTeamCount);
-    }
+    mEndAllWhenOneSideLeft(*this, fTeamCount);
 }
 
 tCommonTeam::tCommonTeam()
 {
     ++gTimedBattleRecord.fTeamCount;
-}
-
-void tCommonTeam::mOnRegistered()
-{
-    mEnterNewState<tCommonTeamBaseState>(*this);
-}
-
-void tCommonTeam::mCreateVictory()
-{
-    mCreateVictoryOf<tCommonBaseVictory>(*this);
-}
-
-void tCommonTeam::mStart()
-{
-    tTeamInfo::mStart();
-    mStartFreeForAllTeam(*this);
 }
 
 bool tCommonTeam::mAddShipFromRecord(const tShipRecord* record)
@@ -77,14 +58,7 @@ bool tCommonTeam::mAddShipFromRecord(const tShipRecord* record)
 
 void tCommonTeam::mOnDebrief(std::int32_t level)
 {
-    if (fRoster) {
-        fRoster->mSetTeamText(mGetIndex(), mDebriefText(kDebrief, level));
-    }
-}
-
-void tCommonBaseVictory::mOnRegistered()
-{
-    mEnterVictoryState<tCommonBaseVictoryState>(*this);
+    mSetDebrief(*this, kDebrief, level);
 }
 
 void tCommonBaseVictoryState::mOnEnter()

@@ -2,6 +2,7 @@
 // as in the free-for-all, and the time limit or a player who leaves ends the battle as a draw.
 #pragma once
 
+#include "ArenaActors.h"
 #include "ArenaRecords.h"
 #include "CommonShip.h"
 
@@ -28,13 +29,13 @@ struct tTimedBattleRecord : nArena::tSideLedger, nArena::tSideSlots {
 };
 extern tTimedBattleRecord gTimedBattleRecord;
 
-class tCommonTeam : public tTeamInfo {
+class tCommonTeamBaseState;
+class tCommonBaseVictory;
+
+class tCommonTeam : public nArena::tArenaTeam<tCommonTeamBaseState, tCommonBaseVictory> {
 public:
     tCommonTeam();
 
-    void mOnRegistered() override;
-    void mCreateVictory() override;
-    void mStart() override;
     // The record's ship on the next start slot of the team's side, custom ids 200, 201, ...
     bool mAddShipFromRecord(const tShipRecord* record) override;
     void mOnDebrief(std::int32_t level) override;
@@ -50,11 +51,11 @@ class tCommonTeamBaseState : public tChildActorState<tCommonTeam> {
     MISSION_STATE(tCommonTeamBaseState)
 };
 
-class tCommonBaseVictory : public tVictoryCondition {
+class tCommonBaseVictoryState;
+
+class tCommonBaseVictory : public nArena::tArenaVictory<tCommonBaseVictoryState> {
 public:
-    tCommonBaseVictory() = default;
-    explicit tCommonBaseVictory(tTeamInfo* team) : tVictoryCondition(team) {}
-    void mOnRegistered() override;
+    using tArenaVictory::tArenaVictory;
 };
 
 class tCommonBaseVictoryState : public tChildActorVictoryState<tCommonBaseVictory> {

@@ -47,25 +47,12 @@ void tLadderRecord::mStartTeam(std::int32_t team)
 
 void tLadderRecord::mCheckLastSideStanding() const
 {
-    const tTeamRoster* roster = gScriptInterface.mGetRoster();
-    if (roster && !mSidesRemainIn(*roster, *this)) {
-        mEndAllTeams(*roster, *this, fTeamCount);
-    }
+    mEndAllWhenOneSideLeft(*this, fTeamCount);
 }
 
 tCommonTeam::tCommonTeam()
 {
     ++gLadderRecord.fTeamCount;
-}
-
-void tCommonTeam::mOnRegistered()
-{
-    mEnterNewState<tCommonTeamBaseState>(*this);
-}
-
-void tCommonTeam::mCreateVictory()
-{
-    mCreateVictoryOf<tCommonBaseVictory>(*this);
 }
 
 void tCommonTeam::mCreateShips()
@@ -75,8 +62,7 @@ void tCommonTeam::mCreateShips()
 
 void tCommonTeam::mStart()
 {
-    tTeamInfo::mStart();
-    mStartFreeForAllTeam(*this);
+    tArenaTeam::mStart();
     if (fRoster) {
         fRoster->mShowText(mGetIndex(), kStartText, kRemarkParameter, nullptr);
     }
@@ -84,15 +70,7 @@ void tCommonTeam::mStart()
 
 void tCommonTeam::mOnDebrief(std::int32_t level)
 {
-    const std::int32_t text = mDebriefText(kFreeForAllDebrief, level);
-    if (text >= 0 && fRoster) {
-        fRoster->mSetTeamText(mGetIndex(), text);
-    }
-}
-
-void tCommonBaseVictory::mOnRegistered()
-{
-    mEnterVictoryState<tCommonBaseVictoryState>(*this);
+    mSetDebrief(*this, kFreeForAllDebrief, level);
 }
 
 void tCommonBaseVictoryState::mLoseDreadnought(const tShipInfo* ship)

@@ -2,6 +2,7 @@
 // to a dreadnought; a team whose dreadnought is lost is out, and the last side standing wins.
 #pragma once
 
+#include "ArenaActors.h"
 #include "ArenaRecords.h"
 
 #include "Actor/State.h"
@@ -45,12 +46,13 @@ struct tLadderRecord : nArena::tStartDraw, nArena::tSideLedger {
 };
 extern tLadderRecord gLadderRecord;
 
-class tCommonTeam : public tTeamInfo {
+class tCommonTeamBaseState;
+class tCommonBaseVictory;
+
+class tCommonTeam : public nArena::tArenaTeam<tCommonTeamBaseState, tCommonBaseVictory> {
 public:
     tCommonTeam();
 
-    void mOnRegistered() override;
-    void mCreateVictory() override;
     // The stage-1 frigate.
     void mCreateShips() override;
     // The free-for-all start, then the empty start text.
@@ -63,11 +65,11 @@ class tCommonTeamBaseState : public tChildActorState<tCommonTeam> {
     MISSION_STATE(tCommonTeamBaseState)
 };
 
-class tCommonBaseVictory : public tVictoryCondition {
+class tCommonBaseVictoryState;
+
+class tCommonBaseVictory : public nArena::tArenaVictory<tCommonBaseVictoryState> {
 public:
-    tCommonBaseVictory() = default;
-    explicit tCommonBaseVictory(tTeamInfo* team) : tVictoryCondition(team) {}
-    void mOnRegistered() override;
+    using tArenaVictory::tArenaVictory;
 };
 
 class tCommonBaseVictoryState : public tChildActorVictoryState<tCommonBaseVictory> {

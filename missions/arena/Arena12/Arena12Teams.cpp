@@ -54,26 +54,13 @@ void tRandomBattleRecord::mDrawShipClass(const tTeamRoster* roster)
 
 void tRandomBattleRecord::mCheckLastSideStanding() const
 {
-    const tTeamRoster* roster = gScriptInterface.mGetRoster();
-    if (roster && !mSidesRemainIn(*roster, *this)) {
-        mEndAllTeams(*roster, *this, fTeamCount);
-    }
+    mEndAllWhenOneSideLeft(*this, fTeamCount);
 }
 
 tCommonTeam::tCommonTeam()
 {
     ++gRandomBattleRecord.fTeamCount;
     fStartPosition = gRandomBattleRecord.mTakeStartPosition(fRoster);
-}
-
-void tCommonTeam::mOnRegistered()
-{
-    mEnterNewState<tCommonTeamBaseState>(*this);
-}
-
-void tCommonTeam::mCreateVictory()
-{
-    mCreateVictoryOf<tCommonBaseVictory>(*this);
 }
 
 void tCommonTeam::mCreateShips()
@@ -86,18 +73,9 @@ void tCommonTeam::mCreateShips()
     ++fShipsAdded;
 }
 
-void tCommonTeam::mStart()
-{
-    tTeamInfo::mStart();
-    mStartFreeForAllTeam(*this);
-}
-
 void tCommonTeam::mOnDebrief(std::int32_t level)
 {
-    const std::int32_t text = mDebriefText(kFreeForAllDebrief, level);
-    if (text >= 0 && fRoster) {
-        fRoster->mSetTeamText(mGetIndex(), text);
-    }
+    mSetDebrief(*this, kFreeForAllDebrief, level);
 }
 
 void tCommonTeamBaseState::mOnEnter()
@@ -117,11 +95,6 @@ void tCommonTeamBaseState::mOnTimer(std::int32_t timerID)
     const std::string card = std::string("You are in command of a ") + ship->mQueryName();
     fRoster->mShowCard(card.c_str());
     gRandomBattleRecord.fAnnounced = 1;
-}
-
-void tCommonBaseVictory::mOnRegistered()
-{
-    mEnterVictoryState<tCommonBaseVictoryState>(*this);
 }
 
 void tCommonBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)

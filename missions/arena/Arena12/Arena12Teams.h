@@ -3,6 +3,7 @@
 // free-for-all's loss and last-side rules.
 #pragma once
 
+#include "ArenaActors.h"
 #include "ArenaRecords.h"
 #include "CommonShip.h"
 
@@ -34,16 +35,16 @@ struct tClassValues {
 };
 tClassValues mClassValues(std::int32_t hullClass);
 
-class tCommonTeam : public tTeamInfo {
+class tCommonTeamBaseState;
+class tCommonBaseVictory;
+
+class tCommonTeam : public nArena::tArenaTeam<tCommonTeamBaseState, tCommonBaseVictory> {
 public:
     // Counts the team and draws a start position, as every free-for-all team does.
     tCommonTeam();
 
-    void mOnRegistered() override;
-    void mCreateVictory() override;
     // The team's one ship of the drawn class, on the next start slot of its side.
     void mCreateShips() override;
-    void mStart() override;
     // Host ship records give no ships.
     bool mAddShipFromRecord(const tShipRecord* /*record*/) override { return false; }
     void mOnDebrief(std::int32_t level) override;
@@ -67,11 +68,11 @@ public:
     void mOnTimer(std::int32_t timerID) override;
 };
 
-class tCommonBaseVictory : public tVictoryCondition {
+class tCommonBaseVictoryState;
+
+class tCommonBaseVictory : public nArena::tArenaVictory<tCommonBaseVictoryState> {
 public:
-    tCommonBaseVictory() = default;
-    explicit tCommonBaseVictory(tTeamInfo* team) : tVictoryCondition(team) {}
-    void mOnRegistered() override;
+    using tArenaVictory::tArenaVictory;
 };
 
 class tCommonBaseVictoryState : public tChildActorVictoryState<tCommonBaseVictory> {

@@ -2,6 +2,8 @@
 // creating and registering its team's victory condition, entering its victory state.
 #pragma once
 
+#include "ArenaRecords.h"
+
 #include "Actor/Actor.h"
 #include "Actor/ActorRegistry.h"
 #include "Team/TeamInfo.h"
@@ -42,5 +44,28 @@ S* mEnterVictoryState(tVictoryCondition& victory, tArgs&&... args)
     victory.template mChangeState<S>();
     return state;
 }
+
+// A team of the arena missions: it enters its one state S, creates its victory condition V, and
+// starts as the free-for-all team does.
+template <class S, class V>
+class tArenaTeam : public tTeamInfo {
+public:
+    void mOnRegistered() override { mEnterNewState<S>(*this); }
+    void mCreateVictory() override { mCreateVictoryOf<V>(*this); }
+    void mStart() override
+    {
+        tTeamInfo::mStart();
+        mStartFreeForAllTeam(*this);
+    }
+};
+
+// A victory condition that enters its one victory state S.
+template <class S>
+class tArenaVictory : public tVictoryCondition {
+public:
+    tArenaVictory() = default;
+    explicit tArenaVictory(tTeamInfo* team) : tVictoryCondition(team) {}
+    void mOnRegistered() override { mEnterVictoryState<S>(*this); }
+};
 
 }  // namespace nArena

@@ -124,6 +124,14 @@ void mEndAllTeams(const tTeamRoster& roster, const tSideLedger& ledger, std::int
     }
 }
 
+void mEndAllWhenOneSideLeft(const tSideLedger& ledger, std::int32_t teamCount)
+{
+    const tTeamRoster* roster = gScriptInterface.mGetRoster();
+    if (roster && !mSidesRemainIn(*roster, ledger)) {
+        mEndAllTeams(*roster, ledger, teamCount);
+    }
+}
+
 bool mAddTeamBySide(tTeamRoster& roster, const tTeamRecord& record, const std::type_info& teamClass)
 {
     if (record.fSide < 0 || record.fSide >= kSides || !mInRecord(record.fTeamIndex)) {
@@ -154,6 +162,14 @@ std::int32_t mDebriefText(const tDebriefTexts& texts, std::int32_t level)
     case 4: return texts.fLoser;
     case -1: return texts.fLeft;
     default: return texts.fOther;
+    }
+}
+
+void mSetDebrief(const tTeamInfo& team, const tDebriefTexts& texts, std::int32_t level)
+{
+    const std::int32_t text = mDebriefText(texts, level);
+    if (text >= 0 && team.mGetRoster()) {
+        team.mGetRoster()->mSetTeamText(team.mGetIndex(), text);
     }
 }
 

@@ -78,6 +78,9 @@ void mEndAliveTeams(const tTeamRoster& roster, const tSideLedger& ledger);
 // `teamCount` existing teams have been treated, each existing team ends with 8 when it is alive,
 // else with 4096.
 void mEndAllTeams(const tTeamRoster& roster, const tSideLedger& ledger, std::int32_t teamCount);
+// The last-side check of the missions that also tell the losers: when no two teams of the current
+// roster still in the battle stand on different sides, mEndAllTeams.
+void mEndAllWhenOneSideLeft(const tSideLedger& ledger, std::int32_t teamCount);
 
 // Creates the team of a host record standing on a side 0..5 (class `teamClass`); a record with
 // another side, or for a team index the records cannot hold (above 5), creates no team. True when
@@ -99,6 +102,8 @@ struct tDebriefTexts {
 };
 constexpr tDebriefTexts kFreeForAllDebrief = {6, 9, 7, 8, -1};
 std::int32_t mDebriefText(const tDebriefTexts& texts, std::int32_t level);
+// The team's standing text for its debrief level, when the level has one.
+void mSetDebrief(const tTeamInfo& team, const tDebriefTexts& texts, std::int32_t level);
 
 // The free-for-all team start: the first ship of a human team becomes the player's ship, and every
 // ship subscribes to ship-damaged events. The framework's start runs first.

@@ -35,22 +35,6 @@ tCommonTeam::tCommonTeam()
     fStartPosition = gFreeForAllRecord.mTakeStartPosition(fRoster);
 }
 
-void tCommonTeam::mOnRegistered()
-{
-    mEnterNewState<tCommonTeamBaseState>(*this);
-}
-
-void tCommonTeam::mCreateVictory()
-{
-    mCreateVictoryOf<tCommonBaseVictory>(*this);
-}
-
-void tCommonTeam::mStart()
-{
-    tTeamInfo::mStart();
-    mStartFreeForAllTeam(*this);
-}
-
 bool tCommonTeam::mAddShipFromRecord(const tShipRecord* record)
 {
     if (!record) {
@@ -66,15 +50,7 @@ bool tCommonTeam::mAddShipFromRecord(const tShipRecord* record)
 
 void tCommonTeam::mOnDebrief(std::int32_t level)
 {
-    const std::int32_t text = mDebriefText(kFreeForAllDebrief, level);
-    if (text >= 0 && fRoster) {
-        fRoster->mSetTeamText(mGetIndex(), text);
-    }
-}
-
-void tCommonBaseVictory::mOnRegistered()
-{
-    mEnterVictoryState<tCommonBaseVictoryState>(*this);
+    mSetDebrief(*this, kFreeForAllDebrief, level);
 }
 
 void tCommonBaseVictoryState::mChargeLoss(const tShipInfo& ship, std::int32_t charged)

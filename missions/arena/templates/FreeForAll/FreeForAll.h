@@ -3,6 +3,7 @@
 // it requested is out (told so, result 4096), and the last side standing wins (result 8).
 #pragma once
 
+#include "ArenaActors.h"
 #include "ArenaRecords.h"
 #include "BySideMission.h"
 #include "CommonShip.h"
@@ -25,14 +26,14 @@ struct tFreeForAllRecord : nArena::tStartDraw, nArena::tSideLedger {
 };
 extern tFreeForAllRecord gFreeForAllRecord;
 
-class tCommonTeam : public tTeamInfo {
+class tCommonTeamBaseState;
+class tCommonBaseVictory;
+
+class tCommonTeam : public nArena::tArenaTeam<tCommonTeamBaseState, tCommonBaseVictory> {
 public:
     // Counts the team and draws its start position.
     tCommonTeam();
 
-    void mOnRegistered() override;
-    void mCreateVictory() override;
-    void mStart() override;
     // Requests the record's ship at the team's start position with the next custom id (200, 201,
     // ...); the count of records grows whether or not the host created the ship.
     bool mAddShipFromRecord(const tShipRecord* record) override;
@@ -51,11 +52,11 @@ class tCommonTeamBaseState : public tChildActorState<tCommonTeam> {
     MISSION_STATE(tCommonTeamBaseState)
 };
 
-class tCommonBaseVictory : public tVictoryCondition {
+class tCommonBaseVictoryState;
+
+class tCommonBaseVictory : public nArena::tArenaVictory<tCommonBaseVictoryState> {
 public:
-    tCommonBaseVictory() = default;
-    explicit tCommonBaseVictory(tTeamInfo* team) : tVictoryCondition(team) {}
-    void mOnRegistered() override;
+    using tArenaVictory::tArenaVictory;
 };
 
 class tCommonBaseVictoryState : public tChildActorVictoryState<tCommonBaseVictory> {
