@@ -41,7 +41,9 @@ TEST(ScenarioParser, SetupDirectivesTeamsAndShips)
                 "team 4 race 1 computer side 2 spec 1 class 77\n"
                 "ship 0 design \"Picket Frigate\" as lead\n"
                 "ship 4 design \"Odd \\\"One\\\"\\x41\" hull 16 value 900 name \"Big\\tShip\"\n"
-                "events random\n");
+                "events random\n"
+                "file \"assets\\\\scripts\\\\scripts.ini\" \"[Arena05]\\nTimeLimit=5\\n\"\n"
+                "file \"data/list.txt\" from \"fixtures/list.txt\"\n");
     ASSERT_EQ(s.fSeed, 42u);
     EXPECT_EQ(s.fMap, 3);
     EXPECT_EQ(s.fMode, 5);
@@ -70,6 +72,12 @@ TEST(ScenarioParser, SetupDirectivesTeamsAndShips)
     EXPECT_EQ(s.fShips[1].fName, "Big\tShip");
     EXPECT_EQ(s.fShips[1].fHullClass, 16);
     EXPECT_EQ(s.fShips[1].fLine, 16);
+    ASSERT_EQ(s.fFiles.size(), 2u);
+    EXPECT_EQ(s.fFiles[0].fName, "assets\\scripts\\scripts.ini");
+    EXPECT_EQ(s.fFiles[0].fContents, "[Arena05]\nTimeLimit=5\n");
+    EXPECT_EQ(s.fFiles[0].fFixture, "");
+    EXPECT_EQ(s.fFiles[1].fName, "data/list.txt");
+    EXPECT_EQ(s.fFiles[1].fFixture, "fixtures/list.txt");
 }
 
 TEST(ScenarioParser, TimedEventsCarryTheirFields)
@@ -194,6 +202,11 @@ TEST(ScenarioParser, MalformedScenariosNameTheLineAndWhatWasExpected)
         {"team 0 race 0 human\nship 0 design \"\\x00\"\n", 2, "expected a non-zero byte"},
         {"seed 1\x01\n", 1, "found the control byte '\\x01'"},
         {"map \"\x7F\"\n", 1, "found the control byte"},
+        {"file \"..\\\\up.ini\" \"x\"\n", 1, "expected a file name inside the working folder"},
+        {"file \"/etc/x\" \"x\"\n", 1, "expected a file name inside the working folder"},
+        {"file name \"x\"\n", 1, "expected a file name relative to the working folder in double quotes"},
+        {"file \"a.txt\" from\n", 1, "expected a fixture file in double quotes"},
+        {"file \"a.txt\"\n", 1, "expected the file's contents in double quotes"},
     };
     for (const tBadCase& bad : cases) {
         tScenario scenario;

@@ -1,0 +1,199 @@
+// The arena deliverables' battles through the headless host: a second battle in one load is
+// played, ended and reported like the first; teams at indexes the records cannot hold, or with
+// gaps between them, and ship records of a team that does not exist are handled safely; Random
+// answers outside the range asked for are drawn again.
+#include "Session.h"
+
+#include "Codes/Codes.h"
+#include "Interface/MissionSetup.h"
+#include "Interface/ShipRecord.h"
+#include "Interface/TeamRecord.h"
+#include "Spec/MissionSpec.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct tTeam {
+    std::int32_t fIndex;
+    std::int32_t fSide;
+    bool fHuman;
+    std::int32_t fShips;  // ship records from the host
+};
+
+using tResults = std::vector<std::pair<std::int32_t, std::int32_t>>;  // team, end reason
+
+// One deliverable loaded by the host in a scratch folder of its own, battles set up by hand.
+class tArenaBattle {
+public:
+    explicit tArenaBattle(const std::string& deliverable)
+    {
+        fFolder = fs::current_path();
+        const fs::path scratch = fFolder / "arena-scratch" / deliverable;
+        fs::remove_all(scratch);
+        fs::create_directories(scratch);
+        fs::current_path(scratch);
+        fLoaded = fSession.mLoad((fFolder / (deliverable + ".scr")).string());
+        fSpec = fLoaded ? fSession.mMissionSpec() : nullptr;
+    }
+    ~tArenaBattle()
+    {
+        fSession.mUnload();
+        fs::current_path(fFolder);
+    }
+
+    // A new battle: operation 0 again from the second on, the set-up, the teams (class of the spec
+    // at their index), their ship records, then operation 2 and the confirmations.
+    void mSetUp(const std::vector<tTeam>& teams, const std::vector<std::int32_t>& randomAnswers = {})
+    {
+        fMark = fSession.mTranscript().mEntries().size();
+        if (fBattles++ > 0) {
+            fSession.mCreateScript();
+            fSpec = fSession.mGetMissionSpec();
+        }
+        for (std::int32_t answer : randomAnswers) {
+            fSession.mResponder().mQueueRandom(answer);
+        }
+        tMissionSetup setup;
+        for (std::int32_t i = 0; i < kRaceListLength; ++i) {
+            setup.fRaceCandidates1[i] = setup.fRaceCandidates2[i] = kTeamRace;
+        }
+        setup.fChoiceCandidates[0] = kChoiceListEnd;
+        setup.fAuthority = 1;
+        fSession.mSetup(setup);
+        for (const tTeam& team : teams) {
+            tTeamRecord record;
+            record.fTeamIndex = team.fIndex;
+            record.fRace = 1;
+            record.fHuman = team.fHuman ? 1 : 0;
+            const std::int32_t spec = team.fIndex < fSpec->fTeamSpecCount ? team.fIndex : 0;
+            record.fClassID = fSpec->fTeamSpecs[spec]->fClassKey;
+            record.fSide = team.fSide;
+            fSession.mAddTeam(record);
+        }
+        for (const tTeam& team : teams) {
+            for (std::int32_t k = 0; k < team.fShips; ++k) {
+                tShipRecord record;
+                record.fTeamIndex = team.fIndex;
+                record.fDesignName = "Lance Destroyer";
+                record.fHullClass = 4;
+                record.fRecordValue = 85;
+                fSession.mAddShip(record);
+            }
+        }
+        fSession.mPrepareStart();
+        fSession.mConfirmCreatedShips();
+        fSession.mAdvance(1.0);
+    }
+
+    // The ships the host created for a team in this battle, by host identifier.
+    std::vector<std::int32_t> mShipsOf(std::int32_t team) const
+    {
+        std::vector<std::int32_t> ships;
+        for (const nHost::tEntry* entry : mSince(nHost::eEntryKind::kCreate)) {
+            if (entry->mNumber("team") == team && entry->mNumber("hullClass") != -1) {
+                ships.push_back(static_cast<std::int32_t>(entry->mNumber("hostID")));
+            }
+        }
+        return ships;
+    }
+    void mDestroyAll(std::int32_t team)
+    {
+        for (std::int32_t ship : mShipsOf(team)) {
+            fSession.mDestroyShip(ship);
+        }
+        fSession.mAdvance(1.0);
+    }
+    // The result messages of this battle (human teams), by team.
+    tResults mResults() const
+    {
+        tResults results;
+        for (const nHost::tEntry* entry : mSince(nHost::eEntryKind::kCmd)) {
+            if (entry->fMessage.fCode == kCmdTeamText && entry->fMessage.fA[0] == 2) {
+                results.emplace_back(entry->fMessage.fTeam, entry->fMessage.fA[1]);
+            }
+        }
+        return results;
+    }
+    std::vector<const nHost::tEntry*> mSince(nHost::eEntryKind kind) const
+    {
+        std::vector<const nHost::tEntry*> found;
+        const auto& all = fSession.mTranscript().mEntries();
+        for (std::size_t i = fMark; i < all.size(); ++i) {
+            if (all[i].fKind == kind) {
+                found.push_back(&all[i]);
+            }
+        }
+        return found;
+    }
+
+    nHost::tSession fSession;
+    tMissionSpec* fSpec = nullptr;
+    bool fLoaded = false;
+
+private:
+    fs::path fFolder;
+    std::size_t fMark = 0;
+    int fBattles = 0;
+};
+
+// Two battles in one load. In the first team 1 loses everything and the human team 0 wins; in the
+// second team 0 loses everything: had the first battle's flags stayed, team 1 would count as out
+// and team 0 would have won at the start.
+TEST(ArenaBattles, ASecondBattleInOneLoadIsPlayedAndReportedLikeTheFirst)
+{
+    const struct {
+        const char* fDeliverable;
+        std::int32_t fShips;  // ship records a team brings
+    } cases[] = {{"Duel07", 2}, {"Arena05", 2}, {"Arena12", 0}, {"Arena04", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fDeliverable);
+        tArenaBattle battle(c.fDeliverable);
+        ASSERT_TRUE(battle.fLoaded);
+        const std::vector<tTeam> teams = {{0, 0, true, c.fShips}, {1, 1, true, c.fShips}};
+        battle.mSetUp(teams);
+        EXPECT_EQ(battle.mResults(), tResults{}) << "nobody ends at the start";
+        battle.mDestroyAll(1);
+        EXPECT_EQ(battle.mResults(), (tResults{{1, 4096}, {0, 8}}));
+
+        battle.mSetUp(teams);
+        EXPECT_EQ(battle.mResults(), tResults{}) << "the second battle starts afresh";
+        battle.mDestroyAll(0);
+        EXPECT_EQ(battle.mResults(), (tResults{{0, 4096}, {1, 8}}));
+    }
+}
+
+// Teams 0 and 3 only (a gap at 1 and 2), and a record for team 7, which the free-for-all records
+// cannot hold: no team 7 is made and its ship record is ignored. The last-side check still judges
+// team 3.
+TEST(ArenaBattles, GapsAndTeamsOutsideTheRecordAreSafe)
+{
+    tArenaBattle battle("Duel07");
+    ASSERT_TRUE(battle.fLoaded);
+    battle.mSetUp({{0, 0, true, 1}, {3, 1, true, 1}, {7, 2, true, 1}});
+    EXPECT_TRUE(battle.mShipsOf(7).empty()) << "no ship for a team that does not exist";
+    EXPECT_EQ(battle.mResults(), tResults{}) << "team 3 still stands on another side";
+    battle.mDestroyAll(3);
+    EXPECT_EQ(battle.mResults(), (tResults{{3, 4096}, {0, 8}}));
+}
+
+// The host's Random answers 9 and -1 for a start position 0..5: both are drawn again, and 4 is
+// taken; the team's ship starts on slot 4.
+TEST(ArenaBattles, StartPositionsOutsideTheRangeAreDrawnAgain)
+{
+    tArenaBattle battle("Duel07");
+    ASSERT_TRUE(battle.fLoaded);
+    battle.mSetUp({{0, 0, true, 1}}, {50, 9, -1, 4});
+    const auto created = battle.mSince(nHost::eEntryKind::kCreate);
+    ASSERT_EQ(created.size(), 1u);
+    EXPECT_EQ(created[0]->mNumber("startSlot"), 4);
+}
+
+}  // namespace
