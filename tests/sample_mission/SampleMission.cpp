@@ -481,11 +481,12 @@ public:
 
 class tSampleMission : public tScript {
 public:
-    // The registry deletes nothing at unload: the actors this mission registered itself go here.
+    // The registry deletes nothing at unload: the actors this mission registered itself go here
+    // (each leaves its registry slot as it goes).
     ~tSampleMission() override
     {
         for (tActor* extra : fExtraActors) {
-            tActorRegistry::mUnregisterActor(extra);
+            tActor::mDeleteActor(extra);
         }
     }
 
@@ -580,7 +581,7 @@ public:
             for (;;) {
                 auto* extra = new tSampleShip;
                 if (tActorRegistry::mRegister(extra) < 0) {
-                    delete extra;
+                    tActor::mDeleteActor(extra);
                     break;
                 }
                 fExtraActors.push_back(extra);

@@ -11,6 +11,7 @@ tActor::tActor() : fRoster(gScriptInterface.mGetRoster())
 
 tActor::~tActor()
 {
+    fLifeMark.mEnd();
     mCancelTimers();
     for (std::int32_t i = 0; i < fStateCount; ++i) {
         delete fStates[i];
@@ -69,6 +70,14 @@ void tActor::mOnEvent(tShipInfo* ship, tScriptEvent& event)
 void tActor::mRequestTimer(std::int32_t kind, std::int32_t timerID, float seconds, std::int32_t stateIndex)
 {
     fTimerHandles.push_back(tActorRegistry::mRequestTimer(kind, fActorID, stateIndex, timerID, seconds));
+}
+
+void tActor::mDeleteActor(tActor* actor)
+{
+    if (actor) {
+        actor->mCancelTimers();
+        delete actor;
+    }
 }
 
 void tActor::mCancelTimers()

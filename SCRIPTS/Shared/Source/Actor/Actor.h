@@ -3,6 +3,7 @@
 // it requested whenever it changes state.
 #pragma once
 
+#include "Actor/Handle.h"
 #include "Actor/ScriptEvent.h"
 #include "Actor/State.h"
 #include "ClassRegistry/AllocatedClass.h"
@@ -22,8 +23,9 @@ public:
 
     // Takes the roster the interface hands out now (none while the mission object is being built).
     tActor();
-    // Cancels the actor's timers, leaves its state, frees every state it added and leaves the
-    // actor registry if it is still registered there.
+    // Ends the actor's handles, cancels its timers, leaves its state, frees every state it added
+    // and leaves the actor registry if it is still registered there. This is the one way an actor
+    // goes: whoever owns it deletes it, and the registry's slot is freed on the way.
     ~tActor() override;
     tActor(const tActor&) = delete;
     tActor& operator=(const tActor&) = delete;
@@ -70,12 +72,19 @@ public:
     // current state; nothing without a current state.
     void mCancelTimers();
 
+    // Ends an actor that leaves the battle before its owner goes (a destroyed ship, a replaced
+    // victory condition): its timers are cancelled and its state left while it is still whole,
+    // then it is deleted. Nothing for none.
+    static void mDeleteActor(tActor* actor);
+
     std::int32_t mGetActorID() const { return fActorID; }
     void mSetActorID(std::int32_t actorID) { fActorID = actorID; }
     tState* mGetCurrentState() const { return fCurrentState; }
     std::int32_t mGetStateCount() const { return fStateCount; }
     tTeamRoster* mGetRoster() const { return fRoster; }
     std::size_t mGetTimerCount() const { return fTimerHandles.size(); }
+    // What handles to this actor watch (tHandle).
+    const tLifeMark& mLifeMark() const { return fLifeMark; }
 
 protected:
     struct tNameLess {
@@ -89,4 +98,7 @@ protected:
     tState* fStates[kMaxStates] = {};
     std::int32_t fStateCount = 0;
     tTeamRoster* fRoster = nullptr;
+
+private:
+    tLifeMark fLifeMark;
 };

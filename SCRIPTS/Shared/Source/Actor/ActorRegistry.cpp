@@ -85,18 +85,7 @@ void tActorRegistry::mUnregister(std::int32_t slot)
     if (!actor) {
         return;
     }
-    actor->mCancelTimers();
-    fSlots[slot] = nullptr;
-    delete actor;
-}
-
-bool tActorRegistry::mUnregisterActor(tActor* actor)
-{
-    if (!actor || mGetActor(actor->mGetActorID()) != actor) {
-        return false;
-    }
-    mUnregister(actor->mGetActorID());
-    return true;
+    tActor::mDeleteActor(actor);  // its destructor frees the slot
 }
 
 void tActorRegistry::mForget(const tActor* actor)

@@ -18,11 +18,11 @@ public:
     // is taken (the hooks do not run). An actor already registered keeps its slot and its hooks do
     // not run again. The second argument is not used.
     static std::int32_t mRegister(tActor* actor, std::int32_t unused = -1);
-    // Ends the actor in that slot (timers cancelled, state left), deletes it and frees the slot.
+    // Ends the actor in that slot (timers cancelled, state left), deletes it and frees the slot
+    // (tActor::mDeleteActor). An owner that deletes its actor needs nothing here: the actor's
+    // destructor frees its slot.
     static void mUnregister(std::int32_t slot);
-    // The same for this actor when it holds a slot; false when it is not registered.
-    static bool mUnregisterActor(tActor* actor);
-    // Frees the slot of an actor that is being destroyed elsewhere (its destructor calls this).
+    // Frees the slot of an actor that is being destroyed (its destructor calls this).
     static void mForget(const tActor* actor);
 
     // Posts a local event (team 20, the ship's host identifier or -1, a0..a4) and dispatches it now.

@@ -3,6 +3,7 @@
 // MISSION_STATE(tName) so that both builds key it by the same text.
 #pragma once
 
+#include "Actor/Handle.h"
 #include "Actor/ScriptEvent.h"
 
 #include <cstdint>
@@ -34,7 +35,8 @@ public:
 
     // Takes the roster the interface hands out now (none before a mission exists).
     tState();
-    virtual ~tState() = default;
+    // Ends the state's handles; the owning actor deletes its states.
+    virtual ~tState() { fLifeMark.mEnd(); }
     tState(const tState&) = delete;
     tState& operator=(const tState&) = delete;
 
@@ -95,6 +97,8 @@ public:
 
     tActor* mGetOwner() const { return fOwner; }
     tTeamRoster* mGetRoster() const { return fRoster; }
+    // What handles to this state watch (tHandle).
+    const tLifeMark& mLifeMark() const { return fLifeMark; }
 
 protected:
     tActor* fOwner = nullptr;
@@ -104,6 +108,8 @@ protected:
 private:
     // The handlers of the events whose arguments are looked up first (ships, teams, host queries).
     void mOnEventWithLookups(tShipInfo* ship, const tScriptEvent& event);
+
+    tLifeMark fLifeMark;
 };
 
 // A state whose owner is a T; fOwnerT is none when the owner is not a T.

@@ -403,11 +403,9 @@ void tTeamInfo::mRemoveShip(tShipInfo* ship)
                     team->fPlayerShip = nullptr;
                 }
             }
-            // Compared by the object itself: a ship that never got a slot is deleted on its own
-            // and can never take another actor's slot with it.
-            if (!tActorRegistry::mUnregisterActor(ship)) {
-                delete ship;
-            }
+            // Its destructor frees its registry slot, if it holds one; handles to it read as none
+            // from then on.
+            tActor::mDeleteActor(ship);
             return;
         }
     }

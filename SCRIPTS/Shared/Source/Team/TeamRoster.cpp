@@ -104,9 +104,8 @@ void tTeamRoster::mReleaseVictory(tTeamInfo* team)
             return;  // still another team's condition
         }
     }
-    if (!tActorRegistry::mUnregisterActor(victory)) {
-        delete victory;
-    }
+    // Its destructor frees its registry slot, when it holds one.
+    tActor::mDeleteActor(victory);
 }
 
 void tTeamRoster::mDeleteTeams()
