@@ -29,10 +29,19 @@ if(MODE STREQUAL "seed")
   endif()
   return()
 endif()
-execute_process(
-  COMMAND ${EMULATOR} ${PROGRAM} play ${PLUGIN} --scenario ${SCENARIO} --out ${OUT} ${extra}
-  RESULT_VARIABLE status
-  ERROR_VARIABLE errors)
+#   MODE describe: `mission-host describe` of the plug-in must exit with 0 and print GOLDEN (the
+#                Windows build's line ends read as the other build's).
+if(MODE STREQUAL "describe")
+  execute_process(COMMAND ${EMULATOR} ${PROGRAM} describe ${PLUGIN}
+    RESULT_VARIABLE status OUTPUT_VARIABLE described ERROR_VARIABLE errors)
+  string(REPLACE "\r\n" "\n" described "${described}")
+  file(WRITE ${OUT} "${described}")
+else()
+  execute_process(
+    COMMAND ${EMULATOR} ${PROGRAM} play ${PLUGIN} --scenario ${SCENARIO} --out ${OUT} ${extra}
+    RESULT_VARIABLE status
+    ERROR_VARIABLE errors)
+endif()
 
 if(MODE STREQUAL "error")
   if(NOT status EQUAL 2)
@@ -62,6 +71,8 @@ if(MASKS)
   file(WRITE ${OUT} "${transcript}")
 endif()
 if("$ENV{MISSION_UPDATE_GOLDEN}" STREQUAL "1")
+  get_filename_component(golden_folder ${GOLDEN} DIRECTORY)
+  file(MAKE_DIRECTORY ${golden_folder})
   file(COPY_FILE ${OUT} ${GOLDEN})
   message(STATUS "wrote ${GOLDEN}")
   return()

@@ -41,6 +41,18 @@ function(mission_scenario_test name)
   set_tests_properties(scenario.${name} PROPERTIES LABELS golden)
 endfunction()
 
+# mission_describe_test(<deliverable> GOLDEN <file>)
+#   `mission-host describe` of the deliverable (its mission-spec record and map text) compared with
+#   the golden file; mission_plugin gives every deliverable one (describe.<deliverable>).
+function(mission_describe_test name)
+  cmake_parse_arguments(S "" "GOLDEN" "" ${ARGN})
+  add_test(NAME describe.${name}
+    COMMAND ${CMAKE_COMMAND} -DMODE=describe -DPROGRAM=$<TARGET_FILE:mission-host>
+      "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}" -DPLUGIN=$<TARGET_FILE:${name}> -DGOLDEN=${S_GOLDEN}
+      -DEXPECT=0 -DOUT=${CMAKE_CURRENT_BINARY_DIR}/${name}.describe -P ${MISSION_RUN_SCENARIO})
+  set_tests_properties(describe.${name} PROPERTIES LABELS golden)
+endfunction()
+
 function(mission_scenario_error_test name)
   cmake_parse_arguments(S "" "PLUGIN;SCENARIO;ERROR" "" ${ARGN})
   get_filename_component(scenario ${S_SCENARIO} ABSOLUTE)

@@ -33,6 +33,8 @@ public:
     void mMoveTo(double time);
 
     const std::vector<tArmedTimer>& mArmed() const { return fArmed; }
+    // Every armed timer is dropped; the time stays.
+    void mDisarmAll() { fArmed.clear(); }
 
 private:
     double fNow = 0.0;

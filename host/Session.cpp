@@ -168,6 +168,20 @@ void tSession::mCreateScript()
     mRecordOp("mCreateScript", {});
 }
 
+void tSession::mNewBattle()
+{
+    mCreateScript();
+    fShips.mForgetAll();
+    fClock.mDisarmAll();
+    fStoresQueries.clear();
+    fStores.clear();
+    fOutcomes.clear();
+    fSupplyPending = false;
+    fReadyReported = false;
+    fStartPending = false;
+    fAllReported = false;
+}
+
 void tSession::mSetup(tMissionSetup& setup)
 {
     if (!fEntry) {

@@ -62,6 +62,10 @@ public:
     // The exports and the 20 operations, each recorded with its result.
     tMissionSpec* mMissionSpec(float version = kInterfaceVersion);
     void mCreateScript();
+    // A further battle in the same load, as the game begins one: operation 0 rebuilds the mission,
+    // and the host forgets the last battle (its ships, armed timers, open stores queries, results
+    // and the ready and all-reported flags). The clock and the transcript go on.
+    void mNewBattle();
     void mSetup(tMissionSetup& setup);
     void mPrepareStart();
     void mStartNow();

@@ -48,6 +48,9 @@ public:
     // True while the ship's subscription holds the event's bit.
     bool mIsSubscribed(std::int32_t hostID, std::int32_t code) const;
     void mSetName(std::int32_t hostID, const std::string& name);
+    // The last battle's ships leave the host's view; identifiers go on counting from where they
+    // were, so that no ship of the next battle takes an old one's.
+    void mForgetAll() { fShips.clear(); }
 
 private:
     std::int32_t fNextHostID = 101;

@@ -352,6 +352,41 @@ TEST(SampleBattle, DefaultTeamsComeFromTheSpec)
     EXPECT_EQ(played.fOutcome, tBattle::eOutcome::kTimeLimit);
 }
 
+TEST(SampleBattle, ASecondBattleInOneLoadStartsFromARebuiltMission)
+{
+    // The sample mission's default battle with victory conditions ends with the human team's
+    // result; the host then begins another battle in the same load, as the game does.
+    const tScenario scenario = mScenario("year 6\nteams default\nevents random\n");
+    tSession session;
+    ASSERT_TRUE(session.mLoad(gPluginPath)) << session.mError();
+    std::int32_t lastFirstBattleShip = 0;
+    {
+        tBattle first(session, scenario, 3, std::nullopt);
+        ASSERT_EQ(first.mRun(), tBattle::eOutcome::kEnded);
+        ASSERT_FALSE(session.mShips().mAll().empty());
+        lastFirstBattleShip = session.mShips().mAll().rbegin()->first;
+    }
+    const std::size_t mark = session.mTranscript().mEntries().size();
+    session.mNewBattle();
+    EXPECT_TRUE(session.mShips().mAll().empty()) << "the last battle's ships are gone";
+    EXPECT_TRUE(session.mClock().mArmed().empty()) << "and so are its timers";
+    EXPECT_TRUE(session.mOutcomes().empty());
+    EXPECT_FALSE(session.mAllReported());
+    tBattle second(session, scenario, 4, std::nullopt);
+    EXPECT_EQ(second.mRun(), tBattle::eOutcome::kEnded);
+    const std::vector<tEntry>& entries = session.mTranscript().mEntries();
+    std::size_t firstOp = mark;
+    while (firstOp < entries.size() && entries[firstOp].fKind != eEntryKind::kOp) {
+        ++firstOp;  // what the old mission sent while it went
+    }
+    ASSERT_LT(firstOp, entries.size());
+    EXPECT_EQ(entries[firstOp].fName, "mCreateScript") << "operation 0 rebuilds the mission first";
+    ASSERT_FALSE(session.mShips().mAll().empty());
+    EXPECT_GT(session.mShips().mAll().begin()->first, lastFirstBattleShip)
+        << "host identifiers go on counting";
+    EXPECT_TRUE(session.mUnload());
+}
+
 TEST(SampleBattle, ABattleWithoutTeamSpecsForItsTeamsIsRefused)
 {
     tSession session;

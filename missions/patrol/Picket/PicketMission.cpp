@@ -2,7 +2,7 @@
 #include "PicketMission.h"
 
 #include "BattleRecords.h"
-#include "PicketTeam.h"
+#include "PicketClasses.h"
 #include "PicketTexts.h"
 #include "ThisVariant.h"
 

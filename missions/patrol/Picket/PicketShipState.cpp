@@ -1,10 +1,13 @@
 // The patrol ship base states: damage records, voice cues, crew banter, boarding reports and scan
-// notices of the ships a team owns.
+// notices of the ships a team owns; and the ship classes' registration.
 #include "PicketShipState.h"
+
+#include "PicketClasses.h"
 
 #include "BattleRecords.h"
 #include "PicketTexts.h"
 
+#include "ClassRegistry/ClassAllocator.h"
 #include "Codes/Codes.h"
 #include "Team/TeamRoster.h"
 
@@ -140,3 +143,10 @@ template class tPicketShipBaseState<tPlayerAlly2Ship, 2>;
 template class tPicketShipBaseState<tEnemyShip, 3>;
 template class tPicketShipBaseState<tEnemyAlly1Ship, 4>;
 template class tPicketShipBaseState<tEnemyAlly2Ship, 5>;
+
+REGISTER_CLASS_ALLOCATOR(tPlayerShip);
+REGISTER_CLASS_ALLOCATOR(tPlayerAlly1Ship);
+REGISTER_CLASS_ALLOCATOR(tPlayerAlly2Ship);
+REGISTER_CLASS_ALLOCATOR(tEnemyShip);
+REGISTER_CLASS_ALLOCATOR(tEnemyAlly1Ship);
+REGISTER_CLASS_ALLOCATOR(tEnemyAlly2Ship);

@@ -1,9 +1,10 @@
-// The base states of the six patrol ship classes (tPlayerShipBaseState to tEnemyAlly2ShipBaseState):
-// damage records and voice cues, one chance of crew banter, boarding reports and scan notices.
+// tPicketShipBaseState<tOwner, t>: what the base states of the six patrol ship classes
+// (tPlayerShipBaseState to tEnemyAlly2ShipBaseState, PicketClasses.h) do: damage records and voice
+// cues, one chance of crew banter, boarding reports and scan notices. Each ship spends the battle
+// in the base state of its class.
 #pragma once
 
 #include "Actor/State.h"
-#include "PicketShip.h"
 
 #include <cstdint>
 
@@ -25,23 +26,4 @@ protected:
     static bool fFirstCuePlayed;
     static bool fSecondCuePlayed;
     static bool fBanterRolled;
-};
-
-class tPlayerShipBaseState final : public tPicketShipBaseState<tPlayerShip, 0> {
-    MISSION_STATE(tPlayerShipBaseState)
-};
-class tPlayerAlly1ShipBaseState final : public tPicketShipBaseState<tPlayerAlly1Ship, 1> {
-    MISSION_STATE(tPlayerAlly1ShipBaseState)
-};
-class tPlayerAlly2ShipBaseState final : public tPicketShipBaseState<tPlayerAlly2Ship, 2> {
-    MISSION_STATE(tPlayerAlly2ShipBaseState)
-};
-class tEnemyShipBaseState final : public tPicketShipBaseState<tEnemyShip, 3> {
-    MISSION_STATE(tEnemyShipBaseState)
-};
-class tEnemyAlly1ShipBaseState final : public tPicketShipBaseState<tEnemyAlly1Ship, 4> {
-    MISSION_STATE(tEnemyAlly1ShipBaseState)
-};
-class tEnemyAlly2ShipBaseState final : public tPicketShipBaseState<tEnemyAlly2Ship, 5> {
-    MISSION_STATE(tEnemyAlly2ShipBaseState)
 };

@@ -1,10 +1,9 @@
-// The six patrol team classes: base state, victory condition, ships from the host's records (the
-// named ship of a human team, a generated mirror ship of a computer team), battle start, debrief
-// texts and result record.
+// The six patrol team classes: ships from the host's records (the named ship of a human team, a
+// generated mirror ship of a computer team), battle start, debrief texts and result record.
 #include "PicketTeam.h"
 
 #include "BattleRecords.h"
-#include "PicketFamily.h"
+#include "PicketClasses.h"
 #include "PicketTexts.h"
 
 #include "Actor/ActorRegistry.h"
@@ -48,34 +47,16 @@ const char* mTextOrEmpty(const char* text)
 
 }  // namespace
 
-template <std::int32_t kTeam>
-std::int32_t tPicketTeam<kTeam>::fLastCustomID = kTeam* kShipsPerTeam - 1;
+template <std::int32_t kTeam, class tShip>
+std::int32_t tPicketTeam<kTeam, tShip>::fLastCustomID = kTeam* kShipsPerTeam - 1;
 
-template <std::int32_t kTeam>
-std::int32_t tPicketTeam<kTeam>::fLastMirrorID = kTeam == 4   ? 5
-                                                 : kTeam == 5 ? 11
-                                                              : -1;
+template <std::int32_t kTeam, class tShip>
+std::int32_t tPicketTeam<kTeam, tShip>::fLastMirrorID = kTeam == 4   ? 5
+                                                        : kTeam == 5 ? 11
+                                                                     : -1;
 
-template <std::int32_t kTeam>
-void tPicketTeam<kTeam>::mOnRegistered()
-{
-    using tState = typename tPicketFamily<kTeam>::tTeamState;
-    mAddNewState<tState>();
-    mChangeState<tState>();
-}
-
-template <std::int32_t kTeam>
-void tPicketTeam<kTeam>::mCreateVictory()
-{
-    if (fVictory) {
-        return;  // one condition per team
-    }
-    fVictory = new typename tPicketFamily<kTeam>::tVictory(this);
-    tActorRegistry::mRegister(fVictory);
-}
-
-template <std::int32_t kTeam>
-void tPicketTeam<kTeam>::mStart()
+template <std::int32_t kTeam, class tShip>
+void tPicketTeam<kTeam, tShip>::mStart()
 {
     tTeamInfo::mStart();
     const std::vector<tShipInfo*> ships = mGetShipList();
@@ -107,8 +88,8 @@ void tPicketTeam<kTeam>::mStart()
     }
 }
 
-template <std::int32_t kTeam>
-bool tPicketTeam<kTeam>::mAddShipFromRecord(const tShipRecord* record)
+template <std::int32_t kTeam, class tShip>
+bool tPicketTeam<kTeam, tShip>::mAddShipFromRecord(const tShipRecord* record)
 {
     if (!record) {
         return false;
@@ -117,7 +98,6 @@ bool tPicketTeam<kTeam>::mAddShipFromRecord(const tShipRecord* record)
     if (kTeam != kPlayerTeam) {
         ++fLastMirrorID;
     }
-    using tShip = typename tPicketFamily<kTeam>::tShip;
     const std::size_t shipsBefore = mGetShipList().size();
     std::int32_t hullClass = kNoClassType;
     if (mIsHuman()) {
@@ -134,8 +114,8 @@ bool tPicketTeam<kTeam>::mAddShipFromRecord(const tShipRecord* record)
     return mGetShipList().size() > shipsBefore;
 }
 
-template <std::int32_t kTeam>
-std::int32_t tPicketTeam<kTeam>::mRequestMirrorShip(std::int32_t customID)
+template <std::int32_t kTeam, class tShip>
+std::int32_t tPicketTeam<kTeam, tShip>::mRequestMirrorShip(std::int32_t customID)
 {
     tTeamRoster* roster = gScriptInterface.mGetRoster();
     const std::int32_t percent = roster ? roster->mRandom(85, 115) : 100;
@@ -153,14 +133,14 @@ std::int32_t tPicketTeam<kTeam>::mRequestMirrorShip(std::int32_t customID)
     }
     const std::int32_t top = kHighestClass[kTeam];
     const std::int32_t centre = mClamp(hullClass, kLowestClass, top);
-    mRequestGeneratedShip(typeid(typename tPicketFamily<kTeam>::tShip), budget,
-                          mClamp(centre - 1, kLowestClass, top), mClamp(centre + 1, kLowestClass, top),
-                          kGenerationParameter, kTeam, customID, 0, 0, -1, -1, nullptr, kGeneratedShipFlags);
+    mRequestGeneratedShip(typeid(tShip), budget, mClamp(centre - 1, kLowestClass, top),
+                          mClamp(centre + 1, kLowestClass, top), kGenerationParameter, kTeam, customID, 0, 0,
+                          -1, -1, nullptr, kGeneratedShipFlags);
     return centre;
 }
 
-template <std::int32_t kTeam>
-void tPicketTeam<kTeam>::mOnDebrief(std::int32_t level)
+template <std::int32_t kTeam, class tShip>
+void tPicketTeam<kTeam, tShip>::mOnDebrief(std::int32_t level)
 {
     using namespace nPicketTexts;
     tTeamRoster* roster = mGetRoster();
@@ -195,8 +175,8 @@ void tPicketTeam<kTeam>::mOnDebrief(std::int32_t level)
     }
 }
 
-template <std::int32_t kTeam>
-void tPicketTeam<kTeam>::mOnFinalReport(tVictoryCondition* victory)
+template <std::int32_t kTeam, class tShip>
+void tPicketTeam<kTeam, tShip>::mOnFinalReport(tVictoryCondition* victory)
 {
     if (!victory) {
         return;
@@ -211,12 +191,12 @@ void tPicketTeam<kTeam>::mOnFinalReport(tVictoryCondition* victory)
     result.fExtraAward = 0;
 }
 
-template class tPicketTeam<0>;
-template class tPicketTeam<1>;
-template class tPicketTeam<2>;
-template class tPicketTeam<3>;
-template class tPicketTeam<4>;
-template class tPicketTeam<5>;
+template class tPicketTeam<0, tPlayerShip>;
+template class tPicketTeam<1, tPlayerAlly1Ship>;
+template class tPicketTeam<2, tPlayerAlly2Ship>;
+template class tPicketTeam<3, tEnemyShip>;
+template class tPicketTeam<4, tEnemyAlly1Ship>;
+template class tPicketTeam<5, tEnemyAlly2Ship>;
 
 REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
 REGISTER_CLASS_ALLOCATOR(tPlayerAlly1Team);

@@ -1,21 +1,17 @@
-// The six patrol team classes, one per team index (tPlayerTeam for team 0 to tEnemyAlly2Team for
-// team 5): base state, victory condition, ships from the host's records, battle start, debrief
-// and result record. Every class is bound to its team index t.
+// tPicketTeam<t, tShip>: what the six patrol team classes (tPlayerTeam for team 0 to
+// tEnemyAlly2Team for team 5, PicketClasses.h) do: ships of class tShip from the host's records,
+// battle start, debrief and result record. Every class is bound to its team index t.
 #pragma once
 
 #include "Team/TeamInfo.h"
 
 #include <cstdint>
 
-template <std::int32_t kTeam>
+template <std::int32_t kTeam, class tShip>
 class tPicketTeam : public tTeamInfo {
 public:
     static constexpr std::int32_t kTeamIndex = kTeam;
 
-    // Creates, adds and enters the team's base state.
-    void mOnRegistered() override;
-    // Creates the team's victory condition and registers it.
-    void mCreateVictory() override;
     // Battle start: the base part, then the player ship, subscriptions, computer ship settings and
     // the ship records of the team's first three ships.
     void mStart() override;
@@ -35,10 +31,3 @@ private:
     // centre of its hull-class window.
     std::int32_t mRequestMirrorShip(std::int32_t customID);
 };
-
-class tPlayerTeam final : public tPicketTeam<0> {};
-class tPlayerAlly1Team final : public tPicketTeam<1> {};
-class tPlayerAlly2Team final : public tPicketTeam<2> {};
-class tEnemyTeam final : public tPicketTeam<3> {};
-class tEnemyAlly1Team final : public tPicketTeam<4> {};
-class tEnemyAlly2Team final : public tPicketTeam<5> {};

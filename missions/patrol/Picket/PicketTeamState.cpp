@@ -2,6 +2,8 @@
 // records, start orders of a computer team 1 to 5, and the stores of computer-owned ships.
 #include "PicketTeamState.h"
 
+#include "PicketClasses.h"
+
 #include "BattleRecords.h"
 #include "PicketTexts.h"
 

@@ -3,7 +3,7 @@
 #include "PicketVictory.h"
 
 #include "BattleRecords.h"
-#include "PicketFamily.h"
+#include "PicketClasses.h"
 #include "ThisVariant.h"
 
 #include "ClassRegistry/ClassAllocator.h"
@@ -31,18 +31,6 @@ std::int32_t mTopPrestige(std::int32_t team, std::int32_t level)
 }
 
 }  // namespace
-
-template <std::int32_t kTeam>
-void tPicketVictory<kTeam>::mOnRegistered()
-{
-    using tState = typename tPicketFamily<kTeam>::tVictoryState;
-    auto* state = new tState;
-    if (!mAddVictoryState(state)) {
-        delete state;
-        return;
-    }
-    mChangeState<tState>();
-}
 
 template <class tOwner, std::int32_t kTeam>
 bool tPicketVictoryState<tOwner, kTeam>::fScoreAdded = false;
@@ -158,12 +146,6 @@ std::int32_t tPicketVictoryState<tOwner, kTeam>::mRateEndReason(std::int32_t end
     }
 }
 
-template class tPicketVictory<0>;
-template class tPicketVictory<1>;
-template class tPicketVictory<2>;
-template class tPicketVictory<3>;
-template class tPicketVictory<4>;
-template class tPicketVictory<5>;
 template class tPicketVictoryState<tPlayerTeamVictory, 0>;
 template class tPicketVictoryState<tPlayerAlly1TeamVictory, 1>;
 template class tPicketVictoryState<tPlayerAlly2TeamVictory, 2>;

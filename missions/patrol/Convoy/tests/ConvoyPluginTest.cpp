@@ -1,8 +1,8 @@
 // Sortie03 through the headless host: its description, the report's ship blocks, the results of
 // the convoy's own teams, one bonus on every side, the disguised warship's design, a team without
-// a side or whose player leaves, a team the host replaces, a second battle in the same load and
-// the default random battle.
-#include "CampaignPlay.h"
+// a side or whose player leaves, a team the host replaces and a second battle in the same load
+// (the default random battle is every deliverable's lifecycle test).
+#include "MissionHarness.h"
 
 #include "Codes/Codes.h"
 #include "Spec/MissionSpec.h"
@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-using namespace nCampaignTest;
+using namespace nMissionTest;
 using nHost::eEntryKind;
 using nHost::tBattle;
 
@@ -62,7 +62,7 @@ std::vector<std::int32_t> mReportedBonuses(const tPlayed& played, std::int32_t t
 
 std::string mScenarioText(const std::string& name)
 {
-    return mReadText(std::string(CAMPAIGN_SCENARIO_DIR) + "/" + name);
+    return mReadText(std::string(MISSION_SCENARIO_DIR) + "/" + name);
 }
 
 }  // namespace
@@ -157,8 +157,8 @@ TEST(ConvoyDescribe, TheSpecRecordHoldsTheRaidsValues)
 
 TEST(ConvoyReport, AShipBlockNamesTheShipUntilItIsDestroyed)
 {
-    const tPlayed played =
-        mPlay("Sortie03", mScenarioFile("raid-attackers.scn"), 1, "convoy-pointers", kReport);
+    const tPlayed played = mPlay("Sortie03", mScenarioFile(MISSION_SCENARIO_DIR "/raid-attackers.scn"), 1,
+                                 "convoy-pointers", kReport);
     ASSERT_EQ(played.fOutcome, tBattle::eOutcome::kEnded);
     EXPECT_NE(played.fReport.find("Total number of freighters : 4\n\nNumber of freighters survived : 1\n\n"),
               std::string::npos);
@@ -184,7 +184,8 @@ TEST(ConvoyResult, ThePlayersOfTheConvoysOwnTeamsGetTheResultOfTheDefendingSide)
     };
     for (const tCase& c : cases) {
         const tPlayed played =
-            mPlay("Sortie03", mScenarioFile(c.fScenario), 1, std::string("convoy-") + c.fScenario, kReport);
+            mPlay("Sortie03", mScenarioFile(std::string(MISSION_SCENARIO_DIR "/") + c.fScenario), 1,
+                  std::string("convoy-") + c.fScenario, kReport);
         EXPECT_EQ(played.fOutcome, tBattle::eOutcome::kEnded) << c.fScenario;
         const nHost::tTeamOutcome& outcome = played.fOutcomes.at(c.fTeam);
         EXPECT_TRUE(outcome.fHasResult) << c.fScenario;
@@ -202,8 +203,8 @@ TEST(ConvoyBonus, EverySideReportsTheBonusOfOneScoring)
 {
     // The deciding loss runs the referee once per victory state. The authoritative side reports a
     // team once; a side without authority reports it every time, always with the same bonus.
-    const tPlayed authoritative =
-        mPlay("Sortie03", mScenarioFile("raid-attackers.scn"), 1, "convoy-bonus-authority", kReport);
+    const tPlayed authoritative = mPlay("Sortie03", mScenarioFile(MISSION_SCENARIO_DIR "/raid-attackers.scn"),
+                                        1, "convoy-bonus-authority", kReport);
     const tPlayed other =
         mPlay("Sortie03", mScenario(mScenarioText("raid-attackers.scn") + "authority no\nat 1 start\n"), 1,
               "convoy-bonus-other", kReport);
@@ -315,19 +316,6 @@ TEST(ConvoyLoad, ASecondBattleRefereesOnlyItsOwnShips)
     const std::string report = mReadText(kReport);
     EXPECT_NE(report.find("  Ship name: Second\n"), std::string::npos);
     EXPECT_EQ(report.find("  Ship name: First\n"), std::string::npos) << "the report shows the last battle";
-}
-
-TEST(ConvoyDefaultBattle, EndsWithEveryHumanTeamReported)
-{
-    nHost::tScenario scenario;
-    scenario.fDefaultTeams = true;
-    scenario.fRandomEvents = true;
-    for (std::uint32_t seed : {1u, 2u, 3u}) {
-        const tPlayed played =
-            mPlay("Sortie03", scenario, seed, "convoy-default-" + std::to_string(seed), kReport);
-        EXPECT_EQ(played.fOutcome, tBattle::eOutcome::kEnded) << "seed " << seed;
-        EXPECT_FALSE(played.mFind(eEntryKind::kCmd, "kCmdAllReported").empty()) << "seed " << seed;
-    }
 }
 
 TEST(ConvoyLoad, ATeamTheHostAddsAgainTakesItsShipsAndStatesOutOfTheReferee)

@@ -1,5 +1,6 @@
 // The ship-record table on its own: recording and status transitions, the strongest ships, the
 // prestige score and medals, and the log file's exact format.
+#include "MissionHarness.h"
 #include "BattleRecords.h"
 
 #include "Codes/Codes.h"
@@ -22,6 +23,8 @@
 using namespace nPicket;
 
 namespace {
+
+using nMissionTest::mLines;
 
 // Damage percentages the stand-in host answers, by host identifier.
 std::map<std::int32_t, float> gDamage;
@@ -295,16 +298,6 @@ TEST_F(BattleRecords, MedalsComeFromHumanControlledLossesOfTheOtherSide)
     fRecords.mAddMedals(9, kMedalCaptured);  // no such team: ignored
     EXPECT_EQ(fRecords.mGetMedals(1), kMedalCaptured);
     EXPECT_EQ(fRecords.mGetMedals(9), 0);
-}
-
-std::vector<std::string> mLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 TEST_F(BattleRecords, LogOfAnEmptyTableHasEveryBlockWithInitialValues)

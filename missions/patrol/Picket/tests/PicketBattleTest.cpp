@@ -1,7 +1,7 @@
 // Patrol battles through the headless host: a side destroyed and the reports of every team, a
 // capture between human teams with its medal, a team that leaves, damage cues and banter, the
 // orders after a loss, and a second battle in the same load.
-#include "PicketHarness.h"
+#include "MissionHarness.h"
 
 #include "Codes/Codes.h"
 
@@ -18,9 +18,9 @@ namespace {
 
 using nHost::eEntryKind;
 using nHost::tEntry;
-using nPicketTest::tPicketBattle;
-using nPicketTest::tShipPlan;
-using nPicketTest::tTeamPlan;
+using nMissionTest::tHandBattle;
+using nMissionTest::tShipPlan;
+using nMissionTest::tTeamPlan;
 
 const tShipPlan kCruiser{"Heavy Cruiser", 8, 100, "Vigilant"};
 const tShipPlan kDestroyer{"Destroyer", 5, 80, "Wary"};
@@ -74,7 +74,7 @@ protected:
     }
     static std::string mText(std::int32_t index) { return nPicket01::kMissionTexts[index]; }
 
-    tPicketBattle fBattle;
+    tHandBattle fBattle;
 };
 
 std::vector<std::string> mBlock(const std::vector<std::string>& lines, std::int32_t slot)
@@ -94,7 +94,7 @@ TEST_F(PicketBattle, LossIsInTheLogWrittenAtUnload)
     EXPECT_EQ(fBattle.mShipEvent(kEvShipDestroyed, 18), 1);
     ASSERT_TRUE(fBattle.fSession.mUnload());
 
-    const std::vector<std::string> lines = nPicketTest::mReadLines("PicketMission log.txt");
+    const std::vector<std::string> lines = nMissionTest::mReadLines("PicketMission log.txt");
     ASSERT_EQ(lines.size(), 1017u);
     const std::vector<std::string> player = mBlock(lines, 0);
     EXPECT_NE(player[1], "\ttShipInfo* fship:\t\t\t0x00000000");
@@ -197,7 +197,7 @@ TEST_F(PicketBattle, StartLoadsTheRelationsOfBothSides)
 // Picket08_XR pays 400 for a victory, 500 to team 2.
 TEST(PicketVariantBattle, VictoryIsWorthTheDeliverablesPrestige)
 {
-    tPicketBattle battle;
+    tHandBattle battle;
     ASSERT_TRUE(battle.mLoad("Picket08_XR"));
     battle.mSetUp({{0, 0, true, {kCruiser}}, {2, 0, false, {kAnyShip}}, {3, 1, false, {kAnyShip}}},
                   {100, 100});
@@ -268,7 +268,7 @@ TEST_F(PicketBattle, StoresReportsFillTheRecordsAndStockComputerShips)
               1);  // changes nothing but stays subscribed
     EXPECT_TRUE(stores(mark).empty());
     ASSERT_TRUE(fBattle.fSession.mUnload());
-    const std::vector<std::string> enemy = mBlock(nPicketTest::mReadLines("PicketMission log.txt"), 18);
+    const std::vector<std::string> enemy = mBlock(nMissionTest::mReadLines("PicketMission log.txt"), 18);
     EXPECT_EQ(enemy[12], "\tint32 fMaxSpareParts:\t\t\t5");
     EXPECT_EQ(enemy[13], "\tint32 fMaxMarines:\t\t\t4");
     EXPECT_EQ(enemy[14], "\tint32 fMaxSmall_Mines:\t\t\t10");
@@ -291,7 +291,7 @@ TEST_F(PicketBattle, OwnersOutsideTheSixTeamsAreSkipped)
     ASSERT_TRUE(fBattle.fSession.mOutcomes().count(0));
     EXPECT_EQ(fBattle.fSession.mOutcomes().at(0).fEndReason, 8);  // the enemy side is empty
     ASSERT_TRUE(fBattle.fSession.mUnload());
-    const std::vector<std::string> enemy = mBlock(nPicketTest::mReadLines("PicketMission log.txt"), 18);
+    const std::vector<std::string> enemy = mBlock(nMissionTest::mReadLines("PicketMission log.txt"), 18);
     EXPECT_EQ(enemy[5], "\teTeamID fEndOwner:\t\t\t25\tNo Team");
     EXPECT_EQ(enemy[24], "\teShipStatus fShipStatus:\t\t8\tkShipCaptured");
 }
@@ -524,7 +524,7 @@ TEST_F(PicketBattle, SecondBattleOfTheLoadEndsSoundly)
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(allReported, 1);
     ASSERT_TRUE(fBattle.fSession.mUnload());
-    const std::vector<std::string> lines = nPicketTest::mReadLines("PicketMission log.txt");
+    const std::vector<std::string> lines = nMissionTest::mReadLines("PicketMission log.txt");
     ASSERT_EQ(lines.size(), 1017u);
     // Slot 0 keeps the first battle's ship, slot 1 holds the second battle's.
     EXPECT_EQ(lines[0 * 27 + 7], "	int32 fBPV:				100");

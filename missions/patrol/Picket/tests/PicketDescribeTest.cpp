@@ -1,7 +1,7 @@
 // The patrol deliverables describe themselves through the headless host: the mission-spec record
 // with its team specs, texts by race, strengths, catalogue, 19 parsed maps and location masks, and
 // the values in which the twelve deliverables differ.
-#include "PicketHarness.h"
+#include "MissionHarness.h"
 
 #include "Spec/MissionSpec.h"
 
@@ -15,13 +15,13 @@ extern const char* const kMissionTexts[];
 
 namespace {
 
-using nPicketTest::mPluginPath;
+using nMissionTest::mPluginPath;
 
 class PicketDescribe : public testing::Test {
 protected:
     const tMissionSpec& mLoad(const std::string& deliverable)
     {
-        nPicketTest::mEnterScratch("describe");
+        nMissionTest::mEnterScratch("describe");
         EXPECT_TRUE(fSession.mLoad(mPluginPath(deliverable))) << fSession.mError();
         const tMissionSpec* spec = fSession.mMissionSpec();
         EXPECT_NE(spec, nullptr);

@@ -1,7 +1,7 @@
 // A patrol battle set up through the headless host: the human team's named ships, the generated
 // ships that mirror them with scripted Random answers, the ship records taken at the start, and
 // the log file written at unload.
-#include "PicketHarness.h"
+#include "MissionHarness.h"
 
 #include "Codes/Codes.h"
 
@@ -14,12 +14,12 @@ namespace {
 
 using nHost::eEntryKind;
 using nHost::tEntry;
-using nPicketTest::tPicketBattle;
-using nPicketTest::tShipPlan;
-using nPicketTest::tTeamPlan;
+using nMissionTest::tHandBattle;
+using nMissionTest::tShipPlan;
+using nMissionTest::tTeamPlan;
 
 // The ship requests the plug-in made, in order.
-std::vector<const tEntry*> mRequests(const tPicketBattle& battle)
+std::vector<const tEntry*> mRequests(const tHandBattle& battle)
 {
     return battle.fSession.mTranscript().mFind(eEntryKind::kCreate);
 }
@@ -29,7 +29,7 @@ const tShipPlan kAnyShip{"any", 4, 50, ""};
 class PicketSetup : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(fBattle.mLoad("Picket01_XR")) << fBattle.fSession.mError(); }
-    tPicketBattle fBattle;
+    tHandBattle fBattle;
 };
 
 // Player ships of classes 8 (value 100) and 5 (value 80): the player team's value is 180. Each
@@ -192,7 +192,7 @@ TEST_F(PicketSetup, RecordsOutsideTheTeamsSlotsLeaveOtherTeamsAlone)
         {{0, 0, false, {{"any", 8, 100, ""}}}, {1, 0, true, seven}, {3, 1, false, {{"any", 4, 50, ""}}}},
         {100});
     ASSERT_TRUE(fBattle.fSession.mUnload());
-    const std::vector<std::string> lines = nPicketTest::mReadLines("PicketMission log.txt");
+    const std::vector<std::string> lines = nMissionTest::mReadLines("PicketMission log.txt");
     ASSERT_EQ(lines.size(), 1017u);
     EXPECT_EQ(mBlock(lines, 0)[8], "\teClassTypes fHullClass:\t\t\t-1\tkNoClassType");
     EXPECT_EQ(mBlock(lines, 0)[24], "\teShipStatus fShipStatus:\t\t1\tkUndefined");

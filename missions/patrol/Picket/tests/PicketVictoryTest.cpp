@@ -1,7 +1,5 @@
 // The patrol victory states' rating of end reasons into the five result levels.
-#include "PicketVictory.h"
-
-#include "PicketFamily.h"
+#include "PicketClasses.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 // The statistics report: its fixed sections for a recorder that saw no battle, the ship section's
 // names and numbers, and the column layout of the stores table.
+#include "MissionHarness.h"
 #include "MissionStatistics.h"
 #include "ShipStatistics.h"
 
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace {
+
+using nMissionTest::mLines;
 
 std::string mReport(const tMissionStatistics& recorder)
 {
@@ -24,16 +27,6 @@ std::string mSection(const tShipStatistics& record)
     std::ostringstream out;
     WriteShipStatistics(out, record);
     return out.str();
-}
-
-std::vector<std::string> mLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
 }
 
 tShipStatistics::tStartValues mStart(std::int32_t customID)

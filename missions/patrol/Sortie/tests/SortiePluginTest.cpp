@@ -1,8 +1,9 @@
 // Sortie01 and Sortie02 through the headless host: what they describe to the host, the statistics
 // report of a whole battle, the awards for human losses, the terrain of the variant played, a
-// battle decided at its start, captures the recorder must not take at face value, a second battle
-// in the same load and the default random battle.
-#include "CampaignPlay.h"
+// battle decided at its start, captures the recorder must not take at face value, a team the host
+// replaces and a second battle in the same load (the default random battle is every deliverable's
+// lifecycle test).
+#include "MissionHarness.h"
 
 #include "Codes/Codes.h"
 #include "Spec/MissionSpec.h"
@@ -16,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-using namespace nCampaignTest;
+using namespace nMissionTest;
 using nHost::eEntryKind;
 using nHost::tBattle;
 
@@ -57,8 +58,8 @@ const char* const kLoneAttacker = "limit 30\n"
 
 TEST(SortieReport, CampaignVictorySideAndTeamSectionsShowTheSetUpAndTheOutcome)
 {
-    const tPlayed played =
-        mPlay("Sortie01", mScenarioFile("attackers-win.scn"), 1, "report-sections", kSortie01Report);
+    const tPlayed played = mPlay("Sortie01", mScenarioFile(MISSION_SCENARIO_DIR "/attackers-win.scn"), 1,
+                                 "report-sections", kSortie01Report);
     ASSERT_EQ(played.fOutcome, tBattle::eOutcome::kEnded);
     const std::string head = played.fReport.substr(0, played.fReport.find("-------------------------------\n"
                                                                           "           SHIP STATS"));
@@ -141,8 +142,8 @@ TEST(SortieReport, CampaignVictorySideAndTeamSectionsShowTheSetUpAndTheOutcome)
 
 TEST(SortieReport, ShipSectionsFollowEachShipsFateAndWorth)
 {
-    const tPlayed played =
-        mPlay("Sortie01", mScenarioFile("attackers-win.scn"), 1, "report-ships", kSortie01Report);
+    const tPlayed played = mPlay("Sortie01", mScenarioFile(MISSION_SCENARIO_DIR "/attackers-win.scn"), 1,
+                                 "report-ships", kSortie01Report);
     struct tCase {
         const char* fLabel;
         std::vector<std::string> fLines;  // lines 2 to 13 of the section
@@ -467,21 +468,4 @@ TEST(SortieLoad, ATeamTheHostAddsAgainTakesItsShipsAndStatesOutOfTheRecorder)
     EXPECT_EQ(endReasons.size(), 1u) << "the attacker gets its result";
     session.mUnload();
     EXPECT_NE(mReadText(kSortie01Report).find(" Attacker1Ship1 - Lead\n"), std::string::npos);
-}
-
-TEST(SortieDefaultBattle, EndsWithEveryHumanTeamReported)
-{
-    nHost::tScenario scenario;
-    scenario.fDefaultTeams = true;
-    scenario.fRandomEvents = true;
-    for (const char* deliverable : {"Sortie01", "Sortie02"}) {
-        for (std::uint32_t seed : {1u, 2u, 3u}) {
-            const tPlayed played = mPlay(deliverable, scenario, seed,
-                                         std::string("default-") + deliverable + "-" + std::to_string(seed),
-                                         std::string(deliverable) + "_Mission_Statistics.txt");
-            EXPECT_EQ(played.fOutcome, tBattle::eOutcome::kEnded) << deliverable << " seed " << seed;
-            EXPECT_FALSE(played.mFind(eEntryKind::kCmd, "kCmdAllReported").empty())
-                << deliverable << " seed " << seed;
-        }
-    }
 }
