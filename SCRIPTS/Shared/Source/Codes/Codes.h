@@ -78,8 +78,35 @@ constexpr std::int32_t kTimerKindOnce = 3;
 constexpr std::int32_t kTimerKindDefault = 4;
 constexpr std::int32_t kTimerCancel = 5;
 
-// kCmdGameRequest a0 = 8: this side is ready; the host answers with interface operation 3.
-constexpr std::int32_t kGameRequestReady = 8;
+// kCmdGameRequest sub-requests (a0): 1 for a ship before its orders; 4 a team's final result
+// record; 8 this side is ready (the host answers with interface operation 3); 0x40 a query
+// answered in a1; for a ship 0x80 a query answered in a1, 0x100 with a float value, 0x200 the crew
+// level in a1.
+constexpr std::int32_t kGameRequestShip = 0x1;
+constexpr std::int32_t kGameRequestFinalResult = 0x4;
+constexpr std::int32_t kGameRequestReady = 0x8;
+constexpr std::int32_t kGameRequestQuery40 = 0x40;
+constexpr std::int32_t kGameRequestQuery80 = 0x80;
+constexpr std::int32_t kGameRequestValue100 = 0x100;
+constexpr std::int32_t kGameRequestCrewLevel = 0x200;
+
+// kCmdShipOrder sub-orders (a0): attack, reset, escort and the order option have names; the others
+// are known by their number, as the ship's operations that send them (mOrder2 to mOrder9).
+constexpr std::int32_t kSubOrderAttack = 0;
+constexpr std::int32_t kSubOrderReset = 1;
+constexpr std::int32_t kSubOrder2 = 2;
+constexpr std::int32_t kSubOrder3 = 3;
+constexpr std::int32_t kSubOrder4 = 4;
+constexpr std::int32_t kSubOrder5 = 5;
+constexpr std::int32_t kSubOrderEscort = 6;
+constexpr std::int32_t kSubOrder7 = 7;
+constexpr std::int32_t kSubOrderOption = 8;
+constexpr std::int32_t kSubOrder9 = 9;
+
+// kCmdTeamText operations (a0): clear the team's standing text, set it, or report its result.
+constexpr std::int32_t kTeamTextClear = 0;
+constexpr std::int32_t kTeamTextSet = 1;
+constexpr std::int32_t kTeamTextResult = 2;
 
 // Team indexes 0..19 name a team; 20 or more mark a message that concerns no ship.
 constexpr std::int32_t kMaxTeams = 20;

@@ -55,7 +55,7 @@ void tShipInfo::mResetOrders()
 {
     tShipSystemsInfo message(kCmdShipOrder);
     message.fShip = fHostID;
-    message.fA[0] = 1;
+    message.fA[0] = kSubOrderReset;
     gScriptInterface.mSendMsg(message);
 }
 
@@ -76,7 +76,7 @@ void tShipInfo::mSetOrderOption(std::int32_t option, std::int32_t value)
 {
     tShipSystemsInfo message(kCmdShipOrder);
     message.fShip = fHostID;
-    message.fA[0] = 8;
+    message.fA[0] = kSubOrderOption;
     message.fA[1] = option;
     message.fA[2] = value & 0xFF;
     gScriptInterface.mSendMsg(message);
@@ -86,7 +86,7 @@ void tShipInfo::mSendGameRequest1()
 {
     tShipSystemsInfo message(kCmdGameRequest);
     message.fShip = fHostID;
-    message.fA[0] = 1;
+    message.fA[0] = kGameRequestShip;
     gScriptInterface.mSendMsg(message);
 }
 
@@ -241,13 +241,13 @@ tShipSystemsInfo mShipMessage(std::int32_t code, std::int32_t hostID, std::initi
 
 void tShipInfo::mOrder2(std::int32_t a, std::int32_t value)
 {
-    tShipSystemsInfo message = mShipMessage(kCmdShipOrder, fHostID, {2, value, a});
+    tShipSystemsInfo message = mShipMessage(kCmdShipOrder, fHostID, {kSubOrder2, value, a});
     gScriptInterface.mSendMsg(message);
 }
 
 void tShipInfo::mOrder3(std::int32_t first, std::int32_t second, const char* text, std::int32_t value)
 {
-    tShipSystemsInfo message = mShipMessage(kCmdShipOrder, fHostID, {3, value, second});
+    tShipSystemsInfo message = mShipMessage(kCmdShipOrder, fHostID, {kSubOrder3, value, second});
     message.fB[0] = first;
     message.fNarrowText = text;
     gScriptInterface.mSendMsg(message);
@@ -258,7 +258,7 @@ void tShipInfo::mOrder4(const tShipInfo* target, float firstFactor, float second
     if (!target) {
         return;
     }
-    tShipSystemsInfo message = mShipMessage(kCmdShipOrder, fHostID, {4, value, target->fHostID});
+    tShipSystemsInfo message = mShipMessage(kCmdShipOrder, fHostID, {kSubOrder4, value, target->fHostID});
     message.mSetBFloat(0, firstFactor);
     message.mSetBFloat(1, secondFactor);
     gScriptInterface.mSendMsg(message);
@@ -270,7 +270,8 @@ void tShipInfo::mOrder5(const tShipInfo* target, std::int32_t column, std::int32
         return;
     }
     fEventMask |= kEvTractorLocked | kEvTractorReleased;
-    tShipSystemsInfo message = mShipMessage(kCmdShipOrder, fHostID, {5, value, target->fHostID, fEventMask});
+    tShipSystemsInfo message =
+        mShipMessage(kCmdShipOrder, fHostID, {kSubOrder5, value, target->fHostID, fEventMask});
     message.fColumn = column - 1;
     message.fRow = row - 1;
     gScriptInterface.mSendMsg(message);
@@ -278,7 +279,7 @@ void tShipInfo::mOrder5(const tShipInfo* target, std::int32_t column, std::int32
 
 void tShipInfo::mOrder9(std::uint8_t flag)
 {
-    tShipSystemsInfo message = mShipMessage(kCmdShipOrder, fHostID, {9, flag});
+    tShipSystemsInfo message = mShipMessage(kCmdShipOrder, fHostID, {kSubOrder9, flag});
     gScriptInterface.mSendMsg(message);
 }
 
@@ -364,14 +365,14 @@ void tShipInfo::mSendCode8000000(std::uint8_t flag)
 
 void tShipInfo::mSendGameRequest100(std::int32_t value)
 {
-    tShipSystemsInfo message = mShipMessage(kCmdGameRequest, fHostID, {0x100});
+    tShipSystemsInfo message = mShipMessage(kCmdGameRequest, fHostID, {kGameRequestValue100});
     message.mSetBFloat(0, static_cast<float>(value));
     gScriptInterface.mSendMsg(message);
 }
 
 std::int32_t tShipInfo::mQueryGameRequest80() const
 {
-    tShipSystemsInfo message = mShipMessage(kCmdGameRequest, fHostID, {0x80});
+    tShipSystemsInfo message = mShipMessage(kCmdGameRequest, fHostID, {kGameRequestQuery80});
     gScriptInterface.mSendMsg(message);
     return message.fA[1];
 }
@@ -379,7 +380,7 @@ std::int32_t tShipInfo::mQueryGameRequest80() const
 void tShipInfo::mSetCrewLevel(std::int32_t level)
 {
     const std::int32_t sent = level >= 0 && level <= 2 ? level : 0;
-    tShipSystemsInfo message = mShipMessage(kCmdGameRequest, fHostID, {0x200, sent});
+    tShipSystemsInfo message = mShipMessage(kCmdGameRequest, fHostID, {kGameRequestCrewLevel, sent});
     gScriptInterface.mSendMsg(message);
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Actor/Actor.h"
+#include "Codes/Codes.h"
 
 #include <cstdint>
 #include <string>
@@ -74,9 +75,15 @@ public:
     // Orders for a computer-controlled ship (kCmdShipOrder). The three with a target send nothing
     // without one.
     void mResetOrders();
-    void mOrderAttack(const tShipInfo* target, std::int32_t value) { mOrderAt(0, target, value); }
-    void mOrderEscort(const tShipInfo* target, std::int32_t value) { mOrderAt(6, target, value); }
-    void mOrder7(const tShipInfo* target, std::int32_t value) { mOrderAt(7, target, value); }
+    void mOrderAttack(const tShipInfo* target, std::int32_t value)
+    {
+        mOrderAt(kSubOrderAttack, target, value);
+    }
+    void mOrderEscort(const tShipInfo* target, std::int32_t value)
+    {
+        mOrderAt(kSubOrderEscort, target, value);
+    }
+    void mOrder7(const tShipInfo* target, std::int32_t value) { mOrderAt(kSubOrder7, target, value); }
     void mSetOrderOption(std::int32_t option, std::int32_t value);
     void mSendGameRequest1();
     // Makes this the player's ship; a human owner team also records it as its player ship.

@@ -37,11 +37,6 @@ std::int32_t mLetterNumber(const tRelationLetter (&table)[N], char letter)
     return 0;
 }
 
-// kCmdGameRequest a0 = 4: a team's final result record; kCmdTeamText a0 = 2: its result report.
-constexpr std::int32_t kGameRequestFinalResult = 4;
-constexpr std::int32_t kTeamTextClear = 0;
-constexpr std::int32_t kTeamTextSet = 1;
-constexpr std::int32_t kTeamTextResult = 2;
 // An end reason with this bit counts as a win when its team rates level 0 or 1.
 constexpr std::int32_t kEndWinIfRatedWell = 0x100;
 
@@ -355,7 +350,7 @@ std::int32_t tTeamRoster::mQueryGameInfo0() const
 std::int32_t tTeamRoster::mQueryGameRequest40() const
 {
     tShipSystemsInfo message(kCmdGameRequest);
-    message.fA[0] = 0x40;
+    message.fA[0] = kGameRequestQuery40;
     gScriptInterface.mSendMsg(message);
     return message.fA[1];
 }
