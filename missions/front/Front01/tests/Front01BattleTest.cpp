@@ -1,6 +1,6 @@
 // Front01 played twice in one load, the host rebuilding the mission (operation 0) between the two
 // battles as the game does: the first battle's lost installation must not decide the second.
-#include "PicketHarness.h"
+#include "MissionHarness.h"
 
 #include "Codes/Codes.h"
 
@@ -10,10 +10,10 @@
 
 namespace {
 
-using nPicketTest::tPicketBattle;
+using nMissionTest::tHandBattle;
 
 // The host identifier of the base team's planet in the battle begun at `mark` (0 when none).
-std::int32_t mPlanet(const tPicketBattle& battle, std::size_t mark)
+std::int32_t mPlanet(const tHandBattle& battle, std::size_t mark)
 {
     for (const nHost::tEntry* entry : battle.mSince(mark)) {
         if (entry->fKind == nHost::eEntryKind::kCreate && entry->mNumber("team") == 6 &&
@@ -25,7 +25,7 @@ std::int32_t mPlanet(const tPicketBattle& battle, std::size_t mark)
 }
 
 // The end reasons (8 won) of the result messages sent since `mark`, by team.
-std::vector<std::pair<std::int32_t, std::int32_t>> mResults(const tPicketBattle& battle, std::size_t mark)
+std::vector<std::pair<std::int32_t, std::int32_t>> mResults(const tHandBattle& battle, std::size_t mark)
 {
     std::vector<std::pair<std::int32_t, std::int32_t>> results;
     for (const nHost::tEntry* entry : battle.mSince(mark)) {
@@ -39,9 +39,9 @@ std::vector<std::pair<std::int32_t, std::int32_t>> mResults(const tPicketBattle&
 
 TEST(Front01Battles, ASecondBattleInOneLoadStartsWithTheInstallationStanding)
 {
-    tPicketBattle battle;
+    tHandBattle battle;
     ASSERT_TRUE(battle.mLoad("Front01"));
-    const std::vector<nPicketTest::tTeamPlan> teams = {
+    const std::vector<nMissionTest::tTeamPlan> teams = {
         {0, 2, true, {{"Monarch Battleship", 12, 260, "Conqueror"}}},
         {1, 1, false, {}},
         {6, 1, false, {}},

@@ -2,7 +2,7 @@
 // spec record's values, the eight team specs with their titles, briefings and strengths, the
 // catalogue letters, the sixteen parsed maps with their letters and location masks, and (once its
 // teams exist) the relation matrix.
-#include "PicketHarness.h"
+#include "MissionHarness.h"
 
 #include "Spec/MissionSpec.h"
 
@@ -15,7 +15,7 @@ extern const char* const kMissionTexts[];
 
 namespace {
 
-using nPicketTest::mPluginPath;
+using nMissionTest::mPluginPath;
 
 const char* const kVariantNames[16] = {
     "Front01Home Map",    "Front01Core Map",    "Front01Colony Map",    "Front01Asteroid Map",
@@ -44,7 +44,7 @@ class Front01Describe : public testing::Test {
 protected:
     const tMissionSpec& mLoad()
     {
-        nPicketTest::mEnterScratch("front01-describe");
+        nMissionTest::mEnterScratch("front01-describe");
         EXPECT_TRUE(fSession.mLoad(mPluginPath("Front01"))) << fSession.mError();
         const tMissionSpec* spec = fSession.mMissionSpec();
         EXPECT_NE(spec, nullptr);
@@ -202,9 +202,9 @@ TEST_F(Front01Describe, SixteenMapsWithTheirLettersTerrainAndLocationMasks)
 
 TEST_F(Front01Describe, RelationsFollowTheMatrixOnceTheTeamsExist)
 {
-    nPicketTest::tPicketBattle battle;
+    nMissionTest::tHandBattle battle;
     ASSERT_TRUE(battle.mLoad("Front01"));
-    std::vector<nPicketTest::tTeamPlan> teams;
+    std::vector<nMissionTest::tTeamPlan> teams;
     for (std::int32_t t = 0; t < 8; ++t) {
         teams.push_back({t, 1, false, {}});
     }
