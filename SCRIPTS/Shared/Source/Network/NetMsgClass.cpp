@@ -40,13 +40,24 @@ const char* mKeepNarrowText(const tNetMsg* owner, const char* text, std::size_t 
     return kept.c_str();
 }
 
-bool mOwnsText(const tNetMsg* owner, const char* text)
+// The message's own copy of its narrow field when `text` is that copy, else none.
+const std::string* mOwnedText(const tNetMsg* owner, const char* text)
 {
     if (!gNarrowStore || !text) {
-        return false;
+        return nullptr;
     }
     const auto found = gNarrowStore->find(owner);
-    return found != gNarrowStore->end() && found->second.c_str() == text;
+    return found != gNarrowStore->end() && found->second.c_str() == text ? &found->second : nullptr;
+}
+
+// The bytes of a narrow field: the whole copy a message owns (zero bytes included), else the text
+// up to its terminator.
+std::size_t mNarrowLength(const tNetMsg* owner, const char* text)
+{
+    if (const std::string* owned = mOwnedText(owner, text)) {
+        return owned->size();
+    }
+    return text ? std::strlen(text) : 0;
 }
 
 // Cursor over the caller's buffer; every step checks the room left first.
@@ -139,8 +150,8 @@ void mStreamWide(tCursor& cursor, bool writing, tString& text)
 void mStreamNarrow(tCursor& cursor, bool writing, tNetMsg& message, const char*& field)
 {
     if (writing) {
-        const std::size_t n = field ? std::strlen(field) : 0;
-        const std::uint16_t count = static_cast<std::uint16_t>(n);
+        const std::size_t n = mNarrowLength(&message, field);
+        const std::uint16_t count = static_cast<std::uint16_t>(n < 0xFFFF ? n : 0xFFFF);
         cursor.mNeed(2 + static_cast<std::size_t>(count), __LINE__);
         cursor.mPutU16(count);
         cursor.mPut(field, count);
@@ -302,8 +313,8 @@ tShipSystemsInfo::tShipSystemsInfo(const tShipSystemsInfo& other)
 {
     std::memcpy(fA, other.fA, sizeof fA);
     std::memcpy(fB, other.fB, sizeof fB);
-    if (mOwnsText(&other, other.fNarrowText)) {
-        fNarrowText = mKeepNarrowText(this, other.fNarrowText, std::strlen(other.fNarrowText));
+    if (const std::string* owned = mOwnedText(&other, other.fNarrowText)) {
+        fNarrowText = mKeepNarrowText(this, owned->data(), owned->size());
     }
 }
 
@@ -320,13 +331,28 @@ tShipSystemsInfo& tShipSystemsInfo::operator=(const tShipSystemsInfo& other)
     std::memcpy(fA, other.fA, sizeof fA);
     std::memcpy(fB, other.fB, sizeof fB);
     fWideText = other.fWideText;
-    if (mOwnsText(&other, other.fNarrowText)) {
-        fNarrowText = mKeepNarrowText(this, other.fNarrowText, std::strlen(other.fNarrowText));
+    if (const std::string* owned = mOwnedText(&other, other.fNarrowText)) {
+        fNarrowText = mKeepNarrowText(this, owned->data(), owned->size());
     } else {
         mDropNarrowText(this);
         fNarrowText = other.fNarrowText;
     }
     return *this;
+}
+
+void tShipSystemsInfo::mSetNarrowBytes(const void* bytes, std::size_t length)
+{
+    if (!bytes || length == 0) {
+        mDropNarrowText(this);
+        fNarrowText = nullptr;
+        return;
+    }
+    fNarrowText = mKeepNarrowText(this, static_cast<const char*>(bytes), length);
+}
+
+std::size_t tShipSystemsInfo::mGetNarrowLength() const
+{
+    return mNarrowLength(this, fNarrowText);
 }
 
 const tNetMsgField* tShipSystemsInfo::mGetFieldTable() const

@@ -77,6 +77,14 @@ public:
     }
     void mSetBFloat(int i, float value) { std::memcpy(&fB[i], &value, sizeof value); }
 
+    // Puts a block of bytes of known length into the narrow text field (a route of cell pairs, for
+    // one): the message keeps its own copy, and the serializer and copies carry all `length` bytes,
+    // zero bytes included. No bytes (or none given) leave the field absent.
+    void mSetNarrowBytes(const void* bytes, std::size_t length);
+    // The length of the narrow text field as the serializer writes it: the block's length when the
+    // message holds one of its own, else the length of the text up to its terminator (0 when absent).
+    std::size_t mGetNarrowLength() const;
+
     std::int32_t fCode = 0;    // command or event code
     std::int32_t fShip = 0;    // host object identifier of the ship concerned
     std::int32_t fTeam = 0;    // team index; 20 or more when no ship is concerned

@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
 REGISTER_CLASS_ALLOCATOR(tShipInfo);
 
@@ -250,6 +251,27 @@ void tShipInfo::mOrder3(std::int32_t first, std::int32_t second, const char* tex
     tShipSystemsInfo message = mShipMessage(kCmdShipOrder, fHostID, {kSubOrder3, value, second});
     message.fB[0] = first;
     message.fNarrowText = text;
+    gScriptInterface.mSendMsg(message);
+}
+
+void tShipInfo::mOrder3(float value, std::int32_t pointCount, const tRoutePoint* points, std::int32_t second)
+{
+    std::int32_t count = points && pointCount > 0 ? pointCount : 0;
+    if (count > kMaxRoutePoints) {
+        count = kMaxRoutePoints;
+    }
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(count) * 4);
+    for (std::int32_t i = 0; i < count; ++i) {
+        for (const std::int16_t coordinate : {points[i].fColumn, points[i].fRow}) {
+            const auto bits = static_cast<std::uint16_t>(coordinate);
+            bytes.push_back(static_cast<std::uint8_t>(bits & 0xFF));
+            bytes.push_back(static_cast<std::uint8_t>(bits >> 8));
+        }
+    }
+    tShipSystemsInfo message = mShipMessage(kCmdShipOrder, fHostID, {3, second, count});
+    message.mSetBFloat(0, value);
+    message.mSetNarrowBytes(bytes.data(), bytes.size());
     gScriptInterface.mSendMsg(message);
 }
 

@@ -29,6 +29,12 @@ constexpr std::int32_t kShipFlagRemoveWhenDisengaged = 0x4000;
 constexpr std::int32_t kShipIDStride = 107374182;
 constexpr std::int32_t kNoStartSlot = 20;
 
+// One point of a patrol route: a map cell, 1-based, as the route order carries it.
+struct tRoutePoint {
+    std::int16_t fColumn;
+    std::int16_t fRow;
+};
+
 class tShipInfo : public tActor {
 public:
     tShipInfo() = default;
@@ -122,6 +128,12 @@ public:
     // host answers with to the subscription without sending it.
     void mOrder2(std::int32_t a, std::int32_t value);
     void mOrder3(std::int32_t first, std::int32_t second, const char* text, std::int32_t value);
+    // The patrol order: sub-order 3 with a1 the second value, a2 the number of points, b0 the value
+    // as a float and the points in the narrow text field as (column, row) pairs of little-endian
+    // 16-bit integers, 4 bytes a point, a zero byte included. A negative count or no points send
+    // none; at most kMaxRoutePoints are sent.
+    static constexpr std::int32_t kMaxRoutePoints = 0xFFFF / 4;
+    void mOrder3(float value, std::int32_t pointCount, const tRoutePoint* points, std::int32_t second);
     void mOrder4(const tShipInfo* target, float firstFactor, float secondFactor, std::int32_t value);
     void mOrder5(const tShipInfo* target, std::int32_t column, std::int32_t row, std::int32_t value);
     void mOrder9(std::uint8_t flag);

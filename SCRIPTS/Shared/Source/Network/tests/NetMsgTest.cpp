@@ -306,6 +306,43 @@ TEST(HostTables, OperationsSitInTheSlotsTheHostCalls)
     }
 }
 
+// A block of bytes in the narrow field (a route of cell pairs) travels whole: its zero bytes do
+// not cut it, in the serializer, in copies and after a read.
+TEST(NetMsgStream, ANarrowBlockOfKnownLengthTravelsWhole)
+{
+    const std::uint8_t route[] = {12, 0, 9, 0, 0, 1, 0, 0};
+    tShipSystemsInfo message(kCmdShipOrder);
+    message.mSetNarrowBytes(route, sizeof route);
+    ASSERT_NE(message.fNarrowText, nullptr);
+    EXPECT_NE(static_cast<const void*>(message.fNarrowText), static_cast<const void*>(route)) << "a copy";
+    EXPECT_EQ(message.mGetNarrowLength(), sizeof route);
+
+    tShipSystemsInfo copied(message);
+    tShipSystemsInfo assigned;
+    assigned = message;
+    for (tShipSystemsInfo* m : {&message, &copied, &assigned}) {
+        tShipSystemsInfo& each = *m;
+        const tBytes bytes = mWrite(each);
+        ASSERT_EQ(bytes.size(), 60u + 2 + 2 + sizeof route);
+        EXPECT_EQ(bytes[62], sizeof route);
+        EXPECT_EQ(bytes[63], 0);
+        EXPECT_EQ(tBytes(bytes.begin() + 64, bytes.end()), tBytes(route, route + sizeof route));
+
+        tShipSystemsInfo back;
+        EXPECT_EQ(back.mRead(bytes.data(), bytes.size()), static_cast<std::int32_t>(bytes.size()));
+        ASSERT_EQ(back.mGetNarrowLength(), sizeof route);
+        EXPECT_EQ(std::memcmp(back.fNarrowText, route, sizeof route), 0);
+        EXPECT_EQ(mWrite(back), bytes) << "read back, written again: the same bytes";
+    }
+
+    // A plain text is still measured to its terminator; no block leaves the field absent.
+    message.fNarrowText = "go";
+    EXPECT_EQ(message.mGetNarrowLength(), 2u);
+    message.mSetNarrowBytes(route, 0);
+    EXPECT_EQ(message.fNarrowText, nullptr);
+    EXPECT_EQ(message.mGetNarrowLength(), 0u);
+}
+
 TEST(Codes, NamesAndCodesComeFromOneTable)
 {
     EXPECT_STREQ(nCodes::mCommandName(kCmdRequestTimer), "kCmdRequestTimer");

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -278,6 +279,45 @@ TEST_F(LaterServices, ShipCommandsBuildTheirMessagesExactly)
         ASSERT_EQ(gSent.size(), c.fMessages.size()) << c.fName;
         for (std::size_t i = 0; i < gSent.size(); ++i) {
             mExpectMessage(gSent[i], c.fMessages[i], 101, std::string(c.fName) + " #" + std::to_string(i));
+        }
+    }
+}
+
+// The patrol order's route: (column, row) pairs of 16-bit integers, four bytes a point, whole
+// although most of its bytes are 0; the count in a2 and the byte length agree.
+TEST_F(LaterServices, ThePatrolRouteTravelsAsWholeCellPairs)
+{
+    const tRoutePoint route[] = {{12, 9}, {9, 11}, {256, -1}};
+    struct tCase {
+        const char* fName;
+        std::int32_t fCount;
+        const tRoutePoint* fPoints;
+        std::vector<std::uint8_t> fBytes;
+    };
+    const tCase cases[] = {
+        {"three points", 3, route, {12, 0, 9, 0, 9, 0, 11, 0, 0, 1, 0xFF, 0xFF}},
+        {"the first point alone", 1, route, {12, 0, 9, 0}},
+        {"no points", 0, route, {}},
+        {"a negative count", -2, route, {}},
+        {"a count without points", 4, nullptr, {}},
+    };
+    for (const tCase& c : cases) {
+        gSent.clear();
+        fShip.mOrder3(22.0f, c.fCount, c.fPoints, 10);
+        ASSERT_EQ(gSent.size(), 1u) << c.fName;
+        const tShipSystemsInfo& sent = gSent[0];
+        EXPECT_EQ(sent.fCode, kCmdShipOrder) << c.fName;
+        EXPECT_EQ(sent.fShip, 101) << c.fName;
+        const std::int32_t a[5] = {3, 10, static_cast<std::int32_t>(c.fBytes.size() / 4), 0, 0};
+        const std::int32_t b[5] = {mBits(22.0f), 0, 0, 0, 0};
+        EXPECT_TRUE(std::equal(a, a + 5, sent.fA)) << c.fName;
+        EXPECT_TRUE(std::equal(b, b + 5, sent.fB)) << c.fName;
+        EXPECT_EQ(sent.fNarrowText == nullptr, c.fBytes.empty()) << c.fName;
+        ASSERT_EQ(sent.mGetNarrowLength(), c.fBytes.size()) << c.fName;
+        if (!c.fBytes.empty()) {
+            EXPECT_EQ(std::vector<std::uint8_t>(sent.fNarrowText, sent.fNarrowText + c.fBytes.size()),
+                      c.fBytes)
+                << c.fName;
         }
     }
 }
