@@ -325,10 +325,19 @@ void tBattle::mSkipped(int line, const std::string& what, const std::string& rea
     fSession.mTranscript().mAdd(std::move(entry));
 }
 
-void tBattle::mSendHostEvent(tShipSystemsInfo event, bool raw, int line, const std::string& what)
+void tBattle::mSendHostEvent(tShipSystemsInfo event, bool raw, int line, const std::string& what,
+                             bool subscribed)
 {
     if (raw) {
         fSession.mSendRawEvent(event);
+        return;
+    }
+    if (subscribed) {
+        if (fSession.mSendShipEvent(event) < 0) {
+            mSkipped(line, what,
+                     "ship " + std::to_string(event.fShip) + " is not subscribed to " +
+                         nCodes::mEventName(event.fCode));
+        }
         return;
     }
     if (!nCodes::mIsShipEvent(event.fCode)) {
@@ -408,9 +417,18 @@ void tBattle::mApplyAction(const tScenarioAction& action)
         if (action.fCode == kEvHailChosen && !action.fRaw) {
             event.fA[3] = event.fTeam;
         }
+        if (action.fOther.mIsSet()) {
+            // The ship at the other end of a tractor beam or link: the plug-in asks for it.
+            const std::int32_t other = mResolve(action.fOther);
+            if (other == 0) {
+                mSkipped(action.fLine, action.fWhat, "no ship " + action.fOther.mText());
+                return;
+            }
+            responder.mSetCounterpart(ship, other);
+        }
         event.fWideText.mAssignText(action.fWide.c_str());
         event.fNarrowText = action.fNarrow ? action.fNarrow->c_str() : nullptr;
-        mSendHostEvent(event, action.fRaw, action.fLine, action.fWhat);
+        mSendHostEvent(event, action.fRaw, action.fLine, action.fWhat, action.fSubscribed);
         break;
     }
     case eActionKind::kConfirm: fSession.mConfirmScriptShip(n[0], n[1], n[2]); break;

@@ -52,7 +52,8 @@ private:
     // Sends a host event: destroyed, disengaged and captured change the host's own view of the ship
     // first; a ship event goes out only while the ship is subscribed to it (raw events excepted).
     // `line` is the scenario line (0 for a random event).
-    void mSendHostEvent(tShipSystemsInfo event, bool raw, int line, const std::string& what);
+    void mSendHostEvent(tShipSystemsInfo event, bool raw, int line, const std::string& what,
+                        bool subscribed = false);
     void mSkipped(int line, const std::string& what, const std::string& reason);
     std::vector<tRandomShip> mShipsInPlay() const;
     // The human teams still without a result, whose players may leave in the random battle.

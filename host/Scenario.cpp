@@ -247,7 +247,8 @@ const char* const kDirectives =
     "choices, team, ship, teams, events, file, answer, at)";
 const char* const kTimedActions =
     "an event or operation (destroy, capture, disengage, damage, scan, hail, stores, left, authority, "
-    "reached, arrived, player-changed, transfer, event, confirm, start, relation, answer)";
+    "reached, arrived, player-changed, transfer, control, tractor, release, link, event, confirm, start, "
+    "relation, answer)";
 const char* const kAnswers =
     "an answer (damage, voice, game-info, random, name, cell, distance, counterpart, free-cell, code20, "
     "system, game-request, create)";
@@ -721,6 +722,14 @@ private:
             action.fA[0] = mInt("a transfer kind");
             action.fShipArgs.emplace_back(1, mShip());
             action.fShipArgs.emplace_back(2, mShip());
+        } else if (word == "control") {
+            mEvent(time, word, kEvCode8000, true).fSubscribed = true;
+        } else if (word == "tractor" || word == "release" || word == "link") {
+            const std::int32_t code = word == "tractor"   ? kEvTractorLocked
+                                      : word == "release" ? kEvTractorReleased
+                                                          : kEvCode400;
+            tScenarioAction& action = mEvent(time, word, code, true);
+            action.fOther = mShip();
         } else if (word == "event") {
             mRawEvent(time);
         } else if (word == "confirm") {

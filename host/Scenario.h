@@ -77,6 +77,9 @@ struct tScenarioAction {
     // host identifiers of the ships in fShipArgs go into a[slot].
     std::int32_t fCode = 0;
     bool fRaw = false;  // `event`: sent exactly as written, without the subscription check
+    // Sent only while the ship is subscribed to fCode, although the code is no ship event (a
+    // control the pupil operated, kEvCode8000).
+    bool fSubscribed = false;
     tShipRef fShip;
     std::vector<std::pair<int, tShipRef>> fShipArgs;
     std::optional<std::int32_t> fTeam;
@@ -87,7 +90,8 @@ struct tScenarioAction {
     std::string fWide;
     std::optional<std::string> fNarrow;
 
-    // Operations and answers.
+    // Operations and answers; for `tractor`, `release` and `link` the ship at the other end, which
+    // the host then answers as the ship's counterpart.
     tShipRef fOther;
     std::vector<std::int32_t> fNumbers;
     float fFloat = 0.0f;

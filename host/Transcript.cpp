@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstring>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 namespace nHost {
 
@@ -116,6 +118,67 @@ const char* mKindName(eEntryKind kind)
     return "?";
 }
 
+namespace {
+
+// The narrow field as the message's own serializer streams it, so that a block of bytes (a route
+// of cell pairs) is read whole, zero bytes included: the fields before it are stepped over as the
+// message's field table lays them out.
+std::string mNarrowBytes(const tShipSystemsInfo& message)
+{
+    const std::size_t wideUnits = message.fWideText.mLength() > 0 ? message.fWideText.mLength() : 0;
+    // Room for every fixed field, the wide text and the longest narrow field the form can hold.
+    std::vector<std::uint8_t> buffer(256 + 2 * wideUnits + 0xFFFF);
+    const std::int32_t written = const_cast<tShipSystemsInfo&>(message).mWrite(buffer.data());
+    std::size_t at = 0;
+    auto count16 = [&buffer](std::size_t pos) {
+        return static_cast<std::size_t>(buffer[pos] | (buffer[pos + 1] << 8));
+    };
+    for (const tNetMsgField* field = message.mGetFieldTable(); field->fKind != kFieldEnd; ++field) {
+        if (static_cast<std::int32_t>(at + 2) > written) {
+            break;
+        }
+        if (field->fKind == kFieldNarrowText) {
+            const std::size_t length = count16(at);
+            if (static_cast<std::int32_t>(at + 2 + length) > written) {
+                break;
+            }
+            return std::string(buffer.begin() + static_cast<std::ptrdiff_t>(at + 2),
+                               buffer.begin() + static_cast<std::ptrdiff_t>(at + 2 + length));
+        }
+        if (field->fKind == kFieldWideText) {
+            at += 2 + 2 * count16(at);
+        } else if (field->fKind > 0) {
+            at += static_cast<std::size_t>(field->fKind);
+        } else {
+            break;  // a kind the message object does not use
+        }
+    }
+    return message.fNarrowText;
+}
+
+// A patrol order (ship order 3) whose narrow field holds exactly its a2 route points, four bytes a
+// point: the transcript shows them as (column, row) pairs of 16-bit integers.
+bool mIsRouteOrder(const std::string& name, const tMessageFields& m)
+{
+    return name == "kCmdShipOrder" && m.fA[0] == 3 && m.fHasNarrow && m.fA[2] > 0 &&
+           m.fNarrow.size() == 4 * static_cast<std::size_t>(m.fA[2]);
+}
+
+std::vector<std::pair<std::int16_t, std::int16_t>> mRoutePoints(const std::string& bytes)
+{
+    std::vector<std::pair<std::int16_t, std::int16_t>> points;
+    for (std::size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+        auto value = [&bytes](std::size_t pos) {
+            return static_cast<std::int16_t>(static_cast<std::uint16_t>(
+                static_cast<unsigned char>(bytes[pos]) | (static_cast<unsigned char>(bytes[pos + 1]) << 8)));
+        };
+        points.emplace_back(value(i), value(i + 2));
+    }
+    return points;
+}
+
+}  // namespace
+
 tMessageFields tMessageFields::mFrom(const tShipSystemsInfo& message)
 {
     tMessageFields fields;
@@ -131,7 +194,7 @@ tMessageFields tMessageFields::mFrom(const tShipSystemsInfo& message)
     fields.fWide = mWideToUtf8(message.fWideText);
     fields.fHasNarrow = message.fNarrowText != nullptr;
     if (message.fNarrowText) {
-        fields.fNarrow = message.fNarrowText;
+        fields.fNarrow = mNarrowBytes(message);
     }
     return fields;
 }
@@ -293,7 +356,12 @@ std::string tTranscript::mFormat(const tEntry& entry)
         if (!m.fWide.empty()) {
             line += " wide=" + mQuoted(m.fWide);
         }
-        if (m.fHasNarrow) {
+        if (mIsRouteOrder(entry.fName, m)) {
+            line += " route=";
+            for (const auto& [column, row] : mRoutePoints(m.fNarrow)) {
+                line += "(" + std::to_string(column) + "," + std::to_string(row) + ")";
+            }
+        } else if (m.fHasNarrow) {
             line += " narrow=" + mQuoted(m.fNarrow);
         }
     }
@@ -357,6 +425,15 @@ std::string tTranscript::mFormatJson(const tEntry& entry)
         }
         line += "],\"wide\":" + mJsonString(m.fWide, true) +
                 ",\"narrow\":" + (m.fHasNarrow ? mJsonString(m.fNarrow, false) : "null");
+        if (mIsRouteOrder(entry.fName, m)) {
+            line += ",\"route\":[";
+            const char* separator = "";
+            for (const auto& [column, row] : mRoutePoints(m.fNarrow)) {
+                line += separator + ("[" + std::to_string(column) + "," + std::to_string(row) + "]");
+                separator = ",";
+            }
+            line += "]";
+        }
     } else if (entry.fKind == eEntryKind::kOp) {
         line += ",\"name\":" + mJsonString(entry.fName, false);
     }

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -483,6 +485,38 @@ TEST_F(Folders, TheRunFolderReportsWhatThePluginWrote)
 }
 
 // ---- Transcript ----------------------------------------------------------------------------------
+
+// A patrol order's route is read whole through the message's serializer and shown as its cell
+// pairs (zero bytes and negative values included); a narrow field that does not hold exactly a2
+// points is shown as text.
+TEST(TranscriptRoute, ThePatrolOrdersPairsAreShownWhole)
+{
+    const std::uint8_t route[] = {12, 0, 9, 0, 0, 1, 0xFF, 0xFF};
+    struct tCase {
+        std::int32_t fPoints;  // a2
+        const char* fText;
+        const char* fJson;
+    };
+    const tCase cases[] = {
+        {2, " route=(12,9)(256,-1)", ",\"route\":[[12,9],[256,-1]]}"},
+        {3, " narrow=\"\\x0C\\x00\\x09\\x00\\x00\\x01\xFF\xFF\"", "\"}"},
+    };
+    for (const tCase& c : cases) {
+        tShipSystemsInfo message(kCmdShipOrder);
+        message.fA[0] = 3;
+        message.fA[2] = c.fPoints;
+        message.mSetNarrowBytes(route, sizeof route);
+        tEntry command;
+        command.fKind = eEntryKind::kCmd;
+        command.fName = "kCmdShipOrder";
+        command.fMessage = tMessageFields::mFrom(message);
+        EXPECT_EQ(command.fMessage.fNarrow, std::string(reinterpret_cast<const char*>(route), sizeof route));
+        const std::string text = tTranscript::mFormat(command);
+        EXPECT_EQ(text.substr(text.size() - std::strlen(c.fText)), c.fText) << c.fPoints;
+        const std::string json = tTranscript::mFormatJson(command);
+        EXPECT_EQ(json.substr(json.size() - std::strlen(c.fJson)), c.fJson) << c.fPoints;
+    }
+}
 
 TEST(TranscriptJson, StableKeysOneObjectPerLine)
 {

@@ -141,6 +141,28 @@ TEST(ScenarioParser, TimedEventsCarryTheirFields)
     EXPECT_EQ(a[16].fNumbers[0], -1);
 }
 
+// The pupil's actions a lesson waits on: a control operated (sent only while subscribed, though
+// no ship event), and a tractor beam or link with the ship at its other end.
+TEST(ScenarioParser, ThePupilsActionsNameTheirShips)
+{
+    const tScenario s = mParsed("at 5 control 0:1\n"
+                                "at 6 tractor 0:1 2:3\n"
+                                "at 7 release 101 2:3\n"
+                                "at 8 link 0:1 1:5\n");
+    const auto& a = s.fActions;
+    ASSERT_EQ(a.size(), 4u);
+    const std::int32_t codes[] = {kEvCode8000, kEvTractorLocked, kEvTractorReleased, kEvCode400};
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].fCode, codes[i]) << a[i].fWhat;
+        EXPECT_TRUE(a[i].fShip.mIsSet()) << a[i].fWhat;
+        EXPECT_EQ(a[i].fSubscribed, i == 0) << a[i].fWhat;
+        EXPECT_EQ(a[i].fOther.mIsSet(), i != 0) << a[i].fWhat;
+        EXPECT_FALSE(a[i].fRaw) << a[i].fWhat;
+    }
+    EXPECT_EQ(a[1].fOther.mText(), "2:3");
+    EXPECT_EQ(a[3].fOther.mText(), "1:5");
+}
+
 struct tBadCase {
     const char* fText;
     int fLine;
@@ -184,6 +206,8 @@ TEST(ScenarioParser, MalformedScenariosNameTheLineAndWhatWasExpected)
         {"at 5 destroy 20:1\n", 1, "with team 0 to 19 and n from 1"},
         {"at 5 destroy 1:0\n", 1, "with team 0 to 19 and n from 1"},
         {"at 5 destroy ghost\n", 1, "expected a ship label given by a ship line, found 'ghost'"},
+        {"at 5 tractor 0:1\n", 1, "expected a ship (host identifier, label, or team:n), found end of line"},
+        {"at 5 control 0:1 2:1\n", 1, "expected end of line, found '2:1'"},
         {"at 5 capture 101 3\n", 1, "expected 'to', found '3'"},
         {"at 5 damage 101 kind x\n", 1, "expected a damage kind"},
         {"at 5 event kEvNothing\n", 1, "expected an event code's name"},
