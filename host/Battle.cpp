@@ -460,6 +460,7 @@ void tBattle::mApplyAction(const tScenarioAction& action)
     case eActionKind::kAnswerFreeCell: responder.mSetFreeCell(n[0], n[1]); break;
     case eActionKind::kAnswerCode20: responder.mSetCode20(n[0]); break;
     case eActionKind::kAnswerSystem: responder.mSetSystemValue(ship, n[0], n[1]); break;
+    case eActionKind::kAnswerStores: fSession.mSetStoresCount(ship, n[0], n[1]); break;
     case eActionKind::kAnswerGameRequest: responder.mSetGameRequestAnswer(n[0], n[1]); break;
     case eActionKind::kAnswerCreate: {
         tCreateAnswer answer;

@@ -251,7 +251,7 @@ const char* const kTimedActions =
     "relation, answer)";
 const char* const kAnswers =
     "an answer (damage, voice, game-info, random, name, cell, distance, counterpart, free-cell, code20, "
-    "system, game-request, create)";
+    "system, stores, game-request, create)";
 const char* const kShipText = "a ship (host identifier, label, or team:n)";
 
 class tParser {
@@ -867,6 +867,11 @@ private:
             action.fShip = mShip();
             action.fNumbers.push_back(mInt("an item"));
             action.fNumbers.push_back(mInt("a value"));
+        } else if (word == "stores") {
+            tScenarioAction& action = mNewAction(time, eActionKind::kAnswerStores, what);
+            action.fShip = mShip();
+            action.fNumbers.push_back(mInt("a store kind"));
+            action.fNumbers.push_back(mInt("a count"));
         } else if (word == "game-request") {
             tScenarioAction& action = mNewAction(time, eActionKind::kAnswerGameRequest, what);
             action.fNumbers.push_back(mBits("a sub-request"));

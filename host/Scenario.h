@@ -65,6 +65,7 @@ enum class eActionKind {
     kAnswerSystem,       // fShip, fNumbers = item, value
     kAnswerGameRequest,  // fNumbers = sub-request, answer
     kAnswerCreate,       // fNumbers = hull class, value; fText = name (queued)
+    kAnswerStores,       // fShip, fNumbers = store kind, count
 };
 
 struct tScenarioAction {

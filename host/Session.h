@@ -131,6 +131,11 @@ public:
     tTranscript& mTranscript() { return fTranscript; }
     const tTranscript& mTranscript() const { return fTranscript; }
     tResponder& mResponder() { return fResponder; }
+    // The count of one kind of stores aboard a ship, as later stores reports give it.
+    void mSetStoresCount(std::int32_t hostID, std::int32_t kind, std::int32_t count)
+    {
+        mStoresOf(hostID, kind).fCount = count;
+    }
     tClock& mClock() { return fClock; }
     tShips& mShips() { return fShips; }
 

@@ -142,17 +142,21 @@ TEST(ScenarioParser, TimedEventsCarryTheirFields)
 }
 
 // The pupil's actions a lesson waits on: a control operated (sent only while subscribed, though
-// no ship event), and a tractor beam or link with the ship at its other end.
+// no ship event), a tractor beam or link with the ship at its other end, and the mines left.
 TEST(ScenarioParser, ThePupilsActionsNameTheirShips)
 {
     const tScenario s = mParsed("at 5 control 0:1\n"
                                 "at 6 tractor 0:1 2:3\n"
                                 "at 7 release 101 2:3\n"
-                                "at 8 link 0:1 1:5\n");
+                                "at 8 link 0:1 1:5\n"
+                                "at 9 answer stores 0:1 4 1\n");
     const auto& a = s.fActions;
-    ASSERT_EQ(a.size(), 4u);
+    ASSERT_EQ(a.size(), 5u);
+    EXPECT_EQ(a[4].fKind, eActionKind::kAnswerStores);
+    EXPECT_EQ(a[4].fShip.mText(), "0:1");
+    EXPECT_EQ(a[4].fNumbers, (std::vector<std::int32_t>{4, 1}));
     const std::int32_t codes[] = {kEvCode8000, kEvTractorLocked, kEvTractorReleased, kEvCode400};
-    for (std::size_t i = 0; i < a.size(); ++i) {
+    for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(a[i].fCode, codes[i]) << a[i].fWhat;
         EXPECT_TRUE(a[i].fShip.mIsSet()) << a[i].fWhat;
         EXPECT_EQ(a[i].fSubscribed, i == 0) << a[i].fWhat;

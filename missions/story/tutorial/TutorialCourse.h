@@ -1,0 +1,69 @@
+// What a lesson of the tutorial template gives it: the lesson's record values, team names and
+// classes, relation matrix, ship lists, debrief texts and the factories of its lesson state and
+// course victory condition. Each lesson defines kTutorialCourse once; the template reads it.
+#pragma once
+
+#include "Codes/Codes.h"
+
+#include <cstdint>
+#include <typeinfo>
+
+class tState;
+class tTeamInfo;
+class tVictoryCondition;
+
+// Every lesson has the pupil, a target or opponent team and a prop team.
+constexpr std::int32_t kPupilTeam = 0;
+constexpr std::int32_t kTargetTeam = 1;
+constexpr std::int32_t kPropTeam = 2;
+constexpr std::int32_t kCourseTeams = 3;
+
+// Display parameters of the lesson texts.
+constexpr std::int32_t kShowRemark = 1;
+constexpr std::int32_t kShowSpoken = 2;
+constexpr std::int32_t kShowCaption = 4;
+
+// Timer kinds of the lessons (Codes.h): kTimerKindDefault (4) for ordinary timers, kTimerKindOnce
+// (3) for reminder timers, kTimerCancel (5) for the cancel.
+
+// One ship a team requests at the start: its class, design key, start slot (map letter G + slot)
+// and request flags.
+struct tCourseShip {
+    const std::type_info* fClass;
+    const char* fDesign;
+    std::int32_t fStartSlot;
+    std::int32_t fFlags;
+};
+
+struct tCourseShipList {
+    const tCourseShip* fShips;
+    std::int32_t fCount;
+};
+
+struct tTutorialCourse {
+    // Mission-spec record: the four values each lesson sets, the team names, the race mask of
+    // every team spec and the team classes of teams 0, 1 and 2.
+    std::int32_t fBoundLow;
+    std::int32_t fBoundHigh;
+    std::int32_t fHostValue5;
+    std::int32_t fSequence;
+    const char* fTeamNames[kCourseTeams];
+    std::int32_t fTeamRaceMask;
+    const std::type_info* fTeamClasses[kCourseTeams];
+    // Relations loaded at the start: row = a team, column = the other team, teams 0, 1, 2.
+    const char* fRelations[kCourseTeams * kCourseTeams];
+    // The ships of teams 0, 1 and 2 in the order they are requested; the second cell of every
+    // request (the first is (0, 0)).
+    tCourseShipList fShips[kCourseTeams];
+    std::int32_t fSecondCell;
+    // Debrief texts: level 0 passes, any other level fails.
+    std::int32_t fPassText;
+    std::int32_t fFailText;
+    // Whether the pupil's team has the fired-early outcome state.
+    bool fFiredEarlyState;
+    // The lesson's state and its course victory condition, created new.
+    tState* (*fNewLessonState)();
+    tVictoryCondition* (*fNewVictory)(tTeamInfo* pupil);
+};
+
+extern const tTutorialCourse kTutorialCourse;

@@ -1,0 +1,79 @@
+// The lesson teams: the pupil's team with its states, victory condition, ships, start and debrief,
+// and the teams that request the lesson's ship lists.
+#include "TutorialTeams.h"
+
+#include "TutorialCourse.h"
+
+#include "Actor/ActorRegistry.h"
+#include "String/String.h"
+#include "Team/TeamRoster.h"
+#include "Victory/VictoryCondition.h"
+
+void mRequestCourseShips(tTeamInfo& team)
+{
+    const std::int32_t index = team.mGetIndex();
+    if (index < 0 || index >= kCourseTeams) {
+        return;
+    }
+    const tCourseShipList& list = kTutorialCourse.fShips[index];
+    const std::int32_t second = kTutorialCourse.fSecondCell;
+    for (std::int32_t i = 0; i < list.fCount; ++i) {
+        const tCourseShip& ship = list.fShips[i];
+        team.mRequestShip(*ship.fClass, ship.fDesign, ship.fStartSlot, 0, -1, 0, 0, second, second, nullptr,
+                          ship.fFlags);
+    }
+}
+
+void tPlayerTeam::mOnRegistered()
+{
+    tState* lesson = kTutorialCourse.fNewLessonState ? kTutorialCourse.fNewLessonState() : nullptr;
+    if (lesson && !mAddState(lesson)) {
+        delete lesson;
+        lesson = nullptr;
+    }
+    mAddNewState<tPlayerTeamLoserState>();
+    if (kTutorialCourse.fFiredEarlyState) {
+        mAddNewState<tPlayerTeamFiredEarlyState>();
+    }
+    mAddNewState<tPlayerTeamWinnerState>();
+    if (lesson) {
+        mChangeState(tString(lesson->mGetName()));
+    }
+}
+
+void tPlayerTeam::mCreateVictory()
+{
+    if (fVictory || !kTutorialCourse.fNewVictory) {
+        return;  // one condition per team
+    }
+    fVictory = kTutorialCourse.fNewVictory(this);
+    if (fVictory) {
+        tActorRegistry::mRegister(fVictory, -1);
+    }
+}
+
+void tPlayerTeam::mCreateShips()
+{
+    mRequestCourseShips(*this);
+}
+
+void tPlayerTeam::mStart()
+{
+    tTeamInfo::mStart();
+    const std::vector<tShipInfo*>& ships = mGetShipList();
+    if (mIsHuman() && !ships.empty()) {
+        ships.front()->mMakePlayerShip();
+    }
+}
+
+void tPlayerTeam::mOnDebrief(std::int32_t level)
+{
+    if (fRoster) {
+        fRoster->mSetTeamText(kPupilTeam, level == 0 ? kTutorialCourse.fPassText : kTutorialCourse.fFailText);
+    }
+}
+
+void tCourseListTeam::mCreateShips()
+{
+    mRequestCourseShips(*this);
+}

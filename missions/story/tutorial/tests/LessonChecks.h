@@ -1,0 +1,193 @@
+// Checks every lesson's data test uses: the texts the Parts give word for word, the step table
+// row by row, the ship lists and the map cells the course relies on.
+#pragma once
+
+#include "LessonSteps.h"
+#include "TutorialCourse.h"
+
+#include "Interface/MissionData.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace nLessonChecks {
+
+struct tExactText {
+    std::int32_t fIndex;
+    const char* fText;
+};
+
+// The text table has `count` entries, none empty or missing, and those the Part gives exactly
+// stand as given.
+inline void mExpectTexts(std::int32_t count, std::initializer_list<tExactText> exact)
+{
+    ASSERT_EQ(kMissionTextCount, count);
+    for (std::int32_t i = 0; i < kMissionTextCount; ++i) {
+        ASSERT_NE(kMissionTexts[i], nullptr) << "text " << i;
+        EXPECT_GT(std::strlen(kMissionTexts[i]), 0u) << "text " << i;
+    }
+    for (const tExactText& text : exact) {
+        ASSERT_LT(text.fIndex, kMissionTextCount);
+        EXPECT_STREQ(kMissionTexts[text.fIndex], text.fText) << "text " << text.fIndex;
+    }
+}
+
+// A step as the Part's table reads it, flattened: its branches in order, each as its actions
+// written out ("text 21", "flash A5_WEAPONS_SELECT", "timer 1 7 kind 4", "advance", ...), the
+// branch's test first ("if fControlUsed" with the flag's name given by the lesson).
+template <class tLesson>
+std::vector<std::string>
+mDescribe(const tLessonStep<tLesson>& step, const std::vector<std::pair<bool tLesson::*, const char*>>& flags,
+          const std::vector<std::pair<std::int32_t tLesson::*, const char*>>& counters)
+{
+    auto flagName = [&flags](bool tLesson::*flag) -> std::string {
+        for (const auto& [member, name] : flags) {
+            if (member == flag) {
+                return name;
+            }
+        }
+        return "?";
+    };
+    auto counterName = [&counters](std::int32_t tLesson::*counter) -> std::string {
+        for (const auto& [member, name] : counters) {
+            if (member == counter) {
+                return name;
+            }
+        }
+        return "?";
+    };
+    auto number = [](float seconds) {
+        std::string text = std::to_string(seconds);
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') {
+            text.pop_back();
+        }
+        return text;
+    };
+    std::vector<std::string> out;
+    for (const tStepBranch<tLesson>& branch : step.fBranches) {
+        switch (branch.fTest) {
+        case eStepTest::kAlways: out.push_back("else"); break;
+        case eStepTest::kFlagSet: out.push_back("if " + flagName(branch.fFlag)); break;
+        case eStepTest::kCountIs:
+            out.push_back("if " + counterName(branch.fCounter) + " is " + std::to_string(branch.fCount));
+            break;
+        }
+        for (const tStepAction<tLesson>& a : branch.fActions) {
+            switch (a.fOp) {
+            case eStepOp::kText: out.push_back("text " + std::to_string(a.fValue)); break;
+            case eStepOp::kFlash: out.push_back(std::string("flash ") + a.fElement); break;
+            case eStepOp::kStopFlash: out.push_back(std::string("stop ") + a.fElement); break;
+            case eStepOp::kSet: out.push_back("set " + flagName(a.fFlag)); break;
+            case eStepOp::kClear: out.push_back("clear " + flagName(a.fFlag)); break;
+            case eStepOp::kTimer:
+                out.push_back("timer " + std::to_string(a.fValue) + " " + number(a.fSeconds) + " kind " +
+                              std::to_string(a.fKind));
+                break;
+            case eStepOp::kAdvance: out.push_back("advance"); break;
+            case eStepOp::kGoto: out.push_back("goto " + std::to_string(a.fValue)); break;
+            case eStepOp::kLose: out.push_back("lose"); break;
+            case eStepOp::kWin: out.push_back("win"); break;
+            case eStepOp::kHook: out.push_back("hook " + std::to_string(a.fValue)); break;
+            }
+        }
+    }
+    return out;
+}
+
+// Splits "a; b; c" into its parts.
+inline std::vector<std::string> mSplit(const std::string& row)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (start <= row.size()) {
+        const std::size_t end = row.find("; ", start);
+        parts.push_back(row.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) {
+            break;
+        }
+        start = end + 2;
+    }
+    return parts;
+}
+
+struct tStepRow {
+    std::int32_t fStep;
+    const char* fRow;  // the step's branches and actions, "; " between them
+};
+
+// The step table holds exactly the rows given, in step order.
+template <class tLesson>
+void mExpectSteps(const std::vector<tStepRow>& rows,
+                  const std::vector<std::pair<bool tLesson::*, const char*>>& flags,
+                  const std::vector<std::pair<std::int32_t tLesson::*, const char*>>& counters = {})
+{
+    const auto& steps = tLesson::mSteps();
+    ASSERT_EQ(steps.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(steps[i].fStep, rows[i].fStep) << "entry " << i;
+        EXPECT_EQ(mDescribe(steps[i], flags, counters), mSplit(rows[i].fRow)) << "step " << rows[i].fStep;
+    }
+}
+
+struct tShipRow {
+    const std::type_info* fClass;
+    const char* fDesign;
+    std::int32_t fStartSlot;
+    std::int32_t fFlags;
+};
+
+inline void mExpectShips(std::int32_t team, const std::vector<tShipRow>& rows)
+{
+    const tCourseShipList& list = kTutorialCourse.fShips[team];
+    ASSERT_EQ(list.fCount, static_cast<std::int32_t>(rows.size())) << "team " << team;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const tCourseShip& ship = list.fShips[i];
+        EXPECT_EQ(*ship.fClass, *rows[i].fClass) << "team " << team << " ship " << i;
+        EXPECT_STREQ(ship.fDesign, rows[i].fDesign) << "team " << team << " ship " << i;
+        EXPECT_EQ(ship.fStartSlot, rows[i].fStartSlot) << "team " << team << " ship " << i;
+        EXPECT_EQ(ship.fFlags, rows[i].fFlags) << "team " << team << " ship " << i;
+    }
+}
+
+struct tCell {
+    char fChar;
+    std::int32_t fColumn;  // 1-based
+    std::int32_t fRow;
+};
+
+// The one map: its header, its size and exactly these characters off '.' (each at its cell).
+inline void mExpectMap(const char* name, const char* header, std::int32_t columns, std::int32_t rows,
+                       const std::vector<tCell>& cells)
+{
+    ASSERT_EQ(kMapVariantCount, 1);
+    EXPECT_STREQ(kMapVariantNames[0], header + 3);
+    ASSERT_NE(kMapTextLines[0], nullptr);
+    EXPECT_STREQ(kMapTextLines[0], name);
+    ASSERT_NE(kMapTextLines[1], nullptr);
+    EXPECT_STREQ(kMapTextLines[1], header);
+    std::vector<std::string> grid;
+    for (std::int32_t i = 3; kMapTextLines[i] && kMapTextLines[i][1] != '+'; ++i) {
+        const std::string line = kMapTextLines[i];
+        ASSERT_EQ(line.size(), static_cast<std::size_t>(columns) + 3) << line;
+        grid.push_back(line.substr(2, static_cast<std::size_t>(columns)));
+    }
+    ASSERT_EQ(grid.size(), static_cast<std::size_t>(rows));
+    std::size_t drawn = 0;
+    for (const std::string& row : grid) {
+        for (char c : row) {
+            drawn += c != '.';
+        }
+    }
+    EXPECT_EQ(drawn, cells.size()) << "characters off '.'";
+    for (const tCell& cell : cells) {
+        EXPECT_EQ(grid[cell.fRow - 1][cell.fColumn - 1], cell.fChar) << cell.fColumn << ", " << cell.fRow;
+    }
+}
+
+}  // namespace nLessonChecks
