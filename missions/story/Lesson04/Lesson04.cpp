@@ -121,11 +121,12 @@ void tPlayerTeamInitialState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attac
     ship->mSubscribe(kEvShipDamaged);
 }
 
-void tPlayerTeamInitialState::mOnTractorLocked(tShipInfo* other, tShipInfo* /*ship*/)
+void tPlayerTeamInitialState::mOnTractorLocked(tShipInfo* other, tShipInfo* ship)
 {
     if (mOwnedBy(other, kPropTeam)) {
         mShow(kForbiddenActText, kShowRemark);
         mChangeOutcome(eStepOp::kLose);
+        return;
     }
     const tShipInfo* sparring = mFirstShip(kTargetTeam);
     if (other && sparring && sparring->mGetHostID() == other->mGetHostID()) {
@@ -134,7 +135,9 @@ void tPlayerTeamInitialState::mOnTractorLocked(tShipInfo* other, tShipInfo* /*sh
             fRoster->mSetRelation(kPupilTeam, kTargetTeam, kFriend, kFriendStance, 1.0f, true);
         }
         mChangeOutcome(eStepOp::kLose);
+        return;
     }
+    mResubscribeTractor(ship);
 }
 
 void tPlayerTeamInitialState::mRunHook(std::int32_t hook)

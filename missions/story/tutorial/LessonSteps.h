@@ -146,13 +146,17 @@ public:
     }
 
     // A tractor beam locked on a prop is a forbidden act: the lesson's reprimand and the loser state.
-    void mOnTractorLocked(tShipInfo* other, tShipInfo* /*ship*/) override
+    // Any other lock changes nothing, and the ship is subscribed again, so that a later lock on a
+    // prop is still reported.
+    void mOnTractorLocked(tShipInfo* other, tShipInfo* ship) override
     {
         const tTeamInfo* props = mTeam(kPropTeam);
         if (props && other && other->mGetOwnerTeam() == props->mGetIndex()) {
             mShow(tLesson::kForbiddenActText, kShowRemark);
             mChangeOutcome(eStepOp::kLose);
+            return;
         }
+        mResubscribeTractor(ship);
     }
 
     std::int32_t mGetStep() const { return fStep; }
@@ -220,6 +224,14 @@ protected:
     {
         if (fOwnerT) {
             fOwnerT->mChangeState<tPlayerTeamFiredEarlyState>();
+        }
+    }
+    // Each tractor report clears the ship's subscription; a lock that did not end the lesson
+    // subscribes again.
+    static void mResubscribeTractor(tShipInfo* ship)
+    {
+        if (ship) {
+            ship->mSubscribe(kEvTractorLocked);
         }
     }
     // The pupil operated a control: the flag is set and the first ship in play of the pupil's team
