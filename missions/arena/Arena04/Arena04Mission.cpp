@@ -15,11 +15,6 @@ tScript* CreateMissionScript()
     return new (std::nothrow) tArena04;
 }
 
-std::int32_t tArena04::mChooseMapVariant(const tMissionSetup& /*setup*/)
-{
-    return 1;
-}
-
 void tArena04::mFillMissionSpec(tMissionSpec& spec)
 {
     nArena::tArenaTeamSpec teams[5];

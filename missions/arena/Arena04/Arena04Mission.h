@@ -2,11 +2,12 @@
 // new battle's record afresh, relations of four players and the posts, and its description.
 #pragma once
 
+#include "FamilyClasses.h"
+
 #include "Script/Script.h"
 
-class tArena04 : public tScript {
+class tArena04 : public tFirstMapVariant<tScript> {
 public:
-    std::int32_t mChooseMapVariant(const tMissionSetup& setup) override;
     void mOnShipAdded(tShipInfo* /*ship*/) override {}
     void mFillMissionSpec(tMissionSpec& spec) override;
     void mFillCatalogue(tMapCatalogue& catalogue) override;

@@ -2,7 +2,6 @@
 #include "Arena04Posts.h"
 
 #include "Arena04Teams.h"
-#include "ArenaActors.h"
 
 #include "ClassRegistry/ClassAllocator.h"
 #include "Interface/ScriptInterface.h"
@@ -33,11 +32,6 @@ struct tCell {
 };
 
 }  // namespace
-
-void tScanObjectTeam::mOnRegistered()
-{
-    nArena::mEnterNewState<tScanObjectTeamBaseState>(*this);
-}
 
 void tScanObjectTeam::mCreateShips()
 {
@@ -76,11 +70,6 @@ void tScanObjectTeam::mCreateShips()
         mRequestShip(typeid(tScanObject), "X-LP", kNoStartSlot, 0, kPostID, cell.fColumn, cell.fRow, -1, -1,
                      name.c_str(), kShipFlags);
     }
-}
-
-void tScanObject::mOnRegistered()
-{
-    nArena::mEnterNewState<tScanObjectBaseState>(*this);
 }
 
 void tScanObject::mAfterRegistered()

@@ -2,15 +2,19 @@
 // post offers the hail option "Contact" to every player team and counts its contacts.
 #pragma once
 
+#include "FamilyClasses.h"
+
 #include "Actor/State.h"
 #include "Ship/ShipInfo.h"
 #include "Team/TeamInfo.h"
 
 #include <cstdint>
 
-class tScanObjectTeam : public tTeamInfo {
+class tScanObjectTeamBaseState;
+class tScanObjectBaseState;
+
+class tScanObjectTeam : public tEntersBaseState<tTeamInfo, tScanObjectTeamBaseState> {
 public:
-    void mOnRegistered() override;
     // Draws the number of posts and requests them, off the cells of the letters I to L.
     void mCreateShips() override;
 };
@@ -19,9 +23,8 @@ class tScanObjectTeamBaseState : public tChildActorState<tScanObjectTeam> {
     MISSION_STATE(tScanObjectTeamBaseState)
 };
 
-class tScanObject : public tShipInfo {
+class tScanObject : public tEntersBaseState<tShipInfo, tScanObjectBaseState> {
 public:
-    void mOnRegistered() override;
     // Offers the option "Contact" to every player team 0..3 that exists.
     void mAfterRegistered() override;
 

@@ -2,7 +2,7 @@
 #include "Arena07Ships.h"
 
 #include "Arena07Teams.h"
-#include "ArenaActors.h"
+#include "FamilyClasses.h"
 
 #include "ClassRegistry/ClassAllocator.h"
 #include "Codes/Codes.h"
@@ -58,7 +58,7 @@ void mRequestStage(tTeamInfo& team, std::int32_t stage)
 template <std::int32_t kStage, class S>
 void tLadderShip<kStage, S>::mOnRegistered()
 {
-    nArena::mEnterNewState<S>(*this);
+    EnterNewState<S>(*this);
 }
 
 template <std::int32_t kStage, class S>

@@ -62,7 +62,7 @@ void tCommonTeam::mCreateShips()
 
 void tCommonTeam::mStart()
 {
-    tArenaTeam::mStart();
+    tFreeForAllTeam::mStart();
     if (fRoster) {
         fRoster->mShowText(mGetIndex(), kStartText, kRemarkParameter, nullptr);
     }

@@ -72,7 +72,7 @@ class tCommonBaseVictoryState;
 
 class tCommonBaseVictory : public nArena::tArenaVictory<tCommonBaseVictoryState> {
 public:
-    using tArenaVictory::tArenaVictory;
+    using tEntersBaseState::tEntersBaseState;
 };
 
 class tCommonBaseVictoryState : public tChildActorVictoryState<tCommonBaseVictory> {

@@ -1,7 +1,7 @@
 // The battle replay script: description, start, the one team, its ships and its victory.
 #include "Rerun01.h"
 
-#include "ArenaActors.h"
+#include "FamilyClasses.h"
 
 #include "ClassRegistry/ClassAllocator.h"
 #include "Interface/MissionData.h"
@@ -41,11 +41,6 @@ tScript* CreateMissionScript()
     return new (std::nothrow) tRerun01;
 }
 
-std::int32_t tRerun01::mChooseMapVariant(const tMissionSetup& /*setup*/)
-{
-    return 1;
-}
-
 void tRerun01::mFillMissionSpec(tMissionSpec& spec)
 {
     spec.fMissionName = tTeamRoster::mMissionText(0);
@@ -73,16 +68,6 @@ void tRerun01::mStartMission()
     fRoster->mLoadRelations(kTeams, kCodes, 1);
 }
 
-void tPlayerTeam::mOnRegistered()
-{
-    nArena::mEnterNewState<tPlayerTeamBaseState>(*this);
-}
-
-void tPlayerTeam::mCreateVictory()
-{
-    nArena::mCreateVictoryOf<tBaseVictory>(*this);
-}
-
 void tPlayerTeam::mStart()
 {
     tTeamInfo::mStart();
@@ -104,14 +89,9 @@ void tPlayerTeam::mOnDebrief(std::int32_t level)
     }
 }
 
-void tPlayerShip::mOnRegistered()
-{
-    nArena::mEnterNewState<tPlayerShipBaseState>(*this);
-}
-
 void tBaseVictory::mOnRegistered()
 {
-    if (!nArena::mEnterVictoryState<tBaseVictoryState>(*this)) {
+    if (!EnterNewState<tBaseVictoryState>(*this)) {
         return;
     }
     mRequestTimer(kTimerKind, kTimerID, kTimerSeconds, -1);

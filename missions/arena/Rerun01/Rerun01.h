@@ -3,6 +3,8 @@
 // the battle to the host; the team's level is always 2 (draw).
 #pragma once
 
+#include "FamilyClasses.h"
+
 #include "Actor/State.h"
 #include "Script/Script.h"
 #include "Ship/ShipInfo.h"
@@ -10,9 +12,8 @@
 #include "Victory/VictoryCondition.h"
 #include "Victory/VictoryState.h"
 
-class tRerun01 : public tScript {
+class tRerun01 : public tFirstMapVariant<tScript> {
 public:
-    std::int32_t mChooseMapVariant(const tMissionSetup& setup) override;
     void mOnShipAdded(tShipInfo* /*ship*/) override {}
     void mFillMissionSpec(tMissionSpec& spec) override;
     // The framework's start, then team 0's relation to itself.
@@ -20,10 +21,12 @@ public:
     std::int32_t mGetScriptValue() const override { return 2; }
 };
 
-class tPlayerTeam : public tTeamInfo {
+class tPlayerTeamBaseState;
+class tPlayerShipBaseState;
+class tBaseVictory;
+
+class tPlayerTeam : public tCreatesVictory<tEntersBaseState<tTeamInfo, tPlayerTeamBaseState>, tBaseVictory> {
 public:
-    void mOnRegistered() override;
-    void mCreateVictory() override;
     void mStart() override;
     // Text 4 + level for levels 0 to 4, text 9 for a team that left.
     void mOnDebrief(std::int32_t level) override;
@@ -34,10 +37,7 @@ class tPlayerTeamBaseState : public tChildActorState<tPlayerTeam> {
 };
 
 // The class the host may name for a ship the script did not request.
-class tPlayerShip : public tShipInfo {
-public:
-    void mOnRegistered() override;
-};
+class tPlayerShip : public tEntersBaseState<tShipInfo, tPlayerShipBaseState> {};
 
 class tPlayerShipBaseState : public tChildActorState<tPlayerShip> {
     MISSION_STATE(tPlayerShipBaseState)

@@ -2,6 +2,7 @@
 // played, ended and reported like the first; teams at indexes the records cannot hold, or with
 // gaps between them, and ship records of a team that does not exist are handled safely; Random
 // answers outside the range asked for are drawn again.
+#include "MissionHarness.h"
 #include "Session.h"
 
 #include "Codes/Codes.h"
@@ -12,14 +13,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct tTeam {
     std::int32_t fIndex;
@@ -30,28 +28,24 @@ struct tTeam {
 
 using tResults = std::vector<std::pair<std::int32_t, std::int32_t>>;  // team, end reason
 
-// One deliverable loaded by the host in a scratch folder of its own, battles set up by hand.
+// One deliverable loaded by the host in a scratch folder of its own, battles set up by hand with
+// the sides and Random answers each test gives (before the teams, which draw start positions).
 class tArenaBattle {
 public:
     explicit tArenaBattle(const std::string& deliverable)
     {
-        fFolder = fs::current_path();
-        const fs::path scratch = fFolder / "arena-scratch" / deliverable;
-        fs::remove_all(scratch);
-        fs::create_directories(scratch);
-        fs::current_path(scratch);
-        fLoaded = fSession.mLoad((fFolder / (deliverable + ".scr")).string());
+        nMissionTest::mEnterScratch("arena-" + deliverable);
+        fLoaded = fSession.mLoad(nMissionTest::mPluginPath(deliverable));
         fSpec = fLoaded ? fSession.mMissionSpec() : nullptr;
     }
-    ~tArenaBattle()
-    {
-        fSession.mUnload();
-        fs::current_path(fFolder);
-    }
+    ~tArenaBattle() { fSession.mUnload(); }
 
     // A new battle: operation 0 again from the second on, the set-up, the teams (class of the spec
     // at their index), their ship records, then operation 2 and the confirmations.
-    void mSetUp(const std::vector<tTeam>& teams, const std::vector<std::int32_t>& randomAnswers = {})
+    // With `refill`, that team's slot is filled again after the ship records: the host replaces
+    // the team, whose ships go with it.
+    void mSetUp(const std::vector<tTeam>& teams, const std::vector<std::int32_t>& randomAnswers = {},
+                const tTeam* refill = nullptr)
     {
         fMark = fSession.mTranscript().mEntries().size();
         if (fBattles++ > 0) {
@@ -69,14 +63,7 @@ public:
         setup.fAuthority = 1;
         fSession.mSetup(setup);
         for (const tTeam& team : teams) {
-            tTeamRecord record;
-            record.fTeamIndex = team.fIndex;
-            record.fRace = 1;
-            record.fHuman = team.fHuman ? 1 : 0;
-            const std::int32_t spec = team.fIndex < fSpec->fTeamSpecCount ? team.fIndex : 0;
-            record.fClassID = fSpec->fTeamSpecs[spec]->fClassKey;
-            record.fSide = team.fSide;
-            fSession.mAddTeam(record);
+            mAddTeam(team);
         }
         for (const tTeam& team : teams) {
             for (std::int32_t k = 0; k < team.fShips; ++k) {
@@ -88,9 +75,23 @@ public:
                 fSession.mAddShip(record);
             }
         }
+        if (refill) {
+            mAddTeam(*refill);
+        }
         fSession.mPrepareStart();
         fSession.mConfirmCreatedShips();
         fSession.mAdvance(1.0);
+    }
+    void mAddTeam(const tTeam& team)
+    {
+        tTeamRecord record;
+        record.fTeamIndex = team.fIndex;
+        record.fRace = 1;
+        record.fHuman = team.fHuman ? 1 : 0;
+        const std::int32_t spec = team.fIndex < fSpec->fTeamSpecCount ? team.fIndex : 0;
+        record.fClassID = fSpec->fTeamSpecs[spec]->fClassKey;
+        record.fSide = team.fSide;
+        fSession.mAddTeam(record);
     }
 
     // The ships the host created for a team in this battle, by host identifier.
@@ -139,7 +140,6 @@ public:
     bool fLoaded = false;
 
 private:
-    fs::path fFolder;
     std::size_t fMark = 0;
     int fBattles = 0;
 };
@@ -194,6 +194,27 @@ TEST(ArenaBattles, StartPositionsOutsideTheRangeAreDrawnAgain)
     const auto created = battle.mSince(nHost::eEntryKind::kCreate);
     ASSERT_EQ(created.size(), 1u);
     EXPECT_EQ(created[0]->mNumber("startSlot"), 4);
+}
+
+// The host fills team 1's slot again after its ship records: the replaced team goes with its ships,
+// and the team in the slot now, without ships, is at level 3 from the start; the records keep
+// team indexes only, so nothing refers to the ships that went. Destroying team 0's ships ends
+// the battle for it, and a second battle in the same load plays as usual.
+TEST(ArenaBattles, ATeamSlotFilledAgainLeavesNothingBehind)
+{
+    for (const char* deliverable : {"Duel07", "Arena05"}) {
+        SCOPED_TRACE(deliverable);
+        tArenaBattle battle(deliverable);
+        ASSERT_TRUE(battle.fLoaded);
+        const std::vector<tTeam> teams = {{0, 0, true, 2}, {1, 1, true, 2}};
+        const tTeam again = {1, 1, true, 0};
+        battle.mSetUp(teams, {}, &again);
+        battle.mDestroyAll(0);
+        EXPECT_EQ(battle.mResults(), (tResults{{0, 4096}, {1, 8}}));
+        battle.mSetUp(teams);
+        battle.mDestroyAll(1);
+        EXPECT_EQ(battle.mResults(), (tResults{{1, 4096}, {0, 8}}));
+    }
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 // The arena deliverables describe themselves through the headless host: the spec record's values,
 // every team spec in the columns the missions are given, the start letters' catalogue numbers and
 // the location masks of every map.
+#include "MissionHarness.h"
 #include "Session.h"
 
 #include "Spec/MissionSpec.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -69,8 +69,7 @@ class ArenaDescribe : public testing::Test {
 protected:
     const tMissionSpec& mLoad(const std::string& deliverable)
     {
-        const std::string path = (std::filesystem::current_path() / (deliverable + ".scr")).string();
-        EXPECT_TRUE(fSession.mLoad(path)) << fSession.mError();
+        EXPECT_TRUE(fSession.mLoad(nMissionTest::mPluginPath(deliverable))) << fSession.mError();
         const tMissionSpec* spec = fSession.mMissionSpec();
         EXPECT_NE(spec, nullptr);
         return *spec;
@@ -83,9 +82,7 @@ TEST_F(ArenaDescribe, EveryArenaMissionDescribesItsNumbersTeamsLettersAndMasks)
     for (const tMission& mission : mMissions()) {
         SCOPED_TRACE(mission.fName);
         nHost::tSession session;
-        const std::string path =
-            (std::filesystem::current_path() / (std::string(mission.fName) + ".scr")).string();
-        ASSERT_TRUE(session.mLoad(path)) << session.mError();
+        ASSERT_TRUE(session.mLoad(nMissionTest::mPluginPath(mission.fName))) << session.mError();
         const tMissionSpec* record = session.mMissionSpec();
         ASSERT_NE(record, nullptr);
         const tMissionSpec& spec = *record;

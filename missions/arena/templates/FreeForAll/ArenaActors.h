@@ -1,57 +1,20 @@
-// The actors' first steps that every arena class takes the same way: entering its one state,
-// creating and registering its team's victory condition, entering its victory state.
+// The shapes of the arena missions' team and victory classes, on the families' shared shapes
+// (missions/Shared/FamilyClasses.h): a team that enters its base state, creates its victory
+// condition and starts as the free-for-all team does, and a victory condition that enters its one
+// victory state.
 #pragma once
 
 #include "ArenaRecords.h"
+#include "FamilyClasses.h"
 
-#include "Actor/Actor.h"
-#include "Actor/ActorRegistry.h"
 #include "Team/TeamInfo.h"
 #include "Victory/VictoryCondition.h"
 
 namespace nArena {
 
-// Creates a state of class S, adds it to the actor and enters it.
-template <class S>
-void mEnterNewState(tActor& actor)
-{
-    if (actor.mAddNewState<S>()) {
-        actor.mChangeState<S>();
-    }
-}
-
-// Creates the team's victory condition of class V (once), keeps it and registers it.
-template <class V>
-void mCreateVictoryOf(tTeamInfo& team)
-{
-    if (team.mGetVictory()) {
-        return;
-    }
-    V* victory = new V(&team);
-    team.mSetVictory(victory);
-    tActorRegistry::mRegister(victory);
-}
-
-// Creates the victory state of class S, adds it to the condition and enters it.
-template <class S, class... tArgs>
-S* mEnterVictoryState(tVictoryCondition& victory, tArgs&&... args)
-{
-    auto* state = new S(static_cast<tArgs&&>(args)...);
-    if (!victory.mAddVictoryState(state)) {
-        delete state;
-        return nullptr;
-    }
-    victory.template mChangeState<S>();
-    return state;
-}
-
-// A team of the arena missions: it enters its one state S, creates its victory condition V, and
-// starts as the free-for-all team does.
-template <class S, class V>
-class tArenaTeam : public tTeamInfo {
+// The free-for-all team start: the framework's, then mStartFreeForAllTeam.
+class tFreeForAllTeam : public tTeamInfo {
 public:
-    void mOnRegistered() override { mEnterNewState<S>(*this); }
-    void mCreateVictory() override { mCreateVictoryOf<V>(*this); }
     void mStart() override
     {
         tTeamInfo::mStart();
@@ -59,13 +22,12 @@ public:
     }
 };
 
-// A victory condition that enters its one victory state S.
+// A free-for-all team entering its base state S, with its victory condition V.
+template <class S, class V>
+using tArenaTeam = tCreatesVictory<tEntersBaseState<tFreeForAllTeam, S>, V>;
+
+// A victory condition entering its one victory state S.
 template <class S>
-class tArenaVictory : public tVictoryCondition {
-public:
-    tArenaVictory() = default;
-    explicit tArenaVictory(tTeamInfo* team) : tVictoryCondition(team) {}
-    void mOnRegistered() override { mEnterVictoryState<S>(*this); }
-};
+using tArenaVictory = tEntersBaseState<tVictoryCondition, S>;
 
 }  // namespace nArena

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ArenaRecords.h"
+#include "FamilyClasses.h"
 
 #include "Interface/TeamRecord.h"
 #include "Script/Script.h"
@@ -16,9 +17,8 @@ namespace nArena {
 // its battle with that slot's entries afresh (mStartTeam), so that a second battle in one load is
 // played, ended and reported like the first.
 template <class T, class tRecord, tRecord* kRecord>
-class tBySideMission : public tScript {
+class tBySideMission : public tFirstMapVariant<tScript> {
 public:
-    std::int32_t mChooseMapVariant(const tMissionSetup& /*setup*/) override { return 1; }
     void mOnShipAdded(tShipInfo* /*ship*/) override {}
     void mAddTeam(const tTeamRecord& record) override
     {

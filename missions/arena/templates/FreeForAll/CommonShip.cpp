@@ -1,19 +1,12 @@
 // The free-for-all ship and its state.
 #include "CommonShip.h"
 
-#include "ArenaActors.h"
-
 #include "ClassRegistry/ClassAllocator.h"
 #include "Codes/Codes.h"
 #include "Team/TeamInfo.h"
 #include "Team/TeamRoster.h"
 
 REGISTER_CLASS_ALLOCATOR(tCommonShip1);
-
-void tCommonShip1::mOnRegistered()
-{
-    nArena::mEnterNewState<tCommonShip1BaseState>(*this);
-}
 
 void tCommonShip1::mOnStart()
 {

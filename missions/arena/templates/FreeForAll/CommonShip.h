@@ -2,12 +2,15 @@
 // its start it subscribes to ship-damaged events and, in a human team, becomes the player's ship.
 #pragma once
 
+#include "FamilyClasses.h"
+
 #include "Actor/State.h"
 #include "Ship/ShipInfo.h"
 
-class tCommonShip1 : public tShipInfo {
+class tCommonShip1BaseState;
+
+class tCommonShip1 : public tEntersBaseState<tShipInfo, tCommonShip1BaseState> {
 public:
-    void mOnRegistered() override;
     void mOnStart() override;
 };
 
