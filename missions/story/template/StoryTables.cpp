@@ -17,4 +17,10 @@ const tSlotRow* mFindSlotRow(const tStoryTables& tables, std::int32_t slot)
     return nullptr;
 }
 
+std::int32_t mAwardBits(const tResultRecord& record, std::int32_t level, std::int32_t bonus)
+{
+    const bool earned = level >= 0 && level <= record.fAwardLevel && (!record.fAwardNeedsBonus || bonus > 0);
+    return earned ? record.fAwardBits : 0;
+}
+
 }  // namespace nStory

@@ -85,6 +85,9 @@ struct tStoryTables {
 // The row of the slot table that covers a slot, or none.
 const tSlotRow* mFindSlotRow(const tStoryTables& tables, std::int32_t slot);
 
+// The award bits of the result record for a level and a bonus.
+std::int32_t mAwardBits(const tResultRecord& record, std::int32_t level, std::int32_t bonus);
+
 }  // namespace nStory
 
 // The deliverable's own tables, defined in its data folder.
