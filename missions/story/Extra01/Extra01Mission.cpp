@@ -1,5 +1,6 @@
 // tExtra01, "Bonus Pirate 3": a bonus mission on the story template.
-#include "Extra01Teams.h"
+#include "Extra01Roles.h"
+#include "Extra01Victory.h"
 
 #include "StoryMission.h"
 #include "StoryPlayerTeam.h"
@@ -18,7 +19,9 @@ const std::type_info* const kTeamClasses[] = {&typeid(tPlayerTeam), &typeid(tPla
 
 class tExtra01 final : public nStory::tStoryMission {
 public:
-    tExtra01() : tStoryMission(kTeamClasses) {}
+    // A new battle numbers its pirate ships from slot 4 again.
+    tExtra01() : tStoryMission(kTeamClasses) { tPirateTeam::mResetPirateCounter(); }
+    tVictoryCondition* mNewVictory(tTeamInfo* team) const override { return new tBaseVictory(team); }
 };
 
 tScript* CreateMissionScript()

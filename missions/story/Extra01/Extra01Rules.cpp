@@ -8,7 +8,7 @@ std::int32_t mRateResult(const tCounters& counters)
     if (counters.fFailed) {
         return 4;
     }
-    return counters.fPiratesLost >= kPirates && counters.fSupership ? 0 : 2;
+    return counters.fPiratesLost >= kPirateCount && counters.fSupership ? 0 : 2;
 }
 
 }  // namespace nExtra01

@@ -14,7 +14,7 @@ struct tCounters {
 };
 
 // The four pirate ships of the objective.
-constexpr std::int32_t kPirates = 4;
+constexpr std::int32_t kPirateCount = 4;
 
 // The level 0..4 the counters rate: 4 when failed, 0 with the supership and every pirate down,
 // else 2.

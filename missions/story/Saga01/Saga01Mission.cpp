@@ -1,5 +1,6 @@
 // tSaga01, "Dead End": the last mission of the story campaign, on the story template.
-#include "Saga01Teams.h"
+#include "Saga01Roles.h"
+#include "Saga01Victory.h"
 
 #include "StoryMission.h"
 #include "StoryPlayerTeam.h"
@@ -20,6 +21,7 @@ const std::type_info* const kTeamClasses[] = {&typeid(tPlayerTeam), &typeid(tPla
 class tSaga01 final : public nStory::tStoryMission {
 public:
     tSaga01() : tStoryMission(kTeamClasses) {}
+    tVictoryCondition* mNewVictory(tTeamInfo* team) const override { return new tBaseVictory(team); }
 };
 
 tScript* CreateMissionScript()

@@ -5,7 +5,7 @@ namespace nSaga01 {
 
 std::int32_t mRateResult(const tCounters& counters)
 {
-    const bool allFighters = counters.fFightersLost >= kFighters;
+    const bool allFighters = counters.fFightersLost >= kFighterCount;
     if (counters.fFailed) {
         return allFighters ? 3 : 4;
     }

@@ -16,7 +16,7 @@ struct tCounters {
 
 // The six fighter ships the secondary objective asks for, the two allies and two pirates whose
 // loss the officers report as a group.
-constexpr std::int32_t kFighters = 6;
+constexpr std::int32_t kFighterCount = 6;
 constexpr std::int32_t kGroupReportAt = 2;
 
 // The level 0..4 the counters rate: the starbase and the fighters decide; a failed mission rates

@@ -2,6 +2,7 @@
 // the map letters, the briefing texts, the strengths and the relation matrix.
 #include "StoryMission.h"
 
+#include "StoryPlayerTeam.h"
 #include "StoryTables.h"
 
 #include "Interface/MissionData.h"

@@ -8,12 +8,19 @@
 #include <cstdint>
 #include <typeinfo>
 
+class tTeamInfo;
+class tVictoryCondition;
+
 namespace nStory {
 
 class tStoryMission : public tScript {
 public:
-    // The classes of the mission's teams, in team order, one per team row of kStoryTables.
+    // The classes of the mission's teams, in team order, one per team row of kStoryTables. A new
+    // mission object is a new battle: the player ships from host records are numbered from 0 again.
     explicit tStoryMission(const std::type_info* const* teamClasses);
+
+    // The mission's victory condition for the player team.
+    virtual tVictoryCondition* mNewVictory(tTeamInfo* team) const = 0;
 
     // The first and only map.
     std::int32_t mChooseMapVariant(const tMissionSetup& setup) override;

@@ -1,6 +1,57 @@
-// tPlayerTeam: team 0 of every story and bonus mission, the human player's team.
+// The player team of every story and bonus mission (team 0, the human player's) and its ships:
+// tPlayerTeam with tPlayerTeamBaseState, tPlayerShip with tPlayerShipBaseState. What differs from
+// mission to mission (where the ships come from, the level words, the result record) is read from
+// the deliverable's kStoryTables.
 #pragma once
 
+#include "StoryRoles.h"
+
+#include "Actor/State.h"
+#include "Ship/ShipInfo.h"
 #include "Team/TeamInfo.h"
 
-class tPlayerTeam final : public tTeamInfo {};
+#include <cstdint>
+
+class tPlayerTeam;
+class tPlayerTeamBaseState;
+class tPlayerShipBaseState;
+
+class tPlayerShip final : public nStory::tEntersState<tShipInfo, tPlayerShipBaseState> {};
+
+class tPlayerShipBaseState final : public tChildActorState<tPlayerShip> {
+    MISSION_STATE(tPlayerShipBaseState)
+};
+
+class tPlayerTeam final : public nStory::tEntersState<tTeamInfo, tPlayerTeamBaseState> {
+public:
+    // The mission's victory condition for this team, kept and registered.
+    void mCreateVictory() override;
+    // A bonus mission's three named ships from the design keys of its text table.
+    void mCreateShips() override;
+    // Makes the first ship the player's ship when the team is human.
+    void mStart() override;
+    // One player ship per host ship record, numbered by the player-ship counter; none where the
+    // mission names its ships itself.
+    bool mAddShipFromRecord(const tShipRecord* record) override;
+    // The level word and the debrief text of the level; "Disconnect.\n" alone for a team that left.
+    void mOnDebrief(std::int32_t level) override;
+    // The result record of a story mission: level, its value, bonus, reward, the next mission and
+    // the awards.
+    void mOnFinalReport(tVictoryCondition* victory) override;
+
+    // The custom id the next player ship from a host record gets. It numbers the records of one
+    // battle: the mission's rebuild (operation 0) starts it again at 0.
+    static std::int32_t mNextShipSlot() { return fShipCounter; }
+    static void mResetShipCounter() { fShipCounter = 0; }
+
+private:
+    static std::int32_t fShipCounter;
+};
+
+class tPlayerTeamBaseState final : public tChildActorState<tPlayerTeam> {
+    MISSION_STATE(tPlayerTeamBaseState)
+
+public:
+    // Shows the ship's log to team 0.
+    void mOnEnter() override;
+};

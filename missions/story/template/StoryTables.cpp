@@ -17,6 +17,12 @@ const tSlotRow* mFindSlotRow(const tStoryTables& tables, std::int32_t slot)
     return nullptr;
 }
 
+const tShipRole& mShipRole(const tStoryTables& tables, std::int32_t role)
+{
+    static const tShipRole kNoRole = {kNoText, nullptr, 0, 0};
+    return tables.fShipRoles && role >= 0 && role < tables.fShipRoleCount ? tables.fShipRoles[role] : kNoRole;
+}
+
 std::int32_t mAwardBits(const tResultRecord& record, std::int32_t level, std::int32_t bonus)
 {
     const bool earned = level >= 0 && level <= record.fAwardLevel && (!record.fAwardNeedsBonus || bonus > 0);

@@ -66,6 +66,27 @@ struct tResultRecord {
     std::int32_t fFurtherValue;
 };
 
+// One entry of a ship's hail menu on the player team's menu: offered at fLevel with the label text
+// fLabel (also the option code); choosing it shows fReply (or, with fLastReply, one of the texts
+// fReply to fLastReply) with fMode and moves the ship's menu to fNextLevel (-1: stays).
+struct tHailRow {
+    std::int32_t fLevel;
+    std::int32_t fNextLevel;
+    std::int32_t fLabel;
+    std::int32_t fReply;
+    std::int32_t fLastReply;
+    std::int32_t fMode;
+};
+
+// What a ship role class shows the player: the science remark of a scan held for 0.75 s
+// (kNoText: none), and the hail menu offered from fStartLevel (fHailCount 0: none).
+struct tShipRole {
+    std::int32_t fRemarkText;
+    const tHailRow* fHail;
+    std::int32_t fHailCount;
+    std::int32_t fStartLevel;
+};
+
 struct tStoryTables {
     eSpecForm fForm;
     std::uint32_t fLocationMask;  // the story form's second mask
@@ -80,10 +101,15 @@ struct tStoryTables {
     ePlayerShips fPlayerShips;
     std::int32_t fDesignTexts[3];  // with kFromDesignTexts
     tResultRecord fRecord;
+    const tShipRole* fShipRoles;  // by the mission's own role numbers
+    std::int32_t fShipRoleCount;
 };
 
 // The row of the slot table that covers a slot, or none.
 const tSlotRow* mFindSlotRow(const tStoryTables& tables, std::int32_t slot);
+
+// The ship role of that number; a role without remark or hail outside the table.
+const tShipRole& mShipRole(const tStoryTables& tables, std::int32_t role);
 
 // The award bits of the result record for a level and a bonus.
 std::int32_t mAwardBits(const tResultRecord& record, std::int32_t level, std::int32_t bonus);

@@ -1,6 +1,6 @@
-// Extra01's tables: five team specs, the relation matrix, the map letters, the ship-slot table and
-// the values of the player team, and the name of its one map.
-#include "Groups.h"
+// Extra01's tables: five team specs, the relation matrix, the map letters, the ship-slot table, the
+// values of the player team and the ship roles, and the name of its one map.
+#include "Extra01Data.h"
 #include "Interface/MissionData.h"
 #include "MissionDataScope.h"
 #include "StoryTables.h"
@@ -38,6 +38,19 @@ const nStory::tSlotRow kSlots[] = {
     {8, 8, kPlanet, {36, 37, 38}},
 };
 
+// Every ship of the mission answers a hail with static only.
+const nStory::tHailRow kHail[] = {
+    // level, next level, label, reply, last reply, mode
+    {0, -1, 10, 11, -1, 1},
+};
+
+const nStory::tShipRole kRoles[kShipRoles] = {
+    // remark, hail menu, start level
+    {24, kHail, 1, 0},                 // tEnemyShip, the gangster supership
+    {23, kHail, 1, 0},                 // tPirateShip
+    {25, kHail, 1, 0},                 // tOlvanPlanet
+};
+
 }  // namespace
 
 extern const nStory::tStoryTables kStoryTables = {
@@ -55,6 +68,8 @@ extern const nStory::tStoryTables kStoryTables = {
     {18, 19, 20},
     // a bonus mission: no result record
     {false, 0, "", 0, 0, false, 0},
+    kRoles,
+    kShipRoles,
 };
 
 // The one map, named after the mission.

@@ -1,6 +1,6 @@
-// Saga01's tables: six team specs, the relation matrix, the map letters, the ship-slot table and
-// the values of the player team, and the name of its one map.
-#include "Groups.h"
+// Saga01's tables: six team specs, the relation matrix, the map letters, the ship-slot table, the
+// values of the player team and the ship roles, and the name of its one map.
+#include "Saga01Data.h"
 #include "Interface/MissionData.h"
 #include "MissionDataScope.h"
 #include "StoryTables.h"
@@ -45,6 +45,23 @@ const nStory::tSlotRow kSlots[] = {
     {19, 24, kFreighters, {46, 47, nStory::kNoText}},
 };
 
+// The allied and fellow pirate ships answer a first hail with one of three replies, a second with
+// silence, and then offer nothing more.
+const nStory::tHailRow kHail[] = {
+    // level, next level, label, reply, last reply, mode
+    {0, 1, 10, 12, 14, 1},
+    {1, -1, 11, 15, -1, 1},
+};
+
+const nStory::tShipRole kRoles[kShipRoles] = {
+    // remark, hail menu, start level
+    {22, kHail, 2, 0},                 // tAllianceShip
+    {25, kHail, 2, 0},                 // tPirateShip
+    {23, nullptr, 0, 0},               // tBase
+    {24, nullptr, 0, 0},               // tNPCShip
+    {26, nullptr, 0, 0},               // tDefenderShip
+};
+
 }  // namespace
 
 extern const nStory::tStoryTables kStoryTables = {
@@ -62,6 +79,8 @@ extern const nStory::tStoryTables kStoryTables = {
     {nStory::kNoText, nStory::kNoText, nStory::kNoText},
     // the last mission of the chain: reward -1, no next mission, 256 for a level 0 or 1
     {true, -1, "", 256, 1, false, 2},
+    kRoles,
+    kShipRoles,
 };
 
 // The one map, named after the mission.

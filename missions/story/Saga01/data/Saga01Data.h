@@ -1,4 +1,5 @@
-// Saga01's groups of ship slots, as its slot table and its victory rules name them.
+// Saga01's numbers in its tables: the groups of ship slots, as its slot table and its victory
+// rules name them, and its ship roles.
 #pragma once
 
 #include "StoryTables.h"
@@ -13,5 +14,7 @@ enum eGroup : std::int32_t {
     kStarbase,                                // 18
     kFreighters,                              // 19 to 24
 };
+
+enum eShipRole : std::int32_t { kAllianceRole, kPirateRole, kBaseRole, kNPCRole, kDefenderRole, kShipRoles };
 
 }  // namespace nSaga01

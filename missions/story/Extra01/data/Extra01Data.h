@@ -1,4 +1,5 @@
-// Extra01's groups of ship slots, as its slot table and its victory rules name them.
+// Extra01's numbers in its tables: the groups of ship slots, as its slot table and its victory
+// rules name them, and its ship roles.
 #pragma once
 
 #include "StoryTables.h"
@@ -11,5 +12,7 @@ enum eGroup : std::int32_t {
     kPirates,                                 // 4 to 7
     kPlanet,                                  // 8
 };
+
+enum eShipRole : std::int32_t { kEnemyRole, kPirateRole, kPlanetRole, kShipRoles };
 
 }  // namespace nExtra01

@@ -1,0 +1,52 @@
+// Extra01's victory rules for the target slots, and its result level.
+#include "Extra01Victory.h"
+
+#include "Extra01Data.h"
+
+#include "ClassRegistry/ClassAllocator.h"
+
+REGISTER_CLASS_ALLOCATOR(tBaseVictory);
+
+using namespace nExtra01;
+
+namespace {
+
+// Team 0 must be the player team, and a target's owner must exist.
+constexpr nStory::tVictoryOptions kOptions = {true, true};
+
+constexpr std::int32_t kAllPiratesText = 30;
+
+}  // namespace
+
+tBaseVictoryState::tBaseVictoryState() : tStoryVictoryState(kOptions)
+{
+}
+
+std::int32_t tBaseVictoryState::mGetResult(std::int32_t /*team*/)
+{
+    return fOwnerT ? mRateResult(fOwnerT->fCounters) : 2;
+}
+
+void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*ship*/,
+                                      nStory::eLossKind /*kind*/)
+{
+    tCounters& counters = mCounters();
+    switch (row.fGroup) {
+    case kSupership:
+        counters.fSupership = 1;
+        if (counters.fPiratesLost >= kPirateCount) {
+            mEnd(nStory::kEndObjectivesMet);
+        }
+        break;
+    case kPirates:
+        if (++counters.fPiratesLost >= kPirateCount) {
+            mShow(kAllPiratesText);
+            if (counters.fSupership) {
+                mEnd(nStory::kEndObjectivesMet);
+            }
+        }
+        break;
+    case kPlanet: counters.fPlanet = 1; break;
+    default: break;
+    }
+}

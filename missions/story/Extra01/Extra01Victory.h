@@ -1,0 +1,24 @@
+// Extra01's victory: the gangster supership and the four pirate ships must all be neutralized;
+// hitting the planet rates nothing.
+#pragma once
+
+#include "Extra01Rules.h"
+#include "StoryVictory.h"
+
+class tBaseVictoryState;
+
+class tBaseVictory final : public nStory::tStoryVictory<nExtra01::tCounters, tBaseVictoryState> {
+public:
+    using tStoryVictory::tStoryVictory;
+};
+
+class tBaseVictoryState final : public nStory::tStoryVictoryState<tBaseVictory> {
+    MISSION_STATE(tBaseVictoryState)
+
+public:
+    tBaseVictoryState();
+    std::int32_t mGetResult(std::int32_t team) override;
+
+protected:
+    void mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& ship, nStory::eLossKind kind) override;
+};

@@ -1,0 +1,85 @@
+// The role classes of the story template: a team or ship class that enters its one base state at
+// registration, the computer teams that request their ships (on the side with authority), and the
+// ship roles with a science remark when scanned and a hail menu offered to the player team.
+#pragma once
+
+#include "StoryTables.h"
+
+#include "Actor/State.h"
+#include "Ship/ShipInfo.h"
+#include "Team/TeamInfo.h"
+
+#include <cstdint>
+
+namespace nStory {
+
+// A class of tBase that creates, adds and enters its base state tState when it is registered.
+template <class tBase, class tState>
+class tEntersState : public tBase {
+public:
+    using tBase::tBase;
+
+    void mOnRegistered() override
+    {
+        if (this->template mAddNewState<tState>()) {
+            this->template mChangeState<tState>();
+        }
+    }
+};
+
+// A computer team of a story mission. Its ships are requested in mRequestRoleShips, on the side
+// with authority only (the other side learns of them from the host).
+class tRoleTeamBase : public tTeamInfo {
+public:
+    void mCreateShips() override;
+
+protected:
+    // The team's own requests; none by default.
+    virtual void mRequestRoleShips() {}
+};
+
+template <class tState>
+using tRoleTeam = tEntersState<tRoleTeamBase, tState>;
+
+// A ship of a role, numbered as in the deliverable's role table: after registration it adds its
+// hail menu to the player team's menu, when team 0 exists, and offers the start level.
+class tRoleShipBase : public tShipInfo {
+public:
+    explicit tRoleShipBase(std::int32_t role) : fRole(role) {}
+
+    void mAfterRegistered() override;
+    const tShipRole& mGetRole() const { return mShipRole(kStoryTables, fRole); }
+
+private:
+    std::int32_t fRole;
+};
+
+template <class tState>
+using tRoleShip = tEntersState<tRoleShipBase, tState>;
+
+// The remark timer: its id on each ship's own state, its kind and its delay.
+constexpr std::int32_t kRemarkTimer = 0;
+constexpr std::int32_t kRemarkTimerKind = 3;
+constexpr std::int32_t kCancelTimerKind = 5;
+constexpr float kRemarkDelay = 0.75f;
+
+// The scan remark of a ship role's base state: a scan of this state's ship that starts arms the
+// remark timer, one that stops cancels it; the timer shows the role's remark to team 0.
+void mOnRemarkScan(::tState& state, const tShipInfo* own, tShipInfo* scanner, std::uint8_t scanning);
+void mOnRemarkTimer(const ::tState& state, const tRoleShipBase* own, std::int32_t timerID);
+
+// The base state of a ship role T (a tRoleShipBase).
+template <class T>
+class tRoleShipState : public tChildActorState<T> {
+public:
+    void mOnScan(tShipInfo* ship, std::uint8_t scanning) override
+    {
+        mOnRemarkScan(*this, this->fOwnerT, ship, scanning);
+    }
+    void mOnTimer(std::int32_t timerID) override { mOnRemarkTimer(*this, this->fOwnerT, timerID); }
+};
+
+// Whether the team that owns the ship now exists and is computer-controlled.
+bool mOwnerIsComputer(const tShipInfo& ship);
+
+}  // namespace nStory

@@ -1,0 +1,46 @@
+// The story victory's checks, texts and end.
+#include "StoryVictory.h"
+
+#include "StoryPlayerTeam.h"
+
+#include "Interface/ScriptInterface.h"
+
+namespace nStory {
+
+namespace {
+
+constexpr std::int32_t kPlayerTeamIndex = 0;
+
+}  // namespace
+
+tTeamInfo* mPlayerTeamFor(const tTeamRoster* roster, bool mustBePlayerTeam)
+{
+    tTeamInfo* team = roster ? roster->mGetTeam(kPlayerTeamIndex) : nullptr;
+    if (team && mustBePlayerTeam && !dynamic_cast<tPlayerTeam*>(team)) {
+        return nullptr;
+    }
+    return team;
+}
+
+bool mPlayerShipsGone(const tTeamRoster& roster)
+{
+    const tTeamInfo* team = roster.mGetTeam(kPlayerTeamIndex);
+    return team && team->mCountActiveOwnedShips() == 0;
+}
+
+void mShowToPlayer(const tTeamRoster* roster, std::int32_t text, std::int32_t mode)
+{
+    if (roster && text != kNoText) {
+        roster->mShowText(kPlayerTeamIndex, text, mode, nullptr);
+    }
+}
+
+void mEndPlayerTeam(const tTeamRoster* roster, std::int32_t endReason)
+{
+    const tTeamInfo* team = roster ? roster->mGetTeam(kPlayerTeamIndex) : nullptr;
+    if (team && team->mGetResult() == 0) {
+        gScriptInterface.mSetTeamResult(kPlayerTeamIndex, endReason);
+    }
+}
+
+}  // namespace nStory

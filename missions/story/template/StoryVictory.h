@@ -1,0 +1,137 @@
+// The story victory: team 0's condition judges the player's team by what happens to single ships,
+// found by their ship slot (custom id) in the deliverable's slot table. Each deliverable declares
+// its own tBaseVictory and tBaseVictoryState on these two templates, with its counters and rules:
+//
+//   class tBaseVictory final : public nStory::tStoryVictory<tCounters, tBaseVictoryState> {...};
+//   class tBaseVictoryState final : public nStory::tStoryVictoryState<tBaseVictory> {...};
+#pragma once
+
+#include "StoryTables.h"
+
+#include "Ship/ShipInfo.h"
+#include "Team/TeamInfo.h"
+#include "Team/TeamRoster.h"
+#include "Victory/VictoryCondition.h"
+#include "Victory/VictoryState.h"
+
+#include <cstdint>
+
+namespace nStory {
+
+// Display modes of the handlers' texts: reports and the failure text, objective lines.
+constexpr std::int32_t kReportMode = 1;
+constexpr std::int32_t kObjectiveMode = 4;
+
+// Team 0's end reasons: every objective met, an objective lost, and the loss of its last ship by
+// destruction, capture or disengagement.
+constexpr std::int32_t kEndObjectivesMet = kEndWon;
+constexpr std::int32_t kEndObjectiveLost = kEndLost;
+constexpr std::int32_t kEndOwnLoss[kLossKinds] = {0x20000, 0x40000, 0x100};
+
+// The value of each level, 0 (best) to 4, in every mission of the template.
+constexpr std::int32_t kLevelValues[5] = {300, 225, 75, 0, -75};
+
+// Where a mission's handlers differ from the template's first checks.
+struct tVictoryOptions {
+    bool fTeam0MustBePlayerTeam;  // team 0 must be a tPlayerTeam, not only exist
+    bool fTargetNeedsOwner;       // a target ship's current owner team must exist
+};
+
+// Team 0 when the handlers may act on an event: the slot exists, and holds a tPlayerTeam if asked.
+tTeamInfo* mPlayerTeamFor(const tTeamRoster* roster, bool mustBePlayerTeam);
+// Whether the player team has lost its last active ship. It counts the player team's own ships
+// (in play, not disengaged): a captured player ship belongs to its captor by the time the event
+// arrives, so the captor is no measure of what the player has left.
+bool mPlayerShipsGone(const tTeamRoster& roster);
+// A text for team 0; nothing for kNoText.
+void mShowToPlayer(const tTeamRoster* roster, std::int32_t text, std::int32_t mode);
+// Ends team 0's mission with the reason, unless it already has one.
+void mEndPlayerTeam(const tTeamRoster* roster, std::int32_t endReason);
+
+// The condition: the mission's counters, set to their start values when it is registered, and its
+// one state, entered then and never left.
+template <class tCounters, class tState>
+class tStoryVictory : public tVictoryCondition {
+public:
+    using tVictoryCondition::tVictoryCondition;
+
+    void mOnRegistered() override
+    {
+        auto* state = new tState;
+        if (!mAddVictoryState(state)) {
+            delete state;
+            return;
+        }
+        mChangeState<tState>();
+        fCounters = tCounters{};
+    }
+
+    tCounters fCounters;
+};
+
+// The state: the destroyed, captured and disengaged handlers find the ship's slot row and show its
+// report of that kind; the player ships' rule is the template's, the targets' rules the mission's.
+template <class tVictory>
+class tStoryVictoryState : public tChildActorVictoryState<tVictory> {
+public:
+    explicit tStoryVictoryState(const tVictoryOptions& options)
+        : tChildActorVictoryState<tVictory>(kLevelValues[0], kLevelValues[1], kLevelValues[2],
+                                            kLevelValues[3], kLevelValues[4], 0),
+          fOptions(options)
+    {
+    }
+
+    void mOnShipDestroyed(tShipInfo* ship) override { mOnLoss(ship, kLossDestroyed); }
+    void mOnShipCaptured(tShipInfo* ship) override { mOnLoss(ship, kLossCaptured); }
+    void mOnShipDisengaged(tShipInfo* ship) override { mOnLoss(ship, kLossDisengaged); }
+    // The state's own operation; nothing calls it.
+    virtual void mOwnOperation(std::int32_t /*value*/) {}
+
+protected:
+    // A target slot's rule, after its report was shown.
+    virtual void mOnTargetLoss(const tSlotRow& row, tShipInfo& ship, eLossKind kind) = 0;
+    // A player ship's rule: once the player team has no active ship left, the failure text (the
+    // row's report), the failed flag and the own-loss end.
+    virtual void mOnPlayerShipLoss(const tSlotRow& row, tShipInfo& /*ship*/, eLossKind kind)
+    {
+        if (!this->fRoster || !mPlayerShipsGone(*this->fRoster)) {
+            return;
+        }
+        mShow(row.fReport[kind]);
+        this->fOwnerT->fCounters.fFailed = 1;
+        mEnd(kEndOwnLoss[kind]);
+    }
+
+    void mShow(std::int32_t text, std::int32_t mode = kReportMode) const
+    {
+        mShowToPlayer(this->fRoster, text, mode);
+    }
+    void mEnd(std::int32_t endReason) const { mEndPlayerTeam(this->fRoster, endReason); }
+    // The counters of the condition (the state is only ever added to one).
+    decltype(tVictory::fCounters)& mCounters() const { return this->fOwnerT->fCounters; }
+
+private:
+    void mOnLoss(tShipInfo* ship, eLossKind kind)
+    {
+        if (!ship || !this->fOwnerT || !mPlayerTeamFor(this->fRoster, fOptions.fTeam0MustBePlayerTeam)) {
+            return;
+        }
+        const tSlotRow* row = mFindSlotRow(kStoryTables, ship->mGetCustomID());
+        if (!row) {
+            return;
+        }
+        if (row->fGroup == kPlayerShipGroup) {
+            mOnPlayerShipLoss(*row, *ship, kind);
+            return;
+        }
+        if (fOptions.fTargetNeedsOwner && !this->fRoster->mGetTeam(ship->mGetOwnerTeam())) {
+            return;
+        }
+        mShow(row->fReport[kind]);
+        mOnTargetLoss(*row, *ship, kind);
+    }
+
+    tVictoryOptions fOptions;
+};
+
+}  // namespace nStory
