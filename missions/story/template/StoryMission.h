@@ -34,8 +34,8 @@ public:
     void mFillStrengths() override;
     // Registers the mission and starts every team, then loads the relation matrix.
     void mStartMission() override;
-    // The mission's own operation: nothing in the plug-in calls it.
-    virtual std::int32_t mOwnOperation() const { return 3; }
+    // The story missions' constant; nothing in the plug-in calls it.
+    std::int32_t mGetScriptValue() const override { return 3; }
 
 private:
     const std::type_info* const* fTeamClasses;
