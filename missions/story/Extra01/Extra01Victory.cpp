@@ -1,4 +1,4 @@
-// Extra01's victory rules for the target slots, and its result level.
+// Extra01's victory rules for the target slots.
 #include "Extra01Victory.h"
 
 #include "Extra01Data.h"
@@ -11,21 +11,9 @@ using namespace nExtra01;
 
 namespace {
 
-// Team 0 must be the player team, and a target's owner must exist.
-constexpr nStory::tVictoryOptions kOptions = {true, true};
-
 constexpr std::int32_t kAllPiratesText = 30;
 
 }  // namespace
-
-tBaseVictoryState::tBaseVictoryState() : tStoryVictoryState(kOptions)
-{
-}
-
-std::int32_t tBaseVictoryState::mGetResult(std::int32_t /*team*/)
-{
-    return fOwnerT ? mRateResult(fOwnerT->fCounters) : 2;
-}
 
 void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*ship*/,
                                       nStory::eLossKind /*kind*/)

@@ -1,4 +1,4 @@
-// Saga01's victory rules for the target slots, and its result level.
+// Saga01's victory rules for the target slots.
 #include "Saga01Victory.h"
 
 #include "Saga01Data.h"
@@ -12,8 +12,6 @@ using nStory::kObjectiveMode;
 
 namespace {
 
-constexpr nStory::tVictoryOptions kOptions = {false, false};
-
 // Texts of the group lines and the objective lines.
 constexpr std::int32_t kAllAlliesText = 27;
 constexpr std::int32_t kAllPiratesText = 28;
@@ -23,15 +21,6 @@ constexpr std::int32_t kSecondaryText = 51;
 constexpr std::int32_t kFreighterBonus = 200;
 
 }  // namespace
-
-tBaseVictoryState::tBaseVictoryState() : tStoryVictoryState(kOptions)
-{
-}
-
-std::int32_t tBaseVictoryState::mGetResult(std::int32_t /*team*/)
-{
-    return fOwnerT ? mRateResult(fOwnerT->fCounters) : 2;
-}
 
 void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*ship*/,
                                       nStory::eLossKind kind)

@@ -15,10 +15,6 @@ public:
 class tBaseVictoryState final : public nStory::tStoryVictoryState<tBaseVictory> {
     MISSION_STATE(tBaseVictoryState)
 
-public:
-    tBaseVictoryState();
-    std::int32_t mGetResult(std::int32_t team) override;
-
 protected:
     void mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& ship, nStory::eLossKind kind) override;
 };

@@ -103,6 +103,10 @@ struct tStoryTables {
     tResultRecord fRecord;
     const tShipRole* fShipRoles;  // by the mission's own role numbers
     std::int32_t fShipRoleCount;
+    // The victory handlers' first checks: team 0 must be a tPlayerTeam, not only exist; a target
+    // ship's current owner team must exist.
+    bool fTeam0MustBePlayerTeam;
+    bool fTargetNeedsOwner;
 };
 
 // The row of the slot table that covers a slot, or none.

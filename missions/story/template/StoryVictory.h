@@ -1,6 +1,8 @@
 // The story victory: team 0's condition judges the player's team by what happens to single ships,
 // found by their ship slot (custom id) in the deliverable's slot table. Each deliverable declares
-// its own tBaseVictory and tBaseVictoryState on these two templates, with its counters and rules:
+// its own tBaseVictory and tBaseVictoryState on these two templates, with its counters (whose
+// namespace also holds the level rule, `std::int32_t mRateResult(const tCounters&)`) and the rules
+// of its target slots:
 //
 //   class tBaseVictory final : public nStory::tStoryVictory<tCounters, tBaseVictoryState> {...};
 //   class tBaseVictoryState final : public nStory::tStoryVictoryState<tBaseVictory> {...};
@@ -30,12 +32,6 @@ constexpr std::int32_t kEndOwnLoss[kLossKinds] = {0x20000, 0x40000, 0x100};
 
 // The value of each level, 0 (best) to 4, in every mission of the template.
 constexpr std::int32_t kLevelValues[5] = {300, 225, 75, 0, -75};
-
-// Where a mission's handlers differ from the template's first checks.
-struct tVictoryOptions {
-    bool fTeam0MustBePlayerTeam;  // team 0 must be a tPlayerTeam, not only exist
-    bool fTargetNeedsOwner;       // a target ship's current owner team must exist
-};
 
 // Team 0 when the handlers may act on an event: the slot exists, and holds a tPlayerTeam if asked.
 tTeamInfo* mPlayerTeamFor(const tTeamRoster* roster, bool mustBePlayerTeam);
@@ -74,16 +70,20 @@ public:
 template <class tVictory>
 class tStoryVictoryState : public tChildActorVictoryState<tVictory> {
 public:
-    explicit tStoryVictoryState(const tVictoryOptions& options)
+    tStoryVictoryState()
         : tChildActorVictoryState<tVictory>(kLevelValues[0], kLevelValues[1], kLevelValues[2],
-                                            kLevelValues[3], kLevelValues[4], 0),
-          fOptions(options)
+                                            kLevelValues[3], kLevelValues[4], 0)
     {
     }
 
     void mOnShipDestroyed(tShipInfo* ship) override { mOnLoss(ship, kLossDestroyed); }
     void mOnShipCaptured(tShipInfo* ship) override { mOnLoss(ship, kLossCaptured); }
     void mOnShipDisengaged(tShipInfo* ship) override { mOnLoss(ship, kLossDisengaged); }
+    // The level 0..4 of the mission's rule for the counters; the team is not used.
+    std::int32_t mGetResult(std::int32_t /*team*/) override
+    {
+        return this->fOwnerT ? mRateResult(this->fOwnerT->fCounters) : 2;
+    }
     // The state's own operation; nothing calls it.
     virtual void mOwnOperation(std::int32_t /*value*/) {}
 
@@ -113,7 +113,7 @@ protected:
 private:
     void mOnLoss(tShipInfo* ship, eLossKind kind)
     {
-        if (!ship || !this->fOwnerT || !mPlayerTeamFor(this->fRoster, fOptions.fTeam0MustBePlayerTeam)) {
+        if (!ship || !this->fOwnerT || !mPlayerTeamFor(this->fRoster, kStoryTables.fTeam0MustBePlayerTeam)) {
             return;
         }
         const tSlotRow* row = mFindSlotRow(kStoryTables, ship->mGetCustomID());
@@ -124,14 +124,12 @@ private:
             mOnPlayerShipLoss(*row, *ship, kind);
             return;
         }
-        if (fOptions.fTargetNeedsOwner && !this->fRoster->mGetTeam(ship->mGetOwnerTeam())) {
+        if (kStoryTables.fTargetNeedsOwner && !this->fRoster->mGetTeam(ship->mGetOwnerTeam())) {
             return;
         }
         mShow(row->fReport[kind]);
         mOnTargetLoss(*row, *ship, kind);
     }
-
-    tVictoryOptions fOptions;
 };
 
 }  // namespace nStory

@@ -68,6 +68,26 @@ std::vector<std::string> mSlots(const tStoryTables& tables)
     return rows;
 }
 
+// The ship roles as "remark | hail rows (level>next label reply..last mode) from the start level".
+std::vector<std::string> mRoles(const tStoryTables& tables)
+{
+    std::vector<std::string> roles;
+    for (int r = 0; r < tables.fShipRoleCount; ++r) {
+        const nStory::tShipRole& role = tables.fShipRoles[r];
+        std::string text = std::to_string(role.fRemarkText) + " |";
+        for (int i = 0; i < role.fHailCount; ++i) {
+            const nStory::tHailRow& row = role.fHail[i];
+            text += " " + std::to_string(row.fLevel) + ">" + std::to_string(row.fNextLevel) + " " +
+                    std::to_string(row.fLabel) + " " + std::to_string(row.fReply) + ".." +
+                    std::to_string(row.fLastReply) + " " + std::to_string(row.fMode);
+        }
+        if (role.fHailCount > 0)
+            text += " from " + std::to_string(role.fStartLevel);
+        roles.push_back(text);
+    }
+    return roles;
+}
+
 TEST(StoryTables, Saga01)
 {
     const tStoryTables& tables = nSaga01::kStoryTables;
@@ -102,6 +122,12 @@ TEST(StoryTables, Saga01)
     EXPECT_EQ(tables.fRecord.fAwardLevel, 1);
     EXPECT_FALSE(tables.fRecord.fAwardNeedsBonus);
     EXPECT_EQ(tables.fRecord.fFurtherValue, 2);
+    // tAllianceShip, tPirateShip, tBase, tNPCShip, tDefenderShip
+    EXPECT_EQ(mRoles(tables), (std::vector<std::string>{"22 | 0>1 10 12..14 1 1>-1 11 15..-1 1 from 0",
+                                                        "25 | 0>1 10 12..14 1 1>-1 11 15..-1 1 from 0",
+                                                        "23 |", "24 |", "26 |"}));
+    EXPECT_FALSE(tables.fTeam0MustBePlayerTeam);
+    EXPECT_FALSE(tables.fTargetNeedsOwner);
 }
 
 TEST(StoryTables, Extra01)
@@ -129,6 +155,12 @@ TEST(StoryTables, Extra01)
     EXPECT_EQ(tables.fPlayerShips, nStory::ePlayerShips::kFromDesignTexts);
     EXPECT_EQ(std::vector<int>(tables.fDesignTexts, tables.fDesignTexts + 3), (std::vector<int>{18, 19, 20}));
     EXPECT_FALSE(tables.fRecord.fWritten);
+    // tEnemyShip, tPirateShip, tOlvanPlanet
+    EXPECT_EQ(mRoles(tables),
+              (std::vector<std::string>{"24 | 0>-1 10 11..-1 1 from 0", "23 | 0>-1 10 11..-1 1 from 0",
+                                        "25 | 0>-1 10 11..-1 1 from 0"}));
+    EXPECT_TRUE(tables.fTeam0MustBePlayerTeam);
+    EXPECT_TRUE(tables.fTargetNeedsOwner);
 }
 
 // What every table must hold for the template to read it safely: a name per team, n x n codes of

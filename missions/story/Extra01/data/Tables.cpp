@@ -70,6 +70,8 @@ extern const nStory::tStoryTables kStoryTables = {
     {false, 0, "", 0, 0, false, 0},
     kRoles,
     kShipRoles,
+    // team 0 must be the player team, and a target's owner must exist
+    true, true,
 };
 
 // The one map, named after the mission.

@@ -81,6 +81,8 @@ extern const nStory::tStoryTables kStoryTables = {
     {true, -1, "", 256, 1, false, 2},
     kRoles,
     kShipRoles,
+    // team 0 need only exist, and a target's owner is not looked up
+    false, false,
 };
 
 // The one map, named after the mission.
