@@ -3,7 +3,6 @@
 #include "Extra01Victory.h"
 
 #include "StoryMission.h"
-#include "StoryPlayerTeam.h"
 
 #include "Interface/MissionData.h"
 
@@ -21,7 +20,6 @@ class tExtra01 final : public nStory::tStoryMission {
 public:
     // A new battle numbers its pirate ships from slot 4 again.
     tExtra01() : tStoryMission(kTeamClasses) { tPirateTeam::mResetPirateCounter(); }
-    tVictoryCondition* mNewVictory(tTeamInfo* team) const override { return new tBaseVictory(team); }
 };
 
 tScript* CreateMissionScript()

@@ -57,12 +57,12 @@ void tPirateTeam::mRequestRoleShips()
     }
 }
 
-tEnemyShip::tEnemyShip() : tEntersState(nExtra01::kEnemyRole)
+tEnemyShip::tEnemyShip() : tEntersBaseState(nExtra01::kEnemyRole)
 {
 }
-tPirateShip::tPirateShip() : tEntersState(nExtra01::kPirateRole)
+tPirateShip::tPirateShip() : tEntersBaseState(nExtra01::kPirateRole)
 {
 }
-tOlvanPlanet::tOlvanPlanet() : tEntersState(nExtra01::kPlanetRole)
+tOlvanPlanet::tOlvanPlanet() : tEntersBaseState(nExtra01::kPlanetRole)
 {
 }

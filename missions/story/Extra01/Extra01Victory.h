@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Extra01Rules.h"
+#include "StoryPlayerTeam.h"
 #include "StoryVictory.h"
 
 class tBaseVictoryState;
@@ -11,6 +12,9 @@ class tBaseVictory final : public nStory::tStoryVictory<nExtra01::tCounters, tBa
 public:
     using tStoryVictory::tStoryVictory;
 };
+
+// Team 0, the player's, judged by this mission's condition.
+class tPlayerTeam final : public nStory::tStoryPlayerTeamOf<tBaseVictory> {};
 
 class tBaseVictoryState final : public nStory::tStoryVictoryState<tBaseVictory> {
     MISSION_STATE(tBaseVictoryState)

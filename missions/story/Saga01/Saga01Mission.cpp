@@ -3,7 +3,6 @@
 #include "Saga01Victory.h"
 
 #include "StoryMission.h"
-#include "StoryPlayerTeam.h"
 
 #include "Interface/MissionData.h"
 
@@ -21,7 +20,6 @@ const std::type_info* const kTeamClasses[] = {&typeid(tPlayerTeam), &typeid(tPla
 class tSaga01 final : public nStory::tStoryMission {
 public:
     tSaga01() : tStoryMission(kTeamClasses) {}
-    tVictoryCondition* mNewVictory(tTeamInfo* team) const override { return new tBaseVictory(team); }
 };
 
 tScript* CreateMissionScript()

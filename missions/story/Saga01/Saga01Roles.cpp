@@ -104,19 +104,19 @@ void tDefenderTeam::mRequestRoleShips()
     }
 }
 
-tAllianceShip::tAllianceShip() : tEntersState(nSaga01::kAllianceRole)
+tAllianceShip::tAllianceShip() : tEntersBaseState(nSaga01::kAllianceRole)
 {
 }
-tPirateShip::tPirateShip() : tEntersState(nSaga01::kPirateRole)
+tPirateShip::tPirateShip() : tEntersBaseState(nSaga01::kPirateRole)
 {
 }
-tBase::tBase() : tEntersState(nSaga01::kBaseRole)
+tBase::tBase() : tEntersBaseState(nSaga01::kBaseRole)
 {
 }
-tNPCShip::tNPCShip() : tEntersState(nSaga01::kNPCRole)
+tNPCShip::tNPCShip() : tEntersBaseState(nSaga01::kNPCRole)
 {
 }
-tDefenderShip::tDefenderShip() : tEntersState(nSaga01::kDefenderRole)
+tDefenderShip::tDefenderShip() : tEntersBaseState(nSaga01::kDefenderRole)
 {
 }
 

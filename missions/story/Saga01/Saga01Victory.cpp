@@ -5,6 +5,7 @@
 
 #include "ClassRegistry/ClassAllocator.h"
 
+REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
 REGISTER_CLASS_ALLOCATOR(tBaseVictory);
 
 using namespace nSaga01;

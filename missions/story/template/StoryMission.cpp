@@ -33,11 +33,6 @@ tStoryMission::tStoryMission(const std::type_info* const* teamClasses) : fTeamCl
 {
 }
 
-std::int32_t tStoryMission::mChooseMapVariant(const tMissionSetup& /*setup*/)
-{
-    return 1;
-}
-
 void tStoryMission::mFillMissionSpec(tMissionSpec& spec)
 {
     const tStoryTables& tables = kStoryTables;

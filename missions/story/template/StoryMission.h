@@ -3,27 +3,21 @@
 // strengths) and loads the relation matrix once the battle starts.
 #pragma once
 
+#include "FamilyClasses.h"
+
 #include "Script/Script.h"
 
 #include <cstdint>
 #include <typeinfo>
 
-class tTeamInfo;
-class tVictoryCondition;
-
 namespace nStory {
 
-class tStoryMission : public tScript {
+class tStoryMission : public tFirstMapVariant<tScript> {
 public:
     // The classes of the mission's teams, in team order, one per team row of kStoryTables. A new
     // mission object is a new battle: the player ships from host records are numbered from 0 again.
     explicit tStoryMission(const std::type_info* const* teamClasses);
 
-    // The mission's victory condition for the player team.
-    virtual tVictoryCondition* mNewVictory(tTeamInfo* team) const = 0;
-
-    // The first and only map.
-    std::int32_t mChooseMapVariant(const tMissionSetup& setup) override;
     // A ship confirmed after the start is registered and started by the interface already.
     void mOnShipAdded(tShipInfo* /*ship*/) override {}
     void mFillMissionSpec(tMissionSpec& spec) override;

@@ -1,22 +1,22 @@
 // The story template's player team and player ships.
 #include "StoryPlayerTeam.h"
 
-#include "StoryMission.h"
 #include "StoryTables.h"
 
-#include "Actor/ActorRegistry.h"
 #include "ClassRegistry/ClassAllocator.h"
-#include "Interface/ScriptInterface.h"
 #include "Interface/ShipRecord.h"
 #include "Team/TeamRoster.h"
 #include "Victory/VictoryCondition.h"
 
 #include <typeinfo>
 
-REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
 REGISTER_CLASS_ALLOCATOR(tPlayerShip);
 
-std::int32_t tPlayerTeam::fShipCounter = 0;
+namespace nStory {
+
+std::int32_t tStoryPlayerTeam::fShipCounter = 0;
+
+}  // namespace nStory
 
 namespace {
 
@@ -36,19 +36,7 @@ const char* mOrEmpty(const char* text)
 
 }  // namespace
 
-void tPlayerTeam::mCreateVictory()
-{
-    if (fVictory) {
-        return;  // one condition per team
-    }
-    auto* mission = dynamic_cast<nStory::tStoryMission*>(gScriptInterface.mGetScript());
-    fVictory = mission ? mission->mNewVictory(this) : nullptr;
-    if (fVictory) {
-        tActorRegistry::mRegister(fVictory);
-    }
-}
-
-void tPlayerTeam::mCreateShips()
+void nStory::tStoryPlayerTeam::mCreateShips()
 {
     if (kStoryTables.fPlayerShips != nStory::ePlayerShips::kFromDesignTexts) {
         return;
@@ -59,7 +47,7 @@ void tPlayerTeam::mCreateShips()
     }
 }
 
-void tPlayerTeam::mStart()
+void nStory::tStoryPlayerTeam::mStart()
 {
     tTeamInfo::mStart();
     if (mIsHuman() && !fShipList.empty()) {
@@ -67,7 +55,7 @@ void tPlayerTeam::mStart()
     }
 }
 
-bool tPlayerTeam::mAddShipFromRecord(const tShipRecord* record)
+bool nStory::tStoryPlayerTeam::mAddShipFromRecord(const tShipRecord* record)
 {
     if (!record || kStoryTables.fPlayerShips == nStory::ePlayerShips::kFromDesignTexts) {
         return false;
@@ -81,7 +69,7 @@ bool tPlayerTeam::mAddShipFromRecord(const tShipRecord* record)
     return true;
 }
 
-void tPlayerTeam::mOnDebrief(std::int32_t level)
+void nStory::tStoryPlayerTeam::mOnDebrief(std::int32_t level)
 {
     if (!fRoster) {
         return;
@@ -95,7 +83,7 @@ void tPlayerTeam::mOnDebrief(std::int32_t level)
     }
 }
 
-void tPlayerTeam::mOnFinalReport(tVictoryCondition* victory)
+void nStory::tStoryPlayerTeam::mOnFinalReport(tVictoryCondition* victory)
 {
     const nStory::tResultRecord& record = kStoryTables.fRecord;
     if (!record.fWritten || !victory) {

@@ -1,9 +1,12 @@
-// The player team of every story and bonus mission (team 0, the human player's) and its ships:
-// tPlayerTeam with tPlayerTeamBaseState, tPlayerShip with tPlayerShipBaseState. What differs from
-// mission to mission (where the ships come from, the level words, the result record) is read from
-// the deliverable's kStoryTables.
+// The player team of every story and bonus mission (team 0, the human player's) and its ships.
+// nStory::tStoryPlayerTeam is the team's behaviour; what differs from mission to mission (where
+// the ships come from, the level words, the result record) is read from the deliverable's
+// kStoryTables. A deliverable binds it to its victory condition in one line:
+//
+//   class tPlayerTeam final : public nStory::tStoryPlayerTeamOf<tBaseVictory> {};
 #pragma once
 
+#include "FamilyClasses.h"
 #include "StoryRoles.h"
 
 #include "Actor/State.h"
@@ -12,20 +15,19 @@
 
 #include <cstdint>
 
-class tPlayerTeam;
 class tPlayerTeamBaseState;
 class tPlayerShipBaseState;
 
-class tPlayerShip final : public nStory::tEntersState<tShipInfo, tPlayerShipBaseState> {};
+class tPlayerShip final : public tEntersBaseState<tShipInfo, tPlayerShipBaseState> {};
 
 class tPlayerShipBaseState final : public tChildActorState<tPlayerShip> {
     MISSION_STATE(tPlayerShipBaseState)
 };
 
-class tPlayerTeam final : public nStory::tEntersState<tTeamInfo, tPlayerTeamBaseState> {
+namespace nStory {
+
+class tStoryPlayerTeam : public tTeamInfo {
 public:
-    // The mission's victory condition for this team, kept and registered.
-    void mCreateVictory() override;
     // A bonus mission's three named ships from the design keys of its text table.
     void mCreateShips() override;
     // Makes the first ship the player's ship when the team is human.
@@ -48,7 +50,13 @@ private:
     static std::int32_t fShipCounter;
 };
 
-class tPlayerTeamBaseState final : public tChildActorState<tPlayerTeam> {
+// The player team of a mission whose victory condition is V.
+template <class V>
+using tStoryPlayerTeamOf = tCreatesVictory<tEntersBaseState<tStoryPlayerTeam, tPlayerTeamBaseState>, V>;
+
+}  // namespace nStory
+
+class tPlayerTeamBaseState final : public tChildActorState<nStory::tStoryPlayerTeam> {
     MISSION_STATE(tPlayerTeamBaseState)
 
 public:

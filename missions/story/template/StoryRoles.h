@@ -1,8 +1,9 @@
-// The role classes of the story template: a team or ship class that enters its one base state at
-// registration, the computer teams that request their ships (on the side with authority), and the
-// ship roles with a science remark when scanned and a hail menu offered to the player team.
+// The role classes of the story template: the computer teams that request their ships (on the
+// side with authority), and the ship roles with a science remark when scanned and a hail menu
+// offered to the player team. Each enters its one base state when registered.
 #pragma once
 
+#include "FamilyClasses.h"
 #include "StoryTables.h"
 
 #include "Actor/State.h"
@@ -12,20 +13,6 @@
 #include <cstdint>
 
 namespace nStory {
-
-// A class of tBase that creates, adds and enters its base state tState when it is registered.
-template <class tBase, class tState>
-class tEntersState : public tBase {
-public:
-    using tBase::tBase;
-
-    void mOnRegistered() override
-    {
-        if (this->template mAddNewState<tState>()) {
-            this->template mChangeState<tState>();
-        }
-    }
-};
 
 // A computer team of a story mission. Its ships are requested in mRequestRoleShips, on the side
 // with authority only (the other side learns of them from the host).
@@ -39,7 +26,7 @@ protected:
 };
 
 template <class tState>
-using tRoleTeam = tEntersState<tRoleTeamBase, tState>;
+using tRoleTeam = tEntersBaseState<tRoleTeamBase, tState>;
 
 // A ship of a role, numbered as in the deliverable's role table: after registration it adds its
 // hail menu to the player team's menu, when team 0 exists, and offers the start level.
@@ -55,7 +42,7 @@ private:
 };
 
 template <class tState>
-using tRoleShip = tEntersState<tRoleShipBase, tState>;
+using tRoleShip = tEntersBaseState<tRoleShipBase, tState>;
 
 // The remark timer: its id on each ship's own state, its kind and its delay.
 constexpr std::int32_t kRemarkTimer = 0;

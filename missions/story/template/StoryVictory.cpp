@@ -16,7 +16,7 @@ constexpr std::int32_t kPlayerTeamIndex = 0;
 tTeamInfo* mPlayerTeamFor(const tTeamRoster* roster, bool mustBePlayerTeam)
 {
     tTeamInfo* team = roster ? roster->mGetTeam(kPlayerTeamIndex) : nullptr;
-    if (team && mustBePlayerTeam && !dynamic_cast<tPlayerTeam*>(team)) {
+    if (team && mustBePlayerTeam && !dynamic_cast<tStoryPlayerTeam*>(team)) {
         return nullptr;
     }
     return team;

@@ -8,6 +8,7 @@
 //   class tBaseVictoryState final : public nStory::tStoryVictoryState<tBaseVictory> {...};
 #pragma once
 
+#include "FamilyClasses.h"
 #include "StoryTables.h"
 
 #include "Ship/ShipInfo.h"
@@ -53,12 +54,7 @@ public:
 
     void mOnRegistered() override
     {
-        auto* state = new tState;
-        if (!mAddVictoryState(state)) {
-            delete state;
-            return;
-        }
-        mChangeState<tState>();
+        EnterNewState<tState>(*this);
         fCounters = tCounters{};
     }
 
