@@ -5,7 +5,8 @@
 //                                       condition) that enters its base state S when registered;
 //   tCreatesVictory<tBase, V>           a team whose victory condition is a V made for it;
 //   tFirstMapVariant<tBase>             a mission that plays its first map variant unless the host
-//                                       asks for another.
+//                                       asks for another;
+//   FillRatedResult(...)                a rated team's result record.
 // A class built on these names its base state before it is complete; define the state class in the
 // same header, after the classes that enter it.
 #pragma once
@@ -13,6 +14,7 @@
 #include "Actor/ActorRegistry.h"
 #include "Actor/Actor.h"
 #include "Script/Script.h"
+#include "Team/TeamResult.h"
 #include "Victory/VictoryCondition.h"
 #include "Victory/VictoryState.h"
 
@@ -89,3 +91,18 @@ public:
 
     std::int32_t mChooseMapVariant(const tMissionSetup& /*setup*/) override { return kFirstMapVariant; }
 };
+
+// A rated team's result record: the level its victory condition gives team `team`, that level's
+// value and the condition's bonus, and the team's medals; no reward, no next mission, no extra
+// award.
+inline void FillRatedResult(tTeamResult& result, tVictoryCondition& victory, std::int32_t team,
+                            std::int32_t medals)
+{
+    result.fResultLevel = victory.mGetResult(team);
+    result.fLevelValue = victory.mGetLevelValue(result.fResultLevel);
+    result.fBonus = victory.mGetBonus();
+    result.fReward = 0;
+    result.fNextMission.clear();
+    result.fMedals = medals;
+    result.fExtraAward = 0;
+}

@@ -44,13 +44,9 @@ TEST(Lifecycle, LoadDescribeTwoBattlesInOneLoadUnload)
 
     // Two default battles in one load, each to every human team's result.
     for (int battle = 0; battle < 2; ++battle) {
-        SCOPED_TRACE("battle " + std::to_string(battle + 1) + ", seed " + std::to_string(gSeeds[battle]));
-        if (battle > 0) {
-            session.mNewBattle();
-        }
-        const nHost::tScenario scenario = nMissionTest::mDefaultBattle();
-        nHost::tBattle played(session, scenario, gSeeds[battle], std::nullopt);
-        EXPECT_EQ(played.mRun(), nHost::tBattle::eOutcome::kEnded) << played.mError();
+        EXPECT_EQ(nMissionTest::mPlayDefault(session, gSeeds[battle], battle > 0),
+                  nHost::tBattle::eOutcome::kEnded)
+            << "battle " << battle + 1 << ", seed " << gSeeds[battle];
     }
     EXPECT_TRUE(session.mUnload());
 }

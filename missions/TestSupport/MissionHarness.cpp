@@ -140,6 +140,18 @@ std::vector<std::string> tPlayed::mTextsOf(std::int32_t team) const
     return texts;
 }
 
+nHost::tBattle::eOutcome mPlayDefault(nHost::tSession& session, std::uint32_t seed, bool again)
+{
+    if (again) {
+        session.mNewBattle();
+    }
+    const nHost::tScenario scenario = mDefaultBattle();
+    nHost::tBattle battle(session, scenario, seed, std::nullopt);
+    const nHost::tBattle::eOutcome outcome = battle.mRun();
+    EXPECT_NE(outcome, nHost::tBattle::eOutcome::kFailed) << battle.mError();
+    return outcome;
+}
+
 tPlayed mPlay(const std::string& deliverable, const nHost::tScenario& scenario, std::uint32_t seed,
               const std::string& scratch, const std::string& reportName,
               std::optional<std::int32_t> mapRequest)

@@ -61,6 +61,11 @@ struct tPlayed {
     std::vector<std::string> mTextsOf(std::int32_t team) const;
 };
 
+// The default random battle under the seed on a session holding the loaded deliverable, played
+// to its end or its limit. With `again`, the game's way to a further battle in the same load comes
+// first (tSession::mNewBattle: operation 0 rebuilds the mission, the host forgets the last battle).
+nHost::tBattle::eOutcome mPlayDefault(nHost::tSession& session, std::uint32_t seed, bool again);
+
 // Loads the deliverable in the scratch folder `scratch`, plays the battle, unloads it and reads
 // the file `reportName` it wrote there (none: no file is read).
 tPlayed mPlay(const std::string& deliverable, const nHost::tScenario& scenario, std::uint32_t seed,

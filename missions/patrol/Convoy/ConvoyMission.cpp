@@ -3,6 +3,7 @@
 #include "ConvoyMission.h"
 
 #include "ConvoyTeams.h"
+#include "MissionStatistics.h"
 
 #include "Interface/MissionData.h"
 #include "Spec/MapCatalogue.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr std::int32_t kConvoyTeams = tCampaignMission::kMissionTeams;
+constexpr std::int32_t kConvoyTeams = tMissionStatistics::kMissionTeams;
 constexpr std::int32_t kGeneralBriefing = 5;
 constexpr std::int32_t kFirstTeamBriefing = 7;  // teams 0 to 3 in order
 const char* const kMysteryTitle = "Mystery?";
@@ -46,6 +47,10 @@ tScript* CreateMissionScript()
     return new (std::nothrow) tSortie03;
 }
 
+tSortie03::tSortie03() : tFirstMapVariant(gMissionStatistics, kConvoyTeams)
+{
+}
+
 void tSortie03::mFillMissionSpec(tMissionSpec& spec)
 {
     mFillCampaignSpec(spec, kSpecValues, kTeamSpecs);
@@ -70,7 +75,7 @@ tLocationMask tSortie03::mGetLocationMask(std::int32_t variant)
 void tSortie03::mFillNameIndex()
 {
     for (std::int32_t team = 0; team < 4; ++team) {
-        for (std::int32_t race = 0; race < 16; ++race) {
+        for (std::int32_t race = 0; race < kNamedRaces; ++race) {
             fRaceTextIndex[team][race] = kFirstTeamBriefing + team;
         }
     }

@@ -3,12 +3,13 @@
 #pragma once
 
 #include "CampaignMission.h"
+#include "FamilyClasses.h"
 
 #include <cstdint>
 
-class tSortie03 : public tCampaignMission {
+class tSortie03 : public tFirstMapVariant<tCampaignMission> {
 public:
-    std::int32_t mChooseMapVariant(const tMissionSetup& /*setup*/) override { return 1; }
+    tSortie03();
     void mFillMissionSpec(tMissionSpec& spec) override;
     void mFillCatalogue(tMapCatalogue& catalogue) override;
     tLocationMask mGetLocationMask(std::int32_t variant) override;

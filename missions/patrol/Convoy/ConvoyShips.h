@@ -33,27 +33,37 @@ public:
     void mOnShipDamaged(tShipInfo* ship, tShipInfo* attacker, std::int32_t kind) override;
 };
 
-#define CONVOY_SHIP_STATE(state, ...)                                                                        \
-    class state : public tConvoyShipBaseState {                                                              \
-        MISSION_STATE(state)                                                                                 \
-    public:                                                                                                  \
-        __VA_ARGS__                                                                                          \
-    }
-
 // Holds back the attackers' fast ships a second after the start.
-CONVOY_SHIP_STATE(tAttacker1ShipBaseState, void mOnEnter() override;
-                  void mOnTimer(std::int32_t timerID) override;);
-CONVOY_SHIP_STATE(tAttacker2ShipBaseState, void mOnEnter() override;
-                  void mOnTimer(std::int32_t timerID) override;);
-CONVOY_SHIP_STATE(tDefender1ShipBaseState);
-CONVOY_SHIP_STATE(tDefender2ShipBaseState, void mOnCode200(tShipInfo* ship, std::int32_t value) override;);
-CONVOY_SHIP_STATE(tFreighterShipBaseState);
-CONVOY_SHIP_STATE(tQShipShipBaseState);
-#undef CONVOY_SHIP_STATE
+class tAttacker1ShipBaseState final : public tConvoyShipBaseState {
+    MISSION_STATE(tAttacker1ShipBaseState)
+public:
+    void mOnEnter() override;
+    void mOnTimer(std::int32_t timerID) override;
+};
+class tAttacker2ShipBaseState final : public tConvoyShipBaseState {
+    MISSION_STATE(tAttacker2ShipBaseState)
+public:
+    void mOnEnter() override;
+    void mOnTimer(std::int32_t timerID) override;
+};
+class tDefender1ShipBaseState final : public tConvoyShipBaseState {
+    MISSION_STATE(tDefender1ShipBaseState)
+};
+class tDefender2ShipBaseState final : public tConvoyShipBaseState {
+    MISSION_STATE(tDefender2ShipBaseState)
+public:
+    void mOnCode200(tShipInfo* ship, std::int32_t value) override;
+};
+class tFreighterShipBaseState final : public tConvoyShipBaseState {
+    MISSION_STATE(tFreighterShipBaseState)
+};
+class tQShipShipBaseState final : public tConvoyShipBaseState {
+    MISSION_STATE(tQShipShipBaseState)
+};
 
-class tAttacker1Ship : public tCampaignShipOf<tConvoyShip, tAttacker1ShipBaseState, 0> {};
-class tDefender1Ship : public tCampaignShipOf<tConvoyShip, tDefender1ShipBaseState, 1> {};
-class tAttacker2Ship : public tCampaignShipOf<tConvoyShip, tAttacker2ShipBaseState, 2> {};
-class tDefender2Ship : public tCampaignShipOf<tConvoyShip, tDefender2ShipBaseState, 3> {};
-class tFreighterShip : public tCampaignShipOf<tConvoyShip, tFreighterShipBaseState, 4> {};
-class tQShipShip : public tCampaignShipOf<tConvoyShip, tQShipShipBaseState, 5> {};
+class tAttacker1Ship final : public tCampaignShipOf<tConvoyShip, tAttacker1ShipBaseState, 0> {};
+class tDefender1Ship final : public tCampaignShipOf<tConvoyShip, tDefender1ShipBaseState, 1> {};
+class tAttacker2Ship final : public tCampaignShipOf<tConvoyShip, tAttacker2ShipBaseState, 2> {};
+class tDefender2Ship final : public tCampaignShipOf<tConvoyShip, tDefender2ShipBaseState, 3> {};
+class tFreighterShip final : public tCampaignShipOf<tConvoyShip, tFreighterShipBaseState, 4> {};
+class tQShipShip final : public tCampaignShipOf<tConvoyShip, tQShipShipBaseState, 5> {};

@@ -37,6 +37,7 @@ const tConvoyTeamValues kAttacker2 = {
     2, 11, 1, 1, 0x39001, &gAttacker2Records, &gAttacker2Generated, &gAttacker2Source};
 const tConvoyTeamValues kDefender2 = {
     3, 12, 4, 2, 0x29001, &gDefender2Records, &gDefender2Generated, &gDefender2Source};
+const tConvoyTeamValues* const kWarshipTeams[] = {&kAttacker1, &kDefender1, &kAttacker2, &kDefender2};
 
 constexpr std::int32_t kHostShipFlags = 0xF79001;
 constexpr std::int32_t kStartTextMode = 4;
@@ -64,8 +65,8 @@ tTeamRoster* mRoster()
 
 }  // namespace
 
-tConvoyWarshipTeam::tConvoyWarshipTeam(const tConvoyTeamValues& values, const std::type_info& shipClass)
-    : tCampaignTeam(kDebriefTexts), fValues(values), fShipClass(shipClass)
+tConvoyWarshipTeam::tConvoyWarshipTeam(std::int32_t team, const std::type_info& shipClass)
+    : tCampaignTeam(kDebriefTexts, gMissionStatistics), fValues(*kWarshipTeams[team]), fShipClass(shipClass)
 {
 }
 
@@ -115,7 +116,7 @@ bool tConvoyWarshipTeam::mAddShipFromRecord(const tShipRecord* record)
     return created;
 }
 
-tConvoyFreighterTeam::tConvoyFreighterTeam() : tCampaignTeam(kDebriefTexts)
+tConvoyFreighterTeam::tConvoyFreighterTeam() : tCampaignTeam(kDebriefTexts, gMissionStatistics)
 {
 }
 
@@ -133,7 +134,7 @@ void tConvoyFreighterTeam::mCreateShips()
     }
 }
 
-tConvoyQShipTeam::tConvoyQShipTeam() : tCampaignTeam(kDebriefTexts)
+tConvoyQShipTeam::tConvoyQShipTeam() : tCampaignTeam(kDebriefTexts, gMissionStatistics)
 {
 }
 
@@ -166,17 +167,4 @@ void tAttacker2TeamBaseState::mOnShipReachedCell(tShipInfo* ship)
         }
     }
     ship->mSubscribe(kEvShipReachedCell);
-}
-
-tAttacker1Team::tAttacker1Team() : tCampaignTeamOf(kAttacker1, typeid(tAttacker1Ship))
-{
-}
-tDefender1Team::tDefender1Team() : tCampaignTeamOf(kDefender1, typeid(tDefender1Ship))
-{
-}
-tAttacker2Team::tAttacker2Team() : tCampaignTeamOf(kAttacker2, typeid(tAttacker2Ship))
-{
-}
-tDefender2Team::tDefender2Team() : tCampaignTeamOf(kDefender2, typeid(tDefender2Ship))
-{
 }

@@ -38,7 +38,8 @@ public:
     void mOnFinalReport(tVictoryCondition* victory) override { mFillResultRecord(victory); }
 
 protected:
-    tConvoyWarshipTeam(const tConvoyTeamValues& values, const std::type_info& shipClass);
+    // Warship team 0..3, whose ships are of class shipClass.
+    tConvoyWarshipTeam(std::int32_t team, const std::type_info& shipClass);
 
 private:
     const tConvoyTeamValues& fValues;
@@ -62,34 +63,48 @@ public:
     static const char* mDesignFor(const tTeamInfo* freighterTeam);
 };
 
+// Warship team t: its ships are of class tShip, it enters its base state S and its victory
+// condition is a V.
+template <std::int32_t kTeam, class tShip, class S, class V>
+class tConvoyWarshipTeamOf : public tCampaignTeamOf<tConvoyWarshipTeam, S, V> {
+    static_assert(kTeam >= 0 && kTeam < 4, "the warship teams are 0 to 3");
+
+public:
+    tConvoyWarshipTeamOf() : tCampaignTeamOf<tConvoyWarshipTeam, S, V>(kTeam, typeid(tShip)) {}
+};
+
 class tConvoyTeamBaseState : public tChildActorState<tTeamInfo> {};
 
-#define CONVOY_TEAM_STATE(state, ...)                                                                        \
-    class state : public tConvoyTeamBaseState {                                                              \
-        MISSION_STATE(state)                                                                                 \
-    public:                                                                                                  \
-        __VA_ARGS__                                                                                          \
-    }
-CONVOY_TEAM_STATE(tAttacker1TeamBaseState);
-CONVOY_TEAM_STATE(tDefender1TeamBaseState);
+class tAttacker1TeamBaseState final : public tConvoyTeamBaseState {
+    MISSION_STATE(tAttacker1TeamBaseState)
+};
+class tDefender1TeamBaseState final : public tConvoyTeamBaseState {
+    MISSION_STATE(tDefender1TeamBaseState)
+};
 // Slows team 2's fast ships when they reach their cell.
-CONVOY_TEAM_STATE(tAttacker2TeamBaseState, void mOnShipReachedCell(tShipInfo* ship) override;);
-CONVOY_TEAM_STATE(tDefender2TeamBaseState);
-CONVOY_TEAM_STATE(tFreighterTeamBaseState);
-CONVOY_TEAM_STATE(tQShipTeamBaseState);
-#undef CONVOY_TEAM_STATE
+class tAttacker2TeamBaseState final : public tConvoyTeamBaseState {
+    MISSION_STATE(tAttacker2TeamBaseState)
+public:
+    void mOnShipReachedCell(tShipInfo* ship) override;
+};
+class tDefender2TeamBaseState final : public tConvoyTeamBaseState {
+    MISSION_STATE(tDefender2TeamBaseState)
+};
+class tFreighterTeamBaseState final : public tConvoyTeamBaseState {
+    MISSION_STATE(tFreighterTeamBaseState)
+};
+class tQShipTeamBaseState final : public tConvoyTeamBaseState {
+    MISSION_STATE(tQShipTeamBaseState)
+};
 
-#define CONVOY_WARSHIP_TEAM(team, state, victory)                                                            \
-    class team : public tCampaignTeamOf<tConvoyWarshipTeam, state, victory> {                                \
-    public:                                                                                                  \
-        team();                                                                                              \
-    }
-CONVOY_WARSHIP_TEAM(tAttacker1Team, tAttacker1TeamBaseState, tAttacker1Victory);
-CONVOY_WARSHIP_TEAM(tDefender1Team, tDefender1TeamBaseState, tDefender1Victory);
-CONVOY_WARSHIP_TEAM(tAttacker2Team, tAttacker2TeamBaseState, tAttacker2Victory);
-CONVOY_WARSHIP_TEAM(tDefender2Team, tDefender2TeamBaseState, tDefender2Victory);
-#undef CONVOY_WARSHIP_TEAM
-
-class tFreighterTeam
+class tAttacker1Team final
+    : public tConvoyWarshipTeamOf<0, tAttacker1Ship, tAttacker1TeamBaseState, tAttacker1Victory> {};
+class tDefender1Team final
+    : public tConvoyWarshipTeamOf<1, tDefender1Ship, tDefender1TeamBaseState, tDefender1Victory> {};
+class tAttacker2Team final
+    : public tConvoyWarshipTeamOf<2, tAttacker2Ship, tAttacker2TeamBaseState, tAttacker2Victory> {};
+class tDefender2Team final
+    : public tConvoyWarshipTeamOf<3, tDefender2Ship, tDefender2TeamBaseState, tDefender2Victory> {};
+class tFreighterTeam final
     : public tCampaignTeamOf<tConvoyFreighterTeam, tFreighterTeamBaseState, tFreighterVictory> {};
-class tQShipTeam : public tCampaignTeamOf<tConvoyQShipTeam, tQShipTeamBaseState, tQShipVictory> {};
+class tQShipTeam final : public tCampaignTeamOf<tConvoyQShipTeam, tQShipTeamBaseState, tQShipVictory> {};

@@ -41,11 +41,6 @@ void tMissionStatistics::mBeginBattle()
     fBonusesAdded = false;
 }
 
-void tMissionStatistics::mOnMissionGone()
-{
-    mForgetMission();
-}
-
 bool tMissionStatistics::mRecordStatus(tShipInfo* ship, std::int32_t code)
 {
     tShipStatistics* record = mFindShip(ship);

@@ -15,7 +15,7 @@ class tVictoryState;
 
 // Every team slot 0..19 has its table entries: teams 0 and 2 attack, teams 1, 3, 4 and 5 defend,
 // teams 6 to 19 have no side.
-class tMissionStatistics : public tCampaignRecorder<tShipStatistics, 20> {
+class tMissionStatistics final : public tCampaignRecorder<tShipStatistics, 20, 6, 2> {
 public:
     static constexpr std::int32_t kFreighterTeam = 4;
 
@@ -28,26 +28,16 @@ public:
 
     // A new mission object is about to start its battle: what the previous battle left (its
     // records, counts, objectives and scores) goes, so that this battle is refereed on its own.
-    void mBeginBattle();
-    // The mission object is going with its ships and states: no record keeps referring to a ship
-    // of it, and no state of it is kept.
-    void mOnMissionGone();
-
-    void mSetAttacker1VictoryState(tVictoryState* state) { mSetVictoryState(0, state); }
-    void mSetAttacker2VictoryState(tVictoryState* state) { mSetVictoryState(2, state); }
-    void mSetDefender1VictoryState(tVictoryState* state) { mSetVictoryState(1, state); }
-    void mSetDefender2VictoryState(tVictoryState* state) { mSetVictoryState(3, state); }
-    void mSetFreighterVictoryState(tVictoryState* state) { mSetVictoryState(4, state); }
-    void mSetQShipVictoryState(tVictoryState* state) { mSetVictoryState(5, state); }
+    void mBeginBattle() override;
 
     std::int32_t mGetFreightersTotal() const { return fFreightersTotal; }
     std::int32_t mGetFreightersSurvived() const { return fFreightersSurvived; }
 
     // Code 64 marks internal damage; 8, 16 and 32 become the record's status. False without a
     // record.
-    bool mRecordStatus(tShipInfo* ship, std::int32_t code);
+    bool mRecordStatus(tShipInfo* ship, std::int32_t code) override;
     // The end check: true when it decided the battle (it decides again on every later run).
-    bool mCheckSides();
+    bool mCheckSides() override;
     // A player left: the ships of the team are out of play with no loss reported, so the sides
     // are checked again once the battle has ships.
     void mOnTeamLeft();

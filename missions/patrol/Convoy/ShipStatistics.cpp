@@ -113,14 +113,21 @@ std::string ReportAddress(const void* address)
 }
 
 tShipStatistics::tShipStatistics(tShipInfo* ship, const tStartValues& start)
-    : tCampaignShipRecord(ship, start, ship ? kCreated : kUndefined), fShipAddress(ship)
+    : tCampaignShipRecord(ship, start, ship ? kCreated : kUndefined), fShipAddress(ReportAddress(ship)),
+      fStartOwnerTeamAddress(ReportAddress(start.fOwnerTeam))
 {
+}
+
+void tShipStatistics::mDropShip()
+{
+    tCampaignShipRecord::mDropShip();
+    fShipAddress = ReportAddress(nullptr);
 }
 
 std::ostream& WriteShipStatistics(std::ostream& out, const tShipStatistics& record)
 {
     out << "Stats for this ship:\n";
-    out << "  Ship pointer: " << ReportAddress(record.mGetShipAddress()) << '\n';
+    out << "  Ship pointer: " << record.mGetShipAddress() << '\n';
     if (const char* race = mNameOf(kRaceNames, record.mGetRace(), nullptr)) {
         out << "  Race: " << race << '\n';
     } else {
@@ -139,7 +146,7 @@ std::ostream& WriteShipStatistics(std::ostream& out, const tShipStatistics& reco
     out << "  BPV: " << record.mGetBPV() << '\n';
     out << "  Team ID: " << mTeamName(record.mGetEndOwner()) << '\n';
     out << "  Original team ID: " << mTeamName(record.mGetStartOwner()) << '\n';
-    out << "  Team pointer: " << ReportAddress(record.mGetStartOwnerTeam()) << '\n';
+    out << "  Team pointer: " << record.mGetStartOwnerTeamAddress() << '\n';
     out << "  Human controlled: " << (record.mIsOriginallyHuman() ? "True" : "False") << '\n';
     out << mStatusLine(record.mGetStatus());
     out << "  Internals taken: " << (record.mHasInternalDamage() ? "Yes" : "No") << '\n';

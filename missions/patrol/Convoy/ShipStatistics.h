@@ -1,5 +1,5 @@
 // tShipStatistics: what the convoy raid's statistics recorder keeps about one ship that started
-// (the campaign record and the ship's address for the report), and its block of the statistics
+// (the campaign record and the addresses the report prints), and its block of the statistics
 // report.
 #pragma once
 
@@ -21,19 +21,17 @@ public:
     // A record of status 2 (created) for a ship, 1 (undefined) without one.
     tShipStatistics(tShipInfo* ship, const tStartValues& start);
 
-    // The address the report gives for the ship: none once it has been destroyed.
-    const void* mGetShipAddress() const { return fShipAddress; }
-    // The ship is destroyed: the record keeps what it knows, no longer refers to it, and the report
-    // shows none for it. (A ship gone with the mission is only forgotten: the report still shows
-    // where it was.)
-    void mDropShip()
-    {
-        mForgetShip();
-        fShipAddress = nullptr;
-    }
+    // The address the report gives for the ship, and for its team at the start, as text: values
+    // for the report only, taken when the record was made.
+    const std::string& mGetShipAddress() const { return fShipAddress; }
+    const std::string& mGetStartOwnerTeamAddress() const { return fStartOwnerTeamAddress; }
+    // The ship is destroyed: the record keeps what it knows, follows it no more, and the report
+    // shows no address for it. (A ship gone with the mission keeps the address it had.)
+    void mDropShip();
 
 private:
-    const void* fShipAddress;  // for the report only, never followed
+    std::string fShipAddress;
+    std::string fStartOwnerTeamAddress;
 };
 
 // Writes the record's block of the report and returns the stream.

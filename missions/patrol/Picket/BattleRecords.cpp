@@ -111,10 +111,10 @@ bool mSameSide(std::int32_t a, std::int32_t b)
 }
 
 // "0x" and at least eight upper-case hexadecimal digits of an address.
-std::string mAddressText(std::uintptr_t address)
+std::string mAddressText(const void* address)
 {
     char text[2 + 2 * sizeof(std::uintptr_t) + 1];
-    std::snprintf(text, sizeof text, "0x%08" PRIXPTR, address);
+    std::snprintf(text, sizeof text, "0x%08" PRIXPTR, reinterpret_cast<std::uintptr_t>(address));
     return text;
 }
 
@@ -141,8 +141,7 @@ void tBattleRecords::mReset()
         fBonusPrestige[t] = 0;
     }
     for (std::int32_t s = 0; s < kSlotCount; ++s) {
-        fship[s] = 0;
-        fteam[s] = 0;
+        fship[s] = fteam[s] = mAddressText(nullptr);
         fshipID[s] = kNoSlot;
         fStartOwner[s] = -1;
         fEndOwner[s] = -1;
@@ -173,8 +172,8 @@ void tBattleRecords::mRecordShip(const tShipInfo* ship, const tTeamInfo* team)
     if (s == kNoSlot) {
         return;
     }
-    fship[s] = reinterpret_cast<std::uintptr_t>(ship);
-    fteam[s] = reinterpret_cast<std::uintptr_t>(team);
+    fship[s] = mAddressText(ship);
+    fteam[s] = mAddressText(team);
     fshipID[s] = s;
     fStartOwner[s] = ship->mGetStartTeam();
     fEndOwner[s] = ship->mGetOwnerTeam();
@@ -416,7 +415,7 @@ std::int32_t tBattleRecords::mScoreTeam(std::int32_t team)
     std::int64_t playerTotal = 0;
     std::int64_t enemyTotal = 0;
     for (std::int32_t s = 0; s < kSlotCount; ++s) {
-        if (fship[s] == 0) {
+        if (!mIsFilled(s)) {
             continue;
         }
         if (mIsPlayerSide(fStartOwner[s])) {
@@ -438,7 +437,7 @@ std::int32_t tBattleRecords::mScoreTeam(std::int32_t team)
     std::int32_t score = 0;
     std::int32_t medal = 0;
     for (std::int32_t s = 0; s < kSlotCount; ++s) {
-        if (fship[s] == 0) {
+        if (!mIsFilled(s)) {
             continue;
         }
         const std::int32_t owner = fStartOwner[s];
@@ -524,8 +523,8 @@ void tBattleRecords::mWriteLog(std::ostream& out) const
 {
     for (std::int32_t s = 0; s < kSlotCount; ++s) {
         out << "Ship Record:  arraySlot:\t\t\t" << s << std::endl;
-        out << "\ttShipInfo* fship:\t\t\t" << mAddressText(fship[s]) << std::endl;
-        out << "\ttTeamInfo* fteam:\t\t\t" << mAddressText(fteam[s]) << std::endl;
+        out << "\ttShipInfo* fship:\t\t\t" << fship[s] << std::endl;
+        out << "\ttTeamInfo* fteam:\t\t\t" << fteam[s] << std::endl;
         out << "\teCustomIDs fshipID:\t\t\t" << fshipID[s] << '\t' << mCustomIDName(fshipID[s]) << std::endl;
         out << "\teTeamID fStartOwner:\t\t\t" << fStartOwner[s] << '\t' << mTeamName(fStartOwner[s])
             << std::endl;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 
 class tShipInfo;
 class tTeamInfo;
@@ -178,11 +179,11 @@ public:
     std::int32_t fMedals[nPicket::kTeamCount];
     std::int32_t fBonusPrestige[nPicket::kTeamCount];
 
-    // The ship records, one entry per slot. The ship and team are kept only as their addresses,
-    // for the log: the table never reaches either object through them, and nothing here points to
-    // a ship or team once the mission has deleted it.
-    std::uintptr_t fship[nPicket::kSlotCount];
-    std::uintptr_t fteam[nPicket::kSlotCount];
+    // The ship records, one entry per slot. Of the recorded ship and team the table keeps only the
+    // text of their addresses, for the log ("0x00000000" for a slot never filled); it holds no
+    // reference to either object. A slot is filled once fshipID holds its number.
+    std::string fship[nPicket::kSlotCount];
+    std::string fteam[nPicket::kSlotCount];
     std::int32_t fshipID[nPicket::kSlotCount];
     std::int32_t fStartOwner[nPicket::kSlotCount];
     std::int32_t fEndOwner[nPicket::kSlotCount];
@@ -209,6 +210,8 @@ private:
     static std::int32_t mGetColumn(const std::int32_t (&column)[nPicket::kSlotCount], const tShipInfo* ship);
     // Whether a slot's ship has not been lost (created, or only damaged inside).
     bool mIsUnlost(std::int32_t slot) const;
+    // Whether a ship was recorded in the slot.
+    bool mIsFilled(std::int32_t slot) const { return fshipID[slot] != nPicket::kNoSlot; }
 };
 
 // The mission's one table, alive for the whole load.

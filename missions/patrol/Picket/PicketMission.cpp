@@ -54,11 +54,6 @@ tPicketMission::tPicketMission()
 
 tPicketMission::~tPicketMission() = default;
 
-std::int32_t tPicketMission::mChooseMapVariant(const tMissionSetup& /*setup*/)
-{
-    return 1;
-}
-
 void tPicketMission::mFillMissionSpec(tMissionSpec& spec)
 {
     const nPicketVariant::tVariant& variant = mThisVariant();
@@ -111,7 +106,7 @@ tLocationMask tPicketMission::mGetLocationMask(std::int32_t variant)
 void tPicketMission::mFillNameIndex()
 {
     for (std::int32_t t = 0; t < kTeamCount; ++t) {
-        for (std::int32_t r = 0; r < 16; ++r) {
+        for (std::int32_t r = 0; r < kNamedRaces; ++r) {
             fRaceTextIndex[t][r] = nPicketTexts::kDefaultBriefing[t];
         }
         for (std::int32_t r = 0; r < nPicketTexts::kRaceCount; ++r) {

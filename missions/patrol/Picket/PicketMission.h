@@ -2,11 +2,15 @@
 // catalogue, location masks, texts by race, strengths) and sets up the teams' relations at the start.
 #pragma once
 
+#include "FamilyClasses.h"
+
 #include "Script/Script.h"
 
 #include <cstdint>
 
-class tPicketMission : public tScript {
+// The mission's own choice of map is the first variant, the Space map; a variant the host asks
+// for takes precedence.
+class tPicketMission : public tFirstMapVariant<tScript> {
 public:
     static constexpr std::int32_t kMapVariants = 19;
 
@@ -14,8 +18,6 @@ public:
     tPicketMission();
     ~tPicketMission() override;
 
-    // Always the first variant, the Space map; a variant the host asks for takes precedence.
-    std::int32_t mChooseMapVariant(const tMissionSetup& setup) override;
     void mOnShipAdded(tShipInfo* /*ship*/) override {}
     void mFillMissionSpec(tMissionSpec& spec) override;
     // The start letters of the playable teams get their values.

@@ -25,6 +25,8 @@ namespace {
 constexpr std::int32_t kNamedShipFlags = 0xDF9001;
 constexpr std::int32_t kGeneratedShipFlags = 0xC3D001;
 constexpr std::int32_t kGenerationParameter = 15;
+// An event bit the team subscribes at the start although no framework handler takes its event.
+constexpr std::int32_t kEvUnhandledBit = 0x2000000;
 
 // Hull-class offset d and highest hull class of the generated ships of teams 1 to 5.
 constexpr std::int32_t kClassOffset[kTeamCount] = {0, 1, 2, 0, 1, 2};
@@ -66,7 +68,7 @@ void tPicketTeam<kTeam, tShip>::mStart()
     for (tShipInfo* ship : ships) {
         ship->mSubscribe(kEvShipDamaged);
         ship->mSubscribe(kEvScan);
-        ship->mSubscribe(0x2000000);
+        ship->mSubscribe(kEvUnhandledBit);
         ship->mSubscribe(kEvStoresReport);
     }
     if (!mIsHuman()) {
@@ -181,14 +183,7 @@ void tPicketTeam<kTeam, tShip>::mOnFinalReport(tVictoryCondition* victory)
     if (!victory) {
         return;
     }
-    tTeamResult& result = *mGetResultRecord();
-    result.fResultLevel = victory->mGetResult(mGetIndex());
-    result.fLevelValue = victory->mGetLevelValue(result.fResultLevel);
-    result.fBonus = victory->mGetBonus();
-    result.fReward = 0;
-    result.fNextMission.clear();
-    result.fMedals = gBattleRecords.mGetMedals(kTeam);
-    result.fExtraAward = 0;
+    FillRatedResult(*mGetResultRecord(), *victory, mGetIndex(), gBattleRecords.mGetMedals(kTeam));
 }
 
 template class tPicketTeam<0, tPlayerShip>;

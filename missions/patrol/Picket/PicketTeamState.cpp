@@ -5,6 +5,7 @@
 #include "PicketClasses.h"
 
 #include "BattleRecords.h"
+#include "CodeTables.h"
 #include "PicketTexts.h"
 
 #include "Codes/Codes.h"
@@ -19,12 +20,12 @@ using namespace nPicket;
 
 namespace {
 
-// Store kinds of the stores commands and reports, and the report kinds the states act on.
-constexpr std::int32_t kSpareParts = 2;
-constexpr std::int32_t kMarines = 3;
-constexpr std::int32_t kSmallMines = 4;
-constexpr std::int32_t kCountReport = 0;
-constexpr std::int32_t kMaximumReport = 2;
+// The stores the team states look after, and the report kinds they act on.
+constexpr std::int32_t kSpareParts = kStoreSpareParts;
+constexpr std::int32_t kMarines = kStoreMarines;
+constexpr std::int32_t kSmallMines = kStoreSmallMines;
+constexpr std::int32_t kCountReport = kReportCurrentValue;
+constexpr std::int32_t kMaximumReport = kReportMaximumValue;
 
 constexpr std::int32_t kStoresTimerBase = 30;
 

@@ -3,6 +3,7 @@
 #include "PicketVictory.h"
 
 #include "BattleRecords.h"
+#include "CodeTables.h"
 #include "PicketClasses.h"
 #include "ThisVariant.h"
 
@@ -21,7 +22,20 @@ namespace {
 constexpr float kCheckDelay = 3.0f;
 
 // Store kinds queried when a side is empty: spare parts, marines, small mines.
-constexpr std::int32_t kStoreKinds[] = {2, 3, 4};
+constexpr std::int32_t kStoreKinds[] = {kStoreSpareParts, kStoreMarines, kStoreSmallMines};
+
+// The end reasons a patrol team's state rates, with their level. Besides the framework's won and
+// lost the table holds reasons other missions and the framework set; any other reason, 0 and the
+// negative ones too, rates kOtherEndReasonLevel.
+struct tEndReasonLevel {
+    std::int32_t fEndReason;
+    std::int32_t fLevel;
+};
+constexpr tEndReasonLevel kEndReasonLevels[] = {
+    {1, 0},        {2, 0},       {4, 1},       {kEndWon, 1}, {15, 1},      {256, 3},
+    {kEndLost, 3}, {0x10000, 3}, {0x71f00, 3}, {0x20000, 4}, {0x40000, 4},
+};
+constexpr std::int32_t kOtherEndReasonLevel = 2;
 
 // The prestige of result level 0 or 1 for team t in this deliverable.
 std::int32_t mTopPrestige(std::int32_t team, std::int32_t level)
@@ -130,20 +144,12 @@ std::int32_t tPicketVictoryState<tOwner, kTeam>::mGetResult(std::int32_t team)
 template <class tOwner, std::int32_t kTeam>
 std::int32_t tPicketVictoryState<tOwner, kTeam>::mRateEndReason(std::int32_t endReason)
 {
-    switch (endReason) {
-    case 1:
-    case 2: return 0;
-    case 4:
-    case 8:
-    case 15: return 1;
-    case 256:
-    case 4096:
-    case 0x10000:
-    case 0x71f00: return 3;
-    case 0x20000:
-    case 0x40000: return 4;
-    default: return 2;  // also 0 and negative reasons
+    for (const tEndReasonLevel& entry : kEndReasonLevels) {
+        if (entry.fEndReason == endReason) {
+            return entry.fLevel;
+        }
     }
+    return kOtherEndReasonLevel;
 }
 
 template class tPicketVictoryState<tPlayerTeamVictory, 0>;

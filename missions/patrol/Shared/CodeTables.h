@@ -4,6 +4,28 @@
 
 #include <cstdint>
 
+// Store kinds of the stores commands and reports.
+constexpr std::int32_t kStoreDronesTypeI = 0;
+constexpr std::int32_t kStoreDronesTypeIV = 1;
+constexpr std::int32_t kStoreSpareParts = 2;
+constexpr std::int32_t kStoreMarines = 3;
+constexpr std::int32_t kStoreSmallMines = 4;  // transporter bombs
+constexpr std::int32_t kStoreNuclearMines = 5;
+constexpr std::int32_t kStoreTransporterItems = 6;
+
+// Report kinds of a stores report (a0): the count or current value, its percentage, the maximum
+// value and its percentage.
+constexpr std::int32_t kReportCurrentValue = 0;
+constexpr std::int32_t kReportCurrentPercentage = 1;
+constexpr std::int32_t kReportMaximumValue = 2;
+constexpr std::int32_t kReportMaximumPercentage = 3;
+
+// Subtype bits of the stores the statistics file.
+constexpr std::int32_t kSubtypeStandard = 1;
+constexpr std::int32_t kSubtypeBig = 2;
+constexpr std::int32_t kSubtypeMediumSpeed = 4;
+constexpr std::int32_t kSubtypeFastSpeed = 8;
+
 // Host hull-class code -> hull class index of the statistics report (0: invalid code).
 std::int32_t HullClassIndex(std::uint32_t code);
 

@@ -29,7 +29,9 @@ bool gStartVoicePlayed = false;
 constexpr std::int32_t kAttackerBoost = 500;
 constexpr std::int32_t kDefenderBoost = 15;
 constexpr std::int32_t kStartVoiceClip = 65;
-constexpr std::int32_t kTimerKind = 4;
+constexpr std::int32_t kTimerKind = kTimerKindDefault;
+// The stage of the stores and officers the ships reported at the start.
+constexpr std::int32_t kStartStage = 1;
 
 // The order in which the victory states are addressed: Attacker1, Attacker2, Defender1, Defender2,
 // Attacker3, Defender3.
@@ -44,8 +46,7 @@ constexpr std::int32_t kSpareParts[] = {0,  5,  10, 15, 20, 30, 25, 30, 30,  35,
 tShipStatistics::tStartValues tShipStatistics::mReadStart(tShipInfo& ship)
 {
     tStartValues start;
-    start.fRoster = gScriptInterface.mGetRoster();
-    ReadCampaignShipStart(ship, start.fRoster, start);
+    ReadCampaignShipStart(ship, gScriptInterface.mGetRoster(), start);
     start.fEndDamage = ship.mQueryDamage();
     for (std::int32_t officer = 0; officer < kOfficers; ++officer) {
         start.fOfficerRanks[officer] = ship.mQuerySystem(officer);
@@ -79,9 +80,7 @@ void tMissionStatistics::mRecordCampaignInfo(const tMissionSetup& setup)
 
 tState* tMissionStatistics::mTeamStateOf(std::int32_t team) const
 {
-    tState* const states[kTeams] = {fAttacker1TeamState, fDefender1TeamState, fAttacker2TeamState,
-                                    fDefender2TeamState, fAttacker3TeamState, fDefender3TeamState};
-    return mIsTeam(team) ? states[team] : nullptr;
+    return mIsTeam(team) ? fTeamStates[team].mGet() : nullptr;
 }
 
 bool tMissionStatistics::mCheckSides()
@@ -183,13 +182,13 @@ void tMissionStatistics::mScoreEnd()
 
 void tMissionStatistics::mSetResults()
 {
-    fRoster = gScriptInterface.mGetRoster();
-    if (!fRoster) {
+    const tTeamRoster* roster = gScriptInterface.mGetRoster();
+    if (!roster) {
         return;
     }
     for (std::int32_t team = 0; team < kTeams; ++team) {
         tVictoryState* state = mVictoryStateOf(team);
-        if (!state || !fRoster->mGetTeam(team)) {
+        if (!state || !roster->mGetTeam(team)) {
             continue;
         }
         const std::int32_t level = state->mGetResult(team);
@@ -212,13 +211,19 @@ void tMissionStatistics::mAdjustComputerShips()
             for (std::int32_t officer = 0; officer < tShipStatistics::kOfficers; ++officer) {
                 ship->mSetSystem(officer, 3);
             }
-            ship->mSetStores(4, 1, record->mGetStoresValue(1, 2, 4, 1));
+            ship->mSetStores(kStoreSmallMines, 1,
+                             record->mGetStoresValue(kStartStage, kReportMaximumValue, kStoreSmallMines,
+                                                     kSubtypeStandard));
 
             // The first drone rack reported at the start, type I before type IV, standard first.
-            static const std::int32_t kDroneRacks[6][2] = {{0, 1}, {1, 1}, {0, 4}, {1, 4}, {0, 8}, {1, 8}};
+            static const std::int32_t kDroneRacks[6][2] = {
+                {kStoreDronesTypeI, kSubtypeStandard},    {kStoreDronesTypeIV, kSubtypeStandard},
+                {kStoreDronesTypeI, kSubtypeMediumSpeed}, {kStoreDronesTypeIV, kSubtypeMediumSpeed},
+                {kStoreDronesTypeI, kSubtypeFastSpeed},   {kStoreDronesTypeIV, kSubtypeFastSpeed}};
             std::int32_t drones = 0;
             for (const auto& rack : kDroneRacks) {
-                const std::int32_t value = record->mGetStoresValue(1, 2, rack[0], rack[1]);
+                const std::int32_t value =
+                    record->mGetStoresValue(kStartStage, kReportMaximumValue, rack[0], rack[1]);
                 if (value != 0) {
                     drones = value;
                     break;
@@ -228,15 +233,17 @@ void tMissionStatistics::mAdjustComputerShips()
                 for (const auto& rack : kDroneRacks) {
                     ship->mSetStores(rack[0], StoresSubtypeCode(rack[1]), 0);
                 }
-                const std::int32_t eraBit = fEra == 1 ? 4 : (fEra == 2 || fEra == 3) ? 8 : 1;
-                ship->mSetStores1(1, StoresSubtypeCode(eraBit), 5 * drones);
+                const std::int32_t eraBit = fEra == 1                  ? kSubtypeMediumSpeed
+                                            : (fEra == 2 || fEra == 3) ? kSubtypeFastSpeed
+                                                                       : kSubtypeStandard;
+                ship->mSetStores1(kStoreDronesTypeIV, StoresSubtypeCode(eraBit), 5 * drones);
             }
             const std::int32_t hull = record->mGetHullClass();
             const std::int32_t spares =
                 hull >= 0 && hull < static_cast<std::int32_t>(sizeof kSpareParts / sizeof kSpareParts[0])
                     ? kSpareParts[hull]
                     : 0;
-            ship->mSetStores(2, 1, spares);
+            ship->mSetStores(kStoreSpareParts, 1, spares);
         }
     }
     fStage = 2;
@@ -257,12 +264,12 @@ void tMissionStatistics::mAdjustComputerShips()
 
 void tMissionStatistics::mOnMissionStart()
 {
-    fRoster = gScriptInterface.mGetRoster();
-    if (gStartDone || !fRoster) {
+    const tTeamRoster* roster = gScriptInterface.mGetRoster();
+    if (gStartDone || !roster) {
         return;
     }
     for (std::int32_t team : {0, 2, 4, 1, 3, 5}) {
-        tTeamInfo* info = fRoster->mGetTeam(team);
+        tTeamInfo* info = roster->mGetTeam(team);
         if (!info) {
             continue;
         }
@@ -277,14 +284,14 @@ void tMissionStatistics::mOnMissionStart()
             state->mRequestTimer(kTimerKind, values.fStartTimer, kStartNoticeDelay);
         }
     }
-    if (tTeamInfo* first = fRoster->mGetTeam(0); first && first->mIsHuman()) {
-        if (fAttacker1TeamState) {
-            fAttacker1TeamState->mRequestTimer(kTimerKind, kAdjustTimer, kAdjustDelay);
+    if (tTeamInfo* first = roster->mGetTeam(0); first && first->mIsHuman()) {
+        if (tState* state = mTeamStateOf(0)) {
+            state->mRequestTimer(kTimerKind, kAdjustTimer, kAdjustDelay);
         }
         mPlayStartVoice();
     }
     for (std::int32_t team : {2, 4}) {
-        if (tTeamInfo* info = fRoster->mGetTeam(team); info && info->mIsHuman()) {
+        if (tTeamInfo* info = roster->mGetTeam(team); info && info->mIsHuman()) {
             mPlayStartVoice();
         }
     }

@@ -4,7 +4,7 @@
 #include "Interface/MissionRecord.h"
 
 #include "ReportText.h"
-#include "SortieName.h"
+#include "SortieVariant.h"
 
 #include "Interface/ScriptInterface.h"
 #include "Ship/ShipInfo.h"
@@ -22,14 +22,6 @@ using nReportText::mPadded;
 
 // Even teams attack (side 0), odd ones defend (side 1).
 const std::int32_t kTeamSides[tMissionStatistics::kTeams] = {0, 1, 0, 1, 0, 1};
-
-#if SORTIE_NUMBER == 1
-const char* const kReportFileName = "Sortie01_Mission_Statistics.txt";
-const char* const kReportBanner = "*  MISSION STATISTICS for Sortie01  *";
-#else
-const char* const kReportFileName = "Sortie02_Mission_Statistics.txt";
-const char* const kReportBanner = "* MISSION STATISTICS for Sortie02  *";
-#endif
 
 const char* const kTerrainNames[] = {
     "kTerrainSpace1",     "kTerrainSpace2",       "kTerrainSpace3",     "kTerrainSpace4",
@@ -92,26 +84,25 @@ void tMissionStatistics::mBeginBattle()
     fBattleEnded = false;
 }
 
-void tMissionStatistics::mOnMissionGone()
+void tMissionStatistics::mSetTeamState(std::int32_t team, tState* state)
 {
-    mForgetMission();
-    fAttacker1TeamState = fAttacker2TeamState = fAttacker3TeamState = nullptr;
-    fDefender1TeamState = fDefender2TeamState = fDefender3TeamState = nullptr;
-    fRoster = nullptr;
+    if (mIsTeam(team)) {
+        fTeamStates[team] = state;
+    }
 }
 
-void tMissionStatistics::mRecordStatus(tShipInfo* ship, std::int32_t status)
+bool tMissionStatistics::mRecordStatus(tShipInfo* ship, std::int32_t status)
 {
     tShipStatistics* record = mFindShip(ship);
     if (!record) {
-        return;
+        return false;
     }
     switch (status) {
     case tShipStatistics::kCaptured: {
         const std::int32_t owner = ship->mGetOwnerTeam();
         // The new owner comes from the host: an owner outside the mission's teams is not recorded.
         if (!mIsTeam(owner) || !mIsTeam(record->mGetStartOwner())) {
-            return;
+            return true;
         }
         if (fTeamSide[owner] != fTeamSide[record->mGetStartOwner()]) {
             record->mSetStatus(tShipStatistics::kCaptured);
@@ -119,8 +110,6 @@ void tMissionStatistics::mRecordStatus(tShipInfo* ship, std::int32_t status)
             record->mSetStatus(ship->mHasStatus(kShipDisengaged) ? tShipStatistics::kDisengaged
                                                                  : tShipStatistics::kCreated);
         }
-        fRoster = gScriptInterface.mGetRoster();
-        record->mSetEndOwnerTeam(fRoster ? fRoster->mGetTeam(owner) : nullptr);
         record->mSetEndOwner(owner);
         break;
     }
@@ -128,11 +117,12 @@ void tMissionStatistics::mRecordStatus(tShipInfo* ship, std::int32_t status)
     case tShipStatistics::kDestroyed:
         record->mSetStatus(tShipStatistics::kDestroyed);
         // The framework deletes a destroyed ship right after its event.
-        record->mForgetShip();
+        record->mDropShip();
         break;
     case tShipStatistics::kInternalDamage: record->mSetInternalDamage(true); break;
     default: break;
     }
+    return true;
 }
 
 void tMissionStatistics::mCount()
@@ -163,13 +153,13 @@ void tMissionStatistics::mSetObjectives()
 
 void tMissionStatistics::mWriteReportFile() const
 {
-    nReportText::mWriteFile(kReportFileName, [this](std::ostream& out) { mWriteReport(out); });
+    nReportText::mWriteFile(kSortieVariant.fReportFileName, [this](std::ostream& out) { mWriteReport(out); });
 }
 
 void tMissionStatistics::mWriteReport(std::ostream& out) const
 {
     const std::string stars(47, '*');
-    out << stars << '\n' << kReportBanner << '\n' << stars << "\n\n";
+    out << stars << '\n' << kSortieVariant.fReportBanner << '\n' << stars << "\n\n";
 
     mSectionBox(out, 8, "CAMPAIGN STATS");
     out << '\n';

@@ -7,6 +7,8 @@
 #include "CampaignRecorder.h"
 #include "ShipStatistics.h"
 
+#include "Actor/Handle.h"
+
 #include <cstdint>
 #include <ostream>
 
@@ -17,7 +19,7 @@ class tVictoryState;
 struct tMissionSetup;
 
 // Team indexes 0 to 5 are the only teams of this mission: even ones attack, odd ones defend.
-class tMissionStatistics : public tCampaignRecorder<tShipStatistics, 6> {
+class tMissionStatistics final : public tCampaignRecorder<tShipStatistics, 6, 6, 2> {
 public:
     static constexpr std::int32_t kResultTimer = 7;
     static constexpr float kResultDelay = 5.0f;
@@ -40,33 +42,20 @@ public:
     // A new mission object is about to start its battle: what the previous battle left (its
     // records, counts, objectives and scores) goes, so that this battle is counted, ended and
     // reported on its own. The one-time flags of the load stay as they are.
-    void mBeginBattle();
-    // The mission object is going with its teams, ships and states: no record keeps referring to
-    // a ship of it, and no state of it is kept.
-    void mOnMissionGone();
+    void mBeginBattle() override;
 
-    void mSetAttacker1VictoryState(tVictoryState* state) { mSetVictoryState(0, state); }
-    void mSetAttacker2VictoryState(tVictoryState* state) { mSetVictoryState(2, state); }
-    void mSetAttacker3VictoryState(tVictoryState* state) { mSetVictoryState(4, state); }
-    void mSetDefender1VictoryState(tVictoryState* state) { mSetVictoryState(1, state); }
-    void mSetDefender2VictoryState(tVictoryState* state) { mSetVictoryState(3, state); }
-    void mSetDefender3VictoryState(tVictoryState* state) { mSetVictoryState(5, state); }
-    void mSetAttacker1TeamState(tState* state) { fAttacker1TeamState = state; }
-    void mSetAttacker2TeamState(tState* state) { fAttacker2TeamState = state; }
-    void mSetAttacker3TeamState(tState* state) { fAttacker3TeamState = state; }
-    void mSetDefender1TeamState(tState* state) { fDefender1TeamState = state; }
-    void mSetDefender2TeamState(tState* state) { fDefender2TeamState = state; }
-    void mSetDefender3TeamState(tState* state) { fDefender3TeamState = state; }
+    // The base state of team 0..5, kept when it is entered; none for any other team.
+    void mSetTeamState(std::int32_t team, tState* state);
 
     std::int32_t mGetStage() const { return fStage; }
     bool mIsDefender1Human() const { return fDefender1Human; }
     void mSetDefender1Human(bool human) { fDefender1Human = human; }
 
     // Status 8 captured, 16 disengaged, 32 destroyed, 64 internal damage; others are ignored.
-    void mRecordStatus(tShipInfo* ship, std::int32_t status);
+    bool mRecordStatus(tShipInfo* ship, std::int32_t status) override;
     // Counts the ships and teams left; when at most one side has ships in play ends the battle
     // (objectives, scoring, the result timers) and returns true, once per battle.
-    bool mCheckSides();
+    bool mCheckSides() override;
     void mSetObjectives();
     void mScoreEnd();
     // Ends every team by its victory state's level.
@@ -87,12 +76,7 @@ private:
     void mCount();
     tState* mTeamStateOf(std::int32_t team) const;
 
-    tState* fAttacker1TeamState = nullptr;
-    tState* fAttacker2TeamState = nullptr;
-    tState* fAttacker3TeamState = nullptr;
-    tState* fDefender1TeamState = nullptr;
-    tState* fDefender2TeamState = nullptr;
-    tState* fDefender3TeamState = nullptr;
+    tHandle<tState> fTeamStates[kTeams];
     std::int32_t fDay = 0;
     std::int32_t fYear = 0;
     std::int32_t fCampaignYear = 0;
@@ -103,7 +87,6 @@ private:
     std::int32_t fEra = 0;
     std::int32_t fDifficulty = 0;
     std::int32_t fStage = 1;
-    tTeamRoster* fRoster = nullptr;
     bool fDefender1Human = false;
     bool fBattleEnded = false;  // this battle has been ended
 };

@@ -113,7 +113,7 @@ const char* SortieTeamName(std::int32_t team)
 }
 
 tShipStatistics::tShipStatistics(tShipInfo* ship, const tStartValues& start)
-    : tCampaignShipRecord(ship, start, kCreated), fEndOwnerTeam(start.fOwnerTeam), fRoster(start.fRoster)
+    : tCampaignShipRecord(ship, start, kCreated)
 {
     mSetEndDamage(start.fEndDamage);
     for (std::int32_t i = 0; i < kOfficers; ++i) {

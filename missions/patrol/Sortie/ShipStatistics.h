@@ -9,8 +9,6 @@
 #include <ostream>
 
 class tShipInfo;
-class tTeamInfo;
-class tTeamRoster;
 
 class tShipStatistics : public tCampaignShipRecord<tShipStatistics> {
 public:
@@ -21,10 +19,9 @@ public:
     static constexpr std::int32_t kSubtypes = 5;     // 0 collects invalid subtypes
     static constexpr std::int32_t kNoValue = -1;     // a stores value never reported
 
-    // What is read from the ship and the host when the ship starts: the roster first, the values
-    // every campaign record reads, a second damage query, then the seven officers.
+    // What is read from the ship and the host when the ship starts: the values every campaign
+    // record reads, a second damage query, then the seven officers.
     struct tStartValues : tCampaignShipStart {
-        tTeamRoster* fRoster = nullptr;
         float fEndDamage = 0.0f;
         std::int32_t fOfficerRanks[kOfficers] = {};  // stage 1
     };
@@ -33,10 +30,6 @@ public:
 
     // A record of status 2 (created) for the ship (which may be none), from its start values.
     tShipStatistics(tShipInfo* ship, const tStartValues& start);
-
-    tTeamInfo* mGetEndOwnerTeam() const { return fEndOwnerTeam; }
-    void mSetEndOwnerTeam(tTeamInfo* team) { fEndOwnerTeam = team; }
-    tTeamRoster* mGetRoster() const { return fRoster; }
 
     // Stage and officer outside the table are ignored (0 when read).
     void mSetOfficerRank(std::int32_t stage, std::int32_t officer, std::int32_t value);
@@ -53,10 +46,8 @@ public:
                                  std::int32_t subtype) const;
 
 private:
-    tTeamInfo* fEndOwnerTeam;
     std::int32_t fOfficerRanks[kStages][kOfficers] = {};
     std::int32_t fStores[kStages][kReportKinds][kItems][kSubtypes];
-    tTeamRoster* fRoster;
 };
 
 // Writes the record's section of the statistics report and returns the stream.

@@ -4,6 +4,7 @@
 
 #include "MissionStatistics.h"
 #include "SortieTeams.h"
+#include "SortieVariant.h"
 
 #include "Interface/MissionData.h"
 #include "Interface/MissionSetup.h"
@@ -26,7 +27,7 @@ constexpr std::int32_t kDefenderBriefing = 6;
 const tCampaignSpecValues kSortie01 = {kBriefingText, 2050, 0xffff, 1};
 const tCampaignSpecValues kSortie02 = {kBriefingText, 5, 0xffff, 0};
 
-const tCampaignTeamSpec kTeamSpecs[tMissionStatistics::kTeams] = {
+const tCampaignTeamSpec kTeamSpecs[tMissionStatistics::kMissionTeams] = {
     {"Attacker1Team", typeid(tAttacker1Team), 2, 0.0f, 0xffff, 0x60000, kAttackerTitle, nullptr},
     {"Defender1Team", typeid(tDefender1Team), 3, 1.0f, 0xffff, 0x20000, kDefenderTitle, nullptr},
     {"Attacker2Team", typeid(tAttacker2Team), 1, 1.0f, 0xffff, 0x40000, kAttackerTitle, nullptr},
@@ -41,7 +42,7 @@ constexpr float kStrengthFactors[tMissionStatistics::kTeams][2] = {{0.7f, 1.0f},
 
 // The relation of each row's team toward each column's team: allies on the same side, enemies
 // across.
-const char* const kRelations[tMissionStatistics::kTeams * tMissionStatistics::kTeams] = {
+const char* const kRelations[tMissionStatistics::kMissionTeams * tMissionStatistics::kMissionTeams] = {
     "--", "WD", "AI", "WD", "AI", "WD", "WD", "--", "WD", "AI", "WD", "AI",
     "AI", "WD", "--", "WD", "AI", "WD", "WD", "AI", "WD", "--", "WD", "AI",
     "AI", "WD", "AI", "WD", "--", "WD", "WD", "AI", "WD", "AI", "WD", "--",
@@ -51,18 +52,18 @@ const char* const kRelations[tMissionStatistics::kTeams * tMissionStatistics::kT
 
 tScript* CreateMissionScript()
 {
-#if SORTIE_NUMBER == 1
+    if (kSortieVariant.fNumber == 2) {
+        return new (std::nothrow) tSortie02;
+    }
     return new (std::nothrow) tSortie01;
-#else
-    return new (std::nothrow) tSortie02;
-#endif
 }
 
 tSortie01::tSortie01() : tSortie01(kSortie01)
 {
 }
 
-tSortie01::tSortie01(const tCampaignSpecValues& specValues) : fSpecValues(specValues)
+tSortie01::tSortie01(const tCampaignSpecValues& specValues)
+    : tFirstMapVariant(gMissionStatistics, tMissionStatistics::kMissionTeams), fSpecValues(specValues)
 {
 }
 
@@ -73,7 +74,7 @@ tSortie02::tSortie02() : tSortie01(kSortie02)
 std::int32_t tSortie01::mChooseMapVariant(const tMissionSetup& setup)
 {
     gMissionStatistics.mRecordCampaignInfo(setup);
-    return 1;
+    return tFirstMapVariant::mChooseMapVariant(setup);
 }
 
 void tSortie01::mSetMapVariant(std::int32_t variant1Based)
@@ -110,7 +111,7 @@ tLocationMask tSortie01::mGetLocationMask(std::int32_t variant)
 void tSortie01::mFillNameIndex()
 {
     for (std::int32_t team = 0; team < tMissionStatistics::kTeams; ++team) {
-        for (std::int32_t race = 0; race < 16; ++race) {
+        for (std::int32_t race = 0; race < kNamedRaces; ++race) {
             fRaceTextIndex[team][race] = team % 2 == 0 ? kAttackerBriefing : kDefenderBriefing;
         }
     }

@@ -4,10 +4,11 @@
 #pragma once
 
 #include "CampaignMission.h"
+#include "FamilyClasses.h"
 
 #include <cstdint>
 
-class tSortie01 : public tCampaignMission {
+class tSortie01 : public tFirstMapVariant<tCampaignMission> {
 public:
     tSortie01();
 

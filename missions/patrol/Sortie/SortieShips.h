@@ -31,17 +31,28 @@ public:
                          std::int32_t subtype, std::int32_t value) override;
 };
 
-#define SORTIE_SHIP(index, ship, state)                                                                      \
-    class state : public tSortieShipBaseState {                                                              \
-        MISSION_STATE(state)                                                                                 \
-    };                                                                                                       \
-    class ship : public tCampaignShipOf<tSortieShip, state, index> {}
+class tAttacker1ShipBaseState final : public tSortieShipBaseState {
+    MISSION_STATE(tAttacker1ShipBaseState)
+};
+class tDefender1ShipBaseState final : public tSortieShipBaseState {
+    MISSION_STATE(tDefender1ShipBaseState)
+};
+class tAttacker2ShipBaseState final : public tSortieShipBaseState {
+    MISSION_STATE(tAttacker2ShipBaseState)
+};
+class tDefender2ShipBaseState final : public tSortieShipBaseState {
+    MISSION_STATE(tDefender2ShipBaseState)
+};
+class tAttacker3ShipBaseState final : public tSortieShipBaseState {
+    MISSION_STATE(tAttacker3ShipBaseState)
+};
+class tDefender3ShipBaseState final : public tSortieShipBaseState {
+    MISSION_STATE(tDefender3ShipBaseState)
+};
 
-SORTIE_SHIP(0, tAttacker1Ship, tAttacker1ShipBaseState);
-SORTIE_SHIP(1, tDefender1Ship, tDefender1ShipBaseState);
-SORTIE_SHIP(2, tAttacker2Ship, tAttacker2ShipBaseState);
-SORTIE_SHIP(3, tDefender2Ship, tDefender2ShipBaseState);
-SORTIE_SHIP(4, tAttacker3Ship, tAttacker3ShipBaseState);
-SORTIE_SHIP(5, tDefender3Ship, tDefender3ShipBaseState);
-
-#undef SORTIE_SHIP
+class tAttacker1Ship final : public tCampaignShipOf<tSortieShip, tAttacker1ShipBaseState, 0> {};
+class tDefender1Ship final : public tCampaignShipOf<tSortieShip, tDefender1ShipBaseState, 1> {};
+class tAttacker2Ship final : public tCampaignShipOf<tSortieShip, tAttacker2ShipBaseState, 2> {};
+class tDefender2Ship final : public tCampaignShipOf<tSortieShip, tDefender2ShipBaseState, 3> {};
+class tAttacker3Ship final : public tCampaignShipOf<tSortieShip, tAttacker3ShipBaseState, 4> {};
+class tDefender3Ship final : public tCampaignShipOf<tSortieShip, tDefender3ShipBaseState, 5> {};

@@ -60,9 +60,9 @@ const tSortieTeamValues* SortieTeamValues(std::int32_t team)
     return tMissionStatistics::mIsTeam(team) ? &kTeamValues[team] : nullptr;
 }
 
-tSortieTeam::tSortieTeam(const tSortieTeamValues& values, const std::type_info& shipClass,
-                         std::int32_t& hostShipCounter)
-    : tCampaignTeam(kDebriefTexts), fValues(values), fShipClass(shipClass), fHostShipCounter(hostShipCounter)
+tSortieTeam::tSortieTeam(std::int32_t team, const std::type_info& shipClass)
+    : tCampaignTeam(kDebriefTexts, gMissionStatistics), fValues(kTeamValues[team]), fShipClass(shipClass),
+      fHostShipCounter(gNextHostShip[team])
 {
 }
 
@@ -174,15 +174,7 @@ void tSortieTeam::mShowStartNotice(std::int32_t team)
 
 void tSortieTeamBaseState::mOnEnter()
 {
-    switch (fTeam) {
-    case 0: gMissionStatistics.mSetAttacker1TeamState(this); break;
-    case 1: gMissionStatistics.mSetDefender1TeamState(this); break;
-    case 2: gMissionStatistics.mSetAttacker2TeamState(this); break;
-    case 3: gMissionStatistics.mSetDefender2TeamState(this); break;
-    case 4: gMissionStatistics.mSetAttacker3TeamState(this); break;
-    case 5: gMissionStatistics.mSetDefender3TeamState(this); break;
-    default: break;
-    }
+    gMissionStatistics.mSetTeamState(fTeam, this);
 }
 
 void tSortieTeamBaseState::mOnTimer(std::int32_t timerID)
@@ -194,15 +186,3 @@ void tSortieTeamBaseState::mOnTimer(std::int32_t timerID)
         tSortieTeam::mShowStartNotice(fTeam);
     }
 }
-
-#define SORTIE_TEAM_CONSTRUCTOR(index, team, ship)                                                           \
-    team::team() : tCampaignTeamOf(kTeamValues[index], typeid(ship), gNextHostShip[index])                   \
-    {                                                                                                        \
-    }
-
-SORTIE_TEAM_CONSTRUCTOR(0, tAttacker1Team, tAttacker1Ship)
-SORTIE_TEAM_CONSTRUCTOR(1, tDefender1Team, tDefender1Ship)
-SORTIE_TEAM_CONSTRUCTOR(2, tAttacker2Team, tAttacker2Ship)
-SORTIE_TEAM_CONSTRUCTOR(3, tDefender2Team, tDefender2Ship)
-SORTIE_TEAM_CONSTRUCTOR(4, tAttacker3Team, tAttacker3Ship)
-SORTIE_TEAM_CONSTRUCTOR(5, tDefender3Team, tDefender3Ship)

@@ -49,45 +49,80 @@ public:
     static void mShowStartNotice(std::int32_t team);
 
 protected:
-    // hostShipCounter: the class's custom identifier of its next host-supplied ship, kept for the
-    // whole load.
-    tSortieTeam(const tSortieTeamValues& values, const std::type_info& shipClass,
-                std::int32_t& hostShipCounter);
+    // Team 0..5 of the mission, whose ships are of class shipClass.
+    tSortieTeam(std::int32_t team, const std::type_info& shipClass);
 
 private:
     const tSortieTeamValues& fValues;
     const std::type_info& fShipClass;
-    std::int32_t& fHostShipCounter;
+    std::int32_t& fHostShipCounter;  // the custom identifier of the class's next host-supplied ship
 };
 
-// The team base state of team kTeam: hands itself to the recorder; timer 0 runs the adjustments,
-// the team's start timer its start notice.
+// The team base state of team t: hands itself to the recorder; timer 0 runs the adjustments, the
+// team's start timer its start notice.
 class tSortieTeamBaseState : public tChildActorState<tTeamInfo> {
 public:
-    explicit tSortieTeamBaseState(std::int32_t team) : fTeam(team) {}
     void mOnEnter() override;
     void mOnTimer(std::int32_t timerID) override;
+
+protected:
+    explicit tSortieTeamBaseState(std::int32_t team) : fTeam(team) {}
 
 private:
     std::int32_t fTeam;
 };
 
-#define SORTIE_TEAM(index, team, state, ship, victory)                                                       \
-    class state : public tSortieTeamBaseState {                                                              \
-        MISSION_STATE(state)                                                                                 \
-    public:                                                                                                  \
-        state() : tSortieTeamBaseState(index) {}                                                             \
-    };                                                                                                       \
-    class team : public tCampaignTeamOf<tSortieTeam, state, victory> {                                       \
-    public:                                                                                                  \
-        team();                                                                                              \
-    }
+template <std::int32_t kTeam>
+class tSortieTeamBaseStateOf : public tSortieTeamBaseState {
+public:
+    tSortieTeamBaseStateOf() : tSortieTeamBaseState(kTeam) {}
+};
 
-SORTIE_TEAM(0, tAttacker1Team, tAttacker1TeamBaseState, tAttacker1Ship, tAttacker1Victory);
-SORTIE_TEAM(1, tDefender1Team, tDefender1TeamBaseState, tDefender1Ship, tDefender1Victory);
-SORTIE_TEAM(2, tAttacker2Team, tAttacker2TeamBaseState, tAttacker2Ship, tAttacker2Victory);
-SORTIE_TEAM(3, tDefender2Team, tDefender2TeamBaseState, tDefender2Ship, tDefender2Victory);
-SORTIE_TEAM(4, tAttacker3Team, tAttacker3TeamBaseState, tAttacker3Ship, tAttacker3Victory);
-SORTIE_TEAM(5, tDefender3Team, tDefender3TeamBaseState, tDefender3Ship, tDefender3Victory);
+// Team t of the mission: its ships are of class tShip, it enters its base state S and its victory
+// condition is a V.
+template <std::int32_t kTeam, class tShip, class S, class V>
+class tSortieTeamOf : public tCampaignTeamOf<tSortieTeam, S, V> {
+    static_assert(kTeam >= 0 && kTeam < 6, "the mission's teams are 0 to 5");
 
-#undef SORTIE_TEAM
+public:
+    tSortieTeamOf() : tCampaignTeamOf<tSortieTeam, S, V>(kTeam, typeid(tShip)) {}
+};
+
+class tAttacker1TeamBaseState;
+class tDefender1TeamBaseState;
+class tAttacker2TeamBaseState;
+class tDefender2TeamBaseState;
+class tAttacker3TeamBaseState;
+class tDefender3TeamBaseState;
+
+class tAttacker1Team final
+    : public tSortieTeamOf<0, tAttacker1Ship, tAttacker1TeamBaseState, tAttacker1Victory> {};
+class tDefender1Team final
+    : public tSortieTeamOf<1, tDefender1Ship, tDefender1TeamBaseState, tDefender1Victory> {};
+class tAttacker2Team final
+    : public tSortieTeamOf<2, tAttacker2Ship, tAttacker2TeamBaseState, tAttacker2Victory> {};
+class tDefender2Team final
+    : public tSortieTeamOf<3, tDefender2Ship, tDefender2TeamBaseState, tDefender2Victory> {};
+class tAttacker3Team final
+    : public tSortieTeamOf<4, tAttacker3Ship, tAttacker3TeamBaseState, tAttacker3Victory> {};
+class tDefender3Team final
+    : public tSortieTeamOf<5, tDefender3Ship, tDefender3TeamBaseState, tDefender3Victory> {};
+
+class tAttacker1TeamBaseState final : public tSortieTeamBaseStateOf<0> {
+    MISSION_STATE(tAttacker1TeamBaseState)
+};
+class tDefender1TeamBaseState final : public tSortieTeamBaseStateOf<1> {
+    MISSION_STATE(tDefender1TeamBaseState)
+};
+class tAttacker2TeamBaseState final : public tSortieTeamBaseStateOf<2> {
+    MISSION_STATE(tAttacker2TeamBaseState)
+};
+class tDefender2TeamBaseState final : public tSortieTeamBaseStateOf<3> {
+    MISSION_STATE(tDefender2TeamBaseState)
+};
+class tAttacker3TeamBaseState final : public tSortieTeamBaseStateOf<4> {
+    MISSION_STATE(tAttacker3TeamBaseState)
+};
+class tDefender3TeamBaseState final : public tSortieTeamBaseStateOf<5> {
+    MISSION_STATE(tDefender3TeamBaseState)
+};

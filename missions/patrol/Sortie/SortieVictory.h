@@ -3,7 +3,9 @@
 // its team from the two sides' objectives.
 #pragma once
 
+#include "CampaignTemplate.h"
 #include "CampaignVictory.h"
+#include "MissionStatistics.h"
 
 #include <cstdint>
 
@@ -19,11 +21,15 @@ void mOnTimer(std::int32_t timerID);
 
 }  // namespace nSortieVictory
 
-// The victory state of team kTeam, owned by a condition of class tCondition.
+// The victory state of team kTeam, owned by a condition of class tCondition, with the recorder as
+// its referee and the campaign prestige.
 template <class tCondition, std::int32_t kTeam>
 class tSortieVictoryStateOf : public tCampaignVictoryStateOf<tCondition, kTeam> {
 public:
-    using tCampaignVictoryStateOf<tCondition, kTeam>::tCampaignVictoryStateOf;
+    tSortieVictoryStateOf()
+        : tCampaignVictoryStateOf<tCondition, kTeam>(gMissionStatistics, kCampaignPrestige)
+    {
+    }
 
     void mOnScan(tShipInfo* /*ship*/, std::uint8_t scanFlag) override
     {
@@ -35,15 +41,53 @@ public:
     std::int32_t mGetResult(std::int32_t /*team*/) override { return nSortieVictory::mLevelOf(kTeam % 2); }
 };
 
-CAMPAIGN_VICTORY(tSortieVictoryStateOf, 0, tAttacker1Victory, tAttacker1VictoryState,
-                 mSetAttacker1VictoryState);
-CAMPAIGN_VICTORY(tSortieVictoryStateOf, 2, tAttacker2Victory, tAttacker2VictoryBaseState,
-                 mSetAttacker2VictoryState);
-CAMPAIGN_VICTORY(tSortieVictoryStateOf, 4, tAttacker3Victory, tAttacker3VictoryBaseState,
-                 mSetAttacker3VictoryState);
-CAMPAIGN_VICTORY(tSortieVictoryStateOf, 1, tDefender1Victory, tDefender1VictoryBaseState,
-                 mSetDefender1VictoryState);
-CAMPAIGN_VICTORY(tSortieVictoryStateOf, 3, tDefender2Victory, tDefender2VictoryBaseState,
-                 mSetDefender2VictoryState);
-CAMPAIGN_VICTORY(tSortieVictoryStateOf, 5, tDefender3Victory, tDefender3VictoryBaseState,
-                 mSetDefender3VictoryState);
+class tAttacker1VictoryState;
+class tAttacker2VictoryBaseState;
+class tAttacker3VictoryBaseState;
+class tDefender1VictoryBaseState;
+class tDefender2VictoryBaseState;
+class tDefender3VictoryBaseState;
+
+class tAttacker1Victory final : public tCampaignVictoryOf<tAttacker1VictoryState> {
+public:
+    using tCampaignVictoryOf::tCampaignVictoryOf;
+};
+class tAttacker2Victory final : public tCampaignVictoryOf<tAttacker2VictoryBaseState> {
+public:
+    using tCampaignVictoryOf::tCampaignVictoryOf;
+};
+class tAttacker3Victory final : public tCampaignVictoryOf<tAttacker3VictoryBaseState> {
+public:
+    using tCampaignVictoryOf::tCampaignVictoryOf;
+};
+class tDefender1Victory final : public tCampaignVictoryOf<tDefender1VictoryBaseState> {
+public:
+    using tCampaignVictoryOf::tCampaignVictoryOf;
+};
+class tDefender2Victory final : public tCampaignVictoryOf<tDefender2VictoryBaseState> {
+public:
+    using tCampaignVictoryOf::tCampaignVictoryOf;
+};
+class tDefender3Victory final : public tCampaignVictoryOf<tDefender3VictoryBaseState> {
+public:
+    using tCampaignVictoryOf::tCampaignVictoryOf;
+};
+
+class tAttacker1VictoryState final : public tSortieVictoryStateOf<tAttacker1Victory, 0> {
+    MISSION_STATE(tAttacker1VictoryState)
+};
+class tAttacker2VictoryBaseState final : public tSortieVictoryStateOf<tAttacker2Victory, 2> {
+    MISSION_STATE(tAttacker2VictoryBaseState)
+};
+class tAttacker3VictoryBaseState final : public tSortieVictoryStateOf<tAttacker3Victory, 4> {
+    MISSION_STATE(tAttacker3VictoryBaseState)
+};
+class tDefender1VictoryBaseState final : public tSortieVictoryStateOf<tDefender1Victory, 1> {
+    MISSION_STATE(tDefender1VictoryBaseState)
+};
+class tDefender2VictoryBaseState final : public tSortieVictoryStateOf<tDefender2Victory, 3> {
+    MISSION_STATE(tDefender2VictoryBaseState)
+};
+class tDefender3VictoryBaseState final : public tSortieVictoryStateOf<tDefender3Victory, 5> {
+    MISSION_STATE(tDefender3VictoryBaseState)
+};

@@ -21,6 +21,9 @@ struct tTeamRecord;
 class tScript : public tActor {
 public:
     static constexpr std::int32_t kRaceSlots = 18;  // texts by race 0 to 17
+    // The races whose texts missions fill in their name-index table: 0 to 15, the races of a team
+    // race mask 0xFFFF.
+    static constexpr std::int32_t kNamedRaces = 16;
     static const tLocationMask kDefaultLocationMask;
 
     // Creates the mission's own roster; every text index -1, every text and strength list empty.

@@ -341,6 +341,11 @@ TEST(ConvoyLoad, ATeamTheHostAddsAgainTakesItsShipsAndStatesOutOfTheReferee)
     const std::vector<std::int32_t> endReasons = mEndReasonsSince(session, mark, 0);
     EXPECT_FALSE(copyQueried) << "the replaced team's ship is gone";
     EXPECT_EQ(endReasons, std::vector<std::int32_t>{0x1000}) << "the attackers' only ship is lost";
+
+    // A second battle in the same load referees only its own ships.
+    EXPECT_EQ(mPlayDefault(session, 2, true), tBattle::eOutcome::kEnded);
     session.mUnload();
-    EXPECT_NE(mReadText(kReport).find("  Ship name: Lead\n"), std::string::npos);
+    const std::string report = mReadText(kReport);
+    EXPECT_EQ(report.find("  Ship name: Lead\n"), std::string::npos) << "the first battle's records are gone";
+    EXPECT_NE(report.find("Stats for this ship:"), std::string::npos);
 }

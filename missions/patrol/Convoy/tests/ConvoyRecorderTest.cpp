@@ -245,7 +245,7 @@ TEST(ConvoyRecorder, ANewBattleForgetsThePreviousShips)
 {
     tBattle battle;
     tShipInfo* ship = battle.mShip(0, 100);
-    battle.fRecorder.mOnMissionGone();
+    battle.fShips.clear();  // the mission goes with its ships
     EXPECT_EQ(battle.fRecorder.mFindShip(ship), nullptr);
     EXPECT_EQ(battle.fRecorder.mGetFirstRecord()->mGetShip(), nullptr);
     battle.fRecorder.mBeginBattle();

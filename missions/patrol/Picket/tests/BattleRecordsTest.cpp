@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cinttypes>
 #include <cstdio>
 #include <fstream>
 #include <limits>
@@ -73,7 +74,9 @@ TEST_F(BattleRecords, RecordingFillsTheSlotFromTheShip)
     tShipInfo& ship = mShip(3, 19, 140, 12.5f);
     ship.mSetHullClass(kClassHeavyCruiser);
     fRecords.mRecordShip(&ship, nullptr);
-    EXPECT_EQ(fRecords.fship[19], reinterpret_cast<std::uintptr_t>(&ship));
+    char address[2 + 2 * sizeof(std::uintptr_t) + 1];
+    std::snprintf(address, sizeof address, "0x%08" PRIXPTR, reinterpret_cast<std::uintptr_t>(&ship));
+    EXPECT_EQ(fRecords.fship[19], address) << "the address as the log prints it, kept as text";
     EXPECT_EQ(fRecords.fshipID[19], 19);
     EXPECT_EQ(fRecords.fStartOwner[19], 3);
     EXPECT_EQ(fRecords.fEndOwner[19], 3);
@@ -102,7 +105,7 @@ TEST_F(BattleRecords, IdentifiersOutsideTheOwnTeamsSlotsHaveNoSlot)
     fRecords.mRecordShip(&seventh, nullptr);
     fRecords.mSetMaxMarines(&seventh, 9);
     fRecords.mRecordDestroyed(&seventh);
-    EXPECT_EQ(fRecords.fship[6], 0u);
+    EXPECT_EQ(fRecords.fship[6], "0x00000000");
     EXPECT_EQ(fRecords.fMaxMarines[6], 0);
     EXPECT_EQ(fRecords.fShipStatus[6], kUndefined);
     EXPECT_EQ(fRecords.mGetStartMarines(&seventh), 0);
@@ -199,7 +202,7 @@ TEST_F(BattleRecords, StrongestShipIsTheHighestValueNotYetLostLowestSlotOnATie)
 void mFill(tBattleRecords& records, std::int32_t slot, std::int32_t startOwner, std::int32_t value,
            std::int32_t status, bool human = false)
 {
-    records.fship[slot] = 0x1000 + static_cast<std::uintptr_t>(slot);
+    records.fshipID[slot] = slot;
     records.fStartOwner[slot] = startOwner;
     records.fBPV[slot] = value;
     records.fShipStatus[slot] = status;
@@ -350,8 +353,7 @@ TEST_F(BattleRecords, LogOfAnEmptyTableHasEveryBlockWithInitialValues)
 TEST_F(BattleRecords, LogWritesNamesNumbersAndFloatsOfARecordedSlot)
 {
     mFill(fRecords, 35, 5, 250, kShipInternalTaken, true);
-    fRecords.fship[35] = 0xAB12;
-    fRecords.fshipID[35] = 35;
+    fRecords.fship[35] = "0x0000AB12";
     fRecords.fEndOwner[35] = 2;
     fRecords.fHullClass[35] = kClassStarBase;
     fRecords.fStartDamagePercent[35] = 12.5f;

@@ -1,6 +1,7 @@
 // Patrol battles through the headless host: a side destroyed and the reports of every team, a
 // capture between human teams with its medal, a team that leaves, damage cues and banter, the
-// orders after a loss, and a second battle in the same load.
+// orders after a loss, a team slot the host fills again mid-battle, and a second battle in the
+// same load.
 #include "MissionHarness.h"
 
 #include "Codes/Codes.h"
@@ -530,6 +531,27 @@ TEST_F(PicketBattle, SecondBattleOfTheLoadEndsSoundly)
     EXPECT_EQ(lines[0 * 27 + 7], "	int32 fBPV:				100");
     EXPECT_EQ(lines[1 * 27 + 7], "	int32 fBPV:				80");
     EXPECT_EQ(lines[19 * 27 + 24], "	eShipStatus fShipStatus:		32	kShipDestroyed");
+}
+
+TEST_F(PicketBattle, ATeamSlotFilledAgainMidBattleLeavesNothingBehindForTheNextBattle)
+{
+    // Team 3's slot is filled again after its mirror ship and victory condition exist: the old team
+    // goes with both. The player's loss then still ends the battle; a second battle in the same
+    // load and the log at unload must not reach what went (this test runs in the asan build too).
+    fBattle.mSetUp({{0, 0, true, {kCruiser}}, {3, 1, false, {kAnyShip}}}, {100});
+    const std::int32_t mirror = fBattle.mHostID(18);
+    ASSERT_NE(mirror, 0);
+    nMissionTest::mAddTeam(fBattle.fSession, 3);
+    const std::size_t mark = fBattle.mMark();
+    fBattle.mShipEvent(kEvShipDestroyed, 0);
+    fBattle.fSession.mAdvance(6.0);
+    EXPECT_FALSE(nMissionTest::mDamageQueriedSince(fBattle.fSession, mark, mirror))
+        << "the old team's ship is gone";
+    EXPECT_EQ(nMissionTest::mEndReasonsSince(fBattle.fSession, mark, 0), std::vector<std::int32_t>{0x1000});
+
+    EXPECT_EQ(nMissionTest::mPlayDefault(fBattle.fSession, 2, true), nHost::tBattle::eOutcome::kEnded);
+    ASSERT_TRUE(fBattle.fSession.mUnload());
+    EXPECT_EQ(nMissionTest::mReadLines("PicketMission log.txt").size(), 1017u);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 TEST(CampaignPercent, ExactHundredthsComeOutOneLower)
@@ -110,11 +112,11 @@ TEST(MissionStatistics, ANewBattleStartsFromNothingButTheCampaign)
 {
     tMissionStatistics recorder;
     recorder.mSetTerrain(5);
-    tShipFixture ship(0);
-    mRecordFor(recorder, ship.fShip, 0);
+    auto ship = std::make_unique<tShipFixture>(0);
+    mRecordFor(recorder, ship->fShip, 0);
     recorder.mSetObjectives();  // no team counted: both primaries complete
     ASSERT_TRUE(recorder.mIsPrimaryComplete(0));
-    recorder.mOnMissionGone();
+    ship.reset();  // the mission goes with its ships: the record follows none
     EXPECT_EQ(recorder.mGetFirstRecord()->mGetShip(), nullptr);
     recorder.mBeginBattle();
     EXPECT_EQ(recorder.mGetFirstRecord(), nullptr);

@@ -466,6 +466,12 @@ TEST(SortieLoad, ATeamTheHostAddsAgainTakesItsShipsAndStatesOutOfTheRecorder)
     const std::vector<std::int32_t> endReasons = mEndReasonsSince(session, mark, 0);
     EXPECT_FALSE(copyQueried) << "the replaced team's ship is gone";
     EXPECT_EQ(endReasons.size(), 1u) << "the attacker gets its result";
+
+    // A second battle in the same load counts and reports only its own ships.
+    EXPECT_EQ(mPlayDefault(session, 2, true), tBattle::eOutcome::kEnded);
     session.mUnload();
-    EXPECT_NE(mReadText(kSortie01Report).find(" Attacker1Ship1 - Lead\n"), std::string::npos);
+    const std::string report = mReadText(kSortie01Report);
+    EXPECT_EQ(report.find(" Attacker1Ship1 - Lead\n"), std::string::npos)
+        << "the first battle's records are gone";
+    EXPECT_NE(report.find(" Attacker1Ship"), std::string::npos);
 }

@@ -1,9 +1,6 @@
 // tCampaignShip: a ship of one of a campaign mission's ship classes, each of which belongs to one
-// team of the mission (the class's team, not the ship's current owner). The recorder is the one of
-// the mission being built: gMissionStatistics of its own MissionStatistics.h.
+// team of the mission (the class's team, not the ship's current owner).
 #pragma once
-
-#include "MissionStatistics.h"
 
 #include "Interface/ScriptInterface.h"
 #include "Ship/ShipInfo.h"
@@ -13,9 +10,6 @@
 
 class tCampaignShip : public tShipInfo {
 public:
-    // The recorder's records no longer refer to the ship.
-    ~tCampaignShip() override { gMissionStatistics.mForgetShip(this); }
-
     // The team of the ship's class (not its current owner).
     std::int32_t mGetClassTeam() const { return fClassTeam; }
 

@@ -1,22 +1,27 @@
-// tCampaignRecorder<tRecord, kTeamCount>: what the statistics recorders of the campaign-map patrol
-// and of the convoy raid keep alike: the list of ship records in the order the ships started, the
-// side of each team, the counts of the last end check, the two sides' objective flags, every
-// team's bonus prestige and medal, and the victory states of the mission's six teams. Each
-// mission's tMissionStatistics derives from it and adds its own rules and report.
+// tCampaignRecorder<tRecord, kTableTeams, kMissionTeams, kSideCount>: what the statistics
+// recorders of the campaign-map patrol and of the convoy raid keep alike: the list of ship records
+// in the order the ships started, the side of each of kTableTeams team slots, the counts of the
+// last end check, each of the kSideCount sides' objective flags, every team's bonus prestige and
+// medal, and the victory states of the mission's kMissionTeams teams (handles: a state the host's
+// refilling of a team slot deletes is simply gone). Each mission's tMissionStatistics derives from
+// it, adds its own rules and report, and is the tCampaignReferee its teams, ships and states use.
 #pragma once
 
+#include "CampaignReferee.h"
+
+#include "Actor/Handle.h"
 #include "Ship/ShipInfo.h"
 #include "Victory/VictoryState.h"
 
 #include <cstddef>
 #include <cstdint>
 
-template <class tRecord, std::int32_t kTeamCount>
-class tCampaignRecorder {
+template <class tRecord, std::int32_t kTableTeams, std::int32_t kMissionTeamCount, std::int32_t kSideCount>
+class tCampaignRecorder : public tCampaignReferee {
 public:
-    static constexpr std::int32_t kTeams = kTeamCount;  // team indexes with a table entry
-    static constexpr std::int32_t kSides = 2;           // 0 attackers, 1 defenders
-    static constexpr std::int32_t kMissionTeams = 6;    // the mission's teams 0..5
+    static constexpr std::int32_t kTeams = kTableTeams;               // team indexes with a table entry
+    static constexpr std::int32_t kSides = kSideCount;                // 0 attackers, 1 defenders
+    static constexpr std::int32_t kMissionTeams = kMissionTeamCount;  // the mission's teams 0..n-1
 
     static constexpr bool mIsTeam(std::int32_t team) { return team >= 0 && team < kTeams; }
     static constexpr bool mIsSide(std::int32_t side) { return side >= 0 && side < kSides; }
@@ -55,36 +60,29 @@ public:
 
     tRecord* mGetFirstRecord() const { return fShips; }
 
-    // A ship or victory state is being deleted (the host can fill a team's slot again at any
-    // time, and the old team goes with its ships and its victory condition): nothing the recorder
-    // keeps refers to it any more. A record keeps what it knows of its ship.
-    void mForgetShip(const tShipInfo* ship)
+    // A side of the table; false for any other side.
+    bool mIsPrimaryComplete(std::int32_t side) const override
     {
-        if (!ship) {
-            return;
-        }
-        for (tRecord* record = fShips; record; record = record->mGetNext()) {
-            if (record->mGetShip() == ship) {
-                record->mForgetShip();
-            }
-        }
+        return mIsSide(side) && fPrimaryComplete[side];
     }
-    void mForgetVictoryState(const tVictoryState* state)
+    bool mIsSecondaryComplete(std::int32_t side) const override
     {
-        for (tVictoryState*& kept : fVictoryStates) {
-            if (kept == state) {
-                kept = nullptr;
-            }
-        }
+        return mIsSide(side) && fSecondaryComplete[side];
     }
-
-    // Side 0 or 1; false for any other side.
-    bool mIsPrimaryComplete(std::int32_t side) const { return mIsSide(side) && fPrimaryComplete[side]; }
-    bool mIsSecondaryComplete(std::int32_t side) const { return mIsSide(side) && fSecondaryComplete[side]; }
     // The side of a team; -1 for a team without one or outside the table.
-    std::int32_t mGetTeamSide(std::int32_t team) const { return mIsTeam(team) ? fTeamSide[team] : -1; }
+    std::int32_t mGetTeamSide(std::int32_t team) const override
+    {
+        return mIsTeam(team) ? fTeamSide[team] : -1;
+    }
     // The medal of a team; 0 outside the table.
-    std::int32_t mGetMedal(std::int32_t team) const { return mIsTeam(team) ? fMedal[team] : 0; }
+    std::int32_t mGetMedal(std::int32_t team) const override { return mIsTeam(team) ? fMedal[team] : 0; }
+    // The victory state of a team of the mission, kept when it is entered; none for any other team.
+    void mSetVictoryState(std::int32_t team, tVictoryState* state) override
+    {
+        if (team >= 0 && team < kMissionTeams) {
+            fVictoryStates[team] = state;
+        }
+    }
     std::int32_t mGetBonusPrestige(std::int32_t team) const
     {
         return mIsTeam(team) ? fBonusPrestige[team] : 0;
@@ -107,7 +105,7 @@ public:
     }
 
 protected:
-    explicit tCampaignRecorder(const std::int32_t (&teamSides)[kTeamCount])
+    explicit tCampaignRecorder(const std::int32_t (&teamSides)[kTableTeams])
     {
         for (std::int32_t team = 0; team < kTeams; ++team) {
             fTeamSide[team] = teamSides[team];
@@ -141,18 +139,6 @@ protected:
         }
     }
 
-    // The mission is going with its ships and states: no record keeps referring to a ship of it,
-    // and no victory state of it is kept.
-    void mForgetMission()
-    {
-        for (tRecord* record = fShips; record; record = record->mGetNext()) {
-            record->mForgetShip();
-        }
-        for (tVictoryState*& state : fVictoryStates) {
-            state = nullptr;
-        }
-    }
-
     // The end check's counts: the ships in play per team, each record counting for the team that
     // `teamOf` gives it (none when that is not a team of the table), then per side the teams with
     // ships in play (teams without a side count for none).
@@ -162,7 +148,9 @@ protected:
         for (std::int32_t team = 0; team < kTeams; ++team) {
             fShipsRemaining[team] = 0;
         }
-        fTeamsLeft[0] = fTeamsLeft[1] = 0;
+        for (std::int32_t side = 0; side < kSides; ++side) {
+            fTeamsLeft[side] = 0;
+        }
         for (const tRecord* record = fShips; record; record = record->mGetNext()) {
             const std::int32_t team = teamOf(*record);
             if (mIsTeam(team)) {
@@ -176,16 +164,10 @@ protected:
         }
     }
 
-    // The victory state of team 0..5, kept when it is entered; none for any other team.
-    void mSetVictoryState(std::int32_t team, tVictoryState* state)
-    {
-        if (team >= 0 && team < kMissionTeams) {
-            fVictoryStates[team] = state;
-        }
-    }
+    // The victory state of a team of the mission while it exists; none for any other team.
     tVictoryState* mVictoryStateOf(std::int32_t team) const
     {
-        return team >= 0 && team < kMissionTeams ? fVictoryStates[team] : nullptr;
+        return team >= 0 && team < kMissionTeams ? fVictoryStates[team].mGet() : nullptr;
     }
 
     // Each known victory state of the teams, in the order given, receives its team's bonus.
@@ -204,9 +186,9 @@ protected:
     std::int32_t fTeamSide[kTeams] = {};
     std::int32_t fShipsRemaining[kTeams] = {};
     std::int32_t fTeamsLeft[kSides] = {};
-    bool fPrimaryComplete[kSides] = {false, false};
-    bool fSecondaryComplete[kSides] = {false, false};
+    bool fPrimaryComplete[kSides] = {};
+    bool fSecondaryComplete[kSides] = {};
     std::int32_t fBonusPrestige[kTeams] = {};
     std::int32_t fMedal[kTeams] = {};
-    tVictoryState* fVictoryStates[kMissionTeams] = {};
+    tHandle<tVictoryState> fVictoryStates[kMissionTeams];
 };

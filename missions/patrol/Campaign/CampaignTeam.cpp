@@ -2,7 +2,8 @@
 // mission's team.
 #include "CampaignTeam.h"
 
-#include "MissionStatistics.h"
+#include "CampaignReferee.h"
+#include "FamilyClasses.h"
 
 #include "Interface/ScriptInterface.h"
 #include "Interface/ShipRecord.h"
@@ -22,11 +23,11 @@ void tCampaignTeam::mOnDebrief(std::int32_t level)
     } else if (level == -1) {
         roster->mSetTeamText(fTeamIndex, texts.fLeft);
     }
-    const std::int32_t side = gMissionStatistics.mGetTeamSide(fTeamIndex);
-    roster->mSetTeamText(fTeamIndex, gMissionStatistics.mIsPrimaryComplete(side) ? texts.fPrimaryComplete
-                                                                                 : texts.fPrimaryFailed);
-    roster->mSetTeamText(fTeamIndex, gMissionStatistics.mIsSecondaryComplete(side) ? texts.fSecondaryComplete
-                                                                                   : texts.fSecondaryFailed);
+    const std::int32_t side = fReferee.mGetTeamSide(fTeamIndex);
+    roster->mSetTeamText(fTeamIndex,
+                         fReferee.mIsPrimaryComplete(side) ? texts.fPrimaryComplete : texts.fPrimaryFailed);
+    roster->mSetTeamText(fTeamIndex, fReferee.mIsSecondaryComplete(side) ? texts.fSecondaryComplete
+                                                                         : texts.fSecondaryFailed);
 }
 
 void tCampaignTeam::mFillResultRecord(tVictoryCondition* victory)
@@ -34,13 +35,7 @@ void tCampaignTeam::mFillResultRecord(tVictoryCondition* victory)
     if (!victory) {
         return;
     }
-    fResult.fResultLevel = victory->mGetResult(fTeamIndex);
-    fResult.fLevelValue = victory->mGetLevelValue(fResult.fResultLevel);
-    fResult.fBonus = victory->mGetBonus();
-    fResult.fReward = 0;
-    fResult.fNextMission.clear();
-    fResult.fMedals = gMissionStatistics.mGetMedal(fTeamIndex);
-    fResult.fExtraAward = 0;
+    FillRatedResult(fResult, *victory, fTeamIndex, fReferee.mGetMedal(fTeamIndex));
 }
 
 bool tCampaignTeam::mRequestRecordShip(const std::type_info& shipClass, const tShipRecord& record,

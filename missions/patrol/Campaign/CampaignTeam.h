@@ -1,8 +1,7 @@
 // tCampaignTeam: what the teams of the campaign-map patrol and of the convoy raid do alike: the
 // debrief (the outcome of the level and the lines of the side's two objectives, from texts each
 // mission gives), the result record of a rated team, and the named ship requested for one of the
-// host's ship records. The objectives and medals come from the statistics recorder of the mission
-// being built.
+// host's ship records. The objectives and medals come from the mission's referee.
 #pragma once
 
 #include "Team/TeamInfo.h"
@@ -10,6 +9,7 @@
 #include <cstdint>
 #include <typeinfo>
 
+class tCampaignReferee;
 class tVictoryCondition;
 struct tShipRecord;
 
@@ -29,7 +29,12 @@ public:
     void mOnDebrief(std::int32_t level) override;
 
 protected:
-    explicit tCampaignTeam(const tDebriefTexts& debriefTexts) : fDebriefTexts(debriefTexts) {}
+    tCampaignTeam(const tDebriefTexts& debriefTexts, tCampaignReferee& referee)
+        : fDebriefTexts(debriefTexts), fReferee(referee)
+    {
+    }
+
+    tCampaignReferee& mReferee() const { return fReferee; }
 
     // The result record from the team's victory condition and the team's medals; no reward, no
     // next mission.
@@ -43,4 +48,5 @@ protected:
 
 private:
     const tDebriefTexts& fDebriefTexts;
+    tCampaignReferee& fReferee;
 };

@@ -1,8 +1,15 @@
 // tCampaignShipRecord<tRecord>: what the statistics records of the campaign-map patrol and of the
 // convoy raid keep alike about one ship that started (identity, owners, damage, status, bonus
 // worth, and the links of the recorder's list), and tCampaignShipStart, what both read from the
-// ship when it starts. Each mission's tShipStatistics derives from it and adds its own.
+// ship when it starts. Each mission's tShipStatistics derives from it and adds its own. A record
+// follows its ship through a handle and keeps what it read, so it outlives the ship and the
+// mission.
 #pragma once
+
+#include "CampaignReferee.h"
+
+#include "Actor/Handle.h"
+#include "Ship/ShipInfo.h"
 
 #include <cstdint>
 #include <string>
@@ -21,7 +28,7 @@ struct tCampaignShipStart {
     std::int32_t fBPV = 0;
     std::int32_t fCustomID = -1;
     std::int32_t fOwner = -1;
-    tTeamInfo* fOwnerTeam = nullptr;
+    const tTeamInfo* fOwnerTeam = nullptr;  // read while the record is made, never kept
     float fStartDamage = 0.0f;
     bool fOriginallyHuman = false;
 };
@@ -30,18 +37,10 @@ struct tCampaignShipStart {
 // `roster`, which may be none), the class name the host answers, then one damage query.
 void ReadCampaignShipStart(tShipInfo& ship, tTeamRoster* roster, tCampaignShipStart& start);
 
+// The record statuses are those of tCampaignStatus.
 template <class tRecord>
-class tCampaignShipRecord {
+class tCampaignShipRecord : public tCampaignStatus {
 public:
-    // Record statuses, as the recorders are told them and the reports name them.
-    static constexpr std::int32_t kUndefined = 1;
-    static constexpr std::int32_t kCreated = 2;
-    static constexpr std::int32_t kAtDestination = 4;
-    static constexpr std::int32_t kCaptured = 8;
-    static constexpr std::int32_t kDisengaged = 16;
-    static constexpr std::int32_t kDestroyed = 32;
-    static constexpr std::int32_t kInternalDamage = 64;
-
     tCampaignShipRecord(const tCampaignShipRecord&) = delete;
     tCampaignShipRecord& operator=(const tCampaignShipRecord&) = delete;
 
@@ -49,10 +48,11 @@ public:
     void mSetNext(tRecord* next) { fNext = next; }
     tRecord* mGetPrevious() const { return fPrevious; }
     void mSetPrevious(tRecord* previous) { fPrevious = previous; }
-    tShipInfo* mGetShip() const { return fShip; }
-    // The record keeps what it knows and no longer refers to the ship (destroyed, or gone with
-    // the mission).
-    void mForgetShip() { fShip = nullptr; }
+    // The ship while the record follows it and it exists, else none.
+    tShipInfo* mGetShip() const { return fShip.mGet(); }
+    // The ship is destroyed: the record keeps what it knows and follows it no more, even in the
+    // moments before the framework deletes it.
+    void mDropShip() { fShip.mReset(); }
     std::int32_t mGetRace() const { return fRace; }
     std::int32_t mGetHullClass() const { return fHullClass; }
     const std::string& mGetClassName() const { return fClassName; }
@@ -62,7 +62,6 @@ public:
     std::int32_t mGetEndOwner() const { return fEndOwner; }
     void mSetEndOwner(std::int32_t team) { fEndOwner = team; }
     std::int32_t mGetStartOwner() const { return fStartOwner; }
-    tTeamInfo* mGetStartOwnerTeam() const { return fStartOwnerTeam; }
     float mGetStartDamage() const { return fStartDamage; }
     float mGetEndDamage() const { return fEndDamage; }
     void mSetEndDamage(float damage) { fEndDamage = damage; }
@@ -80,8 +79,8 @@ protected:
     tCampaignShipRecord(tShipInfo* ship, const tCampaignShipStart& start, std::int32_t status)
         : fShip(ship), fRace(start.fRace), fHullClass(start.fHullClass), fClassName(start.fClassName),
           fShipName(start.fShipName), fBPV(start.fBPV), fCustomID(start.fCustomID), fEndOwner(start.fOwner),
-          fStartOwner(start.fOwner), fStartOwnerTeam(start.fOwnerTeam), fStartDamage(start.fStartDamage),
-          fEndDamage(start.fStartDamage), fOriginallyHuman(start.fOriginallyHuman), fStatus(status)
+          fStartOwner(start.fOwner), fStartDamage(start.fStartDamage), fEndDamage(start.fStartDamage),
+          fOriginallyHuman(start.fOriginallyHuman), fStatus(status)
     {
     }
     ~tCampaignShipRecord() = default;
@@ -89,7 +88,7 @@ protected:
 private:
     tRecord* fNext = nullptr;
     tRecord* fPrevious = nullptr;
-    tShipInfo* fShip;
+    tHandle<tShipInfo> fShip;
     std::int32_t fRace;
     std::int32_t fHullClass;
     std::string fClassName;
@@ -98,7 +97,6 @@ private:
     std::int32_t fCustomID;
     std::int32_t fEndOwner;
     std::int32_t fStartOwner;
-    tTeamInfo* fStartOwnerTeam;
     float fStartDamage;
     float fEndDamage;
     bool fOriginallyHuman;

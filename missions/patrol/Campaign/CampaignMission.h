@@ -1,7 +1,7 @@
 // tCampaignMission: what the mission classes of the campaign-map patrol and of the convoy raid do
-// alike: the fields of the mission-spec record both fill with their own values, the six team
-// specs from a table, the start of the battle with the relations of the six teams, and letting
-// the mission's statistics recorder know when the mission goes.
+// alike: the fields of the mission-spec record both fill with their own values, the team specs
+// from a table, and the start of the battle with the relations of the teams and a new battle for
+// the mission's referee. The referee and the number of teams are the mission's.
 #pragma once
 
 #include "Script/Script.h"
@@ -29,25 +29,35 @@ struct tCampaignTeamSpec {
     const char* fTitle;
 };
 
+class tCampaignReferee;
+
 class tCampaignMission : public tScript {
 public:
-    static constexpr std::int32_t kMissionTeams = 6;
-
-    // Lets the recorder drop what it keeps of this mission's ships and states.
-    ~tCampaignMission() override;
-
     void mOnShipAdded(tShipInfo* /*ship*/) override {}
 
     // The index of the mission's empty text.
     virtual std::int32_t mGetEmptyTextIndex() const = 0;
 
 protected:
-    // Fills the spec: the mission name (text 0), the briefing, the fields both missions give the
-    // same values, those of `values`, then the six team specs in the order of `teams`.
-    void mFillCampaignSpec(tMissionSpec& spec, const tCampaignSpecValues& values,
-                           const tCampaignTeamSpec (&teams)[kMissionTeams]);
+    // The mission's referee, and its teams 0 to teamCount - 1.
+    tCampaignMission(tCampaignReferee& referee, std::int32_t teamCount)
+        : fReferee(referee), fTeamCount(teamCount)
+    {
+    }
 
-    // Starts the battle: the recorder's new battle, the framework's start (the mission and every
-    // team), then the relations of the six teams, row by row. False when it had started already.
-    bool mStartCampaign(const char* const (&relations)[kMissionTeams * kMissionTeams]);
+    // Fills the spec: the mission name (text 0), the briefing, the fields both missions give the
+    // same values, those of `values`, then one team spec per team in the order of `teams`.
+    void mFillCampaignSpec(tMissionSpec& spec, const tCampaignSpecValues& values,
+                           const tCampaignTeamSpec* teams);
+
+    // Starts the battle: the referee's new battle, the framework's start (the mission and every
+    // team), then the relations of the teams from `relations`, one code per ordered pair, row by
+    // row (teamCount x teamCount). False when it had started already.
+    bool mStartCampaign(const char* const* relations);
+
+    tCampaignReferee& mReferee() const { return fReferee; }
+
+private:
+    tCampaignReferee& fReferee;
+    std::int32_t fTeamCount;
 };

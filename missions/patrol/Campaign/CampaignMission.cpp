@@ -1,20 +1,16 @@
-// tCampaignMission: the mission-spec record, the start of the battle and the end of a campaign
-// mission, with the statistics recorder of the mission being built.
+// tCampaignMission: the mission-spec record and the start of the battle of a campaign mission.
 #include "CampaignMission.h"
 
-#include "MissionStatistics.h"
+#include "CampaignReferee.h"
 
 #include "Spec/MissionSpec.h"
 #include "Spec/TeamSpec.h"
 #include "Team/TeamRoster.h"
 
-tCampaignMission::~tCampaignMission()
-{
-    gMissionStatistics.mOnMissionGone();
-}
+#include <vector>
 
 void tCampaignMission::mFillCampaignSpec(tMissionSpec& spec, const tCampaignSpecValues& values,
-                                         const tCampaignTeamSpec (&teams)[kMissionTeams])
+                                         const tCampaignTeamSpec* teams)
 {
     spec.fMissionName = tTeamRoster::mMissionText(0);
     spec.fBriefing = tTeamRoster::mMissionText(values.fBriefingText);
@@ -28,7 +24,7 @@ void tCampaignMission::mFillCampaignSpec(tMissionSpec& spec, const tCampaignSpec
     spec.fNumber2 = 3;
     spec.fSpecFlags = 0x2000;
     spec.fSpecCode = values.fSpecCode;
-    for (std::int32_t team = 0; team < kMissionTeams; ++team) {
+    for (std::int32_t team = 0; team < fTeamCount; ++team) {
         const tCampaignTeamSpec& entry = teams[team];
         tTeamSpec teamSpec;
         mMakeTeamSpec(teamSpec, entry.fName, team, 1.0f, true, entry.fCountValue, entry.fExtraValue,
@@ -38,14 +34,17 @@ void tCampaignMission::mFillCampaignSpec(tMissionSpec& spec, const tCampaignSpec
     }
 }
 
-bool tCampaignMission::mStartCampaign(const char* const (&relations)[kMissionTeams * kMissionTeams])
+bool tCampaignMission::mStartCampaign(const char* const* relations)
 {
     if (mIsStarted()) {
         return false;
     }
-    gMissionStatistics.mBeginBattle();
+    fReferee.mBeginBattle();
     tScript::mStartMission();
-    const std::int32_t teams[kMissionTeams] = {0, 1, 2, 3, 4, 5};
-    fRoster->mLoadRelations(teams, relations, kMissionTeams);
+    std::vector<std::int32_t> teams;
+    for (std::int32_t team = 0; team < fTeamCount; ++team) {
+        teams.push_back(team);
+    }
+    fRoster->mLoadRelations(teams.data(), relations, fTeamCount);
     return true;
 }
