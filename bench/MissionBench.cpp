@@ -157,7 +157,7 @@ int main(int argc, char** argv)
     tRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     nBench::mUnloadPlugins();
-    scratch.mLeave();
+    scratch.mLeave(error);
     mPrintRatios(reporter);
     benchmark::Shutdown();
     return 0;

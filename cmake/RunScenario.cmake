@@ -3,6 +3,8 @@
 #                (MISSION_UPDATE_GOLDEN=1 in the environment writes GOLDEN instead), after deleting
 #                what each of MASKS ("|"-separated regular expressions) matches.
 #   MODE error:  the program must exit with 2, write no transcript, and say something matching ERROR.
+#   MODE run:    `mission-host ARGS` must exit with EXPECT, its output match OUTPUT and its errors
+#                ERROR (CLOSED_STDOUT: with standard output closed).
 string(REPLACE "|" ";" extra "${ARGS}")
 file(REMOVE ${OUT})
 
@@ -29,6 +31,30 @@ if(MODE STREQUAL "seed")
   endif()
   return()
 endif()
+if(MODE STREQUAL "run")
+  if(CLOSED_STDOUT)
+    execute_process(COMMAND sh -c "exec \"$@\" >&-" sh ${EMULATOR} ${PROGRAM} ${extra}
+      RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  else()
+    execute_process(COMMAND ${EMULATOR} ${PROGRAM} ${extra}
+      RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors)
+  endif()
+  string(LENGTH "${output}" length)
+  if(length GREATER 4000)
+    string(SUBSTRING "${output}" 0 4000 output)
+  endif()
+  if(NOT status STREQUAL "${EXPECT}")
+    message(FATAL_ERROR "exit status ${status}, expected ${EXPECT}\nerrors:\n${errors}\noutput:\n${output}")
+  endif()
+  if(NOT output MATCHES "${OUTPUT}")
+    message(FATAL_ERROR "the output does not match '${OUTPUT}':\n${output}")
+  endif()
+  if(NOT errors MATCHES "${ERROR}")
+    message(FATAL_ERROR "the errors do not match '${ERROR}':\n${errors}")
+  endif()
+  return()
+endif()
+
 #   MODE describe: `mission-host describe` of the plug-in must exit with 0 and print GOLDEN (the
 #                Windows build's line ends read as the other build's).
 if(MODE STREQUAL "describe")
@@ -40,6 +66,7 @@ else()
   execute_process(
     COMMAND ${EMULATOR} ${PROGRAM} play ${PLUGIN} --scenario ${SCENARIO} --out ${OUT} ${extra}
     RESULT_VARIABLE status
+    OUTPUT_VARIABLE table
     ERROR_VARIABLE errors)
 endif()
 
@@ -60,7 +87,7 @@ if(MODE STREQUAL "error")
 endif()
 
 if(NOT status STREQUAL "${EXPECT}")
-  message(FATAL_ERROR "exit status ${status}, expected ${EXPECT}\n${errors}")
+  message(FATAL_ERROR "exit status ${status}, expected ${EXPECT}\n${errors}\n${table}")
 endif()
 if(MASKS)
   string(REPLACE "|" ";" masks "${MASKS}")

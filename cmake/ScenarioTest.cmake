@@ -2,11 +2,19 @@
 #
 # mission_scenario_test(<name> PLUGIN <plug-in> SCENARIO <file> [JSON] [EXIT <status>] [ARGS ...]
 #                       [MASK <regex> ...])
-#   Plays the scenario and compares the transcript with the golden file beside it (<file> with its
-#   extension replaced by .golden, or .golden.jsonl with JSON). The exit status must be <status>
-#   (default 0). Each MASK (a regular expression without "|") deletes what it matches from the
-#   transcript first: parts that differ between runs or builds, such as addresses in a written file. A difference fails the test with the first differing lines; run `make golden`
-#   (MISSION_UPDATE_GOLDEN=1) to write the golden files again on purpose.
+#   Plays the scenario with --strict (a scripted answer never used fails it) and compares the
+#   transcript with the golden file beside it (<file> with its extension replaced by .golden, or
+#   .golden.jsonl with JSON). The exit status must be <status> (default 0). Each MASK (a regular
+#   expression without "|") deletes what it matches from the transcript first: parts that differ
+#   between runs or builds, such as addresses in a written file. A difference fails the test with
+#   the first differing lines; run `make golden` (MISSION_UPDATE_GOLDEN=1) to write the golden files
+#   again on purpose. ARGS go to the program as well (--battles N, --seed N, ...).
+#
+# mission_host_test(<name> ARGS <argument>... [EXIT <status>] [OUTPUT <regex>] [ERROR <regex>]
+#                   [CLOSED_STDOUT])
+#   Runs mission-host with the arguments (each "|"-free; @SOURCE@ stands for the calling folder,
+#   @BINARY@ for its build folder): the exit status must be <status> (default 0), standard output
+#   must match OUTPUT and standard error ERROR. CLOSED_STDOUT runs it with standard output closed.
 #
 # mission_seed_test(<name> PLUGIN <plug-in> SEED <n>)
 #   The default random battle played twice with the seed gives the same transcript byte for byte,
@@ -21,7 +29,7 @@ function(mission_scenario_test name)
   get_filename_component(scenario ${S_SCENARIO} ABSOLUTE)
   get_filename_component(folder ${scenario} DIRECTORY)
   get_filename_component(stem ${scenario} NAME_WLE)
-  set(args ${S_ARGS})
+  set(args ${S_ARGS} --strict)
   if(S_JSON)
     set(golden ${folder}/${stem}.golden.jsonl)
     list(APPEND args --json)
@@ -67,5 +75,24 @@ function(mission_seed_test name)
   add_test(NAME scenario.${name}
     COMMAND ${CMAKE_COMMAND} -DMODE=seed -DPROGRAM=$<TARGET_FILE:mission-host>
       "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}" -DPLUGIN=${S_PLUGIN} -DSEED=${S_SEED}
+      -DOUT=${CMAKE_CURRENT_BINARY_DIR}/${name}.transcript -P ${MISSION_RUN_SCENARIO})
+endfunction()
+
+function(mission_host_test name)
+  cmake_parse_arguments(S "CLOSED_STDOUT" "EXIT;OUTPUT;ERROR" "ARGS" ${ARGN})
+  if(NOT DEFINED S_EXIT)
+    set(S_EXIT 0)
+  endif()
+  set(args "")
+  foreach(arg IN LISTS S_ARGS)
+    string(REPLACE "@SOURCE@" ${CMAKE_CURRENT_SOURCE_DIR} arg "${arg}")
+    string(REPLACE "@BINARY@" ${CMAKE_CURRENT_BINARY_DIR} arg "${arg}")
+    list(APPEND args "${arg}")
+  endforeach()
+  list(JOIN args "|" args)
+  add_test(NAME host.${name}
+    COMMAND ${CMAKE_COMMAND} -DMODE=run -DPROGRAM=$<TARGET_FILE:mission-host>
+      "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}" "-DARGS=${args}" -DEXPECT=${S_EXIT}
+      "-DOUTPUT=${S_OUTPUT}" "-DERROR=${S_ERROR}" -DCLOSED_STDOUT=${S_CLOSED_STDOUT}
       -DOUT=${CMAKE_CURRENT_BINARY_DIR}/${name}.transcript -P ${MISSION_RUN_SCENARIO})
 endfunction()

@@ -8,6 +8,7 @@
 #include "Spec/MissionSpec.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 namespace nHost {
@@ -33,8 +34,9 @@ bool mNamesShip(const tScenarioAction& action)
 }  // namespace
 
 tBattle::tBattle(tSession& session, const tScenario& scenario, std::uint32_t seed,
-                 std::optional<std::int32_t> mapRequest)
-    : fSession(session), fScenario(scenario), fSetup(&scenario), fSeed(seed), fMapRequest(mapRequest)
+                 std::optional<std::int32_t> mapRequest, std::int32_t number)
+    : fSession(session), fScenario(scenario), fSetup(&scenario), fSeed(seed), fMapRequest(mapRequest),
+      fNumber(number), fApplied(scenario.fActions.size(), false)
 {
     fLimit = scenario.fLimit.value_or(kDefaultTimeLimit);
 }
@@ -50,18 +52,27 @@ tBattle::eOutcome tBattle::mRun()
     entry.fTime = fSession.mNow();
     entry.fKind = eEntryKind::kOp;
     entry.fName = "end";
-    entry.fFields = {mTextField("reason", ended ? "every human team has its result" : fStopReason)};
+    fEndReason = ended ? "every human team has its result" : fStopReason;
+    entry.fFields = {mTextField("reason", fEndReason)};
     fSession.mTranscript().mAdd(std::move(entry));
     return ended ? eOutcome::kEnded : eOutcome::kTimeLimit;
 }
 
 bool tBattle::mSetUp()
 {
+    if (fNumber > 1) {
+        fSession.mNewBattle();
+        fSession.mCreateScript();
+    }
     tResponder& responder = fSession.mResponder();
     responder.mSeed(fSeed);
     responder.mUseCatalogue(true);
+    responder.mHoldRandomToBounds(true);
 
     tMissionSpec* spec = fSession.mMissionSpec(kInterfaceVersion);
+    if (spec && fNumber == 1) {
+        fSession.mReadTextTable();
+    }
     if (!spec) {
         fError = "the plug-in gives no mission-spec record for interface version 22";
         return false;
@@ -383,7 +394,9 @@ void tBattle::mSendHostEvent(tShipSystemsInfo event, bool raw, int line, const s
 
 void tBattle::mApplyAction(const tScenarioAction& action)
 {
+    fApplied[static_cast<std::size_t>(&action - fScenario.fActions.data())] = true;
     tResponder& responder = fSession.mResponder();
+    const tAnswerTag tag = action.fLine;
     const std::int32_t ship = action.fShip.mIsSet() ? mResolve(action.fShip) : 0;
     if (action.fShip.mIsSet() && ship == 0) {
         mSkipped(action.fLine, action.fWhat, "no ship " + action.fShip.mText());
@@ -435,39 +448,43 @@ void tBattle::mApplyAction(const tScenarioAction& action)
     case eActionKind::kStart: fSession.mStartNow(); break;
     case eActionKind::kRelation: fSession.mRelation(n[0], n[1]); break;
     case eActionKind::kAnswerDamage:
-        responder.mSetDamage(ship, action.fFloat);
+        responder.mSetDamage(ship, action.fFloat, tag);
         fDamage[ship] = action.fFloat;
         break;
-    case eActionKind::kAnswerVoice: responder.mSetVoicePlaying(action.fFlag); break;
-    case eActionKind::kAnswerGameInfo: responder.mSetGameInfo(n[0], n[1]); break;
+    case eActionKind::kAnswerVoice: responder.mSetVoicePlaying(action.fFlag, tag); break;
+    case eActionKind::kAnswerGameInfo: responder.mSetGameInfo(n[0], n[1], tag); break;
     case eActionKind::kAnswerRandom:
         for (std::int32_t answer : n) {
-            responder.mQueueRandom(answer);
+            if (action.fBounds) {
+                responder.mQueueRandomFor(action.fBounds->first, action.fBounds->second, answer, tag);
+            } else {
+                responder.mQueueRandom(answer, tag);
+            }
         }
         break;
-    case eActionKind::kAnswerName: responder.mSetShipName(ship, action.fText); break;
-    case eActionKind::kAnswerCell: responder.mSetShipCell(ship, n[0], n[1]); break;
-    case eActionKind::kAnswerDistance: responder.mSetDistance(ship, action.fFloat); break;
+    case eActionKind::kAnswerName: responder.mSetShipName(ship, action.fText, tag); break;
+    case eActionKind::kAnswerCell: responder.mSetShipCell(ship, n[0], n[1], tag); break;
+    case eActionKind::kAnswerDistance: responder.mSetDistance(ship, action.fFloat, tag); break;
     case eActionKind::kAnswerCounterpart: {
         const std::int32_t other = action.fOther.mIsSet() ? mResolve(action.fOther) : 0;
         if (action.fOther.mIsSet() && other == 0) {
             mSkipped(action.fLine, action.fWhat, "no ship " + action.fOther.mText());
             return;
         }
-        responder.mSetCounterpart(ship, other);
+        responder.mSetCounterpart(ship, other, tag);
         break;
     }
-    case eActionKind::kAnswerFreeCell: responder.mSetFreeCell(n[0], n[1]); break;
-    case eActionKind::kAnswerCode20: responder.mSetCode20(n[0]); break;
-    case eActionKind::kAnswerSystem: responder.mSetSystemValue(ship, n[0], n[1]); break;
+    case eActionKind::kAnswerFreeCell: responder.mSetFreeCell(n[0], n[1], tag); break;
+    case eActionKind::kAnswerCode20: responder.mSetCode20(n[0], tag); break;
+    case eActionKind::kAnswerSystem: responder.mSetSystemValue(ship, n[0], n[1], tag); break;
     case eActionKind::kAnswerStores: fSession.mSetStoresCount(ship, n[0], n[1]); break;
-    case eActionKind::kAnswerGameRequest: responder.mSetGameRequestAnswer(n[0], n[1]); break;
+    case eActionKind::kAnswerGameRequest: responder.mSetGameRequestAnswer(n[0], n[1], tag); break;
     case eActionKind::kAnswerCreate: {
         tCreateAnswer answer;
         answer.fHullClass = n[0];
         answer.fValue = n[1];
         answer.fName = action.fText;
-        responder.mQueueCreateAnswer(answer);
+        responder.mQueueCreateAnswer(answer, action.fCreateFor, tag);
         break;
     }
     }
@@ -523,21 +540,34 @@ void tBattle::mPlayRandomEvent()
     mSendHostEvent(event, false, 0, what);
 }
 
-void tBattle::mRecordResults()
+std::vector<tBattle::tTeamSummary> tBattle::mTeams() const
 {
-    std::set<std::int32_t> humans(fHumans.begin(), fHumans.end());
+    std::vector<tTeamSummary> teams;
+    const std::set<std::int32_t> humans(fHumans.begin(), fHumans.end());
     for (std::int32_t team : fTeams) {
-        tTeamOutcome outcome;
+        tTeamSummary summary;
+        summary.fTeam = team;
+        summary.fHuman = humans.count(team) > 0;
         const auto found = fSession.mOutcomes().find(team);
         if (found != fSession.mOutcomes().end()) {
-            outcome = found->second;
+            summary.fOutcome = found->second;
         }
+        teams.push_back(summary);
+    }
+    return teams;
+}
+
+void tBattle::mRecordResults()
+{
+    for (const tTeamSummary& team : mTeams()) {
+        const tTeamOutcome& outcome = team.fOutcome;
         tEntry entry;
         entry.fTime = fSession.mNow();
         entry.fKind = eEntryKind::kResult;
         entry.fName = "team";
-        entry.fFields = {mNumberField("team", team),
-                         mNumberField("human", humans.count(team) ? 1 : 0),
+        entry.fFields = {mNumberField("battle", fNumber),
+                         mNumberField("team", team.fTeam),
+                         mNumberField("human", team.fHuman ? 1 : 0),
                          mNumberField("reported", outcome.fHasResult ? 1 : 0),
                          mNumberField("endReason", outcome.fEndReason),
                          mNumberField("level", outcome.fLevel),
@@ -545,9 +575,65 @@ void tBattle::mRecordResults()
                          mNumberField("bonus", outcome.fBonus),
                          mNumberField("final", outcome.fHasFinal ? 1 : 0),
                          mNumberField("finalLevel", outcome.fFinalLevel),
-                         mNumberField("finalValue", outcome.fFinalValue)};
+                         mNumberField("finalValue", outcome.fFinalValue),
+                         mNumberField("finalBonus", outcome.fFinalBonus),
+                         mNumberField("reward", outcome.fReward),
+                         mFloatField("medals", outcome.fMedals),
+                         mFloatField("extraAward", outcome.fExtraAward),
+                         mFloatField("left", outcome.fLeft),
+                         mFloatField("authority", outcome.fAuthority),
+                         mTextField("nextMission", outcome.fNextMission)};
         fSession.mTranscript().mAdd(std::move(entry));
     }
+}
+
+std::int32_t tBattle::mRecordUnusedAnswers()
+{
+    const tResponder& responder = fSession.mResponder();
+    std::int32_t unused = 0;
+    for (std::size_t i = 0; i < fScenario.fActions.size(); ++i) {
+        const tScenarioAction& action = fScenario.fActions[i];
+        // A stores answer sets the host's stores table, which every query reads; it is not counted.
+        if (action.fWhat.rfind("answer ", 0) != 0 || action.fKind == eActionKind::kAnswerStores) {
+            continue;
+        }
+        std::string message;
+        const std::int32_t uses = responder.mUses(action.fLine);
+        const bool queued =
+            action.fKind == eActionKind::kAnswerRandom || action.fKind == eActionKind::kAnswerCreate;
+        const std::int32_t given = action.fKind == eActionKind::kAnswerRandom
+                                       ? static_cast<std::int32_t>(action.fNumbers.size())
+                                       : 1;
+        if (!fApplied[i]) {
+            char time[32];
+            std::snprintf(time, sizeof time, "%.3f", action.fTime.value_or(0.0));
+            message = std::string("never used: the battle ended before ") + time + " s";
+        } else if (queued && uses < given) {
+            if (action.fKind == eActionKind::kAnswerRandom) {
+                message =
+                    std::to_string(given - uses) + " of " + std::to_string(given) + " answers never used:";
+                for (std::size_t k = static_cast<std::size_t>(uses); k < action.fNumbers.size(); ++k) {
+                    message += " " + std::to_string(action.fNumbers[k]);
+                }
+            } else {
+                message = "never used: no ship request it answers came";
+            }
+        } else if (!queued && uses == 0) {
+            message = "never used: the plug-in never asked for it";
+        }
+        if (message.empty()) {
+            continue;
+        }
+        ++unused;
+        tEntry entry;
+        entry.fTime = fSession.mNow();
+        entry.fKind = eEntryKind::kWarning;
+        entry.fName = "unused";
+        entry.fFields = {mNumberField("battle", fNumber), mNumberField("line", action.fLine),
+                         mTextField("what", action.fWhat), mTextField("message", message)};
+        fSession.mTranscript().mAdd(std::move(entry));
+    }
+    return unused;
 }
 
 }  // namespace nHost

@@ -30,15 +30,29 @@ public:
     };
 
     // The scenario must outlive the battle. The seed seeds the host's Random answers, the default
-    // teams and the random events.
+    // teams and the random events. `number` counts the battles of one load from 1; every battle
+    // after the first starts a new battle in the session and rebuilds the mission (operation 0),
+    // as the game does between two battles without unloading the plug-in.
     tBattle(tSession& session, const tScenario& scenario, std::uint32_t seed,
-            std::optional<std::int32_t> mapRequest);
+            std::optional<std::int32_t> mapRequest, std::int32_t number = 1);
 
     eOutcome mRun();
     const std::string& mError() const { return fError; }
+    // Why the battle stopped ("every human team has its result", "time limit", ...).
+    const std::string& mEndReason() const { return fEndReason; }
+
+    // A team of the battle with what the plug-in reported for it.
+    struct tTeamSummary {
+        std::int32_t fTeam = 0;
+        bool fHuman = false;
+        tTeamOutcome fOutcome;
+    };
+    std::vector<tTeamSummary> mTeams() const;
 
     // One `result` entry per team of the battle, in index order, as the plug-in reported it.
     void mRecordResults();
+    // One `warning` entry per scripted answer never used (in scenario order); returns how many.
+    std::int32_t mRecordUnusedAnswers();
 
 private:
     bool mSetUp();
@@ -65,7 +79,10 @@ private:
     const tScenario* fSetup;  // where the teams and ships come from
     std::uint32_t fSeed;
     std::optional<std::int32_t> fMapRequest;
+    std::int32_t fNumber;
     std::string fError;
+    std::string fEndReason;
+    std::vector<bool> fApplied;        // by position in the scenario's actions
     std::vector<std::int32_t> fTeams;  // indexes, ascending
     std::vector<std::int32_t> fHumans;
     std::map<std::string, std::int32_t> fLabels;  // label -> host identifier

@@ -8,76 +8,95 @@
 #include "Ship/ShipRequest.h"
 
 #include <cstdlib>
+#include <string>
 
 namespace nHost {
 
-namespace {
-template <class tMap, class tKey, class tValue>
-tValue mLookup(const tMap& map, const tKey& key, tValue fallback)
+bool tCreateFilter::mMatches(const tShipRequest& request) const
 {
-    const auto found = map.find(key);
-    return found == map.end() ? fallback : found->second;
+    if (fTeam && *fTeam != request.fTeam) {
+        return false;
+    }
+    if (fScriptID && *fScriptID != request.fScriptID) {
+        return false;
+    }
+    return !fDesign || *fDesign == (request.fDesignName ? request.fDesignName : "");
 }
-}  // namespace
 
 bool tResponder::mAnswer(tShipSystemsInfo& message)
 {
     const std::int32_t ship = message.fShip;
     switch (message.fCode) {
-    case kCmdQueryDamage:
-        if (fDamage.count(ship)) {
-            message.mSetBFloat(0, fDamage[ship]);
+    case kCmdQueryDamage: {
+        const auto found = fDamage.find(ship);
+        if (found != fDamage.end()) {
+            message.mSetBFloat(0, mUse(found->second));
         }
         return true;
+    }
     case kCmdQueryShipCell: {
-        const auto cell = mLookup(fCells, ship, std::pair<std::int32_t, std::int32_t>{0, 0});
+        const tCell cell = mUseOr(fCells, ship, tCell{0, 0});
         message.fColumn = cell.first;
         message.fRow = cell.second;
         return true;
     }
-    case kCmdQueryShipName: message.fNarrowText = mShipName(ship); return true;
-    case kCmdQueryCounterpart: message.fA[0] = mLookup(fCounterparts, ship, 0); return true;
-    case kCmdQueryDistance: message.mSetBFloat(0, mLookup(fDistances, ship, 0.0f)); return true;
-    case kCmdQueryGameInfo:
-        message.fA[0] = fGameInfo;
-        message.fA[2] = fDifficulty;
+    case kCmdQueryShipName: {
+        const auto found = fNames.find(ship);
+        message.fNarrowText = found != fNames.end() ? mUse(found->second) : mShipName(ship);
         return true;
+    }
+    case kCmdQueryCounterpart: message.fA[0] = mUseOr(fCounterparts, ship, 0); return true;
+    case kCmdQueryDistance: message.mSetBFloat(0, mUseOr(fDistances, ship, 0.0f)); return true;
+    case kCmdQueryGameInfo: {
+        const tCell info = mUse(fGameInfo);
+        message.fA[0] = info.first;
+        message.fA[2] = info.second;
+        return true;
+    }
     case kCmdQueryCode20:
         if (message.fA[0] != -1) {
             return false;
         }
-        message.fA[0] = fCode20;
+        message.fA[0] = mUse(fCode20);
         return true;
-    case kCmdFindFreeCell:
-        message.fColumn = fFreeCell.first;
-        message.fRow = fFreeCell.second;
+    case kCmdFindFreeCell: {
+        const tCell cell = mUse(fFreeCell);
+        message.fColumn = cell.first;
+        message.fRow = cell.second;
         return true;
+    }
     case kCmdVoice:
         if (message.fA[1] != 2) {
             return false;
         }
-        message.fA[0] = fVoicePlaying ? 1 : 0;
+        message.fA[0] = mUse(fVoicePlaying) ? 1 : 0;
         return true;
     case kCmdShipSystem:
         if (message.fA[1] != 0) {
             return false;
         }
-        message.fA[2] = mLookup(fSystems, std::make_pair(ship, message.fA[0]), 0);
+        message.fA[2] = mUseOr(fSystems, std::make_pair(ship, message.fA[0]), 0);
         return true;
     case kCmdGameRequest:
         if (message.fA[0] != 0x40 && message.fA[0] != 0x80) {
             return false;
         }
-        message.fA[1] = mLookup(fGameRequests, message.fA[0], 0);
+        message.fA[1] = mUseOr(fGameRequests, message.fA[0], 0);
         return true;
     default: return false;
     }
 }
 
-void tResponder::mSetShipName(std::int32_t ship, const std::string& name)
+std::int32_t tResponder::mUses(tAnswerTag tag) const
+{
+    const auto found = fUses.find(tag);
+    return found == fUses.end() ? 0 : found->second;
+}
+
+void tResponder::mSetShipName(std::int32_t ship, const std::string& name, tAnswerTag tag)
 {
     fNameStore.push_back(name);
-    fNames[ship] = fNameStore.back().c_str();
+    fNames[ship] = {fNameStore.back().c_str(), tag};
 }
 
 const char* tResponder::mShipName(std::int32_t ship)
@@ -85,15 +104,37 @@ const char* tResponder::mShipName(std::int32_t ship)
     if (!fNames.count(ship)) {
         mSetShipName(ship, "Ship " + std::to_string(ship));
     }
-    return fNames[ship];
+    return fNames[ship].fValue;
+}
+
+std::size_t tResponder::mFindCreateAnswer(const tShipRequest& request) const
+{
+    for (std::size_t i = 0; i < fCreateAnswers.size(); ++i) {
+        if (fCreateAnswers[i].fFilter.mIsSet() && fCreateAnswers[i].fFilter.mMatches(request)) {
+            return i;
+        }
+    }
+    for (std::size_t i = 0; i < fCreateAnswers.size(); ++i) {
+        if (!fCreateAnswers[i].fFilter.mIsSet()) {
+            return i;
+        }
+    }
+    return fCreateAnswers.size();
+}
+
+bool tResponder::mHasCreateAnswerFor(const tShipRequest& request) const
+{
+    return mFindCreateAnswer(request) < fCreateAnswers.size();
 }
 
 tCreateAnswer tResponder::mAnswerCreate(const tShipRequest& request)
 {
     ++fCreatedCount;
-    if (!fCreateAnswers.empty()) {
-        tCreateAnswer answer = fCreateAnswers.front();
-        fCreateAnswers.pop_front();
+    const std::size_t scripted = mFindCreateAnswer(request);
+    if (scripted < fCreateAnswers.size()) {
+        const tCreateAnswer answer = fCreateAnswers[scripted].fAnswer;
+        mCountUse(fCreateAnswers[scripted].fTag);
+        fCreateAnswers.erase(fCreateAnswers.begin() + static_cast<std::ptrdiff_t>(scripted));
         return answer;
     }
     tCreateAnswer answer;
@@ -133,18 +174,46 @@ tCreateAnswer tResponder::mAnswerCreate(const tShipRequest& request)
     return answer;
 }
 
-std::int32_t tResponder::mRandom(std::int32_t lower, std::int32_t upper)
+std::size_t tResponder::mQueuedRandomCount() const
 {
-    if (!fRandomAnswers.empty()) {
-        const std::int32_t answer = fRandomAnswers.front();
-        fRandomAnswers.pop_front();
-        return answer;
+    std::size_t count = fRandomAnswers.size();
+    for (const auto& item : fBoundedRandomAnswers) {
+        count += item.second.size();
+    }
+    return count;
+}
+
+tRandomAnswer tResponder::mAnswerRandom(std::int32_t lower, std::int32_t upper)
+{
+    tRandomAnswer answer;
+    const auto bounded = fBoundedRandomAnswers.find({lower, upper});
+    std::deque<tValue<std::int32_t>>* queue = nullptr;
+    if (bounded != fBoundedRandomAnswers.end() && !bounded->second.empty()) {
+        queue = &bounded->second;
+    } else if (!fRandomAnswers.empty()) {
+        queue = &fRandomAnswers;
+    }
+    if (queue) {
+        const tValue<std::int32_t> scripted = queue->front();
+        queue->pop_front();
+        answer.fTag = scripted.fTag;
+        const bool inBounds =
+            upper < lower ? scripted.fValue == lower : scripted.fValue >= lower && scripted.fValue <= upper;
+        if (inBounds || !fHoldToBounds) {
+            mCountUse(scripted.fTag);
+            answer.fValue = scripted.fValue;
+            answer.fScripted = true;
+            return answer;
+        }
+        answer.fRefused = scripted.fValue;
     }
     if (upper < lower) {
-        return lower;
+        answer.fValue = lower;
+        return answer;
     }
     const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(upper) - lower) + 1;
-    return static_cast<std::int32_t>(lower + static_cast<std::int64_t>(fGenerator() % span));
+    answer.fValue = static_cast<std::int32_t>(lower + static_cast<std::int64_t>(fGenerator() % span));
+    return answer;
 }
 
 }  // namespace nHost

@@ -8,9 +8,11 @@
 
 #include "Codes/Codes.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -243,8 +245,8 @@ constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int64_t kUInt32Max = std::numeric_limits<std::uint32_t>::max();
 
 const char* const kDirectives =
-    "a directive (seed, map, mode, limit, authority, year, setup-value, setup-pair, races1, races2, "
-    "choices, team, ship, teams, events, file, answer, at)";
+    "a directive (seed, map, mode, limit, battles, authority, year, setup-value, setup-pair, races1, "
+    "races2, choices, team, ship, teams, events, file, answer, at)";
 const char* const kTimedActions =
     "an event or operation (destroy, capture, disengage, damage, scan, hail, stores, left, authority, "
     "reached, arrived, player-changed, transfer, control, tractor, release, link, event, confirm, start, "
@@ -476,6 +478,8 @@ private:
         } else if (word == "mode") {
             mOnceFlag("mode");
             fScenario.fMode = mInt("a set-up mode");
+        } else if (word == "battles") {
+            mOnce(fScenario.fBattles, "battles", mInt("a number of battles", 1, kMaxBattles));
         } else if (word == "limit") {
             mOnce(fScenario.fLimit, "limit", mDecimalIn("a time limit in seconds", 0.0, kMaxScenarioTime));
         } else if (word == "authority") {
@@ -832,7 +836,23 @@ private:
             action.fNumbers.push_back(mInt("the difficulty level"));
         } else if (word == "random") {
             tScenarioAction& action = mNewAction(time, eActionKind::kAnswerRandom, what);
-            action.fNumbers = mNumberList("an answer", kInt32Min, kInt32Max, 10000);
+            const std::string* next = mPeekWord();
+            if (next && next->find("..") != std::string::npos) {
+                const std::size_t dots = next->find("..");
+                const auto lower = mInteger(next->substr(0, dots));
+                const auto upper = mInteger(next->substr(dots + 2));
+                if (!lower || !upper || *lower < kInt32Min || *upper > kInt32Max || *lower > *upper) {
+                    mFail("the bounds of the calls answered, L..U with L at most U");
+                }
+                ++fPos;
+                action.fBounds =
+                    std::make_pair(static_cast<std::int32_t>(*lower), static_cast<std::int32_t>(*upper));
+                action.fNumbers = mNumberList("an answer for Random(" + std::to_string(*lower) + ", " +
+                                                  std::to_string(*upper) + ")",
+                                              *lower, *upper, 10000);
+            } else {
+                action.fNumbers = mNumberList("an answer", kInt32Min, kInt32Max, 10000);
+            }
             if (action.fNumbers.empty()) {
                 mFail("one or more answers");
             }
@@ -878,6 +898,18 @@ private:
             action.fNumbers.push_back(mInt("an answer"));
         } else if (word == "create") {
             tScenarioAction& action = mNewAction(time, eActionKind::kAnswerCreate, what);
+            tCreateFilter& filter = action.fCreateFor;
+            while (true) {
+                if (mAccept("team")) {
+                    mOnce(filter.fTeam, "team", mTeamIndex("a team"));
+                } else if (mAccept("script")) {
+                    mOnce(filter.fScriptID, "script", mInt("a script ship identifier"));
+                } else if (mAccept("design")) {
+                    mOnce(filter.fDesign, "design", mQuoted("a design name"));
+                } else {
+                    break;
+                }
+            }
             if (mAccept("refuse")) {
                 action.fNumbers = {-1, 0};
             } else {
@@ -952,6 +984,11 @@ bool mParseScenario(const std::string& text, const std::string& fileName, tScena
 
 bool mLoadScenario(const std::string& path, tScenario& scenario, tScenarioError& error)
 {
+    std::error_code code;
+    if (std::filesystem::is_directory(path, code)) {
+        error = tScenarioError{path, 0, "expected a scenario file, found a folder"};
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = tScenarioError{path, 0, "expected a readable scenario file"};
@@ -959,7 +996,27 @@ bool mLoadScenario(const std::string& path, tScenario& scenario, tScenarioError&
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return mParseScenario(text.str(), path, scenario, error);
+    if (in.bad()) {
+        error = tScenarioError{path, 0, "expected a readable scenario file (reading it failed)"};
+        return false;
+    }
+    if (!mParseScenario(text.str(), path, scenario, error)) {
+        return false;
+    }
+    if (!scenario.fDefaultTeams && scenario.fTeams.empty()) {
+        // Named at the last line, so that an empty file or one of comments shows where it ended.
+        const std::string& all = text.str();
+        int lines = static_cast<int>(std::count(all.begin(), all.end(), '\n'));
+        if (!all.empty() && all.back() != '\n') {
+            ++lines;
+        }
+        error = tScenarioError{path, lines > 0 ? lines : 1,
+                               all.find_first_not_of(" \t\r\n") == std::string::npos
+                                   ? "expected a battle to play, found an empty scenario"
+                                   : "expected team lines or 'teams default', found none (nothing to play)"};
+        return false;
+    }
+    return true;
 }
 
 }  // namespace nHost

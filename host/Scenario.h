@@ -3,6 +3,8 @@
 // The parser is strict: the first malformed line stops it with the file, line and what was expected.
 #pragma once
 
+#include "Responder.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -55,7 +57,7 @@ enum class eActionKind {
     kAnswerDamage,       // fShip, fFloat
     kAnswerVoice,        // fFlag
     kAnswerGameInfo,     // fNumbers = a0, difficulty
-    kAnswerRandom,       // fNumbers, queued in order
+    kAnswerRandom,       // fNumbers, queued in order; fBounds: only for calls with those bounds
     kAnswerName,         // fShip, fText
     kAnswerCell,         // fShip, fNumbers = column, row
     kAnswerDistance,     // fShip, fFloat
@@ -64,7 +66,7 @@ enum class eActionKind {
     kAnswerCode20,       // fNumbers = value
     kAnswerSystem,       // fShip, fNumbers = item, value
     kAnswerGameRequest,  // fNumbers = sub-request, answer
-    kAnswerCreate,       // fNumbers = hull class, value; fText = name (queued)
+    kAnswerCreate,       // fNumbers = hull class, value; fText = name (queued); fCreateFor: which requests
     kAnswerStores,       // fShip, fNumbers = store kind, count
 };
 
@@ -93,6 +95,8 @@ struct tScenarioAction {
 
     // Operations and answers; for `tractor`, `release` and `link` the ship at the other end, which
     // the host then answers as the ship's counterpart.
+    std::optional<std::pair<std::int32_t, std::int32_t>> fBounds;  // answer random L..U
+    tCreateFilter fCreateFor;
     tShipRef fOther;
     std::vector<std::int32_t> fNumbers;
     float fFloat = 0.0f;
@@ -122,7 +126,8 @@ struct tScenario {
     std::optional<std::uint32_t> fSeed;
     std::optional<std::int32_t> fMap;  // the set-up's map request, 0-based
     std::int32_t fMode = 0;
-    std::optional<double> fLimit;  // virtual seconds
+    std::optional<double> fLimit;          // virtual seconds
+    std::optional<std::int32_t> fBattles;  // battles played in one load (default 1)
     eAuthority fAuthority = eAuthority::kBoth;
     std::int32_t fYear = 0;
     std::int32_t fSetupValue = 0;
@@ -153,8 +158,12 @@ struct tScenarioError {
 bool mParseScenario(const std::string& text, const std::string& fileName, tScenario& scenario,
                     tScenarioError& error);
 
-// Reads and parses a scenario file; an unreadable file is an error on line 0.
+// Reads and parses a scenario file and checks that it has a battle to play (team lines or
+// `teams default`); an unreadable file or a folder is an error on line 0.
 bool mLoadScenario(const std::string& path, tScenario& scenario, tScenarioError& error);
+
+// The most battles one load plays.
+constexpr std::int32_t kMaxBattles = 1000;
 
 // Limits that keep any input bounded.
 constexpr std::size_t kMaxScenarioActions = 100000;

@@ -13,6 +13,17 @@ tSession* tSession::fActive = nullptr;
 
 namespace {
 
+// One entry of the plug-in's text table. Entries past the table's end may be read, which a plug-in
+// built with the address sanitizer marks as outside any object, so this read is not checked.
+#if defined(__GNUC__)
+__attribute__((no_sanitize_address, noinline))
+#endif
+const char*
+mReadTableEntry(const char* const* slot)
+{
+    return *slot;
+}
+
 std::string mCommandName(std::int32_t code)
 {
     const char* name = nCodes::mCommandName(code);
@@ -126,6 +137,21 @@ bool tSession::mUnload()
     const bool closed = fLibrary.mClose();
     fActive = nullptr;
     return closed;
+}
+
+void tSession::mNewBattle()
+{
+    fRetiredResponders.push_back(std::move(fResponder));
+    fResponder = tResponder();
+    fClock = tClock();
+    fShips = tShips();
+    fOutcomes.clear();
+    fStoresQueries.clear();
+    fStores.clear();
+    fSupplyPending = false;
+    fReadyReported = false;
+    fStartPending = false;
+    fAllReported = false;
 }
 
 void tSession::mRecordOp(const std::string& name, std::vector<tField> fields)
@@ -269,6 +295,36 @@ const char* tSession::mTitle()
     const char* text = title ? *title : nullptr;
     mRecordOp("mGetTitle", {mTextField("result", text)});
     return text;
+}
+
+void tSession::mReadTextTable()
+{
+    fTextIndexes.clear();
+    if (!fEntry) {
+        return;
+    }
+    const char* const* table = fEntry->mGetTitle();
+    const char* title = table && fLibrary.mHolds(table, sizeof *table) ? mReadTableEntry(table) : nullptr;
+    mRecordOp("mGetTitle", {mTextField("result", title && fLibrary.mHolds(title, 1) ? title : "")});
+    for (std::int32_t i = 0; table && i < kMaxTextTableEntries; ++i) {
+        const char* const* slot = table + i;
+        if (!fLibrary.mHolds(slot, sizeof *slot)) {
+            break;
+        }
+        const char* text = mReadTableEntry(slot);
+        if (text && !fLibrary.mHolds(text, 1)) {
+            break;
+        }
+        if (text) {
+            fTextIndexes.emplace(text, i);
+        }
+    }
+}
+
+std::int32_t tSession::mTextIndex(const char* text) const
+{
+    const auto found = fTextIndexes.find(text);
+    return found == fTextIndexes.end() ? -1 : found->second;
 }
 
 tMissionSpec* tSession::mGetMissionSpec()
@@ -563,6 +619,13 @@ void tSession::mOnSendMsg(tShipSystemsInfo& message)
             outcome.fHasFinal = true;
             outcome.fFinalLevel = a[1];
             outcome.fFinalValue = a[2];
+            outcome.fFinalBonus = a[3];
+            outcome.fReward = a[4];
+            outcome.fMedals = message.mGetBFloat(0);
+            outcome.fExtraAward = message.mGetBFloat(1);
+            outcome.fLeft = message.mGetBFloat(2);
+            outcome.fAuthority = message.mGetBFloat(3);
+            outcome.fNextMission = message.fNarrowText ? message.fNarrowText : "";
         }
         break;
     case kCmdTeamText:
@@ -595,7 +658,7 @@ void tSession::mOnCreateShip(tShipRequest& request)
     if (fSupplyPending) {
         answer = fSupplyAnswer;
         fSupplyPending = false;
-    } else if (known && !fResponder.mHasQueuedCreateAnswer()) {
+    } else if (known && !fResponder.mHasCreateAnswerFor(request)) {
         // A ship the host already has is answered with what the host knows of it.
         answer.fHullClass = known->fHullClass;
         answer.fValue = known->fValue;
@@ -670,13 +733,28 @@ void tSession::mOnShowText(std::int32_t team, const char* text, std::int32_t par
     entry.fKind = eEntryKind::kText;
     entry.fName = "ShowText";
     entry.fFields = {mNumberField("team", team), mNumberField("param", param), mNumberField("ship", ship),
-                     mTextField("text", text)};
+                     mNumberField("index", mTextIndex(text)), mTextField("text", text)};
     fTranscript.mAdd(std::move(entry));
 }
 
 std::int32_t tSession::mOnRandom(std::int32_t lower, std::int32_t upper)
 {
-    const std::int32_t answer = fResponder.mRandom(lower, upper);
+    const tRandomAnswer random = fResponder.mAnswerRandom(lower, upper);
+    const std::int32_t answer = random.fValue;
+    if (random.fRefused) {
+        ++fErrorCount;
+        tEntry error;
+        error.fTime = fClock.mNow();
+        error.fKind = eEntryKind::kError;
+        error.fName = "random";
+        error.fFields = {mNumberField("line", random.fTag), mNumberField("lower", lower),
+                         mNumberField("upper", upper), mNumberField("refused", *random.fRefused),
+                         mTextField("message", "the scripted answer " + std::to_string(*random.fRefused) +
+                                                   " is outside Random(" + std::to_string(lower) + ", " +
+                                                   std::to_string(upper) + "); the generator answered " +
+                                                   std::to_string(answer))};
+        fTranscript.mAdd(std::move(error));
+    }
     tEntry entry;
     entry.fTime = fClock.mNow();
     entry.fKind = eEntryKind::kRandom;

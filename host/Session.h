@@ -32,9 +32,16 @@ struct tTeamOutcome {
     std::int32_t fLevel = 0;
     std::int32_t fLevelValue = 0;
     std::int32_t fBonus = 0;
-    bool fHasFinal = false;  // kCmdGameRequest a0 = 4 arrived
+    bool fHasFinal = false;  // kCmdGameRequest a0 = 4 arrived (the last one counts)
     std::int32_t fFinalLevel = 0;
     std::int32_t fFinalValue = 0;
+    std::int32_t fFinalBonus = 0;
+    std::int32_t fReward = 0;
+    float fMedals = 0.0f;
+    float fExtraAward = 0.0f;
+    float fLeft = 0.0f;       // the left flag
+    float fAuthority = 0.0f;  // the authority flag
+    std::string fNextMission;
 };
 
 // Events as the host builds them: zero-filled, ship -1 and team 20 unless a ship is named.
@@ -121,12 +128,33 @@ public:
     bool mDeliverNextTimer(double until);
     double mNow() const { return fClock.mNow(); }
 
+    // Learns the mission's text table, so that a shown text can carry its number: operation 9
+    // answers with the address of the table's entry 0 (the mission name), and the entries from
+    // there are read while they lie in the plug-in's image and point into it (at most
+    // kMaxTextTableEntries). The table's length is not part of the interface, so entries past its
+    // end may be read too; a shown text is matched by its address, first entry first.
+    void mReadTextTable();
+    // The number of the text the plug-in showed, by its address; -1 when it is none of the table's
+    // entries (a text the mission built, or a copy).
+    std::int32_t mTextIndex(const char* text) const;
+    static constexpr std::int32_t kMaxTextTableEntries = 4096;
+
+    // Forgets the battle so far, as the game does before it sets up the next battle in the same
+    // load: the clock goes back to 0 with no timer armed, the ship table, the stores, the answers
+    // and the reported results start empty, and host identifiers count from 101 again. The names
+    // handed out so far stay valid until the session ends. The transcript is kept.
+    void mNewBattle();
+
     // After the plug-in reports it is ready (kCmdGameRequest 8), start the battle with operation 3
     // once the running operation returns (on by default).
     void mSetAutoStart(bool autoStart) { fAutoStart = autoStart; }
     bool mReadyReported() const { return fReadyReported; }
     bool mAllReported() const { return fAllReported; }
     const std::map<std::int32_t, tTeamOutcome>& mOutcomes() const { return fOutcomes; }
+
+    // Scripted Random answers outside their call's bounds that the host refused (each one is an
+    // `error` entry in the transcript); a battle with any has failed.
+    std::int32_t mErrorCount() const { return fErrorCount; }
 
     tTranscript& mTranscript() { return fTranscript; }
     const tTranscript& mTranscript() const { return fTranscript; }
@@ -164,6 +192,7 @@ private:
     std::string fError;
     tTranscript fTranscript;
     tResponder fResponder;
+    std::deque<tResponder> fRetiredResponders;  // the names they handed out stay valid
     tClock fClock;
     tShips fShips;
     std::map<std::int32_t, tTeamOutcome> fOutcomes;
@@ -186,6 +215,8 @@ private:
     bool fReadyReported = false;
     bool fStartPending = false;
     bool fAllReported = false;
+    std::int32_t fErrorCount = 0;
+    std::map<const char*, std::int32_t> fTextIndexes;
 };
 
 }  // namespace nHost

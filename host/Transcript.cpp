@@ -114,6 +114,8 @@ const char* mKindName(eEntryKind kind)
     case eEntryKind::kRandom: return "random";
     case eEntryKind::kResult: return "result";
     case eEntryKind::kFile: return "file";
+    case eEntryKind::kWarning: return "warning";
+    case eEntryKind::kError: return "error";
     }
     return "?";
 }
@@ -214,6 +216,15 @@ tField mNumberField(const char* name, std::int64_t value)
     return field;
 }
 
+tField mFloatField(const char* name, double value)
+{
+    tField field;
+    field.fName = name;
+    field.fIsFloat = true;
+    field.fFloat = value;
+    return field;
+}
+
 tField mTextField(const char* name, const char* text)
 {
     return mTextField(name, std::string(text ? text : ""));
@@ -277,7 +288,9 @@ const char* mDirection(eEntryKind kind)
     case eEntryKind::kOp:
     case eEntryKind::kEvent: return "->";
     case eEntryKind::kResult:
-    case eEntryKind::kFile: return "==";
+    case eEntryKind::kFile:
+    case eEntryKind::kWarning: return "==";
+    case eEntryKind::kError: return "!!";
     default: return "<-";
     }
 }
@@ -371,8 +384,19 @@ std::string tTranscript::mFormat(const tEntry& entry)
             contents = &field;
             continue;
         }
-        line +=
-            " " + field.fName + "=" + (field.fIsText ? mQuoted(field.fText) : std::to_string(field.fNumber));
+        // A shown text's number stands beside its wording: text=#4 "Hold the line".
+        if (entry.fKind == eEntryKind::kText && field.fName == "index" && !field.fIsText) {
+            continue;
+        }
+        if (entry.fKind == eEntryKind::kText && field.fName == "text" && entry.mHas("index") &&
+            entry.mNumber("index") >= 0) {
+            line += " text=#" + std::to_string(entry.mNumber("index")) + " " + mQuoted(field.fText);
+            continue;
+        }
+        line += " " + field.fName + "=" +
+                (field.fIsText    ? mQuoted(field.fText)
+                 : field.fIsFloat ? mNumberText(field.fFloat)
+                                  : std::to_string(field.fNumber));
     }
     // A written file's contents follow as indented lines, tabs kept, other control bytes escaped.
     if (contents) {
@@ -439,7 +463,9 @@ std::string tTranscript::mFormatJson(const tEntry& entry)
     }
     for (const tField& field : entry.fFields) {
         line += "," + mJsonString(field.fName, false) + ":" +
-                (field.fIsText ? mJsonString(field.fText, false) : std::to_string(field.fNumber));
+                (field.fIsText    ? mJsonString(field.fText, false)
+                 : field.fIsFloat ? (std::isfinite(field.fFloat) ? mNumberText(field.fFloat) : "null")
+                                  : std::to_string(field.fNumber));
     }
     return line + "}";
 }

@@ -11,7 +11,7 @@ class tShipSystemsInfo;
 
 namespace nHost {
 
-enum class eEntryKind { kOp, kCmd, kEvent, kText, kCreate, kRandom, kResult, kFile };
+enum class eEntryKind { kOp, kCmd, kEvent, kText, kCreate, kRandom, kResult, kFile, kWarning, kError };
 
 // The name of a kind as the transcript writes it ("op", "cmd", ...).
 const char* mKindName(eEntryKind kind);
@@ -33,16 +33,20 @@ struct tMessageFields {
     float mBFloat(int i) const;
 };
 
-// A named value of an entry: an integer or a text.
+// A named value of an entry: an integer, a float or a text.
 struct tField {
     std::string fName;
     bool fIsText = false;
+    bool fIsFloat = false;
     std::int64_t fNumber = 0;
+    double fFloat = 0.0;
     std::string fText;
 };
 
-// Fields as entries carry them; a null text counts as "".
+// Fields as entries carry them; a null text counts as "". A float that is not finite is written
+// as nan or inf (null in JSON).
 tField mNumberField(const char* name, std::int64_t value);
+tField mFloatField(const char* name, double value);
 tField mTextField(const char* name, const char* text);
 tField mTextField(const char* name, const std::string& text);
 

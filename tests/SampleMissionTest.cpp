@@ -183,7 +183,7 @@ TEST_F(SampleMission, RacePickOnTheAuthoritativeSide)
          stubborn,
          5,
          1000},
-        {"an index answer out of range counts as the first entry", {6, 17, 26}, {5, 40}, 6, 2},
+        {"an index answer beyond the list is held to its last entry", {17, 6, 26}, {5, 40}, 6, 2},
     };
     ASSERT_NE(fSession.mMissionSpec(), nullptr);
     fSession.mGrantAuthority();

@@ -1,12 +1,15 @@
 // mission-host: runs a mission plug-in without the game. `describe` shows the mission-spec record
 // and the map text; `play` sets up a battle (from a scenario file, or the default random battle),
-// plays it on a virtual clock and writes the transcript. Exit status: 0 the battle ended with
-// every human team reported, 1 it did not end, 2 bad usage or a plug-in that fails.
+// plays it on a virtual clock and writes the transcript, then a short table of the results. Exit
+// status: 0 every battle ended with every human team reported, 1 a battle did not end, 2 bad usage,
+// a plug-in that fails, a scripted answer the host refused (or, with --strict, never used), or
+// output that could not be written whole.
 #include "Battle.h"
 #include "PluginLookup.h"
 #include "Scenario.h"
 #include "Session.h"
 #include "SpecView.h"
+#include "Summary.h"
 #include "WorkDirectory.h"
 
 #include "Spec/MissionSpec.h"
@@ -15,6 +18,7 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -63,11 +67,11 @@ constexpr int kMaxMapTextLines = 100000;
 const char* const kUsage =
     "usage:\n"
     "  mission-host describe [<plugin>] [--scripts DIR]\n"
-    "  mission-host play [<plugin>] [--scenario FILE] [--seed N] [--map N] [--json] [--out FILE]\n"
-    "                    [--workdir DIR] [--scripts DIR]\n"
+    "  mission-host play [<plugin>] [--scenario FILE] [--seed N] [--map N] [--battles N] [--json]\n"
+    "                    [--out FILE] [--quiet] [--strict] [--workdir DIR] [--scripts DIR]\n"
     "  mission-host list [--scripts DIR]\n"
     "A plug-in is a path or a deliverable name (found in the build's scripts folder); without one,\n"
-    "the first deliverable built (else the sample mission) is used.\n";
+    "the first deliverable built (else the sample mission) is used. Each option is given once.\n";
 
 struct tOptions {
     std::string fCommand;
@@ -75,7 +79,10 @@ struct tOptions {
     std::string fScenario;
     std::optional<std::uint32_t> fSeed;
     std::optional<std::int32_t> fMap;
+    std::optional<std::int32_t> fBattles;
     bool fJson = false;
+    bool fQuiet = false;
+    bool fStrict = false;
     std::string fOut;
     std::string fWorkDir;
     std::string fScripts;
@@ -111,9 +118,13 @@ std::string mParseOptions(int argc, char** argv, tOptions& options)
     if (options.fCommand != "describe" && options.fCommand != "play" && options.fCommand != "list") {
         return "unknown command '" + options.fCommand + "'";
     }
+    std::set<std::string> given;
     for (int i = 2; i < argc; ++i) {
         const std::string argument = argv[i];
         const bool play = options.fCommand == "play";
+        if (argument.size() > 2 && argument.compare(0, 2, "--") == 0 && !given.insert(argument).second) {
+            return argument + " is given twice";
+        }
         auto value = [&](std::string& out) -> bool {
             if (i + 1 >= argc) {
                 return false;
@@ -141,8 +152,17 @@ std::string mParseOptions(int argc, char** argv, tOptions& options)
                 return "--map needs a map variant number (0-based; -1 for none)";
             }
             options.fMap = static_cast<std::int32_t>(number);
+        } else if (play && argument == "--battles") {
+            if (!value(text) || !mParseNumber(text, 1, kMaxBattles, number)) {
+                return "--battles needs a number from 1 to " + std::to_string(kMaxBattles);
+            }
+            options.fBattles = static_cast<std::int32_t>(number);
         } else if (play && argument == "--json") {
             options.fJson = true;
+        } else if (play && argument == "--quiet") {
+            options.fQuiet = true;
+        } else if (play && argument == "--strict") {
+            options.fStrict = true;
         } else if (play && argument == "--out") {
             if (!value(options.fOut)) {
                 return "--out needs a file";
@@ -162,12 +182,31 @@ std::string mParseOptions(int argc, char** argv, tOptions& options)
     return "";
 }
 
+// Writes the text whole to the stream; false, with a message on stderr, when it could not.
+bool mWriteAll(std::ostream& out, const std::string& text, const std::string& where)
+{
+    out << text;
+    out.flush();
+    if (!out) {
+        std::cerr << "mission-host: cannot write " << where << " whole\n";
+        return false;
+    }
+    return true;
+}
+
 // The plug-in's path made absolute, so that it still loads from the run folder.
 bool mResolvePlugin(const tOptions& options, std::string& path)
 {
     std::string error;
     if (!nPluginLookup::mFind(options.fPlugin, nPluginLookup::mScriptDir(options.fScripts), path, error)) {
         std::cerr << "mission-host: " << error << "\n";
+        return false;
+    }
+    // The system's loader gives a file name without an extension one of its own (".so", ".dll"),
+    // so such a file can never be the plug-in it names.
+    if (!std::filesystem::path(path).has_extension()) {
+        std::cerr << "mission-host: " << path
+                  << " is not a plug-in (a plug-in file has an extension, such as .scr)\n";
         return false;
     }
     std::error_code code;
@@ -178,16 +217,32 @@ bool mResolvePlugin(const tOptions& options, std::string& path)
     return true;
 }
 
+// True when the two paths name one existing file.
+bool mSameFile(const std::string& a, const std::string& b)
+{
+    std::error_code code;
+    return !a.empty() && !b.empty() && std::filesystem::equivalent(a, b, code) && !code;
+}
+
 int mList(const tOptions& options)
 {
     const std::string folder = nPluginLookup::mScriptDir(options.fScripts);
+    std::error_code code;
+    if (!std::filesystem::is_directory(folder, code)) {
+        std::cerr << "mission-host: no plug-in folder " << folder << "\n";
+        return kExitUsage;
+    }
+    std::string out;
     for (const std::string& name : nPluginLookup::mDeliverables(folder)) {
-        std::error_code code;
         const bool built =
             std::filesystem::is_regular_file(std::filesystem::path(folder) / (name + ".scr"), code);
-        std::cout << name << (built ? "" : " (not built)") << "\n";
+        out += name + (built ? "" : " (not built)") + "\n";
     }
-    return kExitEnded;
+    if (out.empty()) {
+        std::cerr << "mission-host: no list of deliverables beside " << folder << "\n";
+        return kExitUsage;
+    }
+    return mWriteAll(std::cout, out, "the list") ? kExitEnded : kExitUsage;
 }
 
 int mDescribe(const tOptions& options)
@@ -228,9 +283,18 @@ int mDescribe(const tOptions& options)
         out << "  " << line << "\n";
     }
     session.mUnload();
-    folder.mLeave();
-    std::cout << out.str();
-    return kExitEnded;
+    folder.mLeave(error);
+    return mWriteAll(std::cout, out.str(), "the description") ? kExitEnded : kExitUsage;
+}
+
+void mAddOp(tSession& session, const std::string& name, std::vector<tField> fields)
+{
+    tEntry entry;
+    entry.fTime = session.mNow();
+    entry.fKind = eEntryKind::kOp;
+    entry.fName = name;
+    entry.fFields = std::move(fields);
+    session.mTranscript().mAdd(std::move(entry));
 }
 
 int mPlay(const tOptions& options)
@@ -251,6 +315,9 @@ int mPlay(const tOptions& options)
     if (!mResolvePlugin(options, path)) {
         return kExitUsage;
     }
+    if (mSameFile(options.fOut, options.fScenario) || mSameFile(options.fOut, path)) {
+        return mUsage("--out names an input of the run (" + options.fOut + ")");
+    }
     std::ofstream outFile;
     if (!options.fOut.empty()) {
         outFile.open(options.fOut, std::ios::binary | std::ios::trunc);
@@ -260,6 +327,7 @@ int mPlay(const tOptions& options)
         }
     }
     const std::uint32_t seed = options.fSeed ? *options.fSeed : scenario.fSeed.value_or(1);
+    const std::int32_t battles = options.fBattles ? *options.fBattles : scenario.fBattles.value_or(1);
 
     // Fixtures are named relative to the scenario's folder, which is found before the working
     // folder becomes the current one.
@@ -285,53 +353,107 @@ int mPlay(const tOptions& options)
         }
     }
     tSession session;
-    {
-        tEntry entry;
-        entry.fKind = eEntryKind::kOp;
-        entry.fName = "play";
-        entry.fFields = {
-            mTextField("plugin", std::filesystem::path(path).filename().string()),
+    mAddOp(session, "play",
+           {mTextField("plugin", std::filesystem::path(path).filename().string()),
             mTextField("scenario", options.fScenario.empty()
                                        ? std::string()
                                        : std::filesystem::path(options.fScenario).filename().string()),
-            mNumberField("seed", seed)};
-        session.mTranscript().mAdd(std::move(entry));
-    }
+            mNumberField("seed", seed)});
     if (!session.mLoad(path)) {
         std::cerr << "mission-host: " << session.mError() << "\n";
         return kExitUsage;
     }
-    tBattle battle(session, scenario, seed, options.fMap);
-    const tBattle::eOutcome outcome = battle.mRun();
-    session.mUnload();
-    if (outcome == tBattle::eOutcome::kFailed) {
-        std::cerr << "mission-host: " << battle.mError() << "\n";
-        return kExitUsage;
+    tRunSummary summary;
+    bool allEnded = true;
+    for (std::int32_t number = 1; number <= battles; ++number) {
+        if (battles > 1) {
+            mAddOp(session, "battle", {mNumberField("number", number), mNumberField("of", battles)});
+        }
+        // Each battle after the first has a seed of its own, so that default battles differ.
+        tBattle battle(session, scenario, seed + static_cast<std::uint32_t>(number - 1), options.fMap,
+                       number);
+        const tBattle::eOutcome outcome = battle.mRun();
+        if (outcome == tBattle::eOutcome::kFailed) {
+            session.mUnload();
+            std::cerr << "mission-host: " << battle.mError() << "\n";
+            return kExitUsage;
+        }
+        if (number == battles) {
+            // The plug-in's static destructors may still report; the last battle's summary follows.
+            session.mUnload();
+        }
+        battle.mRecordResults();
+        summary.fUnusedAnswers += battle.mRecordUnusedAnswers();
+        tBattleSummary entry;
+        entry.fNumber = number;
+        entry.fEnded = outcome == tBattle::eOutcome::kEnded;
+        entry.fEndReason = battle.mEndReason();
+        entry.fTime = session.mNow();
+        for (const tBattle::tTeamSummary& team : battle.mTeams()) {
+            entry.fTeams.push_back({team.fTeam, team.fHuman, team.fOutcome});
+        }
+        summary.fBattles.push_back(entry);
+        allEnded = allEnded && entry.fEnded;
     }
-    battle.mRecordResults();
+    summary.fErrors = session.mErrorCount();
     for (const tWrittenFile& file : folder.mWrittenFiles()) {
         tEntry entry;
         entry.fTime = session.mNow();
         entry.fKind = eEntryKind::kFile;
         entry.fName = "written";
         entry.fFields = {mTextField("name", file.fName),
-                         mNumberField("bytes", static_cast<std::int64_t>(file.fSize))};
+                         mNumberField("bytes", static_cast<std::int64_t>(file.fSize)),
+                         mNumberField("existed", file.fExisted ? 1 : 0)};
         if (file.fComplete) {
             entry.fFields.push_back(mTextField("text", file.fText));
         }
         session.mTranscript().mAdd(std::move(entry));
+        summary.fFiles.emplace_back(file.fName, file.fSize);
     }
-    folder.mLeave();
+    bool written = folder.mLeave(error);
+    if (!written) {
+        std::cerr << "mission-host: " << error << "\n";
+    }
 
-    std::ostream& out = options.fOut.empty() ? std::cout : outFile;
+    std::ostringstream transcript;
     if (options.fJson) {
-        session.mTranscript().mWriteJson(out);
+        session.mTranscript().mWriteJson(transcript);
     } else {
-        session.mTranscript().mWriteText(out);
+        session.mTranscript().mWriteText(transcript);
     }
-    out.flush();
-    if (outcome != tBattle::eOutcome::kEnded) {
-        std::cerr << "mission-host: the battle did not end by " << session.mNow() << " s\n";
+    if (!options.fOut.empty()) {
+        outFile << transcript.str();
+        outFile.close();
+        if (!outFile) {
+            std::cerr << "mission-host: cannot write the transcript to " << options.fOut << " whole\n";
+            written = false;
+        }
+    } else if (!options.fQuiet) {
+        written = mWriteAll(std::cout, transcript.str(), "the transcript") && written;
+    }
+    // The table goes where a person reads it; beside a JSON transcript on standard output it goes
+    // to standard error, so that the output stays one JSON object per line.
+    std::ostream& tableOut = options.fJson && options.fOut.empty() && !options.fQuiet ? std::cerr : std::cout;
+    if (!options.fQuiet && &tableOut == &std::cout && options.fOut.empty()) {
+        tableOut << "\n";
+    }
+    written = mWriteAll(tableOut, mSummaryTable(summary), "the summary table") && written;
+
+    if (!written) {
+        return kExitUsage;
+    }
+    if (summary.fErrors > 0) {
+        std::cerr << "mission-host: " << summary.fErrors
+                  << " scripted Random answer(s) outside their call's bounds were refused\n";
+        return kExitUsage;
+    }
+    if (options.fStrict && summary.fUnusedAnswers > 0) {
+        std::cerr << "mission-host: " << summary.fUnusedAnswers
+                  << " scripted answer(s) never used (--strict)\n";
+        return kExitUsage;
+    }
+    if (!allEnded) {
+        std::cerr << "mission-host: a battle did not end by its time limit\n";
         return kExitNotEnded;
     }
     return kExitEnded;

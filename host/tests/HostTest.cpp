@@ -226,7 +226,7 @@ TEST(HostTranscript, EntriesHoldEveryFieldOfAMessage)
     tEntry text;
     text.fKind = eEntryKind::kText;
     text.fName = "ShowText";
-    text.fFields = {tField{"team", false, 2, ""}, tField{"text", true, 0, "hello"}};
+    text.fFields = {mNumberField("team", 2), mTextField("text", "hello")};
     transcript.mAdd(text);
     EXPECT_EQ(transcript.mFind(eEntryKind::kText).size(), 1u);
     EXPECT_EQ(transcript.mFind(eEntryKind::kCmd, "kCmdRequestTimer").size(), 1u);

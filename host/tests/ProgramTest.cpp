@@ -419,6 +419,13 @@ protected:
         std::ofstream out(path, std::ios::binary);
         out << text;
     }
+    std::string mRead(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
     fs::path fRoot;
 };
 
@@ -466,22 +473,52 @@ TEST_F(Folders, TheRunFolderReportsWhatThePluginWrote)
         EXPECT_EQ(written[0].fName, "logs/battle log.txt");
         EXPECT_EQ(written[0].fSize, 9u);
         EXPECT_EQ(written[0].fText, "line one\n");
-        scratch.mLeave();
+        ASSERT_TRUE(scratch.mLeave(error)) << error;
         EXPECT_EQ(fs::current_path(), start);
         EXPECT_FALSE(fs::exists(folder)) << "a scratch folder is removed";
     }
+    // A named folder, given relative to the current one: its files are there at the start, the
+    // plug-in's new and changed ones reach it at the end, and a file another program writes into it
+    // meanwhile is not taken for the plug-in's.
     const fs::path named = fRoot / "run";
     fs::create_directories(named);
     mWrite(named / "old.txt", "kept");
+    mWrite(named / "record.txt", "first battle");
+    mWrite(named / "gone.txt", "removed by the plug-in");
+    fs::current_path(fRoot);
     tWorkDirectory kept;
-    ASSERT_TRUE(kept.mEnter(named.string(), error)) << error;
+    ASSERT_TRUE(kept.mEnter("run", error)) << error;
+    EXPECT_NE(fs::current_path(), named) << "the plug-in runs in a private copy";
+    EXPECT_EQ(mRead("record.txt"), "first battle");
     mWrite("new.txt", std::string(kMaxReportedFileSize + 1, 'x'));
+    mWrite("record.txt", "second battle");
+    fs::remove("gone.txt");
+    mWrite(named / "other program.txt", "not the plug-in's");
     const auto written = kept.mWrittenFiles();
-    ASSERT_EQ(written.size(), 1u) << "a file that was there and did not change is not reported";
+    ASSERT_EQ(written.size(), 2u) << "a file that was there and did not change is not reported";
     EXPECT_EQ(written[0].fName, "new.txt");
     EXPECT_FALSE(written[0].fComplete) << "too long to show";
-    kept.mLeave();
-    EXPECT_TRUE(fs::exists(named / "new.txt")) << "a named folder keeps its files";
+    EXPECT_FALSE(written[0].fExisted);
+    EXPECT_EQ(written[1].fName, "record.txt");
+    EXPECT_TRUE(written[1].fExisted) << "the report says the file was there before";
+    ASSERT_TRUE(kept.mLeave(error)) << error;
+    EXPECT_EQ(fs::current_path(), fRoot);
+    EXPECT_EQ(mRead(named / "new.txt").size(), kMaxReportedFileSize + 1) << "a named folder keeps its files";
+    EXPECT_EQ(mRead(named / "record.txt"), "second battle");
+    EXPECT_EQ(mRead(named / "old.txt"), "kept");
+    EXPECT_FALSE(fs::exists(named / "gone.txt"));
+    EXPECT_TRUE(fs::exists(named / "other program.txt"));
+    fs::current_path(start);
+
+    const fs::path crowded = fRoot / "crowded";
+    fs::create_directories(crowded);
+    for (std::size_t i = 0; i <= kMaxKeptFiles; ++i) {
+        mWrite(crowded / ("f" + std::to_string(i)), "");
+    }
+    tWorkDirectory refused;
+    EXPECT_FALSE(refused.mEnter(crowded.string(), error));
+    EXPECT_NE(error.find("more than"), std::string::npos) << error;
+    EXPECT_EQ(fs::current_path(), start);
 }
 
 // ---- Transcript ----------------------------------------------------------------------------------
@@ -547,8 +584,8 @@ TEST(TranscriptJson, StableKeysOneObjectPerLine)
     tEntry text;
     text.fKind = eEntryKind::kText;
     text.fName = "ShowText";
-    text.fFields = {tField{"team", false, 0, ""}, tField{"param", false, 4, ""}, tField{"ship", false, 0, ""},
-                    tField{"text", true, 0, "Hi\x01"}};
+    text.fFields = {mNumberField("team", 0), mNumberField("param", 4), mNumberField("ship", 0),
+                    mTextField("text", "Hi\x01")};
     EXPECT_EQ(tTranscript::mFormatJson(text),
               "{\"t\":0.000,\"kind\":\"text\",\"team\":0,\"param\":4,\"ship\":0,\"text\":\"Hi\\u0001\"}");
     EXPECT_EQ(tTranscript::mFormat(text),
@@ -568,10 +605,9 @@ TEST(TranscriptJson, StableKeysOneObjectPerLine)
     tEntry file;
     file.fKind = eEntryKind::kFile;
     file.fName = "written";
-    file.fFields = {tField{"name", true, 0, "log.txt"}, tField{"bytes", false, 9, ""},
-                    tField{"text", true, 0,
-                           "a\tb\n\x02"
-                           "c\n"}};
+    file.fFields = {mTextField("name", "log.txt"), mNumberField("bytes", 9),
+                    mTextField("text", "a\tb\n\x02"
+                                       "c\n")};
     EXPECT_EQ(tTranscript::mFormat(file), "    0.000 == file written name=\"log.txt\" bytes=9\n"
                                           "          | a\tb\n"
                                           "          | \\x02c")

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <cstdint>
+
 #include <utility>
 
 namespace nPlatform {
@@ -26,6 +28,31 @@ void* tDynamicLibrary::mSymbol(const char* name) const
         return nullptr;
     }
     return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(fHandle), name));
+}
+
+bool tDynamicLibrary::mHolds(const void* address, std::size_t size) const
+{
+    if (!fHandle || !address) {
+        return false;
+    }
+    constexpr DWORD kReadable = PAGE_READONLY | PAGE_READWRITE | PAGE_WRITECOPY | PAGE_EXECUTE_READ |
+                                PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
+    std::uintptr_t next = reinterpret_cast<std::uintptr_t>(address);
+    const std::uintptr_t end = next + size;
+    if (end < next) {
+        return false;
+    }
+    // Every region the bytes touch must be committed, readable memory of the library's image.
+    do {
+        MEMORY_BASIC_INFORMATION region;
+        if (VirtualQuery(reinterpret_cast<const void*>(next), &region, sizeof region) != sizeof region ||
+            region.AllocationBase != fHandle || region.State != MEM_COMMIT || !(region.Protect & kReadable) ||
+            (region.Protect & (PAGE_GUARD | PAGE_NOACCESS))) {
+            return false;
+        }
+        next = reinterpret_cast<std::uintptr_t>(region.BaseAddress) + region.RegionSize;
+    } while (next < end);
+    return true;
 }
 
 bool tDynamicLibrary::mClose()

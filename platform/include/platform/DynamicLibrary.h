@@ -2,6 +2,7 @@
 // on Windows, dlopen/dlsym elsewhere). The handle unloads the library when it is closed or destroyed.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace nPlatform {
@@ -29,6 +30,10 @@ public:
     // Forgets the library without unloading it: it stays loaded for the life of the process.
     // Returns the system's handle (null when none was open).
     void* mRelease();
+
+    // True when the `size` bytes at `address` lie in readable memory of the loaded library's own
+    // image (its code and data), so that the caller may read them; false when nothing is loaded.
+    bool mHolds(const void* address, std::size_t size) const;
 
     bool mIsOpen() const { return fHandle != nullptr; }
     const std::string& mError() const { return fError; }

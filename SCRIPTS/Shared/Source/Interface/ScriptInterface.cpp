@@ -413,7 +413,16 @@ void tScriptInterface::mShowText(std::int32_t team, const char* text, std::int32
 
 std::int32_t tScriptInterface::mRandom(std::int32_t lower, std::int32_t upper) const
 {
-    return fRandom ? fRandom(lower, upper) : lower;
+    if (!fRandom) {
+        return lower;
+    }
+    const std::int32_t answer = fRandom(lower, upper);
+    // Held to the bounds asked, whatever the host answers, so that no caller's arithmetic sees a
+    // value it did not ask for; bounds given the wrong way round answer the lower one.
+    if (upper <= lower) {
+        return lower;
+    }
+    return answer < lower ? lower : (answer > upper ? upper : answer);
 }
 
 std::int32_t tScriptInterface::mRandomIndex(std::int32_t count) const

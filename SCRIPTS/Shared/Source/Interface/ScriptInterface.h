@@ -64,6 +64,7 @@ public:
     void mGetMapSize(std::int32_t& columns, std::int32_t& rows);
 
     // The host callbacks; each does nothing (or answers the lower bound) while not handed in.
+    // mRandom's answer is always from lower to upper: one outside them is held to the nearer bound.
     void mSendMsg(tShipSystemsInfo& message) const;
     void mCreateShip(tShipRequest& request) const;
     void mShowText(std::int32_t team, const char* text, std::int32_t param, std::int32_t ship) const;

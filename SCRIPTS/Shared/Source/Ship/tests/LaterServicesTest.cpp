@@ -671,4 +671,40 @@ TEST(ScriptValue, EachMissionAnswersItsOwnConstant)
     EXPECT_EQ(missions[1]->mGetScriptValue(), 0);
 }
 
+// ---- The host's random numbers -------------------------------------------------------------------
+
+std::int32_t gHostAnswer = 0;
+
+std::int32_t MISSION_CALLBACK mScriptedRandom(std::int32_t, std::int32_t)
+{
+    return gHostAnswer;
+}
+
+TEST(HostRandom, AnswersAreHeldToTheBoundsAsked)
+{
+    struct tCase {
+        std::int32_t fLower, fUpper, fHost, fSeen;
+    };
+    const tCase cases[] = {
+        {1, 50, 2147483647, 50},  // a sum with the answer must not overflow
+        {1, 100, 115, 100},
+        {85, 115, 84, 85},
+        {1, 100, -2147483647 - 1, 1},
+        {0, 9, 7, 7},
+        {0, 0, 5, 0},
+        {5, 2, 3, 5},  // reversed bounds: the lower one
+        {-10, -5, -7, -7},
+    };
+    gScriptInterface.mSetRandom(&mScriptedRandom);
+    for (const tCase& c : cases) {
+        gHostAnswer = c.fHost;
+        EXPECT_EQ(gScriptInterface.mRandom(c.fLower, c.fUpper), c.fSeen)
+            << "Random(" << c.fLower << ", " << c.fUpper << ") answered " << c.fHost;
+    }
+    gHostAnswer = 12;
+    EXPECT_EQ(gScriptInterface.mRandomIndex(10), 9) << "an index pick sees the held answer too";
+    gScriptInterface.mSetRandom(nullptr);
+    EXPECT_EQ(gScriptInterface.mRandom(3, 8), 3) << "no host: the lower bound";
+}
+
 }  // namespace
