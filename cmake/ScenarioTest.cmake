@@ -11,10 +11,11 @@
 #   again on purpose. ARGS go to the program as well (--battles N, --seed N, ...).
 #
 # mission_host_test(<name> ARGS <argument>... [EXIT <status>] [OUTPUT <regex>] [ERROR <regex>]
-#                   [CLOSED_STDOUT])
+#                   [CLOSED_STDOUT] [FRESH <folder>])
 #   Runs mission-host with the arguments (each "|"-free; @SOURCE@ stands for the calling folder,
 #   @BINARY@ for its build folder): the exit status must be <status> (default 0), standard output
-#   must match OUTPUT and standard error ERROR. CLOSED_STDOUT runs it with standard output closed.
+#   must match OUTPUT and standard error ERROR. CLOSED_STDOUT runs it with standard output closed;
+#   FRESH names a folder (relative to the test's build folder) removed before the run.
 #
 # mission_seed_test(<name> PLUGIN <plug-in> SEED <n>)
 #   The default random battle played twice with the seed gives the same transcript byte for byte,
@@ -79,7 +80,7 @@ function(mission_seed_test name)
 endfunction()
 
 function(mission_host_test name)
-  cmake_parse_arguments(S "CLOSED_STDOUT" "EXIT;OUTPUT;ERROR" "ARGS" ${ARGN})
+  cmake_parse_arguments(S "CLOSED_STDOUT" "EXIT;OUTPUT;ERROR;FRESH" "ARGS" ${ARGN})
   if(NOT DEFINED S_EXIT)
     set(S_EXIT 0)
   endif()
@@ -90,9 +91,12 @@ function(mission_host_test name)
     list(APPEND args "${arg}")
   endforeach()
   list(JOIN args "|" args)
+  if(S_FRESH)
+    set(S_FRESH ${CMAKE_CURRENT_BINARY_DIR}/${S_FRESH})
+  endif()
   add_test(NAME host.${name}
     COMMAND ${CMAKE_COMMAND} -DMODE=run -DPROGRAM=$<TARGET_FILE:mission-host>
       "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}" "-DARGS=${args}" -DEXPECT=${S_EXIT}
-      "-DOUTPUT=${S_OUTPUT}" "-DERROR=${S_ERROR}" -DCLOSED_STDOUT=${S_CLOSED_STDOUT}
+      "-DOUTPUT=${S_OUTPUT}" "-DERROR=${S_ERROR}" -DCLOSED_STDOUT=${S_CLOSED_STDOUT} "-DFRESH=${S_FRESH}"
       -DOUT=${CMAKE_CURRENT_BINARY_DIR}/${name}.transcript -P ${MISSION_RUN_SCENARIO})
 endfunction()

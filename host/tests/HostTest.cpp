@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,86 @@ TEST(HostResponder, RandomIsScriptedFirstThenSeededAndReproducible)
     }
     EXPECT_EQ(a.mRandom(5, 2), 5);
     EXPECT_EQ(a.mRandom(-3, -3), -3);
+}
+
+TEST(HostResponder, RandomAnswersForTheirBoundsFirstAndHeldToTheCallsBounds)
+{
+    tResponder responder;
+    responder.mHoldRandomToBounds(true);
+    responder.mQueueRandom(7, 1);
+    responder.mQueueRandom(500, 2);
+    responder.mQueueRandomFor(85, 115, 100, 3);
+    responder.mQueueRandomFor(85, 115, 90, 3);
+    struct tCall {
+        std::int32_t fLower, fUpper, fAnswer;
+        bool fScripted;
+        std::optional<std::int32_t> fRefused;
+    };
+    const tCall calls[] = {
+        {1, 100, 7, true, std::nullopt},     // positional: any call
+        {85, 115, 100, true, std::nullopt},  // its own bounds first
+        {85, 115, 90, true, std::nullopt},
+        {1, 100, 0, false, 500},  // 500 is outside: refused, the generator answers
+        {1, 100, 0, false, std::nullopt},
+    };
+    for (const tCall& call : calls) {
+        const tRandomAnswer answer = responder.mAnswerRandom(call.fLower, call.fUpper);
+        EXPECT_EQ(answer.fScripted, call.fScripted) << call.fLower << ".." << call.fUpper;
+        EXPECT_EQ(answer.fRefused, call.fRefused);
+        if (call.fScripted) {
+            EXPECT_EQ(answer.fValue, call.fAnswer);
+        } else {
+            EXPECT_GE(answer.fValue, call.fLower);
+            EXPECT_LE(answer.fValue, call.fUpper);
+        }
+    }
+    EXPECT_EQ(responder.mUses(1), 1);
+    EXPECT_EQ(responder.mUses(2), 0) << "a refused answer is not a use";
+    EXPECT_EQ(responder.mUses(3), 2);
+    EXPECT_EQ(responder.mQueuedRandomCount(), 0u);
+
+    // Standing answers count a use each time a query reads them, until they are set again.
+    responder.mSetDistance(101, 4.5f, 9);
+    tShipSystemsInfo query(kCmdQueryDistance);
+    query.fShip = 101;
+    responder.mAnswer(query);
+    responder.mAnswer(query);
+    EXPECT_EQ(responder.mUses(9), 2);
+    responder.mSetDistance(101, 1.0f, 10);
+    EXPECT_EQ(responder.mUses(10), 0);
+}
+
+TEST(HostResponder, CreateAnswersGoToTheRequestsTheyName)
+{
+    tResponder responder;
+    tCreateFilter team3;
+    team3.fTeam = 3;
+    tCreateFilter raider;
+    raider.fDesign = "Raider";
+    raider.fScriptID = 7;
+    responder.mQueueCreateAnswer(tCreateAnswer{1, 10, "any"}, {}, 1);
+    responder.mQueueCreateAnswer(tCreateAnswer{6, 120, "third team"}, team3, 2);
+    responder.mQueueCreateAnswer(tCreateAnswer{kNoClassType, 0, ""}, raider, 3);
+    auto request = [](std::int32_t team, std::int32_t script, const char* design) {
+        tShipRequest r;
+        r.fTeam = team;
+        r.fScriptID = script;
+        r.fDesignName = design;
+        r.fMaxHullClass = -1;
+        return r;
+    };
+    const tShipRequest raider7 = request(0, 7, "Raider");
+    const tShipRequest raider8 = request(0, 8, "Raider");
+    const tShipRequest third = request(3, 1, "Cruiser");
+    EXPECT_EQ(responder.mAnswerCreate(raider8).fName, "any") << "no filter matches: the first unfiltered";
+    EXPECT_TRUE(responder.mHasCreateAnswerFor(raider7));
+    EXPECT_FALSE(responder.mHasCreateAnswerFor(raider8)) << "the unfiltered answer is used up";
+    EXPECT_EQ(responder.mAnswerCreate(raider7).fHullClass, kNoClassType);
+    EXPECT_EQ(responder.mAnswerCreate(third).fName, "third team");
+    EXPECT_EQ(responder.mAnswerCreate(third).fName, "Cruiser") << "every answer is used once";
+    for (tAnswerTag tag : {1, 2, 3}) {
+        EXPECT_EQ(responder.mUses(tag), 1) << tag;
+    }
 }
 
 TEST(HostResponder, ShipRequestsAreAnsweredFromTheRequestOrAScriptedAnswer)

@@ -5,6 +5,7 @@
 #include "RandomBattle.h"
 #include "Scenario.h"
 #include "ShipCatalogue.h"
+#include "Summary.h"
 #include "WorkDirectory.h"
 
 #include "Codes/Codes.h"
@@ -642,6 +643,73 @@ std::vector<std::string> mTopLevelKeys(const std::string& line)
         }
     }
     return keys;
+}
+
+TEST(TranscriptText, ATextsNumberStandsBesideItsWording)
+{
+    tEntry text;
+    text.fKind = eEntryKind::kText;
+    text.fName = "ShowText";
+    text.fFields = {mNumberField("team", 0), mNumberField("param", 4), mNumberField("ship", 0),
+                    mNumberField("index", 4), mTextField("text", "Hold")};
+    EXPECT_EQ(tTranscript::mFormat(text),
+              "    0.000 <- text ShowText team=0 param=4 ship=0 text=#4 \"Hold\"");
+    EXPECT_EQ(
+        tTranscript::mFormatJson(text),
+        "{\"t\":0.000,\"kind\":\"text\",\"team\":0,\"param\":4,\"ship\":0,\"index\":4,\"text\":\"Hold\"}");
+    text.fFields[3].fNumber = -1;
+    EXPECT_EQ(tTranscript::mFormat(text), "    0.000 <- text ShowText team=0 param=4 ship=0 text=\"Hold\"")
+        << "a text that is none of the table's has no number";
+    tEntry error;
+    error.fKind = eEntryKind::kError;
+    error.fName = "random";
+    error.fFields = {mNumberField("line", 5), mFloatField("medals", 2.5),
+                     mFloatField("left", std::numeric_limits<double>::quiet_NaN())};
+    EXPECT_EQ(tTranscript::mFormat(error), "    0.000 !! error random line=5 medals=2.5 left=nan");
+    EXPECT_EQ(tTranscript::mFormatJson(error),
+              "{\"t\":0.000,\"kind\":\"error\",\"line\":5,\"medals\":2.5,\"left\":null}");
+}
+
+TEST(SummaryTable, EachTeamByWhatItReported)
+{
+    tRunSummary summary;
+    tBattleSummary battle;
+    battle.fNumber = 1;
+    battle.fEnded = true;
+    battle.fTime = 51.0;
+    tTeamOutcome human;
+    human.fHasResult = true;
+    human.fEndReason = 0x1008;
+    human.fLevel = 1;
+    human.fLevelValue = 150;
+    human.fBonus = 734;
+    tTeamOutcome computer;
+    computer.fHasFinal = true;
+    computer.fFinalLevel = 4;
+    computer.fFinalValue = -100;
+    computer.fFinalBonus = -5;
+    battle.fTeams = {{0, true, human}, {1, false, computer}, {2, false, tTeamOutcome()}};
+    summary.fBattles.push_back(battle);
+    battle.fNumber = 2;
+    battle.fEnded = false;
+    battle.fEndReason = "time limit";
+    battle.fTime = 600.0;
+    battle.fTeams.resize(1);
+    summary.fBattles.push_back(battle);
+    summary.fFiles = {{"log.txt", 120}};
+    summary.fUnusedAnswers = 2;
+    EXPECT_EQ(mSummaryTable(summary),
+              "battle 1: ended, every human team has its result at 51.000 s\n"
+              "  team  player    end reason  level   value   bonus  reported\n"
+              "     0  human         0x1008      1     150     734  result\n"
+              "     1  computer           -      4    -100      -5  final\n"
+              "     2  computer           -      -       -       -  none\n"
+              "battle 2: time limit at 600.000 s\n"
+              "  team  player    end reason  level   value   bonus  reported\n"
+              "     0  human         0x1008      1     150     734  result\n"
+              "files written:\n"
+              "  log.txt (120 bytes)\n"
+              "warning: 2 scripted answer(s) never used (the transcript's warning lines name them)\n");
 }
 
 TEST(TranscriptJson, EveryLineOfAPlayedBattleNamesEachKeyOnce)

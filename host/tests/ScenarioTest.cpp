@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -223,6 +225,14 @@ TEST(ScenarioParser, MalformedScenariosNameTheLineAndWhatWasExpected)
         {"answer random\n", 1, "expected one or more answers"},
         {"answer frobnicate\n", 1, "expected an answer (damage"},
         {"answer create 20 5\n", 1, "expected a hull class (or refuse) (0 to 16)"},
+        {"answer create team 2 team 3 6 100\n", 1, "expected one 'team' line"},
+        {"answer create design Frigate 6 100\n", 1, "expected a design name in double quotes"},
+        {"answer random 1..100 0\n", 1, "expected an answer for Random(1, 100) (1 to 100), found '0'"},
+        {"answer random 5..2 3\n", 1, "expected the bounds of the calls answered, L..U with L at most U"},
+        {"answer random 1..x 3\n", 1, "expected the bounds of the calls answered"},
+        {"answer random 1..100\n", 1, "expected one or more answers"},
+        {"battles 0\n", 1, "expected a number of battles (1 to 1000), found '0'"},
+        {"battles 2\nbattles 3\n", 2, "expected one 'battles' line"},
         {"seed \"7\"\n", 1, "expected a seed (0 to 4294967295), found \"7\""},
         {"team 0 race 0 human\nship 0 design \"open\n", 2, "expected a closing \""},
         {"team 0 race 0 human\nship 0 design \"bad \\q\"\n", 2, "expected one of the escapes"},
@@ -246,6 +256,67 @@ TEST(ScenarioParser, MalformedScenariosNameTheLineAndWhatWasExpected)
         EXPECT_EQ(error.mText().rfind("bad.scn:" + std::to_string(bad.fLine) + ": expected", 0), 0u)
             << error.mText();
     }
+}
+
+TEST(ScenarioParser, AnswersNameTheCallsAndRequestsTheyAreFor)
+{
+    const tScenario s = mParsed("battles 3\n"
+                                "answer random 85..115 100 85 115\n"
+                                "answer random -5..-5 -5\n"
+                                "at 4 answer random 7 -2\n"
+                                "answer create team 3 script 12 design \"Raider\" 6 120 \"Fang\"\n"
+                                "answer create design \"Raider\" refuse\n");
+    EXPECT_EQ(s.fBattles, 3);
+    ASSERT_EQ(s.fActions.size(), 5u);
+    EXPECT_EQ(s.fActions[0].fBounds, std::make_pair(85, 115));
+    EXPECT_EQ(s.fActions[0].fNumbers, (std::vector<std::int32_t>{100, 85, 115}));
+    EXPECT_EQ(s.fActions[1].fBounds, std::make_pair(-5, -5));
+    EXPECT_FALSE(s.fActions[2].fBounds) << "the positional form answers any call";
+    EXPECT_EQ(s.fActions[2].fNumbers, (std::vector<std::int32_t>{7, -2}));
+    const tCreateFilter& named = s.fActions[3].fCreateFor;
+    EXPECT_EQ(named.fTeam, 3);
+    EXPECT_EQ(named.fScriptID, 12);
+    EXPECT_EQ(named.fDesign, "Raider");
+    EXPECT_EQ(s.fActions[3].fNumbers, (std::vector<std::int32_t>{6, 120}));
+    EXPECT_EQ(s.fActions[3].fText, "Fang");
+    EXPECT_FALSE(s.fActions[4].fCreateFor.fTeam);
+    EXPECT_EQ(s.fActions[4].fNumbers[0], -1);
+}
+
+TEST(ScenarioParser, AScenarioWithNothingToPlayIsRefusedWhereItEnds)
+{
+    const std::string folder = testing::TempDir();
+    const struct {
+        const char* fName;
+        const char* fText;
+        const char* fError;
+    } cases[] = {
+        {"empty.scn", "", "empty.scn:1: expected a battle to play, found an empty scenario"},
+        {"blank.scn", "\n  \n", "blank.scn:2: expected a battle to play, found an empty scenario"},
+        {"comments.scn", "# one\n# two",
+         "comments.scn:2: expected team lines or 'teams default', found none"},
+        {"answers.scn", "seed 2\nanswer random 4\nat 3 destroy 101\n\n",
+         "answers.scn:4: expected team lines or 'teams default', found none"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder + c.fName;
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << c.fText;
+        }
+        tScenario scenario;
+        tScenarioError error;
+        EXPECT_FALSE(mLoadScenario(path, scenario, error)) << c.fName;
+        EXPECT_NE(error.mText().find(c.fError), std::string::npos) << error.mText();
+        std::remove(path.c_str());
+    }
+    tScenario scenario;
+    tScenarioError error;
+    EXPECT_FALSE(mLoadScenario(folder, scenario, error));
+    EXPECT_EQ(error.mText(), folder + ":0: expected a scenario file, found a folder");
+    std::ofstream(folder + "default.scn") << "teams default\n";
+    EXPECT_TRUE(mLoadScenario(folder + "default.scn", scenario, error)) << error.mText();
+    std::remove((folder + "default.scn").c_str());
 }
 
 TEST(ScenarioParser, AnUnreadableFileIsAnErrorOnLineZero)
