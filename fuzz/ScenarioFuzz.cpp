@@ -65,7 +65,15 @@ void checkScenario(const nHost::tScenario& scenario)
             checkRef(arg.second, labels);
         }
         check(action.fText.find('\0') == std::string::npos && action.fWide.find('\0') == std::string::npos);
+        // Answers tied to their bounds lie within them.
+        if (action.fBounds) {
+            check(action.fBounds->first <= action.fBounds->second);
+            for (std::int32_t answer : action.fNumbers) {
+                check(answer >= action.fBounds->first && answer <= action.fBounds->second);
+            }
+        }
     }
+    check(!scenario.fBattles || (*scenario.fBattles >= 1 && *scenario.fBattles <= nHost::kMaxBattles));
 }
 
 }  // namespace
