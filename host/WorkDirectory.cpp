@@ -51,6 +51,15 @@ std::vector<std::string> mFilesUnder(const fs::path& folder)
     return names;
 }
 
+// Copies a file over whatever the target is (the target is removed first: some runtimes refuse to
+// overwrite a file), making the target's folder when missing.
+bool mCopyFile(const fs::path& from, const fs::path& to, std::error_code& code)
+{
+    fs::create_directories(to.parent_path(), code);
+    fs::remove(to, code);
+    return fs::copy_file(from, to, code);
+}
+
 }  // namespace
 
 tWorkDirectory::~tWorkDirectory()
@@ -155,9 +164,7 @@ bool tWorkDirectory::mCopyIn(std::string& error)
                     " MiB; name an empty or small folder";
             return false;
         }
-        const fs::path target = fs::path(fPath) / name;
-        fs::create_directories(target.parent_path(), code);
-        if (!fs::copy_file(fs::path(fKept) / name, target, fs::copy_options::overwrite_existing, code)) {
+        if (!mCopyFile(fs::path(fKept) / name, fs::path(fPath) / name, code)) {
             error = "cannot copy " + (fs::path(fKept) / name).string() +
                     " into the run folder: " + code.message();
             return false;
@@ -184,8 +191,7 @@ bool tWorkDirectory::mLeave(std::string& error)
                 continue;
             }
             const fs::path target = fs::path(fKept) / name;
-            fs::create_directories(target.parent_path(), code);
-            if (!fs::copy_file(fs::path(fPath) / name, target, fs::copy_options::overwrite_existing, code)) {
+            if (!mCopyFile(fs::path(fPath) / name, target, code)) {
                 error = "cannot write " + target.string() + ": " + code.message();
                 kept = false;
             }

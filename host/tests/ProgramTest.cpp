@@ -502,14 +502,15 @@ TEST_F(Folders, TheRunFolderReportsWhatThePluginWrote)
     EXPECT_FALSE(written[0].fExisted);
     EXPECT_EQ(written[1].fName, "record.txt");
     EXPECT_TRUE(written[1].fExisted) << "the report says the file was there before";
-    ASSERT_TRUE(kept.mLeave(error)) << error;
+    const bool left = kept.mLeave(error);
     EXPECT_EQ(fs::current_path(), fRoot);
+    fs::current_path(start);
+    ASSERT_TRUE(left) << error;
     EXPECT_EQ(mRead(named / "new.txt").size(), kMaxReportedFileSize + 1) << "a named folder keeps its files";
     EXPECT_EQ(mRead(named / "record.txt"), "second battle");
     EXPECT_EQ(mRead(named / "old.txt"), "kept");
     EXPECT_FALSE(fs::exists(named / "gone.txt"));
     EXPECT_TRUE(fs::exists(named / "other program.txt"));
-    fs::current_path(start);
 
     const fs::path crowded = fRoot / "crowded";
     fs::create_directories(crowded);
