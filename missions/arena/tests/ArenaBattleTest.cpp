@@ -184,16 +184,17 @@ TEST(ArenaBattles, GapsAndTeamsOutsideTheRecordAreSafe)
     EXPECT_EQ(battle.mResults(), (tResults{{3, 4096}, {0, 8}}));
 }
 
-// The host's Random answers 9 and -1 for a start position 0..5: both are drawn again, and 4 is
-// taken; the team's ship starts on slot 4.
-TEST(ArenaBattles, StartPositionsOutsideTheRangeAreDrawnAgain)
+// A host answer outside the start positions 0..5 never reaches the mission: the framework holds
+// it to the bounds asked, so 9 starts the team's ship on slot 5 (the set-up's choice roll of 80
+// takes the first choice, without an index pick).
+TEST(ArenaBattles, StartPositionsOutsideTheRangeAreHeldToIt)
 {
     tArenaBattle battle("Duel07");
     ASSERT_TRUE(battle.fLoaded);
-    battle.mSetUp({{0, 0, true, 1}}, {50, 9, -1, 4});
+    battle.mSetUp({{0, 0, true, 1}}, {80, 9});
     const auto created = battle.mSince(nHost::eEntryKind::kCreate);
     ASSERT_EQ(created.size(), 1u);
-    EXPECT_EQ(created[0]->mNumber("startSlot"), 4);
+    EXPECT_EQ(created[0]->mNumber("startSlot"), 5);
 }
 
 // The host fills team 1's slot again after its ship records: the replaced team goes with its ships,
