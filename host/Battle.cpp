@@ -62,8 +62,8 @@ bool tBattle::mSetUp()
 {
     if (fNumber > 1) {
         fSession.mNewBattle();
-        fSession.mCreateScript();
     }
+    fStart = fSession.mNow();
     tResponder& responder = fSession.mResponder();
     responder.mSeed(fSeed);
     responder.mUseCatalogue(true);
@@ -204,12 +204,13 @@ void tBattle::mPlay()
     std::size_t next = 0;
 
     while (!mEnded()) {
-        double target = fLimit;
+        // Times of the scenario and of the random events count from the battle's start.
+        double target = fStart + fLimit;
         if (next < timed.size()) {
-            target = std::min(target, *timed[next]->fTime);
+            target = std::min(target, fStart + *timed[next]->fTime);
         }
         if (fRandom) {
-            target = std::min(target, fRandom->mNextTime());
+            target = std::min(target, fStart + fRandom->mNextTime());
         }
         target = std::max(target, fSession.mNow());
 
@@ -231,15 +232,15 @@ void tBattle::mPlay()
         }
         fSession.mClock().mMoveTo(target);
 
-        while (next < timed.size() && *timed[next]->fTime <= target && !mEnded()) {
+        while (next < timed.size() && fStart + *timed[next]->fTime <= target && !mEnded()) {
             mApplyAction(*timed[next++]);
             mAfterCall();
         }
-        if (fRandom && fRandom->mNextTime() <= target && !mEnded()) {
+        if (fRandom && fStart + fRandom->mNextTime() <= target && !mEnded()) {
             mPlayRandomEvent();
             mAfterCall();
         }
-        if (target >= fLimit) {
+        if (target >= fStart + fLimit) {
             fStopReason = "time limit";
             return;
         }

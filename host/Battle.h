@@ -31,8 +31,9 @@ public:
 
     // The scenario must outlive the battle. The seed seeds the host's Random answers, the default
     // teams and the random events. `number` counts the battles of one load from 1; every battle
-    // after the first starts a new battle in the session and rebuilds the mission (operation 0),
-    // as the game does between two battles without unloading the plug-in.
+    // after the first begins with the session's mNewBattle (operation 0 rebuilds the mission), as
+    // the game does between two battles without unloading the plug-in. The scenario's times and
+    // limit count from the clock's time when the battle is set up.
     tBattle(tSession& session, const tScenario& scenario, std::uint32_t seed,
             std::optional<std::int32_t> mapRequest, std::int32_t number = 1);
 
@@ -89,6 +90,7 @@ private:
     std::map<std::int32_t, float> fDamage;        // host identifier -> the damage answered
     std::optional<tRandomEvents> fRandom;
     double fLimit = kDefaultTimeLimit;
+    double fStart = 0.0;      // the clock when the battle was set up: its times count from there
     std::string fStopReason;  // why a battle that did not end stopped
 };
 

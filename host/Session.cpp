@@ -139,21 +139,6 @@ bool tSession::mUnload()
     return closed;
 }
 
-void tSession::mNewBattle()
-{
-    fRetiredResponders.push_back(std::move(fResponder));
-    fResponder = tResponder();
-    fClock = tClock();
-    fShips = tShips();
-    fOutcomes.clear();
-    fStoresQueries.clear();
-    fStores.clear();
-    fSupplyPending = false;
-    fReadyReported = false;
-    fStartPending = false;
-    fAllReported = false;
-}
-
 void tSession::mRecordOp(const std::string& name, std::vector<tField> fields)
 {
     tEntry entry;
@@ -197,6 +182,8 @@ void tSession::mCreateScript()
 void tSession::mNewBattle()
 {
     mCreateScript();
+    fRetiredResponders.push_back(std::move(fResponder));
+    fResponder = tResponder();
     fShips.mForgetAll();
     fClock.mDisarmAll();
     fStoresQueries.clear();

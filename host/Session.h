@@ -70,8 +70,9 @@ public:
     tMissionSpec* mMissionSpec(float version = kInterfaceVersion);
     void mCreateScript();
     // A further battle in the same load, as the game begins one: operation 0 rebuilds the mission,
-    // and the host forgets the last battle (its ships, armed timers, open stores queries, results
-    // and the ready and all-reported flags). The clock and the transcript go on.
+    // and the host forgets the last battle (its ships, armed timers, open stores queries, results,
+    // scripted answers and the ready and all-reported flags). The clock, the host identifiers and
+    // the transcript go on; the names handed out so far stay valid until the session ends.
     void mNewBattle();
     void mSetup(tMissionSetup& setup);
     void mPrepareStart();
@@ -138,12 +139,6 @@ public:
     // entries (a text the mission built, or a copy).
     std::int32_t mTextIndex(const char* text) const;
     static constexpr std::int32_t kMaxTextTableEntries = 4096;
-
-    // Forgets the battle so far, as the game does before it sets up the next battle in the same
-    // load: the clock goes back to 0 with no timer armed, the ship table, the stores, the answers
-    // and the reported results start empty, and host identifiers count from 101 again. The names
-    // handed out so far stay valid until the session ends. The transcript is kept.
-    void mNewBattle();
 
     // After the plug-in reports it is ready (kCmdGameRequest 8), start the battle with operation 3
     // once the running operation returns (on by default).
