@@ -31,6 +31,7 @@ const char* mText(std::int32_t index)
 
 tStoryMission::tStoryMission(const std::type_info* const* teamClasses) : fTeamClasses(teamClasses)
 {
+    tStoryPlayerTeam::mResetShipCounter();
 }
 
 void tStoryMission::mFillMissionSpec(tMissionSpec& spec)
