@@ -1,6 +1,7 @@
 // The fleet course's text table: 57 texts (name, briefing, ship names, captions, the instructor's
 // lines, the hail menu and its replies, the reprimand and debriefs), by index.
 #include "Interface/MissionData.h"
+#include "MissionDataScope.h"
 
 #include <cstdint>
 
@@ -16,6 +17,8 @@
     "4. The Fire Now order\n"                              \
     "5. Weapon states\n"                                   \
     "6. Offensive options\n"
+
+MISSION_DATA_BEGIN
 
 extern const char* const kMissionTexts[] = {
     // 0: mission name
@@ -102,3 +105,5 @@ static_assert(sizeof(kMissionTexts) / sizeof(kMissionTexts[0]) == 57, "57 texts"
 
 extern const std::int32_t kMapVariantCount = 1;
 extern const char* const kMapVariantNames[] = {"Lesson04b Map"};
+
+MISSION_DATA_END

@@ -1,6 +1,7 @@
 // The weapons course's text table: 49 texts (name, briefing, ship names, captions, the
 // instructor's lines, reprimands and debriefs), by index.
 #include "Interface/MissionData.h"
+#include "MissionDataScope.h"
 
 #include <cstdint>
 
@@ -18,6 +19,8 @@
     "6. The Weapons Officer panel\n"                                         \
     "7. Mine laying\n"                                                       \
     "8. Fire discipline\n"
+
+MISSION_DATA_BEGIN
 
 extern const char* const kMissionTexts[] = {
     // 0: mission name
@@ -101,3 +104,5 @@ static_assert(sizeof(kMissionTexts) / sizeof(kMissionTexts[0]) == 49, "49 texts"
 
 extern const std::int32_t kMapVariantCount = 1;
 extern const char* const kMapVariantNames[] = {"Lesson02 Map"};
+
+MISSION_DATA_END

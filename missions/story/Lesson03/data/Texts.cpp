@@ -1,6 +1,7 @@
 // The science course's text table: 49 texts (name, briefing, ship names, captions, the
 // instructor's lines, scan results, reprimands and debriefs), by index.
 #include "Interface/MissionData.h"
+#include "MissionDataScope.h"
 
 #include <cstdint>
 
@@ -16,6 +17,8 @@
     "4. Transporters\n"                                             \
     "5. Transporter mines\n"                                        \
     "6. The tractor beam\n"
+
+MISSION_DATA_BEGIN
 
 extern const char* const kMissionTexts[] = {
     // 0: mission name
@@ -95,3 +98,5 @@ static_assert(sizeof(kMissionTexts) / sizeof(kMissionTexts[0]) == 49, "49 texts"
 
 extern const std::int32_t kMapVariantCount = 1;
 extern const char* const kMapVariantNames[] = {"Lesson03 Map"};
+
+MISSION_DATA_END

@@ -1,6 +1,7 @@
 // The defence course's text table: 44 texts (name, briefing, ship names, captions, the
 // instructor's lines, the reprimand and debriefs), by index.
 #include "Interface/MissionData.h"
+#include "MissionDataScope.h"
 
 #include <cstdint>
 
@@ -16,6 +17,8 @@
     "4. High Energy Turns\n"                                                \
     "5. Emergency deceleration\n"                                           \
     "6. A mock battle\n"
+
+MISSION_DATA_BEGIN
 
 extern const char* const kMissionTexts[] = {
     // 0: mission name
@@ -91,3 +94,5 @@ static_assert(sizeof(kMissionTexts) / sizeof(kMissionTexts[0]) == 44, "44 texts"
 
 extern const std::int32_t kMapVariantCount = 1;
 extern const char* const kMapVariantNames[] = {"Lesson04 Map"};
+
+MISSION_DATA_END
