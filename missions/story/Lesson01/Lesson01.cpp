@@ -51,16 +51,6 @@ constexpr std::int32_t kHailOption = 48;
 constexpr std::int32_t kWar = 6;
 constexpr std::int32_t kWarStance = 3;
 
-tState* mNewLesson()
-{
-    return new (std::nothrow) tPlayerTeamInitialState;
-}
-
-tVictoryCondition* mNewVictory(tTeamInfo* pupil)
-{
-    return new (std::nothrow) tCommand590Victory(pupil);
-}
-
 }  // namespace
 
 tScript* CreateMissionScript()
@@ -82,8 +72,8 @@ extern const tTutorialCourse kTutorialCourse = {
     55,
     56,
     false,
-    &mNewLesson,
-    &mNewVictory,
+    &mNewLessonState<tPlayerTeamInitialState>,
+    &mNewCourseVictory<tCommand590Victory>,
 };
 
 void tFleetShip::mAfterRegistered()

@@ -36,16 +36,6 @@ const tCourseShip kPropShips[] = {
 // A hexagon around the starbase's cell.
 const tRoutePoint kPatrolRoute[] = {{12, 9}, {9, 11}, {6, 9}, {6, 5}, {9, 3}, {12, 5}};
 
-tState* mNewLesson()
-{
-    return new (std::nothrow) tPlayerTeamInitialState;
-}
-
-tVictoryCondition* mNewVictory(tTeamInfo* pupil)
-{
-    return new (std::nothrow) tWeapons380Victory(pupil);
-}
-
 }  // namespace
 
 tScript* CreateMissionScript()
@@ -67,8 +57,8 @@ extern const tTutorialCourse kTutorialCourse = {
     47,
     48,
     true,
-    &mNewLesson,
-    &mNewVictory,
+    &mNewLessonState<tPlayerTeamInitialState>,
+    &mNewCourseVictory<tWeapons380Victory>,
 };
 
 void tPlayerTeamShip::mOnStart()

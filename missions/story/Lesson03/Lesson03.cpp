@@ -40,16 +40,6 @@ const tCourseShip kPropShips[] = {
 // Transfers of this code bring the spare parts aboard.
 constexpr std::int32_t kTransferCode = 2;
 
-tState* mNewLesson()
-{
-    return new (std::nothrow) tPlayerTeamInitialState;
-}
-
-tVictoryCondition* mNewVictory(tTeamInfo* pupil)
-{
-    return new (std::nothrow) tScience310Victory(pupil);
-}
-
 }  // namespace
 
 tScript* CreateMissionScript()
@@ -71,8 +61,8 @@ extern const tTutorialCourse kTutorialCourse = {
     46,
     47,
     true,
-    &mNewLesson,
-    &mNewVictory,
+    &mNewLessonState<tPlayerTeamInitialState>,
+    &mNewCourseVictory<tScience310Victory>,
 };
 
 void tPlayerTeamShip::mOnStart()

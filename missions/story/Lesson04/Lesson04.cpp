@@ -40,16 +40,6 @@ constexpr std::int32_t kWarStance = 3;
 constexpr std::int32_t kFriend = 2;
 constexpr std::int32_t kFriendStance = 0;
 
-tState* mNewLesson()
-{
-    return new (std::nothrow) tPlayerTeamInitialState;
-}
-
-tVictoryCondition* mNewVictory(tTeamInfo* pupil)
-{
-    return new (std::nothrow) tWeapons480Victory(pupil);
-}
-
 }  // namespace
 
 tScript* CreateMissionScript()
@@ -71,8 +61,8 @@ extern const tTutorialCourse kTutorialCourse = {
     42,
     43,
     false,
-    &mNewLesson,
-    &mNewVictory,
+    &mNewLessonState<tPlayerTeamInitialState>,
+    &mNewCourseVictory<tWeapons480Victory>,
 };
 
 void tPlayerTeamShip::mOnStart()

@@ -6,6 +6,7 @@
 #include "Codes/Codes.h"
 
 #include <cstdint>
+#include <new>
 #include <typeinfo>
 
 class tState;
@@ -67,3 +68,17 @@ struct tTutorialCourse {
 };
 
 extern const tTutorialCourse kTutorialCourse;
+
+// The factories a lesson names in its course: a new lesson state, a new course victory condition
+// for the pupil's team (none when the allocation fails).
+template <class tLessonClass>
+tState* mNewLessonState()
+{
+    return new (std::nothrow) tLessonClass;
+}
+
+template <class tVictoryClass>
+tVictoryCondition* mNewCourseVictory(tTeamInfo* pupil)
+{
+    return new (std::nothrow) tVictoryClass(pupil);
+}

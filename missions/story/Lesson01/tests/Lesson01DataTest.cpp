@@ -98,26 +98,18 @@ TEST(Lesson01Data, StepTable)
 
 TEST(Lesson01Data, RecordRelationsAndShips)
 {
-    const tTutorialCourse& c = kTutorialCourse;
-    EXPECT_EQ(c.fBoundLow, 9999);
-    EXPECT_EQ(c.fBoundHigh, 9999);
-    EXPECT_EQ(c.fHostValue5, 6);
-    EXPECT_EQ(c.fSequence, 6);
-    EXPECT_STREQ(c.fTeamNames[0], "Player Team");
-    EXPECT_STREQ(c.fTeamNames[1], "Team 2");
-    EXPECT_STREQ(c.fTeamNames[2], "Team 3");
-    EXPECT_EQ(c.fTeamRaceMask, 1);
-    EXPECT_EQ(*c.fTeamClasses[0], typeid(tPlayerTeam));
-    EXPECT_EQ(*c.fTeamClasses[1], typeid(tTrevaskTeam));
-    EXPECT_EQ(*c.fTeamClasses[2], typeid(tPropTeam));
-    const char* const relations[] = {"--", "NI", "AI", "AI", "--", "AI", "AI", "AI", "--"};
-    for (int i = 0; i < 9; ++i) {
-        EXPECT_STREQ(c.fRelations[i], relations[i]) << i;
-    }
-    EXPECT_EQ(c.fSecondCell, -1);
-    EXPECT_EQ(c.fPassText, 55);
-    EXPECT_EQ(c.fFailText, 56);
-    EXPECT_FALSE(c.fFiredEarlyState);
+    mExpectCourse({9999,
+                   9999,
+                   6,
+                   6,
+                   {"Player Team", "Team 2", "Team 3"},
+                   1,
+                   {&typeid(tPlayerTeam), &typeid(tTrevaskTeam), &typeid(tPropTeam)},
+                   {"--", "NI", "AI", "AI", "--", "AI", "AI", "AI", "--"},
+                   -1,
+                   55,
+                   56,
+                   false});
     mExpectShips(0, {{&typeid(tThornby), "V-CA", 0, 4097},
                      {&typeid(tTarnmoor), "V-DD", 0, 4097},
                      {&typeid(tLarkspur), "V-NCL", 0, 4097}});

@@ -111,26 +111,18 @@ TEST(Lesson02Data, StepTable)
 
 TEST(Lesson02Data, RecordRelationsAndShips)
 {
-    const tTutorialCourse& c = kTutorialCourse;
-    EXPECT_EQ(c.fBoundLow, 0);
-    EXPECT_EQ(c.fBoundHigh, 99);
-    EXPECT_EQ(c.fHostValue5, 0x7FFF);
-    EXPECT_EQ(c.fSequence, 4);
-    EXPECT_STREQ(c.fTeamNames[0], "Team 1");
-    EXPECT_STREQ(c.fTeamNames[1], "Team 2");
-    EXPECT_STREQ(c.fTeamNames[2], "Team 3");
-    EXPECT_EQ(c.fTeamRaceMask, 0x3DFFFF);
-    EXPECT_EQ(*c.fTeamClasses[0], typeid(tPlayerTeam));
-    EXPECT_EQ(*c.fTeamClasses[1], typeid(tTargetTeam));
-    EXPECT_EQ(*c.fTeamClasses[2], typeid(tPropTeam));
-    const char* const relations[] = {"--", "WD", "AI", "AI", "--", "AI", "AI", "AI", "--"};
-    for (int i = 0; i < 9; ++i) {
-        EXPECT_STREQ(c.fRelations[i], relations[i]) << i;
-    }
-    EXPECT_EQ(c.fSecondCell, -1);
-    EXPECT_EQ(c.fPassText, 47);
-    EXPECT_EQ(c.fFailText, 48);
-    EXPECT_TRUE(c.fFiredEarlyState);
+    mExpectCourse({0,
+                   99,
+                   0x7FFF,
+                   4,
+                   {"Team 1", "Team 2", "Team 3"},
+                   0x3DFFFF,
+                   {&typeid(tPlayerTeam), &typeid(tTargetTeam), &typeid(tPropTeam)},
+                   {"--", "WD", "AI", "AI", "--", "AI", "AI", "AI", "--"},
+                   -1,
+                   47,
+                   48,
+                   true});
     mExpectShips(0, {{&typeid(tPlayerTeamShip), "V-DD", 0, 4097}});
     mExpectShips(1, {{&typeid(tTargetTeamShip), "V-FSPH", 6, 4097}});
     mExpectShips(2, {{&typeid(tStarBase3), "V-SB", 19, 4097},

@@ -103,26 +103,18 @@ TEST(Lesson03Data, StepTable)
 
 TEST(Lesson03Data, RecordRelationsAndShips)
 {
-    const tTutorialCourse& c = kTutorialCourse;
-    EXPECT_EQ(c.fBoundLow, 9999);
-    EXPECT_EQ(c.fBoundHigh, 9999);
-    EXPECT_EQ(c.fHostValue5, 6);
-    EXPECT_EQ(c.fSequence, 3);
-    EXPECT_STREQ(c.fTeamNames[0], "Team 1");
-    EXPECT_STREQ(c.fTeamNames[1], "Team 2");
-    EXPECT_STREQ(c.fTeamNames[2], "Team 3");
-    EXPECT_EQ(c.fTeamRaceMask, 0x3DFFFF);
-    EXPECT_EQ(*c.fTeamClasses[0], typeid(tPlayerTeam));
-    EXPECT_EQ(*c.fTeamClasses[1], typeid(tTargetTeam));
-    EXPECT_EQ(*c.fTeamClasses[2], typeid(tPropTeam));
-    const char* const relations[] = {"--", "WD", "AI", "AI", "--", "AI", "AI", "AI", "--"};
-    for (int i = 0; i < 9; ++i) {
-        EXPECT_STREQ(c.fRelations[i], relations[i]) << i;
-    }
-    EXPECT_EQ(c.fSecondCell, 0) << "cells (0, 0) and (0, 0)";
-    EXPECT_EQ(c.fPassText, 46);
-    EXPECT_EQ(c.fFailText, 47);
-    EXPECT_TRUE(c.fFiredEarlyState);
+    mExpectCourse({9999,
+                   9999,
+                   6,
+                   3,
+                   {"Team 1", "Team 2", "Team 3"},
+                   0x3DFFFF,
+                   {&typeid(tPlayerTeam), &typeid(tTargetTeam), &typeid(tPropTeam)},
+                   {"--", "WD", "AI", "AI", "--", "AI", "AI", "AI", "--"},
+                   0,
+                   46,
+                   47,
+                   true});
     mExpectShips(0, {{&typeid(tPlayerTeamShip), "V-FF", 0, 4097}});
     mExpectShips(1, {{&typeid(tTargetTeamShip), "V-BOX", 3, 4097},
                      {&typeid(tTargetTeamShip), "V-BOX", 4, 4097},

@@ -92,26 +92,18 @@ TEST(Lesson04Data, StepTable)
 
 TEST(Lesson04Data, RecordRelationsAndShips)
 {
-    const tTutorialCourse& c = kTutorialCourse;
-    EXPECT_EQ(c.fBoundLow, 9999);
-    EXPECT_EQ(c.fBoundHigh, 9999);
-    EXPECT_EQ(c.fHostValue5, 6);
-    EXPECT_EQ(c.fSequence, 5);
-    EXPECT_STREQ(c.fTeamNames[0], "Player Team");
-    EXPECT_STREQ(c.fTeamNames[1], "Team 2");
-    EXPECT_STREQ(c.fTeamNames[2], "Team 3");
-    EXPECT_EQ(c.fTeamRaceMask, 1);
-    EXPECT_EQ(*c.fTeamClasses[0], typeid(tPlayerTeam));
-    EXPECT_EQ(*c.fTeamClasses[1], typeid(tPellworthTeam));
-    EXPECT_EQ(*c.fTeamClasses[2], typeid(tPropTeam));
-    const char* const relations[] = {"--", "AI", "AI", "AI", "--", "AI", "AI", "AI", "--"};
-    for (int i = 0; i < 9; ++i) {
-        EXPECT_STREQ(c.fRelations[i], relations[i]) << i;
-    }
-    EXPECT_EQ(c.fSecondCell, -1);
-    EXPECT_EQ(c.fPassText, 42);
-    EXPECT_EQ(c.fFailText, 43);
-    EXPECT_FALSE(c.fFiredEarlyState);
+    mExpectCourse({9999,
+                   9999,
+                   6,
+                   5,
+                   {"Player Team", "Team 2", "Team 3"},
+                   1,
+                   {&typeid(tPlayerTeam), &typeid(tPellworthTeam), &typeid(tPropTeam)},
+                   {"--", "AI", "AI", "AI", "--", "AI", "AI", "AI", "--"},
+                   -1,
+                   42,
+                   43,
+                   false});
     mExpectShips(0, {{&typeid(tPlayerTeamShip), "V-DD", 0, 4097}});
     mExpectShips(1, {{&typeid(tPellworth), "V-NCL", 2, 4097}});
     mExpectShips(2, {{&typeid(tStarBase3), "V-SB", 19, 4097},

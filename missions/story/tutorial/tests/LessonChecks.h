@@ -135,6 +135,47 @@ void mExpectSteps(const std::vector<tStepRow>& rows,
     }
 }
 
+// What a lesson's course record must hold.
+struct tCourseRecord {
+    std::int32_t fBoundLow;
+    std::int32_t fBoundHigh;
+    std::int32_t fHostValue5;
+    std::int32_t fSequence;
+    std::vector<std::string> fTeamNames;
+    std::int32_t fTeamRaceMask;
+    std::vector<const std::type_info*> fTeamClasses;
+    std::vector<std::string> fRelations;  // row by row
+    std::int32_t fSecondCell;
+    std::int32_t fPassText;
+    std::int32_t fFailText;
+    bool fFiredEarlyState;
+};
+
+inline void mExpectCourse(const tCourseRecord& e)
+{
+    const tTutorialCourse& c = kTutorialCourse;
+    EXPECT_EQ(c.fBoundLow, e.fBoundLow);
+    EXPECT_EQ(c.fBoundHigh, e.fBoundHigh);
+    EXPECT_EQ(c.fHostValue5, e.fHostValue5);
+    EXPECT_EQ(c.fSequence, e.fSequence);
+    ASSERT_EQ(e.fTeamNames.size(), static_cast<std::size_t>(kCourseTeams));
+    ASSERT_EQ(e.fTeamClasses.size(), static_cast<std::size_t>(kCourseTeams));
+    for (std::int32_t team = 0; team < kCourseTeams; ++team) {
+        EXPECT_EQ(c.fTeamNames[team], e.fTeamNames[team]) << "team " << team;
+        EXPECT_EQ(*c.fTeamClasses[team], *e.fTeamClasses[team]) << "team " << team;
+    }
+    EXPECT_EQ(c.fTeamRaceMask, e.fTeamRaceMask);
+    ASSERT_EQ(e.fRelations.size(), static_cast<std::size_t>(kCourseTeams * kCourseTeams));
+    for (std::size_t i = 0; i < e.fRelations.size(); ++i) {
+        EXPECT_EQ(c.fRelations[i], e.fRelations[i])
+            << "row " << i / kCourseTeams << ", column " << i % kCourseTeams;
+    }
+    EXPECT_EQ(c.fSecondCell, e.fSecondCell);
+    EXPECT_EQ(c.fPassText, e.fPassText);
+    EXPECT_EQ(c.fFailText, e.fFailText);
+    EXPECT_EQ(c.fFiredEarlyState, e.fFiredEarlyState);
+}
+
 struct tShipRow {
     const std::type_info* fClass;
     const char* fDesign;
