@@ -6,6 +6,7 @@
 #include "Interface/ShipRecord.h"
 #include "Interface/TeamRecord.h"
 #include "Spec/MissionSpec.h"
+#include "platform/CurrentTime.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -66,6 +67,9 @@ bool tBattle::mSetUp()
     fStart = fSession.mNow();
     tResponder& responder = fSession.mResponder();
     responder.mSeed(fSeed);
+    // The plug-in seeds its standard generator with the current time at set-up: the battle's seed
+    // stands in for it, so that one seed gives one battle.
+    nPlatform::mPinCurrentTime(static_cast<std::int64_t>(fSeed));
     responder.mUseCatalogue(true);
     responder.mHoldRandomToBounds(true);
 

@@ -10,15 +10,16 @@
 #include "Interface/TeamRecord.h"
 #include "Network/NetMsgClass.h"
 #include "Script/Script.h"
+#include "Script/StandardRandom.h"
 #include "Ship/ShipInfo.h"
 #include "Ship/ShipRequest.h"
 #include "Spec/MissionSpec.h"
 #include "Team/TeamInfo.h"
 #include "Team/TeamRoster.h"
+#include "platform/CurrentTime.h"
 
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 
 tScriptInterface gScriptInterface;
 
@@ -99,7 +100,12 @@ void tScriptInterface::mSetup(tMissionSetup* setup)
     if (!fScript || !setup || !fSpec) {
         return;
     }
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    // The standard generator is seeded with the current time, which the headless host pins so
+    // that a battle repeats; the missions draw from nStandardRandom, whose sequence is the same in
+    // both builds.
+    const unsigned seed = static_cast<unsigned>(nPlatform::mCurrentTime());
+    std::srand(seed);
+    nStandardRandom::mSeed(seed);
     if (setup->fAuthority != 0) {
         fAuthority = true;
     }
