@@ -1,0 +1,265 @@
+// The ship-list reader: both files, the two passes over the ship list, and the line parsers.
+#include "ShipList.h"
+
+#include "GameFiles.h"
+#include "LineTokenizer.h"
+
+#include <cstring>
+
+namespace {
+
+// The lines of a file's text: each without its line end (LF or CRLF); a last line without one is
+// a line too.
+class tLines {
+public:
+    explicit tLines(const std::string& text) : fText(text) {}
+
+    bool mNext(std::string_view& line)
+    {
+        if (fPosition >= fText.size()) {
+            return false;
+        }
+        const std::size_t end = fText.find('\n', fPosition);
+        const std::size_t stop = end == std::string::npos ? fText.size() : end;
+        line = std::string_view(fText).substr(fPosition, stop - fPosition);
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        fPosition = stop + 1;
+        return true;
+    }
+
+private:
+    const std::string& fText;
+    std::size_t fPosition = 0;
+};
+
+bool beginsWith(std::string_view line, std::string_view start)
+{
+    return line.substr(0, start.size()) == start;
+}
+
+// Moves to the first line that begins with race 0's name; false when no line does.
+bool findFirstRace(tLines& lines, std::string_view& line)
+{
+    while (lines.mNext(line)) {
+        if (beginsWith(line, tShipList::kFirstRaceName)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void readMount(tLineTokenizer& fields, tHardpoint& mount)
+{
+    mount.fValue = fields.mNextInt();
+    const std::string_view weapon = fields.mNextText();
+    mount.fWeaponText.assign(weapon.data(), weapon.size());
+    mount.fWeapon = tShipList::mWeaponCode(weapon);
+    const std::string_view arc = fields.mNextText();
+    mount.fArcText.assign(arc.data(), arc.size());
+    mount.fArc = tShipList::mArcCode(arc);
+}
+
+void readInts(tLineTokenizer& fields, std::int32_t* values, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        values[i] = fields.mNextInt();
+    }
+}
+
+void assign(std::string& text, std::string_view field)
+{
+    text.assign(field.data(), field.size());
+}
+
+}  // namespace
+
+bool tShipList::mLoad(std::int32_t selector, std::int32_t metaFlag)
+{
+    std::string directory;
+    if (!mGetSpecsDirectory(selector, metaFlag, directory)) {
+        return false;
+    }
+    return mReadFiles(directory + "shiplist.txt", directory + "ftrlist.txt");
+}
+
+bool tShipList::mGetSpecsDirectory(std::int32_t selector, std::int32_t metaFlag, std::string& path)
+{
+    std::string directory;
+    if (!nGameFiles::mGameDirectory(selector, directory)) {
+        return false;
+    }
+    path = directory + (metaFlag == 0 ? "Assets\\specs\\" : "MetaAssets\\");
+    return true;
+}
+
+bool tShipList::mReadFiles(const std::string& shipListPath, const std::string& fighterListPath)
+{
+    std::string ships;
+    std::string fighters;
+    if (!nGameFiles::mReadWholeFile(shipListPath, kMaxFileSize, ships) ||
+        !nGameFiles::mReadWholeFile(fighterListPath, kMaxFileSize, fighters)) {
+        return false;
+    }
+    mReadTexts(ships, fighters);
+    return true;
+}
+
+void tShipList::mReadTexts(const std::string& ships, const std::string& fighters)
+{
+    // Fighters: from the first race's line up to the first line that is no entry.
+    {
+        tLines lines(fighters);
+        std::string_view line;
+        tShipListEntry entry;
+        if (findFirstRace(lines, line)) {
+            do {
+                if (!mParseFighterLine(line, entry)) {
+                    break;
+                }
+                fFighters.mAppend(entry);
+            } while (lines.mNext(line));
+        }
+    }
+
+    // Ships: the small craft of class type 1 first (they join the fighters, so that any bay can
+    // name them), then every other class type. A line that is no entry is skipped.
+    for (const bool classTypeOnePass : {true, false}) {
+        tLines lines(ships);
+        std::string_view line;
+        if (!findFirstRace(lines, line)) {
+            break;
+        }
+        tShipListEntry entry;
+        do {
+            if (beginsWith(line, kEndLine)) {
+                break;
+            }
+            if (!mParseShipLine(line, entry, classTypeOnePass)) {
+                continue;
+            }
+            fShips.mAppend(entry);
+            if (classTypeOnePass) {
+                fFighters.mAppend(entry);
+            }
+        } while (lines.mNext(line));
+    }
+}
+
+bool tShipList::mParseShipLine(std::string_view line, tShipListEntry& entry, bool classTypeOnePass) const
+{
+    entry = tShipListEntry();
+    if (line.size() > kMaxShipLine) {
+        return false;
+    }
+    tLineTokenizer fields(line);
+    entry.fRace = mRaceCode(fields.mNextText());
+    if (entry.fRace == -1) {
+        return false;
+    }
+    entry.fHull = mHullCode(fields.mNextText());
+    assign(entry.fKey, fields.mNextText());
+    entry.fClassType = mClassCode(fields.mNextText());
+    if ((entry.fClassType == kClassPF) != classTypeOnePass) {
+        return false;
+    }
+    // Columns 5 to 26.
+    entry.fBPV = fields.mNextInt();
+    entry.fLetter = mLetterCode(fields.mNextText());
+    entry.fFirstYear = fields.mNextInt();
+    entry.fLastYear = fields.mNextInt();
+    entry.fColumn9 = fields.mNextInt();
+    entry.fSize = mSizeCode(fields.mNextText());
+    entry.fColumn11 = fields.mNextFloat();
+    readInts(fields, entry.fColumns12To21.data(), 10);
+    std::int32_t columns22To26[5];
+    readInts(fields, columns22To26, 5);
+    entry.fColumns22To26 = {columns22To26[0], columns22To26[1], columns22To26[2], columns22To26[1],
+                            columns22To26[0], columns22To26[3], columns22To26[4]};
+    // Columns 27 to 101: 25 mounts of three columns.
+    for (std::int32_t key = tHardpoints::kFirstKey; key <= tHardpoints::kLastKey; ++key) {
+        tHardpoint& mount = *entry.fHardpoints.mSlot(key);
+        readMount(fields, mount);
+        mount.fExtra = 0;
+    }
+    readInts(fields, entry.fColumns102To113.data(), 12);
+    // Columns 114 to 121: four bays of a count and a fighter key.
+    for (tFighterBay& bay : entry.fBays) {
+        const std::int32_t count = fields.mNextInt();
+        const std::string_view key = fields.mNextText();
+        bay = tFighterBay();
+        if (count == 0) {
+            continue;
+        }
+        std::shared_ptr<const tShipListEntry> fighter = fFighters.mFindShared(std::string(key));
+        if (!fighter) {
+            return false;
+        }
+        bay.fFighter = std::move(fighter);
+        bay.fCount = count;
+    }
+    // Columns 122 to 147 (129 read twice), 148 to 152, 153.
+    std::int32_t* values = entry.fColumns122To147.data();
+    readInts(fields, values, 8);    // 122 to 129
+    values[9] = values[7];          // 129 again
+    values[8] = fields.mNextInt();  // 130
+    readInts(fields, values + 10, 17);
+    for (std::string& text : entry.fTexts148To152) {
+        assign(text, fields.mNextText());
+    }
+    entry.fColumn153 = fields.mNextInt();
+    return true;
+}
+
+bool tShipList::mParseFighterLine(std::string_view line, tShipListEntry& entry)
+{
+    entry = tShipListEntry();
+    if (line.size() > kMaxFighterLine) {
+        return false;
+    }
+    tLineTokenizer fields(line);
+    entry.fRace = mRaceCode(fields.mNextText());
+    if (entry.fRace == -1) {
+        return false;
+    }
+    assign(entry.fKey, fields.mNextText());
+    entry.fFighterValues[0] = fields.mNextInt();
+    // Columns 4 to 23: five mounts of four columns; the rest stay empty.
+    for (std::int32_t key = tHardpoints::kFirstKey; key <= tHardpoints::kLastKey; ++key) {
+        tHardpoint& mount = *entry.fHardpoints.mSlot(key);
+        if (key < tHardpoints::kFirstKey + 5) {
+            readMount(fields, mount);
+            mount.fExtra = fields.mNextInt();
+        }
+    }
+    // Columns 24 to 33.
+    entry.fFighterValues[2] = fields.mNextInt();    // 24
+    entry.fColumns102To113[6] = fields.mNextInt();  // 25: ship column 108
+    entry.fFighterValues[3] = fields.mNextInt();    // 26
+    entry.fColumns12To21[2] = fields.mNextInt();    // 27: ship column 14
+    entry.fFighterValues[1] = fields.mNextInt();    // 28
+    entry.fBPV = fields.mNextInt();                 // 29
+    entry.fFighterValues[4] = fields.mNextInt();    // 30
+    entry.fFirstYear = fields.mNextInt();           // 31
+    entry.fLastYear = fields.mNextInt();            // 32
+    entry.fColumn9 = fields.mNextInt();             // 33
+    // Columns 34 to 36: the texts of ship columns 150, 149 and 151.
+    assign(entry.fTexts148To152[2], fields.mNextText());
+    assign(entry.fTexts148To152[1], fields.mNextText());
+    assign(entry.fTexts148To152[3], fields.mNextText());
+    // What a fighter line does not give.
+    entry.fHull = entry.fTexts148To152[2] == "XSH" ? kHullShuttle : kHullFighter;
+    entry.fClassType = 0;
+    entry.fLetter = -1;
+    entry.fSize = 0;
+    entry.fColumns12To21[4] = 1;  // ship columns 16 and 17
+    entry.fColumns12To21[5] = 1;
+    entry.fColumns102To113[5] = 6;  // ship column 107
+    return true;
+}
+
+bool tShipList::mFindFighter(const std::string& key, tShipListEntry& entry) const
+{
+    return fFighters.mFind(key, entry);
+}
