@@ -76,6 +76,13 @@ TEST(PrivateProfile, ValuesAndFallbacksAreCutToTheLimit)
     std::remove(path.c_str());
 }
 
+TEST(PrivateProfile, RelativePathIsReadFromTheCurrentFolder)
+{
+    const std::string path = writeFile("profile-relative.ini", "[a]\nk=here\n");
+    EXPECT_EQ(nPlatform::mGetProfileString("profile-relative.ini", "a", "k", "", 63), "here");
+    std::remove(path.c_str());
+}
+
 TEST(PrivateProfile, MissingFileGivesTheFallback)
 {
     const std::string path = (std::filesystem::current_path() / "no-such-file.ini").string();

@@ -12,8 +12,9 @@
 
 namespace nPlatform {
 
-// The value of `key` in `section` of the file at `path`, or `fallback` when the file, the section
-// or the key is missing; either cut to at most `maxChars` characters.
+// The value of `key` in `section` of the file at `path` (a relative path from the current folder),
+// or `fallback` when the file, the section or the key is missing; either cut to at most `maxChars`
+// characters.
 std::string mGetProfileString(const std::string& path, const std::string& section, const std::string& key,
                               const std::string& fallback, std::size_t maxChars);
 
