@@ -1,12 +1,12 @@
 // Fuzz target: the game's fighter list from outside bytes, read whole as the mission reads it
 // (before a small ship list whose carrier names a fighter), and every line through the
 // fighter-line parser, each line an allocation of its own.
+#include "OwnLines.h"
 #include "ShipList.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 namespace {
@@ -44,21 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     tShipListEntry fighter;
     check(list.fShips.mCount() == (list.mFindFighter("V-F1", fighter) ? 1u : 0u));
 
-    std::size_t begin = 0;
-    while (begin <= text.size()) {
-        std::size_t end = text.find('\n', begin);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        const std::size_t length = end - begin;
-        std::unique_ptr<char[]> line(new char[length]);
-        text.copy(line.get(), length, begin);
+    mForEachOwnLine(text, [&](std::string_view line) {
         tShipListEntry entry;
-        if (tShipList::mParseFighterLine(std::string_view(line.get(), length), entry)) {
-            check(entry.fRace != -1 && length <= tShipList::kMaxFighterLine);
+        if (tShipList::mParseFighterLine(line, entry)) {
+            check(entry.fRace != -1 && line.size() <= tShipList::kMaxFighterLine);
             check(entry.fClassType == 0 && entry.fLetter == -1 && entry.fSize == 0);
         }
-        begin = end + 1;
-    }
+    });
     return 0;
 }

@@ -1,13 +1,12 @@
 // Fuzz target: the game's ship list from outside bytes, read whole as the mission reads it (after
-// a small fighter list), and every line through the ship-line parser in both passes. Each line is
-// an allocation of its own, so a parser reading past its line is an overrun the sanitizer sees.
-// Every entry read must be one the reader's rules allow.
+// a small fighter list), and every line through the ship-line parser in both passes, each line an
+// allocation of its own. Every entry read must be one the reader's rules allow.
+#include "OwnLines.h"
 #include "ShipList.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string>
 
 namespace {
@@ -43,24 +42,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     check(list.fFighters.mCount() >= 2);
 
-    std::size_t begin = 0;
-    while (begin <= text.size()) {
-        std::size_t end = text.find('\n', begin);
-        if (end == std::string::npos) {
-            end = text.size();
-        }
-        const std::size_t length = end - begin;
-        std::unique_ptr<char[]> line(new char[length]);
-        text.copy(line.get(), length, begin);
+    mForEachOwnLine(text, [&](std::string_view line) {
         for (const bool firstPass : {true, false}) {
             tShipListEntry entry;
-            if (list.mParseShipLine(std::string_view(line.get(), length), entry, firstPass)) {
+            if (list.mParseShipLine(line, entry, firstPass)) {
                 checkEntry(entry);
                 check((entry.fClassType == tShipList::kClassPF) == firstPass);
-                check(length <= tShipList::kMaxShipLine);
+                check(line.size() <= tShipList::kMaxShipLine);
             }
         }
-        begin = end + 1;
-    }
+    });
     return 0;
 }

@@ -4,6 +4,8 @@
 
 #include "TextNumbers.h"
 
+#include "platform/WorkingFile.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -19,7 +21,11 @@ const char* const kReportPath = "Fleet Builder Report.txt";
 
 std::FILE* mOpenReport()
 {
+#ifdef _WIN32
     return std::fopen(kReportPath, "w");
+#else
+    return nPlatform::mOpenWorkingFile(kReportPath, "w");
+#endif
 }
 
 namespace {

@@ -1,6 +1,8 @@
 // Reading arena map texts back for the data tests.
 #include "ArenaGrid.h"
 
+#include <algorithm>
+
 namespace nArenaGrid {
 
 namespace {
@@ -65,10 +67,12 @@ testing::AssertionResult mReadMaps(const char* const* table, const std::string& 
     std::size_t i = 1;
     while (i + 1 < lines.size()) {
         tVariant variant;
-        if (lines[i].compare(0, 3, "// ") != 0) {
+        if (lines[i].compare(0, 2, "//") != 0) {
             return testing::AssertionFailure() << "line " << i << " is no header: \"" << lines[i] << "\"";
         }
-        variant.fName = lines[i].substr(3);
+        // The name follows "//", blanks before it dropped.
+        variant.fHeader = lines[i];
+        variant.fName = lines[i].substr(std::min(lines[i].find_first_not_of(' ', 2), lines[i].size()));
         const std::string& ruler = lines.at(i + 1);
         variant.fSize = static_cast<int>(ruler.size()) - 3;
         if (variant.fSize <= 0 || ruler != mRuler(variant.fSize)) {

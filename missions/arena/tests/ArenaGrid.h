@@ -1,5 +1,5 @@
 // Reads an arena mission's map text back into variants and grids of any size for the data tests,
-// checking each variant's frame: ruler, framed rows, bottom border and column numbers.
+// checking each variant's frame: header, ruler, framed rows, bottom border and column numbers.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@ namespace nArenaGrid {
 
 struct tVariant {
     std::string fName;
+    std::string fHeader;  // the header line as written
     int fSize = 0;
     std::vector<std::string> fRows;  // the cells of each row
 

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include <set>
 #include <string>
 #include <utility>
@@ -260,6 +263,60 @@ TEST(ArenaMaps, TheReplayHasOneOpenMapWithOneStartSlot)
     EXPECT_EQ(variants[0].mCounts(), (std::map<char, int>{{'G', 1}, {'g', 1}}));
     EXPECT_EQ(variants[0].mFind('G'), (tCells{{21, 34}}));
     EXPECT_EQ(variants[0].mFind('g'), (tCells{{21, 33}}));
+}
+
+// ---- The historical co-operative maps ------------------------------------------------------------
+
+TEST(ArenaMaps, TheCooperativeMapsShareTheirStartsAndAddTheirOwnObjects)
+{
+    const char* const names[] = {"Alone Dark |Dorsma |Farreach", "Undeclared War | DeadLands",
+                                 "Here Be Dragons", "Ulmarrow Bounties"};
+    const char* const headers[] = {"//Alone Dark |Dorsma |Farreach", "//Undeclared War | DeadLands",
+                                   "// Here Be Dragons", "// Ulmarrow Bounties"};
+    // Every letter of every map, upper case first (cells from 1).
+    const std::map<char, tCell> letters = {
+        {'G', {13, 20}}, {'H', {11, 20}}, {'I', {15, 20}}, {'J', {9, 20}},  {'K', {17, 20}}, {'g', {13, 19}},
+        {'h', {11, 19}}, {'i', {15, 19}}, {'j', {9, 19}},  {'k', {17, 19}}, {'L', {13, 22}}, {'l', {13, 21}},
+        {'M', {13, 5}},  {'m', {13, 6}},  {'N', {7, 10}},  {'O', {21, 5}},  {'o', {20, 6}},  {'P', {24, 13}},
+        {'Q', {8, 6}},   {'R', {13, 13}}, {'S', {6, 18}},  {'s', {13, 2}},  {'T', {7, 13}},  {'U', {22, 2}},
+        {'V', {10, 14}}, {'W', {20, 24}}};
+    const std::map<char, tCells> terrain[4] = {
+        {},
+        {{')', {{3, 3}}}},
+        {{'&', {{13, 10}}}},
+        {{'*', {{18, 3}, {6, 5}, {20, 10}, {3, 16}, {13, 16}, {23, 16}, {4, 22}, {22, 22}, {9, 24}}},
+         {'<', {{3, 8}, {18, 14}, {8, 15}, {15, 17}, {15, 24}}},
+         {'>', {{4, 2}, {15, 9}, {4, 10}, {13, 11}, {19, 16}, {21, 20}, {6, 22}}},
+         {'[', {{4, 6}, {11, 8}, {20, 8}, {4, 12}, {24, 18}, {18, 23}, {5, 24}}},
+         {']', {{6, 3}, {11, 10}, {19, 12}, {4, 20}, {24, 24}}}},
+    };
+    const std::vector<tVariant> variants = mRead(nArena01::kMapTextLines, "Arena01");
+    ASSERT_EQ(variants.size(), 4u);
+    ASSERT_EQ(nArena01::kMapVariantCount, 4);
+    EXPECT_STREQ(nArena01::kMapVariantNames[4], "Arena01");  // the name table ends with the mission
+    for (int v = 0; v < 4; ++v) {
+        SCOPED_TRACE(names[v]);
+        const tVariant& variant = variants[v];
+        EXPECT_EQ(variant.fHeader, headers[v]);
+        EXPECT_EQ(variant.fName, names[v]);
+        EXPECT_STREQ(nArena01::kMapVariantNames[v], names[v]);
+        EXPECT_EQ(variant.fSize, 25);
+        std::map<char, int> counts;
+        for (const auto& [letter, cell] : letters) {
+            EXPECT_EQ(variant.mFind(letter), tCells{cell}) << "letter " << letter;
+            counts[letter] = 1;
+        }
+        for (const auto& [c, cells] : terrain[v]) {
+            // In reading order: row first.
+            tCells sorted = cells;
+            std::sort(sorted.begin(), sorted.end(), [](const tCell& a, const tCell& b) {
+                return std::make_pair(a.second, a.first) < std::make_pair(b.second, b.first);
+            });
+            EXPECT_EQ(variant.mFind(c), sorted) << "character " << c;
+            counts[c] = static_cast<int>(cells.size());
+        }
+        EXPECT_EQ(variant.mCounts(), counts);
+    }
 }
 
 }  // namespace

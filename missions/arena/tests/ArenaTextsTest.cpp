@@ -97,6 +97,13 @@ const tTable kTables[] = {
      {"Random Space Battle", kCard, kSideObjective, kSideNote, "", kSpectate, kWinner,
       "Defeat!\n\nYour forces were defeated.", "Forfeit.\n\nYou have disconnected early.", kDraw},
      {"frigate to battleship", "chosen at random", "last team or player left alive wins"}},
+    {"Arena01",
+     nArena01::kMissionTexts,
+     &nArena01::kMissionTextCount,
+     {"Team Voidwars v3.0", "Max Custom Ships: 3\nChoose Sides: No\nStart Positions: Fixed\n\n", "", "", "",
+      kSpectate, "Winner!\n\nYou have completed the mission.", "Loser!\n\nYou have failed the mission.",
+      "Disconnect.\n\n", "Draw.\n\n"},
+     {}},
 };
 
 // The text read as one line, so that a phrase is found across its line breaks.
