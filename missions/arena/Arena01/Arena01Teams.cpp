@@ -3,7 +3,6 @@
 
 #include "Arena01Settings.h"
 #include "Arena01Victory.h"
-#include "ArenaActors.h"
 #include "ArenaRecords.h"
 #include "FleetBuilder.h"
 #include "ScenarioTables.h"
@@ -98,17 +97,7 @@ void nArena01::mTellHumanTeams(const tTeamRoster* roster, const char* text)
 
 // ---- Human teams ----------------------------------------------------------------------------
 
-void tHumanTeam::mOnRegistered()
-{
-    nArena::mEnterNewState<tHumanTeamBaseState>(*this);
-}
-
-void tHumanTeam::mCreateVictory()
-{
-    nArena::mCreateVictoryOf<tHumanTeamVictory>(*this);
-}
-
-bool tHumanTeam::mAddShipFromRecord(const tShipRecord* record)
+bool tHumanTeamRules::mAddShipFromRecord(const tShipRecord* record)
 {
     if (!record) {
         return false;
@@ -117,7 +106,7 @@ bool tHumanTeam::mAddShipFromRecord(const tShipRecord* record)
                         0, -1, 0, 0, -1, -1, record->fShipName ? record->fShipName : "", kHumanShipFlags);
 }
 
-void tHumanTeam::mOnDebrief(std::int32_t level)
+void tHumanTeamRules::mOnDebrief(std::int32_t level)
 {
     if (fRoster) {
         fRoster->mSetTeamText(mGetIndex(), nArena::mDebriefText(kDebrief, level));
@@ -126,12 +115,7 @@ void tHumanTeam::mOnDebrief(std::int32_t level)
 
 // ---- Enemy blocks ---------------------------------------------------------------------------
 
-void tEnemyTeam::mOnRegistered()
-{
-    nArena::mEnterNewState<tEnemyTeamBaseState>(*this);
-}
-
-void tEnemyTeam::mCreateShips()
+void tEnemyTeamRules::mCreateShips()
 {
     gArena01Settings.mReload();
     tEnemyBlockBattle battle(*this);
@@ -186,12 +170,7 @@ void tEnemyTeamBaseState::mOnAuthorityGranted()
 
 // ---- Allied team ----------------------------------------------------------------------------
 
-void tAlliedTeam::mOnRegistered()
-{
-    nArena::mEnterNewState<tAlliedTeamBaseState>(*this);
-}
-
-void tAlliedTeam::mCreateShips()
+void tAlliedTeamRules::mCreateShips()
 {
     gArena01Settings.mReload();
     if (gArena01Settings.mIsScenarioOn(5)) {
@@ -202,14 +181,14 @@ void tAlliedTeam::mCreateShips()
     }
 }
 
-void tAlliedTeam::mRequestEscortedShip()
+void tAlliedTeamRules::mRequestEscortedShip()
 {
     const std::int32_t gameInfo = fRoster ? fRoster->mQueryGameInfo() : 0;
     mRequestShip(typeid(tFarraech), gameInfo > 1 ? "W-CVA2" : "W-CVA1", 12, 0, kEscortedShipID, 0, 0, -1, -1,
                  "KSV-1970 Farreach", 0x10000);
 }
 
-void tAlliedTeam::mRequestAlliedBase()
+void tAlliedTeamRules::mRequestAlliedBase()
 {
     const tTeamInfo* first = fRoster ? fRoster->mGetTeam(kFirstHumanTeam) : nullptr;
     if (!first) {
@@ -248,18 +227,13 @@ void tAlliedTeamBaseState::mOnTimer(std::int32_t /*timerID*/)
 
 // ---- Prop team ------------------------------------------------------------------------------
 
-void tPropTeam::mOnRegistered()
-{
-    nArena::mEnterNewState<tPropTeamBaseState>(*this);
-}
-
-void tPropTeam::mCreateShips()
+void tPropTeamRules::mCreateShips()
 {
     gArena01Settings.mReload();
     mPlaceProps();
 }
 
-void tPropTeam::mPlaceProps()
+void tPropTeamRules::mPlaceProps()
 {
     auto place = [this](const tProp& prop) {
         tShipListEntry design;
@@ -336,12 +310,7 @@ void tPropTeamBaseState::mOnShipDisengaged(tShipInfo* ship)
 
 // ---- The escorted ship ----------------------------------------------------------------------
 
-void tFarraech::mOnRegistered()
-{
-    nArena::mEnterNewState<tFarraechBaseState>(*this);
-}
-
-void tFarraech::mOnStart()
+void tFarraechRules::mOnStart()
 {
     gArena01Settings.mReload();
     mMoveAtSpeed(20.0f, 13, 2, true);

@@ -5,6 +5,8 @@
 // scenarios the settings switch on.
 #pragma once
 
+#include "FamilyClasses.h"
+
 #include "Actor/State.h"
 #include "Ship/ShipInfo.h"
 #include "Team/TeamInfo.h"
@@ -33,10 +35,17 @@ void mTellHumanTeams(const tTeamRoster* roster, const char* text);
 
 }  // namespace nArena01
 
-class tHumanTeam : public tTeamInfo {
+class tHumanTeamBaseState;
+class tEnemyTeamBaseState;
+class tAlliedTeamBaseState;
+class tPropTeamBaseState;
+class tFarraechBaseState;
+class tHumanTeamVictory;
+
+// The rules of each class, on which the class itself is built with the shapes of every family
+// (its base state entered when it is registered; the human teams' victory condition).
+class tHumanTeamRules : public tTeamInfo {
 public:
-    void mOnRegistered() override;
-    void mCreateVictory() override;
     // The record's design and ship name on the record's start slot, flags 0x11001.
     bool mAddShipFromRecord(const tShipRecord* record) override;
     // The standing text: "Winner!" at levels 0 and 1, "Loser!" at 3 and 4, "Disconnect." for a
@@ -44,38 +53,45 @@ public:
     void mOnDebrief(std::int32_t level) override;
 };
 
-class tEnemyTeam : public tTeamInfo {
+class tEnemyTeamRules : public tTeamInfo {
 public:
-    void mOnRegistered() override;
     // Reloads the settings, then runs the builder of every scenario that is on, in order.
     void mCreateShips() override;
 };
 
-class tAlliedTeam : public tTeamInfo {
+class tAlliedTeamRules : public tTeamInfo {
 public:
-    void mOnRegistered() override;
     // Reloads the settings: scenario 5 brings the escorted ship, scenario 6 the allied base.
     void mCreateShips() override;
     void mRequestEscortedShip();
     void mRequestAlliedBase();
 };
 
-class tPropTeam : public tTeamInfo {
+class tPropTeamRules : public tTeamInfo {
 public:
-    void mOnRegistered() override;
     // Reloads the settings, then places the props.
     void mCreateShips() override;
     void mPlaceProps();
 };
 
-// The escorted starship of scenario 5.
-class tFarraech : public tShipInfo {
+class tFarraechRules : public tShipInfo {
 public:
-    void mOnRegistered() override;
     // Reloads the settings; heads for cell (13, 2) in reverse at speed 20, subscribes to its
     // arrival, and loads its stores by era.
     void mOnStart() override;
 };
+
+// Teams 0 to 5.
+class tHumanTeam final
+    : public tCreatesVictory<tEntersBaseState<tHumanTeamRules, tHumanTeamBaseState>, tHumanTeamVictory> {};
+// Teams 6 to 9.
+class tEnemyTeam final : public tEntersBaseState<tEnemyTeamRules, tEnemyTeamBaseState> {};
+// Team 10.
+class tAlliedTeam final : public tEntersBaseState<tAlliedTeamRules, tAlliedTeamBaseState> {};
+// Team 11.
+class tPropTeam final : public tEntersBaseState<tPropTeamRules, tPropTeamBaseState> {};
+// The escorted starship of scenario 5.
+class tFarraech final : public tEntersBaseState<tFarraechRules, tFarraechBaseState> {};
 
 class tHumanTeamBaseState : public tChildActorState<tTeamInfo> {
     MISSION_STATE(tHumanTeamBaseState)

@@ -3,7 +3,6 @@
 
 #include "Arena01Settings.h"
 #include "Arena01Teams.h"
-#include "ArenaActors.h"
 #include "ScenarioTables.h"
 
 #include "ClassRegistry/ClassAllocator.h"
@@ -78,11 +77,6 @@ void tBattleOutcome::mLose()
     fOver = true;
     fWon = false;
     endHumanTeams(kEndLost);
-}
-
-void tHumanTeamVictory::mOnRegistered()
-{
-    nArena::mEnterVictoryState<tHumanTeamVictoryState>(*this);
 }
 
 void tHumanTeamVictoryState::mEndWhenEmpty(std::int32_t endReason)

@@ -5,6 +5,8 @@
 // nothing left to fly.
 #pragma once
 
+#include "FamilyClasses.h"
+
 #include "Victory/VictoryCondition.h"
 #include "Victory/VictoryState.h"
 
@@ -36,11 +38,12 @@ struct tBattleOutcome {
 // Cleared when the plug-in is loaded, kept for its lifetime.
 extern tBattleOutcome gBattleOutcome;
 
-class tHumanTeamVictory : public tVictoryCondition {
+class tHumanTeamVictoryState;
+
+// The victory condition of each human team: it enters its one victory state when registered.
+class tHumanTeamVictory final : public tEntersBaseState<tVictoryCondition, tHumanTeamVictoryState> {
 public:
-    tHumanTeamVictory() = default;
-    explicit tHumanTeamVictory(tTeamInfo* team) : tVictoryCondition(team) {}
-    void mOnRegistered() override;
+    using tEntersBaseState::tEntersBaseState;
 };
 
 class tHumanTeamVictoryState : public tChildActorVictoryState<tHumanTeamVictory> {
