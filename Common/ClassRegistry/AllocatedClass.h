@@ -6,6 +6,11 @@
 
 class tAllocatedClass {
 public:
+    // The kind of object a class is, which the class registry answers without creating one: a
+    // class has its base's kind unless it declares a kAllocatedKind of its own. The foundation
+    // knows only kind 0; the libraries above it name the kinds they ask about.
+    static constexpr std::int32_t kAllocatedKind = 0;
+
     tAllocatedClass() = default;
     virtual ~tAllocatedClass();
 

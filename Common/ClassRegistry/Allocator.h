@@ -12,4 +12,6 @@ public:
     virtual ~tAllocator() = default;
     // Receives the class identifier the registry assigned to the allocator's class.
     virtual void mSetClassID(std::int32_t classID) = 0;
+    // The kind of the objects mCreate makes (tAllocatedClass::kAllocatedKind of the class).
+    virtual std::int32_t mGetKind() const { return 0; }
 };

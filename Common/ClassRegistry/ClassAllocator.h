@@ -31,6 +31,7 @@ public:
     }
 
     void mSetClassID(std::int32_t classID) override { kStaticClassID = classID; }
+    std::int32_t mGetKind() const override { return T::kAllocatedKind; }
 
     // The identifier the registry gave T, -1 until the classes are numbered.
     static std::int32_t mClassID() { return kStaticClassID; }

@@ -70,6 +70,15 @@ tAllocatedClass* tDynamicAllocator::mCreateByID(std::int32_t classID)
     return (*fEntries)[classID].fAllocator->mCreate();
 }
 
+std::int32_t tDynamicAllocator::mKindOfClassID(std::int32_t classID)
+{
+    mNumberClasses();
+    if (!mInRange(classID) || !(*fEntries)[classID].fAllocator) {
+        return -1;
+    }
+    return (*fEntries)[classID].fAllocator->mGetKind();
+}
+
 std::int32_t tDynamicAllocator::mFindClassID(const std::type_info& type)
 {
     mNumberClasses();

@@ -31,6 +31,9 @@ public:
     void mNumberClasses();
 
     tAllocatedClass* mCreateByID(std::int32_t classID);
+    // The kind (tAllocatedClass::kAllocatedKind) of the class of an identifier, known without
+    // creating an object; -1 when no object of that identifier can be created.
+    std::int32_t mKindOfClassID(std::int32_t classID);
     std::int32_t mFindClassID(const std::type_info& type);
     const std::type_info* mTypeOfClassID(std::int32_t classID);
     tAllocatedClass* mCreateByType(const std::type_info& type);

@@ -14,7 +14,10 @@
 // The six classes of a small mission, registered with the plug-in's registry at load in an order
 // that is not their key order.
 class tTeamInfo : public tAllocatedClass {};
-class tShipInfo : public tAllocatedClass {};
+class tShipInfo : public tAllocatedClass {
+public:
+    static constexpr std::int32_t kAllocatedKind = 1;
+};
 class tPlayerTeam : public tTeamInfo {};
 class tEnemyTeam : public tTeamInfo {};
 class tPlayerShip : public tShipInfo {};
@@ -114,6 +117,26 @@ TEST(ClassRegistry, UnknownIdentifiersAndTypesGiveNullOrMinusOne)
     EXPECT_EQ(empty.mFindClassID(typeid(tShipInfo)), -1);
     EXPECT_EQ(empty.mCreateByID(0), nullptr);
     EXPECT_EQ(empty.mTypeOfClassID(0), nullptr);
+}
+
+TEST(ClassRegistry, KindsAreKnownWithoutCreatingAnObject)
+{
+    tDynamicAllocator& registry = *tDynamicAllocator::mInstance();
+    const struct {
+        const std::type_info* fType;
+        std::int32_t fKind;
+    } cases[] = {
+        {&typeid(tShipInfo), 1},   {&typeid(tEnemyShip), 1},  // a derived class has its base's kind
+        {&typeid(tPlayerShip), 1}, {&typeid(tTeamInfo), 0},  {&typeid(tPlayerTeam), 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(registry.mKindOfClassID(registry.mFindClassID(*c.fType)), c.fKind) << c.fType->name();
+    }
+    EXPECT_EQ(registry.mKindOfClassID(-1), -1);
+    EXPECT_EQ(registry.mKindOfClassID(6), -1);
+    tDynamicAllocator withoutAllocator;
+    withoutAllocator.mRegister(&typeid(tProbe<7>), "tProbe", nullptr);
+    EXPECT_EQ(withoutAllocator.mKindOfClassID(0), -1) << "a class that cannot be created has no kind";
 }
 
 TEST(ClassRegistry, RegistrationAfterTheFirstQueryIsIgnored)

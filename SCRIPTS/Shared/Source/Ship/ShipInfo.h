@@ -37,6 +37,10 @@ struct tRoutePoint {
 
 class tShipInfo : public tActor {
 public:
+    // The class registry's kind of every ship class: a team asks it before it asks the host for a
+    // ship, so that a request of a class that is no ship is refused without creating anything.
+    static constexpr std::int32_t kAllocatedKind = 1;
+
     tShipInfo() = default;
     ~tShipInfo() override = default;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <new>
 
 #include "Actor/ActorRegistry.h"
 #include "ClassRegistry/ClassAllocator.h"
@@ -136,12 +137,19 @@ private:
     std::int32_t fStep[2] = {0, 0};
 };
 
-// The script object for a request's class: -2 a plain ship, any other identifier through the
-// class registry; none for an identifier the registry does not know or a class that is no ship.
+// Whether the script object of a request's class can be created: -2 a plain ship, any other
+// identifier a ship class the class registry knows. Answered without creating an object.
+bool mCanCreateShipObject(std::int32_t classID)
+{
+    return classID == kPlainShipClassID ||
+           tDynamicAllocator::mInstance()->mKindOfClassID(classID) == tShipInfo::kAllocatedKind;
+}
+
+// The script object for a request's class (see mCanCreateShipObject); none when it cannot be made.
 tShipInfo* mCreateShipObject(std::int32_t classID)
 {
     if (classID == kPlainShipClassID) {
-        return new tShipInfo;
+        return new (std::nothrow) tShipInfo;
     }
     tAllocatedClass* created = tDynamicAllocator::mInstance()->mCreateByID(classID);
     tShipInfo* ship = dynamic_cast<tShipInfo*>(created);
@@ -294,15 +302,19 @@ void tTeamInfo::mAssignGroup(std::int32_t& flags, std::int32_t startSlot) const
 
 bool tTeamInfo::mAddShip(tShipRequest& request)
 {
-    // The script object comes first: a request whose class cannot be created is refused before the
-    // host creates a ship that no script object would ever stand for.
-    tShipInfo* ship = mCreateShipObject(request.fClassID);
-    if (!ship) {
+    // A request whose class cannot be created is refused before the host creates a ship that no
+    // script object would ever stand for. The script object is made only once the host has
+    // accepted, so that a refused request leaves nothing behind: a ship class that counts its
+    // ships in its constructor counts only the ships that exist.
+    if (!mCanCreateShipObject(request.fClassID)) {
         return false;
     }
     gScriptInterface.mCreateShip(request);
     if (request.fHullClass == kNoClassType) {
-        delete ship;
+        return false;
+    }
+    tShipInfo* ship = mCreateShipObject(request.fClassID);
+    if (!ship) {
         return false;
     }
     ship->mInit(fTeamIndex, fRace, request.fScriptID, request.fStartSlot, request.fCustomID, request.fName,

@@ -515,6 +515,51 @@ TEST_F(RosterServices, ShipsByPositionAndActiveOwnedShips)
     EXPECT_EQ(fRoster->mGetTeam(3)->mCountActiveOwnedShips(), 1);
 }
 
+// A ship class that counts the objects made of it, as mission ship classes count their ships.
+std::int32_t gCountedShips = 0;
+class tCountedShip : public tShipInfo {
+public:
+    tCountedShip() { ++gCountedShips; }
+};
+REGISTER_CLASS_ALLOCATOR(tCountedShip);
+
+TEST_F(RosterServices, ARequestLeavesAScriptObjectOnlyWhenTheHostAccepts)
+{
+    // The host's CreateShip here refuses a named ship (no hull-class window) and accepts a
+    // generated one.
+    const struct {
+        const char* fName;
+        const std::type_info& fClass;
+        bool fNamed;
+        std::size_t fHostCalls;
+        std::int32_t fMade;
+    } cases[] = {
+        {"refused by the host", typeid(tCountedShip), true, 1, 0},
+        {"accepted by the host", typeid(tCountedShip), false, 1, 1},
+        {"a class that is no ship", typeid(tTeamInfo), false, 0, 0},
+        {"a class the registry does not know", typeid(tExpected), false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fName);
+        tTeamInfo* team = fRoster->mGetTeam(3);
+        const std::size_t shipsBefore = team->mGetShipList().size();
+        const std::int32_t idBefore = team->mGetNextScriptID();
+        const std::int32_t valueBefore = team->mGetTotalBPV();
+        gCountedShips = 0;
+        gRequests.clear();
+        if (c.fNamed) {
+            team->mRequestShip(c.fClass, "Design", 3, 0, -1, 0, 0, -1, -1, "Named", 0x1001);
+        } else {
+            team->mRequestGeneratedShip(c.fClass, 100, 3, 6, 0, 3, -1, 0, 0, -1, -1, nullptr, 0x1001);
+        }
+        EXPECT_EQ(gRequests.size(), c.fHostCalls);
+        EXPECT_EQ(gCountedShips, c.fMade) << "script objects constructed";
+        EXPECT_EQ(team->mGetShipList().size(), shipsBefore + c.fMade);
+        EXPECT_EQ(team->mGetNextScriptID(), idBefore + c.fMade);
+        EXPECT_EQ(team->mGetTotalBPV(), valueBefore + 90 * c.fMade);
+    }
+}
+
 TEST_F(RosterServices, ShipOfOneHullClass)
 {
     fRoster->mGetTeam(3)->mRequestShipOfClass(typeid(tShipInfo), 150, kClassHeavyCruiser, 15, kNoStartSlot, 7,
