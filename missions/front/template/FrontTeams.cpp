@@ -76,14 +76,6 @@ void tFrontTeam::mCreateShips()
     }
 }
 
-void tFrontTeam::mStart()
-{
-    tTeamInfo::mStart();
-    if (mIsHuman() && !fShipList.empty()) {
-        fShipList.front()->mMakePlayerShip();
-    }
-}
-
 bool tFrontTeam::mAddShipFromRecord(const tShipRecord* record)
 {
     if (!record || !mIsHuman()) {
@@ -111,29 +103,7 @@ bool tFrontTeam::mAddShipFromRecord(const tShipRecord* record)
 void tFrontTeam::mOnDebrief(std::int32_t level)
 {
     const tFrontRules& rules = FrontRules();
-    const std::int32_t first = mIsAttackSide() ? rules.fAttackDebrief : rules.fDefendDebrief;
-    const std::int32_t text = level >= 0 && level < tFrontRules::kLevels ? first + level : rules.fForfeitText;
-    if (tTeamRoster* roster = mRoster()) {
-        roster->mSetTeamText(mGetIndex(), text);
-    }
-}
-
-void tFrontTeam::mOnFinalReport(tVictoryCondition* victory)
-{
-    FillFrontResult(*this, victory);
-}
-
-void FillFrontResult(tTeamInfo& team, tVictoryCondition* victory)
-{
-    if (!victory) {
-        return;
-    }
-    tTeamResult& result = *team.mGetResultRecord();
-    result.fResultLevel = victory->mGetResult(team.mGetIndex());
-    result.fLevelValue = victory->mGetLevelValue(result.fResultLevel);
-    result.fBonus = victory->mGetBonus();
-    result.fReward = 0;
-    result.fNextMission.clear();
+    mShowDebrief(level, mIsAttackSide() ? rules.fAttackDebrief : rules.fDefendDebrief, rules.fForfeitText);
 }
 
 // ---- tFrontTeamState -------------------------------------------------------------------------------

@@ -6,14 +6,14 @@
 #pragma once
 
 #include "FrontLayout.h"
+#include "SideTeam.h"
 
 #include "Actor/State.h"
-#include "Team/TeamInfo.h"
 
 #include <cstdint>
 #include <typeinfo>
 
-class tFrontTeam : public tTeamInfo {
+class tFrontTeam : public tSideTeam {
 public:
     eFrontRole mGetRole() const { return fRole; }
     bool mIsAttackSide() const { return mIsAttackRole(fRole); }
@@ -24,12 +24,9 @@ public:
     bool mWantsState() const;
     void mCreateVictory() override;
     void mCreateShips() override;
-    // The framework's start; a human team's first ship becomes the player's ship.
-    void mStart() override;
     // A human team's ship from the host's record becomes its flagship; a computer team ignores it.
     bool mAddShipFromRecord(const tShipRecord* record) override;
     void mOnDebrief(std::int32_t level) override;
-    void mOnFinalReport(tVictoryCondition* victory) override;
 
 protected:
     // Counts the team with its side in the world object.
@@ -97,6 +94,3 @@ class tDefendTeam3 : public tFrontTeamOf<kRoleDefend3, tDefendTeam3BaseState> {}
 class tAttackTeam : public tFrontTeamOf<kRoleAttack, tAttackTeamBaseState> {};
 class tAttackTeam2 : public tFrontTeamOf<kRoleAttack2, tAttackTeam2BaseState> {};
 class tAttackTeam3 : public tFrontTeamOf<kRoleAttack3, tAttackTeam3BaseState> {};
-
-// Fills a front team's result record from its victory condition (level, level value, bonus).
-void FillFrontResult(tTeamInfo& team, tVictoryCondition* victory);

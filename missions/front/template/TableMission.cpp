@@ -1,0 +1,82 @@
+// The description of a front-family mission from its tables, and the relations its battle starts
+// with.
+#include "TableMission.h"
+
+#include "Interface/MissionData.h"
+#include "Spec/MapCatalogue.h"
+#include "Spec/MissionSpec.h"
+#include "Spec/TeamSpec.h"
+#include "Team/TeamRoster.h"
+
+namespace {
+
+constexpr std::int32_t kNamedTeams = 6;   // teams 0 to 5 get the briefing in their name table
+constexpr std::int32_t kNamedRaces = 16;  // race entries 0 to 15 of each
+
+const char* mText(std::int32_t index)
+{
+    return tTeamRoster::mMissionText(index);
+}
+
+}  // namespace
+
+void tTableMission::mOnShipAdded(tShipInfo* /*ship*/)
+{
+}
+
+void tTableMission::mFillMissionSpec(tMissionSpec& spec)
+{
+    spec.fMissionName = mText(fData.fNameText);
+    spec.fBriefing = mText(fData.fTitleText);
+    spec.fMissionKind = fData.fMissionKind;
+    spec.fRange2Low = fData.fRange2Low;
+    spec.fRange2High = fData.fRange2High;
+    spec.fNumber2 = fData.fNumber2;
+    spec.fSpecFlags = fData.fSpecFlags;
+    spec.fSpecCode = fData.fSpecCode;
+    spec.fLocationSpec =
+        tMetaLocationSpec(fData.fLocationSpec[0], fData.fLocationSpec[1], fData.fLocationSpec[2]);
+    tTeamSpec team;
+    for (std::size_t index = 0; index < fData.fTeamSpecs.size(); ++index) {
+        const tFrontTeamSpec& row = fData.fTeamSpecs[index];
+        mMakeTeamSpec(team, row.fName, static_cast<std::int32_t>(index), row.fWeight, row.fPlayable,
+                      row.fCount, row.fSecondWeight, row.fMask, row.fFlags, row.fClass, row.fSide,
+                      row.fTitleText >= 0 ? mText(row.fTitleText) : row.fTitle);
+        spec.mAddTeamSpec(team);
+    }
+}
+
+void tTableMission::mFillCatalogue(tMapCatalogue& catalogue)
+{
+    tScript::mFillCatalogue(catalogue);
+    for (const auto& [letter, value] : fData.fCatalogue) {
+        catalogue.fCatalogueValues[letter] = value;
+    }
+}
+
+void tTableMission::mFillNameIndex()
+{
+    for (std::int32_t team = 0; team < kNamedTeams; ++team) {
+        for (std::int32_t race = 0; race < kNamedRaces; ++race) {
+            fRaceTextIndex[team][race] = fData.fBriefingText;
+        }
+    }
+}
+
+bool tTableMission::mStartWithRelations()
+{
+    const bool alreadyStarted = mIsStarted();
+    tScript::mStartMission();
+    if (alreadyStarted || !fRoster) {
+        return false;
+    }
+    const std::int32_t count = static_cast<std::int32_t>(fData.fTeamSpecs.size());
+    if (fData.fRelations.size() == static_cast<std::size_t>(count) * count) {
+        std::vector<std::int32_t> indexes;
+        for (std::int32_t i = 0; i < count; ++i) {
+            indexes.push_back(i);
+        }
+        fRoster->mLoadRelations(indexes.data(), fData.fRelations.data(), count);
+    }
+    return true;
+}

@@ -1,0 +1,68 @@
+// tTableMission: a front-family mission described from the deliverable's tables: the spec record's
+// values, the team specs in index order, the catalogue letters, the briefing of teams 0 to 5 and
+// the relation matrix its battle starts with. The front missions and the foray patrols derive
+// their mission classes from it and add only what their battle does.
+#pragma once
+
+#include "Script/Script.h"
+
+#include <cstdint>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+// One team spec, in the order of tScript::mMakeTeamSpec's arguments after the index.
+struct tFrontTeamSpec {
+    const char* fName;
+    float fWeight;
+    bool fPlayable;
+    std::int32_t fCount;
+    float fSecondWeight;
+    std::int32_t fMask;
+    std::int32_t fFlags;
+    const std::type_info& fClass;
+    std::int32_t fSide;
+    std::int32_t fTitleText;  // -1: fTitle
+    const char* fTitle;
+};
+
+struct tFrontMissionData {
+    std::int32_t fNameText;
+    std::int32_t fTitleText;
+    // The spec's numbers at bytes 68, 116, 120, 124, 136 and 212.
+    std::int32_t fMissionKind;
+    std::int32_t fRange2Low;
+    std::int32_t fRange2High;
+    std::int32_t fNumber2;
+    std::int32_t fSpecFlags;
+    std::int32_t fSpecCode;
+    std::uint32_t fLocationSpec[3];
+    std::vector<tFrontTeamSpec> fTeamSpecs;  // by team index
+    std::vector<std::pair<char, std::int32_t>> fCatalogue;
+    std::vector<const char*> fRelations;  // row by row, team i's codes toward teams 0..n-1
+    std::int32_t fBriefingText;           // the name-table text of teams 0 to 5
+};
+
+class tTableMission : public tScript {
+public:
+    explicit tTableMission(const tFrontMissionData& data) : fData(data) {}
+
+    // A ship confirmed after the start is the framework's to register and start.
+    void mOnShipAdded(tShipInfo* ship) override;
+    void mFillMissionSpec(tMissionSpec& spec) override;
+    // The default catalogue, then the mission's letters.
+    void mFillCatalogue(tMapCatalogue& catalogue) override;
+    // The briefing for races 0 to 15 of teams 0 to 5.
+    void mFillNameIndex() override;
+    // The mission's own added operation; nothing calls it.
+    std::int32_t mGetScriptValue() const override { return 2; }
+
+    const tFrontMissionData& mGetData() const { return fData; }
+
+protected:
+    // The framework's start, then the relation matrix among the team specs' indexes. False (and
+    // nothing more) when the mission had already started.
+    bool mStartWithRelations();
+
+    const tFrontMissionData& fData;
+};
