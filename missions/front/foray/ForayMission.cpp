@@ -1,0 +1,95 @@
+// The foray patrols' map variants, strengths, team specs, relations and the start of their battle.
+#include "ForayMission.h"
+
+#include "ForayTeams.h"
+#include "ForayWorld.h"
+
+namespace {
+
+constexpr std::int32_t kLowHull = 3;
+constexpr std::int32_t kHighHull = 12;
+constexpr std::int32_t kMaxValue = 0x7fff;
+constexpr std::int32_t kWindows = 3;  // strength entries per team
+
+// The relations of the seven teams, row i holding team i's codes toward teams 0..6: the defend
+// teams 0, 2, 3 and the attack teams 1, 4, 5 allied among themselves and at war with the other
+// side, everyone at war with the pirates in both directions.
+constexpr const char* kRelations[7][7] = {
+    {"--", "WD", "AI", "AI", "WD", "WD", "WD"}, {"WD", "--", "WD", "WD", "AI", "AI", "WD"},
+    {"AI", "WD", "--", "AI", "WD", "WD", "WD"}, {"AI", "WD", "AI", "--", "WD", "WD", "WD"},
+    {"WD", "AI", "WD", "WD", "--", "AI", "WD"}, {"WD", "AI", "WD", "WD", "AI", "--", "WD"},
+    {"WD", "WD", "WD", "WD", "WD", "WD", "--"},
+};
+
+}  // namespace
+
+std::vector<tFrontTeamSpec> ForayTeamSpecs(const std::vector<std::int32_t>& masks)
+{
+    const std::int32_t title = nForayText::kTeamTitle;
+    const tFrontTeamSpec rows[] = {
+        // name, weight, playable, count, second weight, mask, flags, class, side, title
+        {"Defend Team1", 1.0f, true, 2, 0.0f, 0, 0x60000, typeid(tDefendTeam), -1, title, nullptr},
+        {"Attack Team1", 1.0f, true, 3, 1.0f, 0, 0x20000, typeid(tAttackTeam), -1, title, nullptr},
+        {"Defend Team2", 1.0f, true, 1, 0.0f, 0, 0x40000, typeid(tDefendTeam2), -1, title, nullptr},
+        {"Defend Team3", 1.0f, true, 1, 0.0f, 0, 0x40000, typeid(tDefendTeam3), -1, title, nullptr},
+        {"Attack Team2", 1.0f, true, 1, 0.0f, 0, 0x20000, typeid(tAttackTeam2), -1, title, nullptr},
+        {"Attack Team3", 1.0f, true, 1, 0.0f, 0, 0x20000, typeid(tAttackTeam3), -1, title, nullptr},
+        {"Corsan Team", 1.0f, true, 0, 0.0f, 0, 0x60000, typeid(tCorsanTeam), -1, -1, "Mystery?"},
+    };
+    std::vector<tFrontTeamSpec> specs;
+    for (std::size_t i = 0; i < masks.size() && i < sizeof rows / sizeof rows[0]; ++i) {
+        specs.push_back(rows[i]);
+        specs.back().fMask = masks[i];
+    }
+    return specs;
+}
+
+std::vector<const char*> ForayRelations(std::int32_t teams)
+{
+    std::vector<const char*> codes;
+    for (std::int32_t row = 0; row < teams && row < 7; ++row) {
+        for (std::int32_t column = 0; column < teams && column < 7; ++column) {
+            codes.push_back(kRelations[row][column]);
+        }
+    }
+    return codes;
+}
+
+tForayMission::tForayMission(const tForayData& data) : tTableMission(data.fMission), fForay(data)
+{
+    World().mBeginBattle();
+}
+
+std::int32_t tForayMission::mChooseMapVariant(const tMissionSetup& /*setup*/)
+{
+    return 1;
+}
+
+tLocationMask tForayMission::mGetLocationMask(std::int32_t variant)
+{
+    constexpr std::int32_t kTerrainMasks[] = {63, 63, 4032, 0x3f000, 0xfc0000};
+    if (variant < 0 || variant >= static_cast<std::int32_t>(sizeof kTerrainMasks / sizeof kTerrainMasks[0])) {
+        return tLocationMask(0x3ffffff, 4095, 31);
+    }
+    return tLocationMask(kTerrainMasks[variant], 4095, 31);
+}
+
+void tForayMission::mFillStrengths()
+{
+    for (std::int32_t window = 0; window < kWindows; ++window) {
+        mAddStrength(0, kLowHull, kHighHull, 0, kMaxValue);
+    }
+    for (std::int32_t team = 1; team <= tForayData::kRelativeTeams; ++team) {
+        const tForayStrength& strength = fForay.fStrengths[team - 1];
+        for (std::int32_t window = 0; window < kWindows; ++window) {
+            mAddStrength(team, kLowHull, kHighHull, strength.fLow, strength.fHigh);
+        }
+    }
+}
+
+void tForayMission::mStartMission()
+{
+    if (mStartWithRelations()) {
+        World().mRecount();
+    }
+}

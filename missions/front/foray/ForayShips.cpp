@@ -1,0 +1,83 @@
+// The foray ships: counting and serials, the damage subscription, and their states' damage grades
+// and scan notice.
+#include "ForayShips.h"
+
+#include "ForayData.h"
+#include "ForayWorld.h"
+
+#include "ClassRegistry/ClassAllocator.h"
+#include "Codes/Codes.h"
+#include "Interface/ScriptInterface.h"
+#include "Team/TeamRoster.h"
+
+REGISTER_CLASS_ALLOCATOR(tAttackTeamShip);
+REGISTER_CLASS_ALLOCATOR(tDefendTeamShip);
+
+namespace {
+
+constexpr float kScanDelay = 0.75f;
+constexpr std::int32_t kScanMode = 2;
+constexpr std::int32_t kNoHostID = -1;
+
+}  // namespace
+
+std::int32_t DamageGrade(float damage)
+{
+    if (damage == 100.0f) {
+        return kGradeLost;
+    }
+    return damage > 75.0f ? 3 : damage > 50.0f ? 2 : damage > 25.0f ? 1 : 0;
+}
+
+tForayShip::tForayShip(bool attackShip) : fAttackShip(attackShip)
+{
+    tWorldConditions& world = World();
+    if (attackShip) {
+        world.mAddAttackShip();
+        fSerial = world.mGetAttackShipsCreated();
+    } else {
+        world.mAddDefendShip();
+        fSerial = world.mGetDefendShipsCreated();
+    }
+}
+
+void tForayShip::mOnStart()
+{
+    mSubscribe(kEvShipDamaged);
+}
+
+void tForayShipState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attacker*/, std::int32_t /*kind*/)
+{
+    if (!fOwnerT) {
+        return;
+    }
+    fOwnerT->mSubscribe(kEvShipDamaged);
+    fSerial = fOwnerT->mGetSerial();
+    // Before the host confirms it, the own ship has no identifier that could tell its reports.
+    if (!ship || fOwnerT->mGetHostID() == kNoHostID || ship->mGetHostID() != fOwnerT->mGetHostID()) {
+        return;
+    }
+    const std::int32_t grade = DamageGrade(ship->mQueryDamage());
+    if (grade > 0) {
+        World().mSetShipDamage(fOwnerT->mIsAttackShip(), fSerial, grade);
+    }
+}
+
+void tForayShipState::mOnScan(tShipInfo* ship, std::uint8_t scanFlag)
+{
+    fScanning = scanFlag != 0;
+    if (ship) {
+        ship->mSubscribe(kEvScan);
+    }
+    mRequestTimer(kTimerKindOnce, kScanTimer, kScanDelay);
+}
+
+void tForayShipState::mOnTimer(std::int32_t timerID)
+{
+    if (timerID != kScanTimer || !fScanning || !fOwnerT) {
+        return;
+    }
+    if (tTeamRoster* roster = gScriptInterface.mGetRoster()) {
+        roster->mShowText(fOwnerT->mGetOwnerTeam(), nForayText::kScan, kScanMode, nullptr);
+    }
+}

@@ -1,0 +1,68 @@
+// The ship classes of the foray template, tAttackTeamShip and tDefendTeamShip, and their states. A
+// ship counts itself with its side in the world object, whose count at that moment is its serial;
+// it subscribes to damage reports at the start. Its state grades its own ship's damage under the
+// serial at every report, and after a scan tells the ship's team that a scan begins.
+#pragma once
+
+#include "Actor/State.h"
+#include "Ship/ShipInfo.h"
+
+#include <cstdint>
+
+// The grade of a damage percentage: 4 at 100, 3 above 75, 2 above 50, 1 above 25, else 0 (which
+// records nothing).
+std::int32_t DamageGrade(float damage);
+
+class tForayShip : public tShipInfo {
+public:
+    bool mIsAttackShip() const { return fAttackShip; }
+    std::int32_t mGetSerial() const { return fSerial; }
+    void mOnStart() override;
+
+protected:
+    explicit tForayShip(bool attackShip);
+
+private:
+    bool fAttackShip;
+    std::int32_t fSerial;
+};
+
+class tForayShipState : public tChildActorState<tForayShip> {
+public:
+    static constexpr std::int32_t kScanTimer = 2;
+
+    // Every ship's state sees every report; each grades only its own ship, once the host has
+    // confirmed it.
+    void mOnShipDamaged(tShipInfo* ship, tShipInfo* attacker, std::int32_t kind) override;
+    void mOnScan(tShipInfo* ship, std::uint8_t scanFlag) override;
+    void mOnTimer(std::int32_t timerID) override;
+
+    bool mIsScanning() const { return fScanning; }
+
+private:
+    std::int32_t fSerial = 0;
+    bool fScanning = false;
+};
+
+class tAttackTeamShipInitialState : public tForayShipState {
+    MISSION_STATE(tAttackTeamShipInitialState)
+};
+class tDefendTeamShipInitialState : public tForayShipState {
+    MISSION_STATE(tDefendTeamShipInitialState)
+};
+
+template <bool kAttackShip, class tState>
+class tForayShipOf : public tForayShip {
+public:
+    tForayShipOf() : tForayShip(kAttackShip) {}
+
+    void mOnRegistered() override
+    {
+        if (mAddNewState<tState>()) {
+            mChangeState<tState>();
+        }
+    }
+};
+
+class tAttackTeamShip : public tForayShipOf<true, tAttackTeamShipInitialState> {};
+class tDefendTeamShip : public tForayShipOf<false, tDefendTeamShipInitialState> {};

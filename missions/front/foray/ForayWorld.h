@@ -1,0 +1,98 @@
+// tWorldConditions of the foray template: the campaign-map patrol's mission-wide bookkeeping. It
+// counts each side's teams and ships, keeps a damage grade for every ship of either side by its
+// serial number, remembers whether the pirate team has ships in play, and ends the battle by its
+// recount once a side is out. One object per deliverable, reached through World(); the front
+// template's world object of the same name is another class and never shares a deliverable with
+// this one.
+#pragma once
+
+#include "FrontLayout.h"
+
+#include <cstdint>
+
+// Damage grades of a ship: 0 at most 25 % damaged, 1 above 25 %, 2 above 50 %, 3 above 75 %,
+// 4 at 100 % or lost.
+constexpr std::int32_t kGradeLost = 4;
+
+class tWorldConditions {
+public:
+    // Serials run from 1 on each side; a side keeps grades for serials 1 to kMaxSerial.
+    static constexpr std::int32_t kMaxSerial = 20;
+
+    // The sides of `layout` and the pirate team (-1: none); the recount hands results to the
+    // layout's slots.
+    tWorldConditions(const tFrontLayout& layout, std::int32_t pirateTeam);
+    virtual ~tWorldConditions() = default;
+    tWorldConditions(const tWorldConditions&) = delete;
+    tWorldConditions& operator=(const tWorldConditions&) = delete;
+
+    virtual void mAddAttackTeam();
+    virtual void mAddDefendTeam();
+    virtual void mRemoveAttackTeam();
+    virtual void mRemoveDefendTeam();
+    // Counts the sides' teams with ships in play and whether the pirates have any, then ends every
+    // team of the recount's slots once a side is out: a side without ships loses unless pirate
+    // ships remain, and while they remain only both sides out ends the battle, every team losing.
+    // A team that already has an end reason keeps it; the pirate team never gets one.
+    virtual void mRecount();
+    virtual void mAddAttackShip();
+    virtual void mRemoveAttackShip();
+    virtual std::int32_t mGetAttackShipsCreated() const { return fAttackShipsCreated; }
+    virtual std::int32_t mGetAttackShipsAlive() const { return fAttackShipsAlive; }
+    // A serial outside 1..kMaxSerial writes nothing and reads 0.
+    virtual void mSetAttackShipDamage(std::int32_t serial, std::int32_t grade);
+    virtual std::int32_t mGetAttackShipDamage(std::int32_t serial) const;
+    virtual std::int32_t mGetAttackTeamsAlive() const { return fAttackTeamsAlive; }
+    virtual std::int32_t mGetDefendTeamsAlive() const { return fDefendTeamsAlive; }
+    virtual void mAddDefendShip();
+    virtual void mRemoveDefendShip();
+    virtual std::int32_t mGetDefendShipsCreated() const { return fDefendShipsCreated; }
+    virtual std::int32_t mGetDefendShipsAlive() const { return fDefendShipsAlive; }
+    virtual void mSetDefendShipDamage(std::int32_t serial, std::int32_t grade);
+    virtual std::int32_t mGetDefendShipDamage(std::int32_t serial) const;
+    virtual bool mIsPirateActive() const { return fPirateActive; }
+    virtual void mSetPirateActive(bool active) { fPirateActive = active; }
+
+    // A new battle of the same load: the ship counts, every damage grade and the pirate flag,
+    // which rate and decide a battle, start again; the team counts carry on.
+    void mBeginBattle();
+
+    // The side's damage grades, by the attack side or the defend side.
+    void mSetShipDamage(bool attackSide, std::int32_t serial, std::int32_t grade);
+    // The mean grade of the side's first ships (serials 1 up to the ships created, at most
+    // kMaxSerial); 0 for a side without ships.
+    float mMeanDamage(bool attackSide) const;
+
+    const tFrontLayout& mGetLayout() const { return fLayout; }
+    std::int32_t mGetPirateTeam() const { return fPirateTeam; }
+    std::int32_t mGetTeamSlots() const { return fTeamSlots; }
+    std::int32_t mGetAttackTeamsCreated() const { return fAttackTeamsCreated; }
+    std::int32_t mGetDefendTeamsCreated() const { return fDefendTeamsCreated; }
+
+protected:
+    // The recount's end reason for team slot i, or 0 for none.
+    virtual std::int32_t mRecountReason(std::int32_t team) const;
+
+    const tFrontLayout& fLayout;
+    std::int32_t fPirateTeam;
+    std::int32_t fAttackTeamsAlive = 0;
+    std::int32_t fDefendTeamsAlive = 0;
+    std::int32_t fAttackTeamsCreated = 0;
+    std::int32_t fDefendTeamsCreated = 0;
+    std::int32_t fTeamSlots;
+    std::int32_t fAttackShipsCreated = 0;
+    std::int32_t fAttackShipsAlive = 0;
+    std::int32_t fDefendShipsCreated = 0;
+    std::int32_t fDefendShipsAlive = 0;
+    std::int32_t fAttackShipDamage[kMaxSerial + 1] = {};
+    std::int32_t fDefendShipDamage[kMaxSerial + 1] = {};
+    bool fPirateActive = false;
+};
+
+// The foray missions: defend side 0, 2, 3; attack side 1, 4, 5; results for slots 0 to 5. The
+// pirate team (6) is the world object's.
+constexpr tFrontLayout kForayLayout = {{0, 2, 3}, {1, 4, 5}, -1, -1, 6};
+constexpr std::int32_t kForayPirateTeam = 6;
+
+// The deliverable's world object; each foray deliverable defines it once.
+tWorldConditions& World();

@@ -1,0 +1,440 @@
+// One foray patrol's data as its mission gives it, compiled once per deliverable (FORAY_PATROL is
+// 1, 2 or 3): the 27 texts, the five maps cell by cell, and through the headless host the spec
+// record, the team specs with their strengths and briefings, the catalogue letters, the parsed
+// maps with their location masks, and the relations once the teams exist.
+#include "PicketHarness.h"
+#include "TextChecks.h"
+
+#include "Interface/MissionData.h"
+#include "Spec/MissionSpec.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#ifndef FORAY_PATROL
+#error "the patrol test is compiled for one deliverable: FORAY_PATROL 1, 2 or 3"
+#endif
+
+namespace {
+
+using nTextChecks::mPlaceholders;
+
+using tCell = std::pair<int, int>;  // (row, column), both from 1
+using tCells = std::vector<tCell>;
+
+// ---- What the mission's description says, deliverable by deliverable -------------------------------
+
+struct tStrength {
+    float fLow;
+    float fHigh;
+};
+
+struct tPatrol {
+    const char* fDeliverable;
+    const char* fMissionName;
+    std::uint32_t fLocationSpec[3];
+    std::int32_t fSpecCode;  // the number at byte 212
+    std::vector<std::int32_t> fMasks;
+    std::vector<std::pair<char, std::int32_t>> fCatalogue;  // with 'B' where the mission sets it
+    tStrength fStrengths[5];                                // teams 1 to 5
+    const char* fForfeit;
+    bool fRedLegend;     // the briefing's second legend line
+    bool fRace7Hunts;    // race 7's log says "We hunt on patrol."
+    bool fOwnEndMarker;  // "///" a line of its own after the last map
+};
+
+const tPatrol kPatrols[] = {
+    {"Foray01",
+     "Foray01b",
+     {0, 2, 63},
+     1,
+     {0xffff, 0x3ffff, 0x3ffff, 0xffff, 0x3ffff, 0x3ffff, 0x10000},
+     {{'G', 16}, {'Y', 14}},
+     {{0.7f, 1.0f}, {0.7f, 1.0f}, {0.7f, 1.0f}, {0.7f, 1.0f}, {0.7f, 1.0f}},
+     "Forfeit.\n\n",
+     true,
+     true,
+     true},
+    {"Foray02",
+     "Foray02",
+     {0, 5, 63},
+     0,
+     {0xffff, 0x3ffff, 0xffff, 0xffff, 0x3ffff, 0x3ffff, 0x10000},
+     {{'G', 16}, {'Y', 14}, {'B', 2}},
+     {{0.4f, 1.2f}, {0.7f, 1.2f}, {0.7f, 1.2f}, {0.4f, 1.2f}, {0.4f, 1.2f}},
+     "Forfeit\n\n",
+     false,
+     false,
+     false},
+    {"Foray03",
+     "Foray03",
+     {0, 5, 63},
+     0,
+     {0xffff, 0x10000, 0xffff, 0xffff, 0x1ffff, 0x1ffff},
+     {{'G', 16}, {'Y', 14}},
+     {{0.7f, 1.0f}, {0.7f, 1.2f}, {0.7f, 1.2f}, {0.7f, 1.0f}, {0.7f, 1.0f}},
+     "Forfeit\n\n",
+     false,
+     false,
+     true},
+};
+const tPatrol& kPatrol = kPatrols[FORAY_PATROL - 1];
+
+const char* const kSuffixes[5] = {"", " -- Sun", " -- Asteroids", " -- Nebula", " -- BlackHole"};
+
+std::string mVariantName(int variant)
+{
+    return std::string(kPatrol.fDeliverable) + "Mission Map" + kSuffixes[variant];
+}
+
+// The cells every map holds, then the pirates' 'Z' where the plain map has it.
+const std::vector<std::pair<char, tCell>> kSharedCells = {
+    {'G', {21, 14}}, {'H', {23, 11}}, {'I', {23, 17}}, {'g', {7, 18}},  {'h', {6, 18}},
+    {'i', {6, 20}},  {'W', {11, 19}}, {'X', {11, 13}}, {'Y', {13, 16}}, {'w', {26, 13}},
+    {'x', {26, 11}}, {'y', {27, 12}}, {' ', {26, 12}},
+};
+const tCell kZ = {14, 3};
+
+// The Asteroids scatter of Foray02, and the one Foray01 and Foray03 share.
+const tCells kAsteroids2Stars = {{5, 9},   {7, 8},  {7, 26},  {10, 11}, {14, 10},
+                                 {15, 5},  {15, 8}, {15, 29}, {17, 26}, {18, 20},
+                                 {18, 23}, {23, 6}, {23, 7},  {24, 24}, {27, 25}};
+const tCells kAsteroids2Big = {{3, 5}, {4, 25}, {13, 25}, {16, 12}, {19, 5}, {20, 26}, {26, 22}, {27, 4}};
+const tCells kAsteroids2Small = {{3, 15},  {10, 21}, {11, 4},  {16, 21}, {18, 8},
+                                 {18, 16}, {22, 20}, {24, 30}, {29, 5}};
+const tCells kAsteroidsStars = {{5, 9}, {7, 8}, {7, 26}, {10, 11}, {16, 4}, {23, 7}, {25, 24}, {29, 25}};
+const tCells kAsteroidsBig = {{2, 4}, {4, 18}, {9, 29}, {19, 3}, {21, 21}, {24, 28}, {26, 3}, {28, 6}};
+const tCells kAsteroidsSmall = {{3, 14},  {3, 27},  {5, 3},  {5, 24},  {9, 20},  {12, 28},
+                                {17, 13}, {19, 17}, {21, 4}, {23, 21}, {27, 29}, {30, 13}};
+
+// The grid of one variant as the mission's description places its letters: 30 rows of 30 cells.
+std::vector<std::string> mExpectedGrid(int variant)
+{
+    std::vector<std::string> grid(30, std::string(30, '.'));
+    auto put = [&grid](char c, tCell cell) {
+        ASSERT_EQ(grid[cell.first - 1][cell.second - 1], '.') << "two letters in one cell";
+        grid[cell.first - 1][cell.second - 1] = c;
+    };
+    std::map<char, tCell> moved;  // a letter placed elsewhere than in kSharedCells
+    std::vector<std::pair<char, tCell>> extra;
+    bool z = true;
+    tCell zCell = kZ;
+    const int patrol = FORAY_PATROL;
+    if (variant == 1) {
+        extra.push_back(patrol == 2   ? std::make_pair('(', tCell{27, 24})
+                        : patrol == 1 ? std::make_pair(')', tCell{5, 5})
+                                      : std::make_pair('!', tCell{4, 7}));
+    } else if (variant == 2) {
+        const bool own = patrol == 2;
+        for (tCell cell : own ? kAsteroids2Stars : kAsteroidsStars) {
+            extra.emplace_back('*', cell);
+        }
+        for (tCell cell : own ? kAsteroids2Big : kAsteroidsBig) {
+            extra.emplace_back('A', cell);
+        }
+        for (tCell cell : own ? kAsteroids2Small : kAsteroidsSmall) {
+            extra.emplace_back('a', cell);
+        }
+        if (!own) {
+            zCell = {16, 21};
+        }
+    } else if (variant == 3) {
+        extra.emplace_back('C', tCell{2, 2});
+    } else if (variant == 4) {
+        if (patrol == 1) {
+            extra.emplace_back('B', tCell{16, 22});
+            moved['W'] = {10, 19};
+            moved['X'] = {10, 13};
+        } else if (patrol == 2) {
+            extra.emplace_back('B', tCell{13, 8});
+        } else {
+            extra.emplace_back('B', kZ);
+            z = false;
+        }
+    }
+    for (const auto& [c, cell] : kSharedCells) {
+        put(c, moved.count(c) ? moved[c] : cell);
+    }
+    if (z) {
+        put('Z', zCell);
+    }
+    for (const auto& [c, cell] : extra) {
+        put(c, cell);
+    }
+    return grid;
+}
+
+// ---- Texts ------------------------------------------------------------------------------------------
+
+TEST(ForayTexts, TwentySevenTextsWithTheShortOnesWordForWord)
+{
+    ASSERT_EQ(kMissionTextCount, 27);
+    const struct {
+        int fIndex;
+        const char* fText;
+    } exact[] = {
+        {0, kPatrol.fMissionName},
+        {1, ">Patrol duty<You have been assigned patrol duty for part of this sector"},
+        {11, "All your ships have been destroyed!\nUse 'T' to view other players..."},
+        {12, "Astounding Victory\n\n"},
+        {13, "Victory\n\n"},
+        {14, "Draw\n\n"},
+        {15, "Defeat\n\n"},
+        {16, "Devastating Defeat\n\n"},
+        {17, "Astounding Victory\n\n"},
+        {18, "Victory\n\n"},
+        {19, "Draw\n\n"},
+        {20, "Defeat\n\n"},
+        {21, "Devastating Defeat\n\n"},
+        {22, kPatrol.fForfeit},
+        {23, "Patrol"},
+        {24, "Beginning Scan..."},
+        {25, "You have died."},
+        {26, "Your team has disengaged.\nUse 'T' to view other players..."},
+    };
+    for (const auto& text : exact) {
+        EXPECT_STREQ(kMissionTexts[text.fIndex], text.fText) << "text " << text.fIndex;
+    }
+    for (int i = 0; i < kMissionTextCount; ++i) {
+        EXPECT_TRUE(nTextChecks::mIsPlainText(kMissionTexts[i])) << "text " << i;
+    }
+}
+
+TEST(ForayTexts, BriefingGivesTheOrdersAndTheLegend)
+{
+    const std::vector<std::string> lines = nTextChecks::mLines(kMissionTexts[2]);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(),
+              ">Patrol this sector.  Engage the enemy if encountered.  Disengage if heavily outnumbered.<");
+    EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[2], "Dismissed"));
+    std::vector<std::string> legend;
+    for (const std::string& line : lines) {
+        if (line.find(" >> ") != std::string::npos) {
+            legend.push_back(line);
+        }
+    }
+    ASSERT_EQ(legend.size(), kPatrol.fRedLegend ? 2u : 1u);
+    EXPECT_TRUE(nTextChecks::mSays(legend[0], "Ship")) << "the player's ship colour";
+    if (kPatrol.fRedLegend) {
+        EXPECT_EQ(legend[1], "Red Ship   >> [TEAM2_RACE] ships");
+        EXPECT_EQ(lines.back(), legend[1]);
+    }
+}
+
+TEST(ForayTexts, OpeningLogsOrderThePatrolInTheirRacesWords)
+{
+    const char* const races[8] = {"Velmari", "Trevask", "Sorelian", "Pardan",
+                                  "Ketrel",  "Thessk",  "QSV",      "Vuldran"};
+    for (int race = 0; race < 8; ++race) {
+        const std::string log = kMissionTexts[3 + race];
+        EXPECT_EQ(mPlaceholders(log), (std::set<std::string>{"[PLAYER_NAME]", "[STARDATE]"}))
+            << "race " << race;
+        EXPECT_NE(log.find(races[race]), std::string::npos) << "race " << race;
+        EXPECT_TRUE(nTextChecks::mSays(log, "patrol")) << "race " << race;
+        EXPECT_TRUE(nTextChecks::mSays(log, "outnumbered") || nTextChecks::mSays(log, "greater numbers") ||
+                    nTextChecks::mSays(log, "far larger") || nTextChecks::mSays(log, "far greater") ||
+                    nTextChecks::mSays(log, "overwhelming"))
+            << "race " << race << " disengages when outnumbered";
+    }
+    EXPECT_EQ(nTextChecks::mSays(kMissionTexts[10], "We hunt on patrol."), kPatrol.fRace7Hunts);
+}
+
+// ---- Maps -------------------------------------------------------------------------------------------
+
+TEST(ForayMaps, FiveVariantsCellByCellInTheirFrames)
+{
+    ASSERT_EQ(kMapVariantCount, 5);
+    std::vector<std::string> lines;
+    for (const char* const* line = kMapTextLines; *line; ++line) {
+        lines.emplace_back(*line);
+    }
+    const std::size_t perMap = 34;
+    ASSERT_EQ(lines.size(), 1 + 5 * perMap + (kPatrol.fOwnEndMarker ? 1 : 0));
+    EXPECT_EQ(lines[0], std::string(kPatrol.fDeliverable) + "Mission");
+    for (int v = 0; v < 5; ++v) {
+        SCOPED_TRACE(mVariantName(v));
+        EXPECT_STREQ(kMapVariantNames[v], mVariantName(v).c_str());
+        const std::size_t at = 1 + v * perMap;
+        EXPECT_EQ(lines[at], "// " + mVariantName(v));
+        EXPECT_EQ(lines[at + 1], " +____1____2____3____4____5____6+");
+        const std::vector<std::string> grid = mExpectedGrid(v);
+        for (int row = 1; row <= 30; ++row) {
+            const char margin = row % 5 == 0 ? static_cast<char>('0' + row / 5) : ' ';
+            EXPECT_EQ(lines[at + 1 + row], std::string(1, margin) + "|" + grid[row - 1] + "|")
+                << "row " << row;
+        }
+        EXPECT_EQ(lines[at + 32], " +------------------------------+");
+        const std::string columns = "      1    2    3    4    5    6";
+        EXPECT_EQ(lines[at + 33], v == 4 && !kPatrol.fOwnEndMarker ? columns + "///" : columns);
+    }
+    if (kPatrol.fOwnEndMarker) {
+        EXPECT_EQ(lines.back(), "///");
+    }
+}
+
+// ---- The description through the host ---------------------------------------------------------------
+
+class ForayDescribe : public testing::Test {
+protected:
+    const tMissionSpec& mLoad()
+    {
+        nPicketTest::mEnterScratch("foray-describe");
+        EXPECT_TRUE(fSession.mLoad(nPicketTest::mPluginPath(kPatrol.fDeliverable))) << fSession.mError();
+        const tMissionSpec* spec = fSession.mMissionSpec();
+        EXPECT_NE(spec, nullptr);
+        return *spec;
+    }
+    nHost::tSession fSession;
+};
+
+TEST_F(ForayDescribe, SpecRecordHoldsTheMissionsValues)
+{
+    const tMissionSpec& spec = mLoad();
+    EXPECT_EQ(spec.fMissionName.mStr(), kPatrol.fMissionName);
+    EXPECT_EQ(spec.fBriefing.mStr(),
+              ">Patrol duty<You have been assigned patrol duty for part of this sector");
+    EXPECT_EQ(spec.fMissionKind, 0);
+    EXPECT_EQ(spec.fRange2Low, 0);
+    EXPECT_EQ(spec.fRange2High, 60);
+    EXPECT_EQ(spec.fNumber2, 3);
+    EXPECT_EQ(spec.fSpecFlags, 288);
+    EXPECT_EQ(spec.fSpecCode, kPatrol.fSpecCode);
+    EXPECT_EQ(spec.fLocationSpec.fMetaMask1, kPatrol.fLocationSpec[0]);
+    EXPECT_EQ(spec.fLocationSpec.fMetaMask2, kPatrol.fLocationSpec[1]);
+    EXPECT_EQ(spec.fLocationSpec.fMetaMask3, kPatrol.fLocationSpec[2]);
+    EXPECT_EQ(spec.fRaceMask, 0);
+}
+
+TEST_F(ForayDescribe, TeamSpecsInIndexOrderWithStrengthsAndBriefing)
+{
+    const tMissionSpec& spec = mLoad();
+    const struct {
+        const char* fName;
+        std::int32_t fCount;
+        float fSecondWeight;
+        std::int32_t fFlags;
+        const char* fTitle;
+    } rows[7] = {
+        {"Defend Team1", 2, 0.0f, 0x60000, "Patrol"},  {"Attack Team1", 3, 1.0f, 0x20000, "Patrol"},
+        {"Defend Team2", 1, 0.0f, 0x40000, "Patrol"},  {"Defend Team3", 1, 0.0f, 0x40000, "Patrol"},
+        {"Attack Team2", 1, 0.0f, 0x20000, "Patrol"},  {"Attack Team3", 1, 0.0f, 0x20000, "Patrol"},
+        {"Corsan Team", 0, 0.0f, 0x60000, "Mystery?"},
+    };
+    const std::int32_t teams = static_cast<std::int32_t>(kPatrol.fMasks.size());
+    ASSERT_EQ(spec.fTeamSpecCount, teams);
+    EXPECT_EQ(spec.fActiveTeamCount, 6);
+    std::set<std::int32_t> classKeys;
+    for (std::int32_t t = 0; t < teams; ++t) {
+        SCOPED_TRACE("team " + std::to_string(t));
+        const tTeamSpec& team = *spec.fTeamSpecs[t];
+        EXPECT_EQ(team.fTeamName.mStr(), rows[t].fName);
+        EXPECT_EQ(team.fTeamIndex, t);
+        EXPECT_EQ(team.fFactor, 1.0f);
+        EXPECT_EQ(team.fPlayable, 1);
+        EXPECT_EQ(team.fTeamCountValue, rows[t].fCount);
+        EXPECT_EQ(team.fTeamExtraValue, rows[t].fSecondWeight);
+        EXPECT_EQ(team.fTeamRaceMask, kPatrol.fMasks[t]);
+        EXPECT_EQ(team.fSideMask, rows[t].fFlags);
+        EXPECT_EQ(team.fSpareValue, -1);
+        EXPECT_EQ(team.fTitleText.mStr(), rows[t].fTitle);
+        classKeys.insert(team.fClassKey);
+        for (std::int32_t r = 0; r < 18; ++r) {
+            EXPECT_EQ(team.fTeamRaceTexts[r].mStr(), t < 6 && r < 16 ? kMissionTexts[2] : "") << "race " << r;
+        }
+        // Team 0 three fixed windows, teams 1 to 5 three relative ones, the pirates none.
+        ASSERT_EQ(team.fStrength.fShips.size(), t < 6 ? 3u : 0u);
+        for (const tShipStrength& window : team.fStrength.fShips) {
+            EXPECT_EQ(window.fLowClass, 3);
+            EXPECT_EQ(window.fHighClass, 12);
+            EXPECT_EQ(window.fLowValue, 0);
+            EXPECT_EQ(window.fHighValue, 32767);
+            EXPECT_EQ(window.fShipFlag, t == 0 ? 0 : 1);
+            EXPECT_EQ(window.fLowFactor, t == 0 ? 0.8f : kPatrol.fStrengths[t - 1].fLow);
+            EXPECT_EQ(window.fHighFactor, t == 0 ? 1.2f : kPatrol.fStrengths[t - 1].fHigh);
+        }
+    }
+    EXPECT_EQ(classKeys.size(), static_cast<std::size_t>(teams))
+        << "every team spec names a class of its own";
+}
+
+TEST_F(ForayDescribe, CatalogueMapsAndLocationMasks)
+{
+    const tMissionSpec& spec = mLoad();
+    std::map<char, std::int32_t> letters(kPatrol.fCatalogue.begin(), kPatrol.fCatalogue.end());
+    for (const auto& [letter, value] : letters) {
+        const std::int32_t* found = spec.fCatalogue.fCatalogueValues.mFind(letter);
+        ASSERT_NE(found, nullptr) << letter;
+        EXPECT_EQ(*found, value) << letter;
+    }
+    const std::int32_t terrainMasks[5] = {63, 63, 4032, 0x3f000, 0xfc0000};
+    ASSERT_EQ(spec.fMapVariants.size(), 5u);
+    ASSERT_EQ(spec.fLocationMasks.size(), 5u);
+    for (std::int32_t v = 0; v < 5; ++v) {
+        SCOPED_TRACE(mVariantName(v));
+        const tMapVariant& map = spec.fMapVariants[v];
+        EXPECT_EQ(map.fVariantName.mStr(), mVariantName(v));
+        EXPECT_EQ(map.fWidth, 30);
+        EXPECT_EQ(map.fHeight, 30);
+        EXPECT_EQ(map.fMapText, nullptr) << "every grid row was read";
+        EXPECT_EQ(spec.fLocationMasks[v].fMask1, terrainMasks[v]);
+        EXPECT_EQ(spec.fLocationMasks[v].fMask2, 4095);
+        EXPECT_EQ(spec.fLocationMasks[v].fMask3, 31);
+        // Each drawn cell is an object at its place, with its letter's catalogue value; a blank is
+        // no object.
+        const std::vector<std::string> grid = mExpectedGrid(v);
+        std::size_t drawn = 0;
+        for (const std::string& row : grid) {
+            drawn += row.size() - std::count(row.begin(), row.end(), '.') -
+                     std::count(row.begin(), row.end(), ' ');
+        }
+        EXPECT_EQ(map.fObjects.size(), drawn);
+        for (const tMapObject& object : map.fObjects) {
+            ASSERT_LT(object.fRow, 30);
+            ASSERT_LT(object.fColumn, 30);
+            const char c = grid[object.fRow][object.fColumn];
+            EXPECT_NE(c, '.');
+            EXPECT_NE(c, ' ');
+            if (letters.count(c)) {
+                EXPECT_EQ(object.fCatalogueValue, letters[c]) << c;
+            }
+        }
+    }
+}
+
+// The relation number the framework gives a code's first letter.
+std::int32_t mRelationNumber(char letter)
+{
+    const std::map<char, std::int32_t> numbers = {{'-', 1}, {'A', 2}, {'F', 3}, {'N', 4},
+                                                  {'H', 5}, {'W', 6}, {'P', 7}};
+    return numbers.at(letter);
+}
+
+TEST(ForayRelations, FollowTheMatrixOnceTheTeamsExist)
+{
+    const char* const matrix[7][7] = {
+        {"--", "WD", "AI", "AI", "WD", "WD", "WD"}, {"WD", "--", "WD", "WD", "AI", "AI", "WD"},
+        {"AI", "WD", "--", "AI", "WD", "WD", "WD"}, {"AI", "WD", "AI", "--", "WD", "WD", "WD"},
+        {"WD", "AI", "WD", "WD", "--", "AI", "WD"}, {"WD", "AI", "WD", "WD", "AI", "--", "WD"},
+        {"WD", "WD", "WD", "WD", "WD", "WD", "--"},
+    };
+    nPicketTest::tPicketBattle battle;
+    ASSERT_TRUE(battle.mLoad(kPatrol.fDeliverable));
+    const std::int32_t teams = static_cast<std::int32_t>(kPatrol.fMasks.size());
+    std::vector<nPicketTest::tTeamPlan> plans;
+    for (std::int32_t t = 0; t < teams; ++t) {
+        plans.push_back({t, 1, false, {}});
+    }
+    battle.mSetUp(plans);
+    battle.fSession.mStartNow();
+    for (std::int32_t a = 0; a < teams; ++a) {
+        for (std::int32_t b = 0; b < teams; ++b) {
+            EXPECT_EQ(battle.fSession.mRelation(a, b), mRelationNumber(matrix[a][b][0]))
+                << a << " toward " << b;
+        }
+    }
+}
+
+}  // namespace
