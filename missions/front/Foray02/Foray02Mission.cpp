@@ -6,28 +6,13 @@
 #include <new>
 
 extern const tForayData kForayData = {
-    {
-        0,  // mission name
-        1,  // title
-        0,
-        0,
-        60,
-        3,
-        288,
-        0,
-        {0, 5, 63},
-        ForayTeamSpecs({0xffff, 0x3ffff, 0xffff, 0xffff, 0x3ffff, 0x3ffff, 0x10000}),
-        {{'G', 16}, {'Y', 14}, {'B', 2}},
-        ForayRelations(7),
-        2,  // briefing
-    },
+    // spec code, location spec, race masks of the teams, catalogue letters
+    ForayMissionData(0, {0, 5, 63}, {0xffff, 0x3ffff, 0xffff, 0xffff, 0x3ffff, 0x3ffff, 0x10000},
+                     {{'G', 16}, {'Y', 14}, {'B', 2}}),
     {{0.4f, 1.2f}, {0.7f, 1.2f}, {0.7f, 1.2f}, {0.4f, 1.2f}, {0.4f, 1.2f}},
     95,
     {0.7, 0.8, 1.0},
-    {kForayRecordFlags, kForayRecordFlags, kForayRecordFlags, kForayRecordFlags, kForayRecordFlags,
-     kForayRecordFlags},
-    {300, 150, 75, 0, -75},
-    {300, 150, 75, 0, -75},
+    kForayRecordFlags,
 };
 
 class tForay02Mission : public tForayMission {

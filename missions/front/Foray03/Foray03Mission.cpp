@@ -6,28 +6,13 @@
 #include <new>
 
 extern const tForayData kForayData = {
-    {
-        0,  // mission name
-        1,  // title
-        0,
-        0,
-        60,
-        3,
-        288,
-        0,
-        {0, 5, 63},
-        ForayTeamSpecs({0xffff, 0x10000, 0xffff, 0xffff, 0x1ffff, 0x1ffff}),
-        {{'G', 16}, {'Y', 14}},
-        ForayRelations(6),
-        2,  // briefing
-    },
+    // spec code, location spec, race masks of the teams, catalogue letters
+    ForayMissionData(0, {0, 5, 63}, {0xffff, 0x10000, 0xffff, 0xffff, 0x1ffff, 0x1ffff},
+                     {{'G', 16}, {'Y', 14}}),
     {{0.7f, 1.0f}, {0.7f, 1.2f}, {0.7f, 1.2f}, {0.7f, 1.0f}, {0.7f, 1.0f}},
     95,  // no pirate team: the roll and shares never apply
     {0.7, 0.8, 1.0},
-    // the first attack team's ships leave play when captured (0x2000)
-    {kForayRecordFlags, kForayRecordFlags, kForayRecordFlags, 0x12001, kForayRecordFlags, kForayRecordFlags},
-    {300, 150, 75, 0, -75},
-    {300, 150, 75, 0, -75},
+    0x12001,  // the first attack team's ships leave play when captured (0x2000)
 };
 
 class tForay03Mission : public tForayMission {

@@ -1,7 +1,7 @@
 // tForayData: everything in which one foray patrol differs from another: its description tables
 // (spec values, team specs, catalogue letters, relations), the strengths of its teams, the pirate
-// ship's chance and budget, the flags of the ships its teams take from the host's records, and
-// the level values of its victory conditions.
+// ship's chance and budget, and the flags of the ships its first attack team takes from the
+// host's records.
 #pragma once
 
 #include "FrontLayout.h"
@@ -27,10 +27,9 @@ struct tForayData {
     // team 0's total value at difficulty 0, 1 and 2 (none at any other).
     std::int32_t fPirateRoll;
     double fPirateShares[kDifficulties];
-    // The request flags of a ship from the host's record, by team class.
-    std::int32_t fRecordFlags[kRoleCount];
-    std::int32_t fAttackLevels[kLevels];
-    std::int32_t fDefendLevels[kLevels];
+    // The request flags of a ship tAttackTeam takes from the host's record (the other teams':
+    // kForayRecordFlags).
+    std::int32_t fAttackTeamFlags;
 };
 
 // The texts the template shows by index: the opening logs of races 0 to 7 from kOpeningLog, the
@@ -51,9 +50,17 @@ constexpr std::int32_t kDisengaged = 26;
 constexpr std::int32_t kCount = 27;
 }  // namespace nForayText
 
-// The flags of a ship from a host record.
+// The flags of a ship from a host record, and the five level values of both victory conditions.
 constexpr std::int32_t kForayRecordFlags = 0x11001;
+constexpr std::int32_t kForayLevels[tForayData::kLevels] = {300, 150, 75, 0, -75};
 
+// A foray patrol's description: texts 0 and 1 as name and title, text 2 as the briefing of teams
+// 0 to 5, the spec's numbers 0, 0, 60, 3, 288 and `specCode`, the location spec, one team spec a
+// race mask (six teams, or seven with the pirate team at 6), the catalogue letters and the
+// relations among the teams.
+tFrontMissionData ForayMissionData(std::int32_t specCode, const std::uint32_t (&locationSpec)[3],
+                                   const std::vector<std::int32_t>& masks,
+                                   const std::vector<std::pair<char, std::int32_t>>& catalogue);
 // The foray patrol's team specs in index order, with each team's race mask: the three defend and
 // three attack teams, and with the pirates the pirate team at 6.
 std::vector<tFrontTeamSpec> ForayTeamSpecs(const std::vector<std::int32_t>& masks);

@@ -1,7 +1,7 @@
 // The foray patrols' map variants, strengths, team specs, relations and the start of their battle.
 #include "ForayMission.h"
 
-#include "ForayTeams.h"
+#include "ForayClasses.h"
 #include "ForayWorld.h"
 
 namespace {
@@ -55,14 +55,28 @@ std::vector<const char*> ForayRelations(std::int32_t teams)
     return codes;
 }
 
-tForayMission::tForayMission(const tForayData& data) : tTableMission(data.fMission), fForay(data)
+tFrontMissionData ForayMissionData(std::int32_t specCode, const std::uint32_t (&locationSpec)[3],
+                                   const std::vector<std::int32_t>& masks,
+                                   const std::vector<std::pair<char, std::int32_t>>& catalogue)
 {
-    World().mBeginBattle();
+    return {nForayText::kName,
+            nForayText::kTitle,
+            0,
+            0,
+            60,
+            3,
+            288,
+            specCode,
+            {locationSpec[0], locationSpec[1], locationSpec[2]},
+            ForayTeamSpecs(masks),
+            catalogue,
+            ForayRelations(static_cast<std::int32_t>(masks.size())),
+            nForayText::kBriefing};
 }
 
-std::int32_t tForayMission::mChooseMapVariant(const tMissionSetup& /*setup*/)
+tForayMission::tForayMission(const tForayData& data) : tFirstMapVariant(data.fMission), fForay(data)
 {
-    return 1;
+    World().mBeginBattle();
 }
 
 tLocationMask tForayMission::mGetLocationMask(std::int32_t variant)

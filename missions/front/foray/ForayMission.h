@@ -7,14 +7,15 @@
 #include "ForayData.h"
 #include "TableMission.h"
 
+#include "FamilyClasses.h"
+
 #include <cstdint>
 
-class tForayMission : public tTableMission {
+class tForayMission : public tFirstMapVariant<tTableMission> {
 public:
     // Starts a new battle in the world object: ship serials and damage grades begin again.
     explicit tForayMission(const tForayData& data);
 
-    std::int32_t mChooseMapVariant(const tMissionSetup& setup) override;
     // (terrain, 4095, 31): the plain and the Sun map 63, the Asteroids 4032, the Nebula 0x3f000,
     // the BlackHole 0xfc0000, any other 0x3ffffff.
     tLocationMask mGetLocationMask(std::int32_t variant) override;

@@ -2,6 +2,7 @@
 // and scan notice.
 #include "ForayShips.h"
 
+#include "ForayClasses.h"
 #include "ForayData.h"
 #include "ForayWorld.h"
 
@@ -29,16 +30,8 @@ std::int32_t DamageGrade(float damage)
     return damage > 75.0f ? 3 : damage > 50.0f ? 2 : damage > 25.0f ? 1 : 0;
 }
 
-tForayShip::tForayShip(bool attackShip) : fAttackShip(attackShip)
+tForayShip::tForayShip(bool attackShip) : fAttackShip(attackShip), fSerial(World().mAddShip(attackShip))
 {
-    tWorldConditions& world = World();
-    if (attackShip) {
-        world.mAddAttackShip();
-        fSerial = world.mGetAttackShipsCreated();
-    } else {
-        world.mAddDefendShip();
-        fSerial = world.mGetDefendShipsCreated();
-    }
 }
 
 void tForayShip::mOnStart()

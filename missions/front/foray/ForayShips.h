@@ -1,5 +1,5 @@
-// The ship classes of the foray template, tAttackTeamShip and tDefendTeamShip, and their states. A
-// ship counts itself with its side in the world object, whose count at that moment is its serial;
+// The ship behaviour of the foray template (its classes tAttackTeamShip and tDefendTeamShip are
+// bound in ForayClasses.h) and its state. A ship counts itself with its side in the world object, whose count at that moment is its serial;
 // it subscribes to damage reports at the start. Its state grades its own ship's damage under the
 // serial at every report, and after a scan tells the ship's team that a scan begins.
 #pragma once
@@ -44,25 +44,9 @@ private:
     bool fScanning = false;
 };
 
-class tAttackTeamShipInitialState : public tForayShipState {
-    MISSION_STATE(tAttackTeamShipInitialState)
-};
-class tDefendTeamShipInitialState : public tForayShipState {
-    MISSION_STATE(tDefendTeamShipInitialState)
-};
-
-template <bool kAttackShip, class tState>
-class tForayShipOf : public tForayShip {
+// The ship of one side.
+template <bool kAttackShip>
+class tForaySideShip : public tForayShip {
 public:
-    tForayShipOf() : tForayShip(kAttackShip) {}
-
-    void mOnRegistered() override
-    {
-        if (mAddNewState<tState>()) {
-            mChangeState<tState>();
-        }
-    }
+    tForaySideShip() : tForayShip(kAttackShip) {}
 };
-
-class tAttackTeamShip : public tForayShipOf<true, tAttackTeamShipInitialState> {};
-class tDefendTeamShip : public tForayShipOf<false, tDefendTeamShipInitialState> {};

@@ -2,9 +2,8 @@
 // the pirate team's ship.
 #include "ForayTeams.h"
 
+#include "ForayClasses.h"
 #include "ForayData.h"
-#include "ForayShips.h"
-#include "ForayVictory.h"
 #include "ForayWorld.h"
 
 #include "ClassRegistry/ClassAllocator.h"
@@ -49,20 +48,7 @@ const char* mTextOrEmpty(const char* text)
 
 tForayTeam::tForayTeam(eFrontRole role) : fRole(role)
 {
-    if (mIsAttackRole(role)) {
-        World().mAddAttackTeam();
-    } else {
-        World().mAddDefendTeam();
-    }
-}
-
-void tForayTeam::mCreateVictory()
-{
-    if (mIsAttackSide()) {
-        CreateForayVictory<tAttackVictoryCondition>(*this);
-    } else {
-        CreateForayVictory<tDefendVictoryCondition>(*this);
-    }
+    World().mAddTeam(mIsAttackRole(role));
 }
 
 bool tForayTeam::mAddShipFromRecord(const tShipRecord* record)
@@ -72,7 +58,8 @@ bool tForayTeam::mAddShipFromRecord(const tShipRecord* record)
     }
     return mRequestShip(mIsAttackSide() ? typeid(tAttackTeamShip) : typeid(tDefendTeamShip),
                         mTextOrEmpty(record->fDesignName), kStartSlots[fRole], record->fRecordValue, -1, 0, 0,
-                        -1, -1, mTextOrEmpty(record->fShipName), ForayData().fRecordFlags[fRole]);
+                        -1, -1, mTextOrEmpty(record->fShipName),
+                        fRole == kRoleAttack ? ForayData().fAttackTeamFlags : kForayRecordFlags);
 }
 
 void tForayTeam::mOnDebrief(std::int32_t level)

@@ -9,6 +9,7 @@
 #include "Codes/Codes.h"
 #include "Interface/ScriptInterface.h"
 #include "Ship/ShipInfo.h"
+#include "Team/TeamInfo.h"
 #include "Team/TeamRoster.h"
 
 #include <climits>
@@ -67,14 +68,6 @@ std::int32_t StrengthAdjustment(std::int32_t level, std::int32_t own, std::int32
 tForayVictoryState::tForayVictoryState(bool attackSide, const std::int32_t (&levels)[kLevels])
     : tChildActorVictoryState(levels[0], levels[1], levels[2], levels[3], levels[4], 0),
       fAttackSide(attackSide)
-{
-}
-
-tAttackVictoryState::tAttackVictoryState() : tForayVictoryState(true, ForayData().fAttackLevels)
-{
-}
-
-tDefendVictoryState::tDefendVictoryState() : tForayVictoryState(false, ForayData().fDefendLevels)
 {
 }
 

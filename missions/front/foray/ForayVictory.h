@@ -1,18 +1,18 @@
 // The foray victory: every attack team gets a tAttackVictoryCondition, every defend team a
-// tDefendVictoryCondition. Its one state follows the battle's losses, keeps the world object's
+// tDefendVictoryCondition (bound in ForayClasses.h). Its one state follows the battle's losses, keeps the world object's
 // team counts current, arms the recount that ends the battle, and rates its team on five levels
 // by how badly each side was damaged, corrected by the sides' strength when the state was entered.
 #pragma once
 
-#include "Actor/ActorRegistry.h"
-#include "Team/TeamInfo.h"
+#include "ForayData.h"
+
 #include "Victory/VictoryCondition.h"
 #include "Victory/VictoryState.h"
 
 #include <cstdint>
-#include <new>
 
 class tShipInfo;
+class tTeamInfo;
 
 // The rating of a side from the mean damage grades: the ratio of the other side's damage to its
 // own (3.0 when only the other side is damaged, 0.5 when neither is) gives level 0 above 2, 1
@@ -72,52 +72,9 @@ private:
     std::int32_t fDefendSideValue = 0;
 };
 
-class tAttackVictoryState : public tForayVictoryState {
-    MISSION_STATE(tAttackVictoryState)
+// The one state of a side's victory condition.
+template <bool kAttackSide>
+class tForaySideVictoryState : public tForayVictoryState {
 public:
-    tAttackVictoryState();
+    tForaySideVictoryState() : tForayVictoryState(kAttackSide, kForayLevels) {}
 };
-
-class tDefendVictoryState : public tForayVictoryState {
-    MISSION_STATE(tDefendVictoryState)
-public:
-    tDefendVictoryState();
-};
-
-// A foray victory condition entering its one state tState.
-template <class tState>
-class tForayVictoryOf : public tVictoryCondition {
-public:
-    explicit tForayVictoryOf(tTeamInfo* team) : tVictoryCondition(team) {}
-
-    void mOnRegistered() override
-    {
-        auto* state = new (std::nothrow) tState();
-        if (!state || !mAddVictoryState(state)) {
-            delete state;
-            return;
-        }
-        mChangeState<tState>();
-    }
-};
-
-class tAttackVictoryCondition : public tForayVictoryOf<tAttackVictoryState> {
-public:
-    using tForayVictoryOf::tForayVictoryOf;
-};
-class tDefendVictoryCondition : public tForayVictoryOf<tDefendVictoryState> {
-public:
-    using tForayVictoryOf::tForayVictoryOf;
-};
-
-// Creates the team's victory condition of class T, keeps it as the team's and registers it.
-template <class T>
-void CreateForayVictory(tTeamInfo& team)
-{
-    auto* victory = new (std::nothrow) T(&team);
-    if (!victory) {
-        return;
-    }
-    team.mSetVictory(victory);
-    tActorRegistry::mRegister(victory, -1);
-}

@@ -5,92 +5,29 @@
 #include "Team/TeamInfo.h"
 #include "Team/TeamRoster.h"
 
-namespace {
-
-bool mIsSerial(std::int32_t serial)
-{
-    return serial >= 1 && serial <= tWorldConditions::kMaxSerial;
-}
-
-bool mHasShipsInPlay(const tTeamRoster& roster, std::int32_t team)
-{
-    const tTeamInfo* info = team >= 0 ? roster.mGetTeam(team) : nullptr;
-    return info && info->mCountOwnedShipsInPlay() != 0;
-}
-
-}  // namespace
-
 tWorldConditions::tWorldConditions(const tFrontLayout& layout, std::int32_t pirateTeam)
-    : fLayout(layout), fPirateTeam(pirateTeam), fTeamSlots(layout.fTeamSlots)
+    : tSideCounts(layout), fPirateTeam(pirateTeam)
 {
-}
-
-void tWorldConditions::mAddAttackTeam()
-{
-    ++fAttackTeamsAlive;
-    ++fAttackTeamsCreated;
-}
-
-void tWorldConditions::mAddDefendTeam()
-{
-    ++fDefendTeamsAlive;
-    ++fDefendTeamsCreated;
-}
-
-void tWorldConditions::mRemoveAttackTeam()
-{
-    --fAttackTeamsAlive;
-}
-
-void tWorldConditions::mRemoveDefendTeam()
-{
-    --fDefendTeamsAlive;
-}
-
-void tWorldConditions::mAddAttackShip()
-{
-    ++fAttackShipsCreated;
-    ++fAttackShipsAlive;
-}
-
-void tWorldConditions::mRemoveAttackShip()
-{
-    --fAttackShipsAlive;
-}
-
-void tWorldConditions::mAddDefendShip()
-{
-    ++fDefendShipsCreated;
-    ++fDefendShipsAlive;
-}
-
-void tWorldConditions::mRemoveDefendShip()
-{
-    --fDefendShipsAlive;
 }
 
 void tWorldConditions::mSetAttackShipDamage(std::int32_t serial, std::int32_t grade)
 {
-    if (mIsSerial(serial)) {
-        fAttackShipDamage[serial] = grade;
-    }
+    fAttackShipDamage.mSet(serial, grade);
 }
 
 std::int32_t tWorldConditions::mGetAttackShipDamage(std::int32_t serial) const
 {
-    return mIsSerial(serial) ? fAttackShipDamage[serial] : 0;
+    return fAttackShipDamage.mGet(serial);
 }
 
 void tWorldConditions::mSetDefendShipDamage(std::int32_t serial, std::int32_t grade)
 {
-    if (mIsSerial(serial)) {
-        fDefendShipDamage[serial] = grade;
-    }
+    fDefendShipDamage.mSet(serial, grade);
 }
 
 std::int32_t tWorldConditions::mGetDefendShipDamage(std::int32_t serial) const
 {
-    return mIsSerial(serial) ? fDefendShipDamage[serial] : 0;
+    return fDefendShipDamage.mGet(serial);
 }
 
 void tWorldConditions::mSetShipDamage(bool attackSide, std::int32_t serial, std::int32_t grade)
@@ -118,14 +55,9 @@ float tWorldConditions::mMeanDamage(bool attackSide) const
 
 void tWorldConditions::mBeginBattle()
 {
-    fAttackShipsCreated = 0;
-    fAttackShipsAlive = 0;
-    fDefendShipsCreated = 0;
-    fDefendShipsAlive = 0;
-    for (std::int32_t serial = 0; serial <= kMaxSerial; ++serial) {
-        fAttackShipDamage[serial] = 0;
-        fDefendShipDamage[serial] = 0;
-    }
+    mClearShips();
+    fAttackShipDamage.mClear();
+    fDefendShipDamage.mClear();
     fPirateActive = false;
 }
 
@@ -150,23 +82,8 @@ void tWorldConditions::mRecount()
     if (!roster) {
         return;
     }
-    fAttackTeamsAlive = 0;
-    fDefendTeamsAlive = 0;
-    fPirateActive = false;
-    for (std::int32_t i = 0; i < tFrontLayout::kSideTeams; ++i) {
-        fDefendTeamsAlive += mHasShipsInPlay(*roster, fLayout.fDefendTeams[i]) ? 1 : 0;
-        fAttackTeamsAlive += mHasShipsInPlay(*roster, fLayout.fAttackTeams[i]) ? 1 : 0;
-    }
-    if (mHasShipsInPlay(*roster, fPirateTeam)) {
-        fPirateActive = true;
-    }
-    for (std::int32_t i = 0; i < fTeamSlots; ++i) {
-        const tTeamInfo* team = roster->mGetTeam(i);
-        if (!team || i == fPirateTeam || team->mGetResult() != 0) {
-            continue;
-        }
-        if (const std::int32_t reason = mRecountReason(i)) {
-            gScriptInterface.mSetTeamResult(i, reason);
-        }
-    }
+    mCountSides(*roster);
+    const tTeamInfo* pirates = roster->mGetTeam(fPirateTeam);
+    fPirateActive = pirates && pirates->mCountOwnedShipsInPlay() != 0;
+    mEndTeams(*roster);
 }

@@ -1,12 +1,14 @@
 // tWorldConditions of the foray template: the campaign-map patrol's mission-wide bookkeeping. It
-// counts each side's teams and ships, keeps a damage grade for every ship of either side by its
-// serial number, remembers whether the pirate team has ships in play, and ends the battle by its
-// recount once a side is out. One object per deliverable, reached through World(); the front
-// template's world object of the same name is another class and never shares a deliverable with
-// this one.
+// counts each side's teams and ships (tSideCounts), keeps a damage grade for every ship of either
+// side by its serial number, remembers whether the pirate team has ships in play, and ends the
+// battle by its recount once a side is out. One object per deliverable, reached through World();
+// the front template's world object of the same name is another class and never shares a
+// deliverable with this one.
 #pragma once
 
+#include "BoundedTable.h"
 #include "FrontLayout.h"
+#include "SideCounts.h"
 
 #include <cstdint>
 
@@ -14,7 +16,7 @@
 // 4 at 100 % or lost.
 constexpr std::int32_t kGradeLost = 4;
 
-class tWorldConditions {
+class tWorldConditions : public tSideCounts {
 public:
     // Serials run from 1 on each side; a side keeps grades for serials 1 to kMaxSerial.
     static constexpr std::int32_t kMaxSerial = 20;
@@ -22,32 +24,15 @@ public:
     // The sides of `layout` and the pirate team (-1: none); the recount hands results to the
     // layout's slots.
     tWorldConditions(const tFrontLayout& layout, std::int32_t pirateTeam);
-    virtual ~tWorldConditions() = default;
-    tWorldConditions(const tWorldConditions&) = delete;
-    tWorldConditions& operator=(const tWorldConditions&) = delete;
 
-    virtual void mAddAttackTeam();
-    virtual void mAddDefendTeam();
-    virtual void mRemoveAttackTeam();
-    virtual void mRemoveDefendTeam();
     // Counts the sides' teams with ships in play and whether the pirates have any, then ends every
     // team of the recount's slots once a side is out: a side without ships loses unless pirate
     // ships remain, and while they remain only both sides out ends the battle, every team losing.
     // A team that already has an end reason keeps it; the pirate team never gets one.
     virtual void mRecount();
-    virtual void mAddAttackShip();
-    virtual void mRemoveAttackShip();
-    virtual std::int32_t mGetAttackShipsCreated() const { return fAttackShipsCreated; }
-    virtual std::int32_t mGetAttackShipsAlive() const { return fAttackShipsAlive; }
     // A serial outside 1..kMaxSerial writes nothing and reads 0.
     virtual void mSetAttackShipDamage(std::int32_t serial, std::int32_t grade);
     virtual std::int32_t mGetAttackShipDamage(std::int32_t serial) const;
-    virtual std::int32_t mGetAttackTeamsAlive() const { return fAttackTeamsAlive; }
-    virtual std::int32_t mGetDefendTeamsAlive() const { return fDefendTeamsAlive; }
-    virtual void mAddDefendShip();
-    virtual void mRemoveDefendShip();
-    virtual std::int32_t mGetDefendShipsCreated() const { return fDefendShipsCreated; }
-    virtual std::int32_t mGetDefendShipsAlive() const { return fDefendShipsAlive; }
     virtual void mSetDefendShipDamage(std::int32_t serial, std::int32_t grade);
     virtual std::int32_t mGetDefendShipDamage(std::int32_t serial) const;
     virtual bool mIsPirateActive() const { return fPirateActive; }
@@ -63,29 +48,14 @@ public:
     // kMaxSerial); 0 for a side without ships.
     float mMeanDamage(bool attackSide) const;
 
-    const tFrontLayout& mGetLayout() const { return fLayout; }
     std::int32_t mGetPirateTeam() const { return fPirateTeam; }
-    std::int32_t mGetTeamSlots() const { return fTeamSlots; }
-    std::int32_t mGetAttackTeamsCreated() const { return fAttackTeamsCreated; }
-    std::int32_t mGetDefendTeamsCreated() const { return fDefendTeamsCreated; }
 
 protected:
-    // The recount's end reason for team slot i, or 0 for none.
-    virtual std::int32_t mRecountReason(std::int32_t team) const;
+    std::int32_t mRecountReason(std::int32_t team) const override;
 
-    const tFrontLayout& fLayout;
     std::int32_t fPirateTeam;
-    std::int32_t fAttackTeamsAlive = 0;
-    std::int32_t fDefendTeamsAlive = 0;
-    std::int32_t fAttackTeamsCreated = 0;
-    std::int32_t fDefendTeamsCreated = 0;
-    std::int32_t fTeamSlots;
-    std::int32_t fAttackShipsCreated = 0;
-    std::int32_t fAttackShipsAlive = 0;
-    std::int32_t fDefendShipsCreated = 0;
-    std::int32_t fDefendShipsAlive = 0;
-    std::int32_t fAttackShipDamage[kMaxSerial + 1] = {};
-    std::int32_t fDefendShipDamage[kMaxSerial + 1] = {};
+    tBoundedTable<1, kMaxSerial> fAttackShipDamage;
+    tBoundedTable<1, kMaxSerial> fDefendShipDamage;
     bool fPirateActive = false;
 };
 

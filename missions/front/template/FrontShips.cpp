@@ -38,16 +38,8 @@ tTeamInfo* mOwnerTeam(const tShipInfo& ship)
 
 }  // namespace
 
-tFrontShip::tFrontShip(eKind kind) : fKind(kind)
+tFrontShip::tFrontShip(eKind kind) : fKind(kind), fSerial(World().mAddShip(kind == kAttackShip))
 {
-    tWorldConditions& world = World();
-    if (kind == kAttackShip) {
-        world.mAddAttackShip();
-        fSerial = world.mGetAttackShipsCreated();
-    } else {
-        world.mAddDefendShip();
-        fSerial = world.mGetDefendShipsCreated();
-    }
 }
 
 bool tFrontShip::mWantsState() const

@@ -47,11 +47,7 @@ tTeamRoster* mRoster()
 
 tFrontTeam::tFrontTeam(eFrontRole role) : fRole(role)
 {
-    if (mIsAttackRole(role)) {
-        World().mAddAttackTeam();
-    } else {
-        World().mAddDefendTeam();
-    }
+    World().mAddTeam(mIsAttackRole(role));
 }
 
 const std::type_info& tFrontTeam::mShipClass() const

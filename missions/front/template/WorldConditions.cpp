@@ -13,11 +13,6 @@ std::int32_t gMissionVariant = 0;
 constexpr std::int32_t kCode20Charge = 2;  // sent to the host before a flagship is charged
 constexpr std::int32_t kCueFlag = 1;
 
-bool mIsEntry(std::int32_t index)
-{
-    return index >= 0 && index < tWorldConditions::kTableEntries;
-}
-
 }  // namespace
 
 void SetMissionVariant(std::int32_t variant)
@@ -31,83 +26,17 @@ std::int32_t GetMissionVariant()
 }
 
 tWorldConditions::tWorldConditions(const tFrontLayout& layout, std::int32_t eraValue)
-    : fLayout(layout), fTeamSlots(layout.fTeamSlots), fEraValue(eraValue), fEraValue2(eraValue)
+    : tSideCounts(layout), fEraValue(eraValue), fEraValue2(eraValue)
 {
-}
-
-void tWorldConditions::mAddAttackTeam()
-{
-    ++fAttackTeamsAlive;
-    ++fAttackTeamsCreated;
-}
-
-void tWorldConditions::mAddDefendTeam()
-{
-    ++fDefendTeamsAlive;
-    ++fDefendTeamsCreated;
-}
-
-void tWorldConditions::mRemoveAttackTeam()
-{
-    --fAttackTeamsAlive;
-}
-
-void tWorldConditions::mRemoveDefendTeam()
-{
-    --fDefendTeamsAlive;
-}
-
-void tWorldConditions::mAddAttackShip()
-{
-    ++fAttackShipsCreated;
-    ++fAttackShipsAlive;
-}
-
-void tWorldConditions::mRemoveAttackShip()
-{
-    --fAttackShipsAlive;
-}
-
-void tWorldConditions::mAddDefendShip()
-{
-    ++fDefendShipsCreated;
-    ++fDefendShipsAlive;
-}
-
-void tWorldConditions::mRemoveDefendShip()
-{
-    --fDefendShipsAlive;
 }
 
 void tWorldConditions::mRecount()
 {
     fAttackTeamsAlive = 0;
     fDefendTeamsAlive = 0;
-    tTeamRoster* roster = gScriptInterface.mGetRoster();
-    if (!roster) {
-        return;
-    }
-    for (std::int32_t team : fLayout.fDefendTeams) {
-        const tTeamInfo* info = roster->mGetTeam(team);
-        if (info && info->mCountOwnedShipsInPlay() != 0) {
-            ++fDefendTeamsAlive;
-        }
-    }
-    for (std::int32_t team : fLayout.fAttackTeams) {
-        const tTeamInfo* info = roster->mGetTeam(team);
-        if (info && info->mCountOwnedShipsInPlay() != 0) {
-            ++fAttackTeamsAlive;
-        }
-    }
-    for (std::int32_t i = 0; i < fTeamSlots; ++i) {
-        const tTeamInfo* team = roster->mGetTeam(i);
-        if (!team || team->mGetResult() != 0) {
-            continue;
-        }
-        const std::int32_t reason = mRecountReason(i);
-        if (reason != 0) {
-            gScriptInterface.mSetTeamResult(i, reason);
-        }
+    if (tTeamRoster* roster = gScriptInterface.mGetRoster()) {
+        mCountSides(*roster);
+        mEndTeams(*roster);
     }
 }
 
@@ -128,34 +57,8 @@ void tWorldConditions::mBeginBattle()
     fInstallationLost = false;
     fRated = false;
     fSmallHostShip = false;
-    for (std::int32_t i = 0; i < kTableEntries; ++i) {
-        fPoints[i] = 0;
-        fCharge[i] = 0;
-    }
-}
-
-std::int32_t tWorldConditions::mGetCharge(std::int32_t team) const
-{
-    return mIsEntry(team) ? fCharge[team] : 0;
-}
-
-void tWorldConditions::mSetCharge(std::int32_t team, std::int32_t value)
-{
-    if (mIsEntry(team)) {
-        fCharge[team] = value;
-    }
-}
-
-std::int32_t tWorldConditions::mGetPoints(std::int32_t index) const
-{
-    return mIsEntry(index) ? fPoints[index] : 0;
-}
-
-void tWorldConditions::mSetPoints(std::int32_t index, std::int32_t value)
-{
-    if (mIsEntry(index)) {
-        fPoints[index] = value;
-    }
+    fPoints.mClear();
+    fCharge.mClear();
 }
 
 void tWorldConditions::mChargeHostShip(const tShipInfo& flagship)

@@ -4,15 +4,17 @@
 // their models and voice cues. One object per deliverable, reached through World().
 #pragma once
 
+#include "BoundedTable.h"
 #include "FrontLayout.h"
 #include "FrontTables.h"
+#include "SideCounts.h"
 
 #include <cstdint>
 #include <string>
 
 class tShipInfo;
 
-class tWorldConditions {
+class tWorldConditions : public tSideCounts {
 public:
     static constexpr std::int32_t kTableEntries = 7;  // the points and charge tables
     static constexpr std::int32_t kAttackSidePoints = 0;
@@ -20,44 +22,23 @@ public:
     static constexpr std::int32_t kDefaultEraValue = 15;
 
     explicit tWorldConditions(const tFrontLayout& layout, std::int32_t eraValue = kDefaultEraValue);
-    virtual ~tWorldConditions() = default;
-    tWorldConditions(const tWorldConditions&) = delete;
-    tWorldConditions& operator=(const tWorldConditions&) = delete;
 
-    virtual void mAddAttackTeam();
-    virtual void mAddDefendTeam();
-    virtual void mRemoveAttackTeam();
-    virtual void mRemoveDefendTeam();
     // Counts the sides' teams with ships in play, then ends every team of the recount's slots when
     // the installation is lost or the defend side has no ship left. A team that already has an
     // end reason keeps it.
     virtual void mRecount();
-    virtual void mAddAttackShip();
-    virtual void mRemoveAttackShip();
-    virtual std::int32_t mGetAttackShipsCreated() const { return fAttackShipsCreated; }
-    virtual std::int32_t mGetAttackShipsAlive() const { return fAttackShipsAlive; }
-    virtual std::int32_t mGetAttackTeamsAlive() const { return fAttackTeamsAlive; }
-    virtual std::int32_t mGetDefendTeamsAlive() const { return fDefendTeamsAlive; }
-    virtual void mAddDefendShip();
-    virtual void mRemoveDefendShip();
-    virtual std::int32_t mGetDefendShipsCreated() const { return fDefendShipsCreated; }
-    virtual std::int32_t mGetDefendShipsAlive() const { return fDefendShipsAlive; }
 
     // A new battle of the same load: clears what decides or rates a battle (the installation and
     // rating flags, the points and the charges); the counts carry on.
     void mBeginBattle();
 
-    const tFrontLayout& mGetLayout() const { return fLayout; }
     std::int32_t mGetEraValue() const { return fEraValue; }
-    std::int32_t mGetTeamSlots() const { return fTeamSlots; }
-    std::int32_t mGetAttackTeamsCreated() const { return fAttackTeamsCreated; }
-    std::int32_t mGetDefendTeamsCreated() const { return fDefendTeamsCreated; }
     static std::int32_t mGetHullCost(std::int32_t hullClass) { return nFrontTables::mHullCost(hullClass); }
     // Entries 0..6; another index reads 0 and writes nothing.
-    std::int32_t mGetCharge(std::int32_t team) const;
-    void mSetCharge(std::int32_t team, std::int32_t value);
-    std::int32_t mGetPoints(std::int32_t index) const;
-    void mSetPoints(std::int32_t index, std::int32_t value);
+    std::int32_t mGetCharge(std::int32_t team) const { return fCharge.mGet(team); }
+    void mSetCharge(std::int32_t team, std::int32_t value) { fCharge.mSet(team, value); }
+    std::int32_t mGetPoints(std::int32_t index) const { return fPoints.mGet(index); }
+    void mSetPoints(std::int32_t index, std::int32_t value) { fPoints.mSet(index, value); }
     void mAddAttackHostShip() { ++fAttackHostShips; }
     void mAddDefendHostShip() { ++fDefendHostShips; }
     std::int32_t mGetAttackHostShips() const { return fAttackHostShips; }
@@ -96,25 +77,14 @@ public:
     }
 
 protected:
-    // The recount's end reason for team index i, or 0 for none.
-    virtual std::int32_t mRecountReason(std::int32_t team) const;
+    std::int32_t mRecountReason(std::int32_t team) const override;
 
-    const tFrontLayout& fLayout;
-    std::int32_t fAttackTeamsAlive = 0;
-    std::int32_t fDefendTeamsAlive = 0;
-    std::int32_t fAttackTeamsCreated = 0;
-    std::int32_t fDefendTeamsCreated = 0;
-    std::int32_t fTeamSlots;
-    std::int32_t fAttackShipsCreated = 0;
-    std::int32_t fAttackShipsAlive = 0;
-    std::int32_t fDefendShipsCreated = 0;
-    std::int32_t fDefendShipsAlive = 0;
     std::int32_t fEraValue;
     std::int32_t fEraValue2;
     std::int32_t fAttackHostShips = 0;
     std::int32_t fDefendHostShips = 0;
-    std::int32_t fPoints[kTableEntries] = {};
-    std::int32_t fCharge[kTableEntries] = {};
+    tBoundedTable<0, kTableEntries - 1> fPoints;
+    tBoundedTable<0, kTableEntries - 1> fCharge;
     bool fRated = false;
     bool fSmallHostShip = false;
     bool fInstallationLost = false;

@@ -3,33 +3,20 @@
 #include "ForayTexts.h"
 
 #include "Interface/MissionData.h"
+#include "MissionDataScope.h"
 
 #include <cstdint>
 
+MISSION_DATA_BEGIN
+
 extern const char* const kMissionTexts[] = {
-    // 0: mission name
     "Foray03",
-    // 1: title
-    FORAY_TITLE,
-    // 2: briefing
-    FORAY_BRIEFING_ORDERS FORAY_LEGEND_PLAYER,
-    // 3..10: opening logs of races 0 to 7
-    FORAY_OPENING_LOGS_0_TO_6,
-    FORAY_OPENING_LOG_7,
-    // 11..21: the last ship lost, debrief words
-    FORAY_LOST_AND_DEBRIEFS,
-    // 22: forfeit
-    FORAY_FORFEIT,
-    // 23..26
-    FORAY_CLOSING_TEXTS,
+    FORAY_PATROL_TEXTS(FORAY_BRIEFING, FORAY_OPENING_LOG_7, FORAY_FORFEIT),
 };
 extern const std::int32_t kMissionTextCount = sizeof kMissionTexts / sizeof kMissionTexts[0];
+static_assert(sizeof kMissionTexts / sizeof kMissionTexts[0] == 27, "a foray patrol has 27 texts");
 
-extern const char* const kMapVariantNames[] = {
-    "Foray03Mission Map",
-    "Foray03Mission Map -- Sun",
-    "Foray03Mission Map -- Asteroids",
-    "Foray03Mission Map -- Nebula",
-    "Foray03Mission Map -- BlackHole",
-};
+extern const char* const kMapVariantNames[] = {FORAY_MAP_NAMES("Foray03")};
 extern const std::int32_t kMapVariantCount = sizeof kMapVariantNames / sizeof kMapVariantNames[0];
+
+MISSION_DATA_END

@@ -1,6 +1,6 @@
-// The texts the foray patrols share, by their index in the text table. A deliverable's text table
-// is built from them in index order; where one patrol words a text its own way, its table holds
-// that text in place of the shared one.
+// The texts of the foray patrols, by their index in the text table. A patrol's table is its name
+// and FORAY_PATROL_TEXTS, with its own briefing, race 7's opening log and forfeit text (the
+// Foray02 wording: FORAY_BRIEFING, FORAY_OPENING_LOG_7, FORAY_FORFEIT).
 #pragma once
 
 // 1: title
@@ -19,6 +19,7 @@
     "Dismissed\n" \
     "\n"
 #define FORAY_LEGEND_PLAYER "Blue Ship  >> Your ship\n"
+#define FORAY_BRIEFING FORAY_BRIEFING_ORDERS FORAY_LEGEND_PLAYER
 
 // 3..9: opening logs of races 0 to 6 (race 7's follows in each table)
 #define FORAY_OPENING_LOGS_0_TO_6 \
@@ -83,3 +84,13 @@
     "Beginning Scan...", \
     "You have died.", \
     "Your team has disengaged.\nUse 'T' to view other players..."
+
+// Texts 1 to 26 of a patrol.
+#define FORAY_PATROL_TEXTS(briefing, openingLog7, forfeit) \
+    FORAY_TITLE, briefing, FORAY_OPENING_LOGS_0_TO_6, openingLog7, FORAY_LOST_AND_DEBRIEFS, forfeit, \
+        FORAY_CLOSING_TEXTS
+
+// The names of a patrol's five maps, in the order of its map table.
+#define FORAY_MAP_NAMES(patrol) \
+    patrol "Mission Map", patrol "Mission Map -- Sun", patrol "Mission Map -- Asteroids", \
+        patrol "Mission Map -- Nebula", patrol "Mission Map -- BlackHole"

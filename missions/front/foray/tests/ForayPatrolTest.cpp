@@ -1,8 +1,10 @@
-// One foray patrol's data as its mission gives it, compiled once per deliverable (FORAY_PATROL is
-// 1, 2 or 3): the 27 texts, the five maps cell by cell, and through the headless host the spec
-// record, the team specs with their strengths and briefings, the catalogue letters, the parsed
-// maps with their location masks, and the relations once the teams exist.
-#include "PicketHarness.h"
+// One foray patrol's data as its mission gives it, in one program per deliverable (each links that
+// patrol's data set, which text 0 names): the 27 texts, the five maps cell by cell, the pirate
+// rule and host ship flags, and through the headless host the spec record, the team specs with
+// their strengths and briefings, the catalogue letters, the parsed maps with their location
+// masks, and the relations once the teams exist.
+#include "ForayData.h"
+#include "MissionHarness.h"
 #include "TextChecks.h"
 
 #include "Interface/MissionData.h"
@@ -13,10 +15,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-#ifndef FORAY_PATROL
-#error "the patrol test is compiled for one deliverable: FORAY_PATROL 1, 2 or 3"
-#endif
 
 namespace {
 
@@ -44,44 +42,37 @@ struct tPatrol {
     bool fRedLegend;     // the briefing's second legend line
     bool fRace7Hunts;    // race 7's log says "We hunt on patrol."
     bool fOwnEndMarker;  // "///" a line of its own after the last map
+    std::int32_t fPirateRoll;
+    double fPirateShares[3];
+    std::int32_t fAttackTeamFlags;
 };
 
+// clang-format off
 const tPatrol kPatrols[] = {
-    {"Foray01",
-     "Foray01b",
-     {0, 2, 63},
-     1,
-     {0xffff, 0x3ffff, 0x3ffff, 0xffff, 0x3ffff, 0x3ffff, 0x10000},
-     {{'G', 16}, {'Y', 14}},
-     {{0.7f, 1.0f}, {0.7f, 1.0f}, {0.7f, 1.0f}, {0.7f, 1.0f}, {0.7f, 1.0f}},
-     "Forfeit.\n\n",
-     true,
-     true,
-     true},
-    {"Foray02",
-     "Foray02",
-     {0, 5, 63},
-     0,
-     {0xffff, 0x3ffff, 0xffff, 0xffff, 0x3ffff, 0x3ffff, 0x10000},
-     {{'G', 16}, {'Y', 14}, {'B', 2}},
-     {{0.4f, 1.2f}, {0.7f, 1.2f}, {0.7f, 1.2f}, {0.4f, 1.2f}, {0.4f, 1.2f}},
-     "Forfeit\n\n",
-     false,
-     false,
-     false},
-    {"Foray03",
-     "Foray03",
-     {0, 5, 63},
-     0,
-     {0xffff, 0x10000, 0xffff, 0xffff, 0x1ffff, 0x1ffff},
-     {{'G', 16}, {'Y', 14}},
-     {{0.7f, 1.0f}, {0.7f, 1.2f}, {0.7f, 1.2f}, {0.7f, 1.0f}, {0.7f, 1.0f}},
-     "Forfeit\n\n",
-     false,
-     false,
-     true},
+    {"Foray01", "Foray01b", {0, 2, 63}, 1, {0xffff, 0x3ffff, 0x3ffff, 0xffff, 0x3ffff, 0x3ffff, 0x10000},
+     {{'G', 16}, {'Y', 14}}, {{0.7f, 1.0f}, {0.7f, 1.0f}, {0.7f, 1.0f}, {0.7f, 1.0f}, {0.7f, 1.0f}},
+     "Forfeit.\n\n", true, true, true, 90, {0.7, 1.0, 1.4}, 0x11001},
+    {"Foray02", "Foray02", {0, 5, 63}, 0, {0xffff, 0x3ffff, 0xffff, 0xffff, 0x3ffff, 0x3ffff, 0x10000},
+     {{'G', 16}, {'Y', 14}, {'B', 2}}, {{0.4f, 1.2f}, {0.7f, 1.2f}, {0.7f, 1.2f}, {0.4f, 1.2f}, {0.4f, 1.2f}},
+     "Forfeit\n\n", false, false, false, 95, {0.7, 0.8, 1.0}, 0x11001},
+    {"Foray03", "Foray03", {0, 5, 63}, 0, {0xffff, 0x10000, 0xffff, 0xffff, 0x1ffff, 0x1ffff},
+     {{'G', 16}, {'Y', 14}}, {{0.7f, 1.0f}, {0.7f, 1.2f}, {0.7f, 1.2f}, {0.7f, 1.0f}, {0.7f, 1.0f}},
+     "Forfeit\n\n", false, false, true, 95, {0.7, 0.8, 1.0}, 0x12001},
 };
-const tPatrol& kPatrol = kPatrols[FORAY_PATROL - 1];
+// clang-format on
+// The patrol whose data set this program links.
+const tPatrol& mThisPatrol()
+{
+    for (const tPatrol& patrol : kPatrols) {
+        if (std::string(kMissionTexts[0]) == patrol.fMissionName) {
+            return patrol;
+        }
+    }
+    ADD_FAILURE() << "no foray patrol is named " << kMissionTexts[0];
+    return kPatrols[0];
+}
+const tPatrol& kPatrol = mThisPatrol();
+const int kPatrolNumber = kPatrol.fDeliverable[6] - '0';
 
 const char* const kSuffixes[5] = {"", " -- Sun", " -- Asteroids", " -- Nebula", " -- BlackHole"};
 
@@ -122,7 +113,7 @@ std::vector<std::string> mExpectedGrid(int variant)
     std::vector<std::pair<char, tCell>> extra;
     bool z = true;
     tCell zCell = kZ;
-    const int patrol = FORAY_PATROL;
+    const int patrol = kPatrolNumber;
     if (variant == 1) {
         extra.push_back(patrol == 2   ? std::make_pair('(', tCell{27, 24})
                         : patrol == 1 ? std::make_pair(')', tCell{5, 5})
@@ -242,6 +233,16 @@ TEST(ForayTexts, OpeningLogsOrderThePatrolInTheirRacesWords)
     EXPECT_EQ(nTextChecks::mSays(kMissionTexts[10], "We hunt on patrol."), kPatrol.fRace7Hunts);
 }
 
+TEST(ForayData, PirateRuleAndHostShipFlags)
+{
+    const tForayData& data = ForayData();
+    EXPECT_EQ(data.fPirateRoll, kPatrol.fPirateRoll);
+    for (int difficulty = 0; difficulty < 3; ++difficulty) {
+        EXPECT_EQ(data.fPirateShares[difficulty], kPatrol.fPirateShares[difficulty]) << difficulty;
+    }
+    EXPECT_EQ(data.fAttackTeamFlags, kPatrol.fAttackTeamFlags);
+}
+
 // ---- Maps -------------------------------------------------------------------------------------------
 
 TEST(ForayMaps, FiveVariantsCellByCellInTheirFrames)
@@ -281,8 +282,8 @@ class ForayDescribe : public testing::Test {
 protected:
     const tMissionSpec& mLoad()
     {
-        nPicketTest::mEnterScratch("foray-describe");
-        EXPECT_TRUE(fSession.mLoad(nPicketTest::mPluginPath(kPatrol.fDeliverable))) << fSession.mError();
+        nMissionTest::mEnterScratch("foray-describe");
+        EXPECT_TRUE(fSession.mLoad(nMissionTest::mPluginPath(kPatrol.fDeliverable))) << fSession.mError();
         const tMissionSpec* spec = fSession.mMissionSpec();
         EXPECT_NE(spec, nullptr);
         return *spec;
@@ -420,10 +421,10 @@ TEST(ForayRelations, FollowTheMatrixOnceTheTeamsExist)
         {"WD", "AI", "WD", "WD", "--", "AI", "WD"}, {"WD", "AI", "WD", "WD", "AI", "--", "WD"},
         {"WD", "WD", "WD", "WD", "WD", "WD", "--"},
     };
-    nPicketTest::tPicketBattle battle;
+    nMissionTest::tHandBattle battle;
     ASSERT_TRUE(battle.mLoad(kPatrol.fDeliverable));
     const std::int32_t teams = static_cast<std::int32_t>(kPatrol.fMasks.size());
-    std::vector<nPicketTest::tTeamPlan> plans;
+    std::vector<nMissionTest::tTeamPlan> plans;
     for (std::int32_t t = 0; t < teams; ++t) {
         plans.push_back({t, 1, false, {}});
     }

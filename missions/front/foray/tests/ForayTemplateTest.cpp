@@ -1,6 +1,7 @@
 // The foray template's pure rules without a battle: damage grades, the world object's bounded
 // grade tables and side means, the recount's end rule, the rating levels from the means, the
 // strength adjustment and the pirate budget, and the team specs and relations it builds.
+#include "ForayClasses.h"
 #include "ForayData.h"
 #include "ForayShips.h"
 #include "ForayTeams.h"
@@ -14,23 +15,8 @@
 #include <climits>
 #include <string>
 
-// This program has no mission: the interface object builds none.
-tScript* CreateMissionScript()
-{
-    return nullptr;
-}
-
-// The pirate rule of the first foray patrol: 10 % of battles, 0.7, 1.0 and 1.4 of team 0's value.
-extern const tForayData kForayData = {
-    {0, 1, 0, 0, 60, 3, 288, 1, {0, 2, 63}, {}, {}, {}, 2},
-    {{0.7f, 1.0f}, {0.7f, 1.0f}, {0.7f, 1.0f}, {0.7f, 1.0f}, {0.7f, 1.0f}},
-    90,
-    {0.7, 1.0, 1.4},
-    {kForayRecordFlags, kForayRecordFlags, kForayRecordFlags, kForayRecordFlags, kForayRecordFlags,
-     kForayRecordFlags},
-    {300, 150, 75, 0, -75},
-    {300, 150, 75, 0, -75},
-};
+// This program links Foray01's data set: its pirate rule (a roll above 90; 0.7, 1.0 and 1.4 of
+// team 0's value) is the one under test.
 
 namespace {
 
