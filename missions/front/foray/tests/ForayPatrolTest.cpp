@@ -282,7 +282,8 @@ class ForayDescribe : public testing::Test {
 protected:
     const tMissionSpec& mLoad()
     {
-        nMissionTest::mEnterScratch("foray-describe");
+        // The three patrols' programs run side by side: each in a scratch folder of its own.
+        nMissionTest::mEnterScratch(std::string("foray-describe-") + kPatrol.fDeliverable);
         EXPECT_TRUE(fSession.mLoad(nMissionTest::mPluginPath(kPatrol.fDeliverable))) << fSession.mError();
         const tMissionSpec* spec = fSession.mMissionSpec();
         EXPECT_NE(spec, nullptr);
@@ -422,7 +423,10 @@ TEST(ForayRelations, FollowTheMatrixOnceTheTeamsExist)
         {"WD", "WD", "WD", "WD", "WD", "WD", "--"},
     };
     nMissionTest::tHandBattle battle;
-    ASSERT_TRUE(battle.mLoad(kPatrol.fDeliverable));
+    nMissionTest::mEnterScratch(std::string("foray-relations-") + kPatrol.fDeliverable);
+    ASSERT_TRUE(battle.fSession.mLoad(nMissionTest::mPluginPath(kPatrol.fDeliverable)));
+    battle.fSpec = battle.fSession.mMissionSpec();
+    ASSERT_NE(battle.fSpec, nullptr);
     const std::int32_t teams = static_cast<std::int32_t>(kPatrol.fMasks.size());
     std::vector<nMissionTest::tTeamPlan> plans;
     for (std::int32_t t = 0; t < teams; ++t) {
