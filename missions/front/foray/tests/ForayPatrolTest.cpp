@@ -7,7 +7,10 @@
 #include "MissionHarness.h"
 #include "TextChecks.h"
 
+#include "Codes/Codes.h"
 #include "Interface/MissionData.h"
+#include "Interface/MissionSetup.h"
+#include "Network/NetMsgClass.h"
 #include "Spec/MissionSpec.h"
 
 #include <gtest/gtest.h>
@@ -440,6 +443,103 @@ TEST(ForayRelations, FollowTheMatrixOnceTheTeamsExist)
                 << a << " toward " << b;
         }
     }
+}
+
+// The rating of team 0 (the level of its result message) since the transcript mark, -2 for none.
+std::int32_t mLevelSince(const nMissionTest::tHandBattle& battle, std::size_t mark)
+{
+    for (const nHost::tEntry* entry : battle.mSince(mark)) {
+        if (entry->fKind == nHost::eEntryKind::kCmd && entry->fMessage.fCode == kCmdTeamText &&
+            entry->fMessage.fA[0] == kTeamTextResult && entry->fMessage.fTeam == 0) {
+            return entry->fMessage.fA[2];
+        }
+    }
+    return -2;
+}
+
+TEST(ForayBattles, ASecondBattleInOneLoadIsRatedOnItsOwnDamage)
+{
+    // Battle 1: the attacker's ship is reported 100 % damaged, then the player's only ship
+    // disengages: attack mean 4, defend mean 0, the player's ratio 3.0, level 0. Battle 2, after
+    // the host rebuilt the mission: nothing is damaged (both means 0, ratio 0.5, level 3). Ship
+    // serials and grades of the first battle would make it level 0 again.
+    nMissionTest::tHandBattle battle;
+    nMissionTest::mEnterScratch(std::string("foray-battles-") + kPatrol.fDeliverable);
+    ASSERT_TRUE(battle.fSession.mLoad(nMissionTest::mPluginPath(kPatrol.fDeliverable)));
+    battle.fSpec = battle.fSession.mMissionSpec();
+    ASSERT_NE(battle.fSpec, nullptr);
+    const std::vector<nMissionTest::tTeamPlan> teams = {
+        {0, 0, true, {{"Bastion Heavy Cruiser", 7, 145, "Guard"}}},
+        {1, 1, false, {{"Monarch Battleship", 12, 260, "Raider"}}},
+    };
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE("battle " + std::to_string(round));
+        if (round == 2) {
+            battle.fSession.mNewBattle();
+            battle.fSpec = battle.fSession.mMissionSpec();
+            ASSERT_NE(battle.fSpec, nullptr);
+        }
+        const std::size_t mark = battle.mMark();
+        battle.mSetUp(teams);
+        const std::int32_t guard = nMissionTest::mShipOf(battle.fSession, 0);
+        const std::int32_t raider = nMissionTest::mShipOf(battle.fSession, 1);
+        ASSERT_NE(guard, 0);
+        ASSERT_NE(raider, 0);
+        battle.fSession.mAdvance(12.0);
+        if (round == 1) {
+            battle.fSession.mResponder().mSetDamage(raider, 100.0f);
+            tShipSystemsInfo damaged(kEvShipDamaged);
+            damaged.fShip = raider;
+            damaged.fTeam = 1;
+            damaged.fA[0] = guard;
+            ASSERT_EQ(battle.fSession.mSendShipEvent(damaged), 1);
+        }
+        ASSERT_EQ(battle.fSession.mDisengageShip(guard), 1);
+        battle.fSession.mAdvance(5.0);
+        EXPECT_EQ(mLevelSince(battle, mark), round == 1 ? 0 : 3);
+    }
+}
+
+TEST(ForayBattles, AShipNotYetConfirmedTakesNoReportForItsOwn)
+{
+    // Team 0 has guard and escort, team 1 raider; the host confirms guard and raider only and
+    // starts the battle. A damage report that names host identifier -1 reaches escort, whose
+    // identifier is still -1: the framework asks its damage once, and escort's state, which may
+    // not take an unconfirmed identifier for its own, asks nothing more and grades nothing.
+    nMissionTest::tHandBattle battle;
+    nMissionTest::mEnterScratch(std::string("foray-unconfirmed-") + kPatrol.fDeliverable);
+    nHost::tSession& session = battle.fSession;
+    ASSERT_TRUE(session.mLoad(nMissionTest::mPluginPath(kPatrol.fDeliverable)));
+    ASSERT_NE(session.mMissionSpec(), nullptr);
+    tMissionSetup setup;
+    setup.fAuthority = 1;
+    session.mSetup(setup);
+    nMissionTest::mAddTeam(session, 0);
+    nMissionTest::mAddTeam(session, 1);
+    ASSERT_TRUE(session.mSupplyShip(0, "Bastion Heavy Cruiser", "Guard", 7, 145));
+    ASSERT_TRUE(session.mSupplyShip(0, "Lance Destroyer", "Escort", 4, 85));
+    ASSERT_TRUE(session.mSupplyShip(1, "Monarch Battleship", "Raider", 12, 260));
+    session.mPrepareStart();
+    for (const nHost::tEntry* entry : battle.mSince(0)) {
+        if (entry->fKind == nHost::eEntryKind::kCreate && entry->mText("shipName") != "Escort") {
+            session.mConfirmShip(static_cast<std::int32_t>(entry->mNumber("team")),
+                                 static_cast<std::int32_t>(entry->mNumber("scriptID")),
+                                 static_cast<std::int32_t>(entry->mNumber("hostID")),
+                                 static_cast<std::int32_t>(entry->mNumber("classID")));
+        }
+    }
+    session.mStartNow();
+    const std::size_t mark = battle.mMark();
+    tShipSystemsInfo damaged(kEvShipDamaged);
+    damaged.fShip = -1;
+    damaged.fTeam = 0;
+    session.mSendRawEvent(damaged);
+    int queries = 0;
+    for (const nHost::tEntry* entry : battle.mSince(mark)) {
+        queries +=
+            entry->fKind == nHost::eEntryKind::kCmd && entry->fMessage.fCode == kCmdQueryDamage ? 1 : 0;
+    }
+    EXPECT_EQ(queries, 1) << "the framework's own query only";
 }
 
 }  // namespace
