@@ -28,6 +28,10 @@ struct tBudgetRule {
 
 constexpr std::int32_t kMiddleDifficulty = 1;
 
+// The enemy escorts' rule of several missions: half at difficulty 0, B + B x 0.25 at difficulty 2.
+constexpr tBudgetRule kEscortBudget = {
+    {eBudgetFactor::kHalf, eBudgetFactor::kWhole, eBudgetFactor::kOneAndQuarterReal}};
+
 // B sized by the rule for that difficulty, held to the 32-bit range.
 std::int32_t mAdjustBudget(std::int32_t total, std::int32_t difficulty, const tBudgetRule& rule);
 

@@ -41,15 +41,16 @@ void tStoryMission::mFillMissionSpec(tMissionSpec& spec)
         spec.fMissionName = mText(kMissionNameText);
         spec.fBriefing = mText(kSecondText);
         spec.fMissionKind = 1;
-        spec.fLocationSpec = tMetaLocationSpec(1, tables.fLocationMask, 63);
+        spec.fLocationSpec = tMetaLocationSpec(1, tables.fLocationMask, tables.fLocationLast);
         spec.fRange2Low = 0;
         spec.fRange2High = 60;
         spec.fSpecFlags = 8192;
         spec.fSpecCode = 1;
     } else {
+        const bool byName = tables.fForm == eSpecForm::kBonusByName;
         spec.fMissionKind = 9;
-        spec.fMissionName = mText(kTitleText);
-        spec.fBriefing = mText(kBriefingText);
+        spec.fMissionName = mText(byName ? kMissionNameText : kTitleText);
+        spec.fBriefing = mText(byName ? kSecondText : kBriefingText);
         spec.fRaceMask = 1;
         spec.fRaceMask2 = 0x3DFFFF;
         spec.fNumber1 = 0;
@@ -68,8 +69,8 @@ void tStoryMission::mFillMissionSpec(tMissionSpec& spec)
         const tTeamRow& row = tables.fTeams[t];
         const char* title = row.fTitleText == kNoText ? kMysteryTitle : mText(row.fTitleText);
         tTeamSpec team;
-        mMakeTeamSpec(team, row.fName, t, 1.0f, true, row.fCount, row.fSecondWeight, row.fRaceMask,
-                      row.fFlags, *fTeamClasses[t], -1, title);
+        mMakeTeamSpec(team, row.fName, t, row.fFirstWeight, true, row.fCount, row.fSecondWeight,
+                      row.fRaceMask, row.fFlags, *fTeamClasses[t], -1, title);
         spec.mAddTeamSpec(team);
     }
 }

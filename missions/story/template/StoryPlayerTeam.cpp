@@ -42,6 +42,9 @@ void nStory::tStoryPlayerTeam::mCreateShips()
         return;
     }
     for (std::int32_t k = 0; k < 3; ++k) {
+        if (kStoryTables.fDesignTexts[k] == nStory::kNoText) {
+            continue;
+        }
         mRequestShip(typeid(tPlayerShip), tTeamRoster::mMissionText(kStoryTables.fDesignTexts[k]), 0, 0, k, 0,
                      0, -1, -1, nullptr, k == 0 ? kFirstShipFlags : kOtherShipFlags);
     }
@@ -98,6 +101,13 @@ void nStory::tStoryPlayerTeam::mOnFinalReport(tVictoryCondition* victory)
     fResult.fNextMission = mOrEmpty(record.fNextMission);
     fResult.fMedals = nStory::mAwardBits(record, fResult.fResultLevel, fResult.fBonus);
     fResult.fExtraAward = record.fFurtherValue;
+}
+
+void tPlayerShip::mOnStart()
+{
+    if (kStoryTables.fPlayerShipEvents != 0) {
+        mSubscribe(kStoryTables.fPlayerShipEvents);
+    }
 }
 
 void tPlayerTeamBaseState::mOnEnter()

@@ -18,7 +18,11 @@
 class tPlayerTeamBaseState;
 class tPlayerShipBaseState;
 
-class tPlayerShip final : public tEntersBaseState<tShipInfo, tPlayerShipBaseState> {};
+class tPlayerShip final : public tEntersBaseState<tShipInfo, tPlayerShipBaseState> {
+public:
+    // Subscribes the events the mission's player ships follow.
+    void mOnStart() override;
+};
 
 class tPlayerShipBaseState final : public tChildActorState<tPlayerShip> {
     MISSION_STATE(tPlayerShipBaseState)

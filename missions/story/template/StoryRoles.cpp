@@ -66,4 +66,25 @@ bool mOwnerIsComputer(const tShipInfo& ship)
     return owner && !owner->mIsHuman();
 }
 
+void mRequestThreeEscorts(tTeamInfo& team, const std::type_info& shipClass, const tBudgetRule& rule,
+                          std::int32_t firstCustomID, std::int32_t startSlot, std::int32_t flags)
+{
+    const tTeamRoster* roster = team.mGetRoster();
+    const auto budget = roster ? mTeam0Budget(*roster, rule) : std::nullopt;
+    if (!budget) {
+        return;
+    }
+    constexpr std::int32_t kEscorts = 3;
+    for (std::int32_t k = 0; k < kEscorts; ++k) {
+        team.mRequestGeneratedShip(shipClass, mShare(*budget, kEscorts), 3, 12, 0, startSlot,
+                                   firstCustomID + k, 0, 0, -1, -1, nullptr, flags);
+    }
+}
+
+tShipInfo* mFirstShipOf(const tTeamRoster* roster, std::int32_t team)
+{
+    const tTeamInfo* owner = roster ? roster->mGetTeam(team) : nullptr;
+    return owner ? owner->mGetShips().mCurrent() : nullptr;
+}
+
 }  // namespace nStory

@@ -14,8 +14,9 @@ constexpr std::int32_t kLastSlot = 24;
 // The title of every team but the player team.
 constexpr const char* kMysteryTitle = "Mystery?";
 
-// The two forms of the spec record: a story mission of the chain, or a bonus mission.
-enum class eSpecForm : std::int32_t { kStory, kBonus };
+// The forms of the spec record: a story mission of the chain, a bonus mission titled by its title
+// and briefing texts, or a bonus mission named by its name text and the empty text after it.
+enum class eSpecForm : std::int32_t { kStory, kBonus, kBonusByName };
 
 // One team spec, in team order. The title is a text of the table, or -1 for kMysteryTitle.
 struct tTeamRow {
@@ -25,6 +26,7 @@ struct tTeamRow {
     std::int32_t fRaceMask;
     std::int32_t fFlags;
     std::int32_t fTitleText;
+    float fFirstWeight = 1.0f;
 };
 
 // A map letter and its catalogue value.
@@ -99,7 +101,7 @@ struct tStoryTables {
     std::int32_t fSlotRowCount;
     std::int32_t fLevelWordText;  // "Astounding Victory!\n"; "Disconnect.\n" follows the five words
     ePlayerShips fPlayerShips;
-    std::int32_t fDesignTexts[3];  // with kFromDesignTexts
+    std::int32_t fDesignTexts[3];  // with kFromDesignTexts; kNoText: no such ship
     tResultRecord fRecord;
     const tShipRole* fShipRoles;  // by the mission's own role numbers
     std::int32_t fShipRoleCount;
@@ -107,6 +109,10 @@ struct tStoryTables {
     // ship's current owner team must exist.
     bool fTeam0MustBePlayerTeam;
     bool fTargetNeedsOwner;
+    // The story form's location spec ends in this value.
+    std::uint32_t fLocationLast = 63;
+    // The events every player ship subscribes at the start (0: none).
+    std::int32_t fPlayerShipEvents = 0;
 };
 
 // The row of the slot table that covers a slot, or none.

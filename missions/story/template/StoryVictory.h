@@ -45,6 +45,14 @@ void mShowToPlayer(const tTeamRoster* roster, std::int32_t text, std::int32_t mo
 // Ends team 0's mission with the reason, unless it already has one.
 void mEndPlayerTeam(const tTeamRoster* roster, std::int32_t endReason);
 
+// Team 0's victory condition when it is a V; none otherwise.
+template <class V>
+V* mPlayerVictory(const tTeamRoster* roster)
+{
+    tTeamInfo* team = roster ? roster->mGetTeam(0) : nullptr;
+    return team ? dynamic_cast<V*>(team->mGetVictory()) : nullptr;
+}
+
 // The condition: the mission's counters, set to their start values when it is registered, and its
 // one state, entered then and never left.
 template <class tCounters, class tState>

@@ -29,6 +29,7 @@ struct tMissionMap {
 const tMissionMap kMaps[] = {
     {"Saga01", nSaga01::kMapTextLines, nSaga01::kMapVariantNames, nSaga01::kMapVariantCount, 20, 20},
     {"Extra01", nExtra01::kMapTextLines, nExtra01::kMapVariantNames, nExtra01::kMapVariantCount, 15, 15},
+    {"Saga02", nSaga02::kMapTextLines, nSaga02::kMapVariantNames, nSaga02::kMapVariantCount, 25, 15},
 };
 
 // A digit every fifth place, another character between.
@@ -107,8 +108,8 @@ TEST(StoryMaps, EachMissionHasOneFramedMapThatParsesWhole)
         EXPECT_EQ(mLinesOf(map.fLines), mFramed(map.fName, drawing.fRows, map.fWidth));
         for (const std::string& row : drawing.fRows)
             for (char c : row)
-                EXPECT_TRUE(c == '.' || c == '<' || c == '*' || (c >= 'G' && c <= 'Z') ||
-                            (c >= 'g' && c <= 'z'))
+                EXPECT_TRUE(std::string(".<>[]*({:~").find(c) != std::string::npos ||
+                            (c >= 'G' && c <= 'Z') || (c >= 'g' && c <= 'z'))
                     << "'" << c << "'";
     }
 }
@@ -190,6 +191,40 @@ TEST(StoryMaps, Extra01HasTwoDiagonalBandsAndSixObjects)
         previousRow = row;
         previous = starts;
     }
+}
+
+TEST(StoryMaps, Saga02PutsTheColonyUpperRightAndTheObjectsLowerRight)
+{
+    const tDrawing drawing = mParse(kMaps[2]);
+    const auto one = [&](char c) {
+        const auto cells = drawing.mFind(c);
+        EXPECT_EQ(cells.size(), 1u) << c;
+        return cells.empty() ? std::pair<int, int>{0, 0} : cells[0];
+    };
+    for (const char letter : {'G', 'H', 'I'}) {
+        const auto cell = one(letter);
+        EXPECT_EQ(one(static_cast<char>(letter - 'A' + 'a')), std::make_pair(cell.first, cell.second + 1))
+            << letter;
+    }
+    EXPECT_GE(one('G').first, 21) << "near the right edge";
+    EXPECT_GT(one('G').second, 9) << "in the lower rows";
+    for (const char letter : {'H', 'I'}) {
+        EXPECT_LE(one(letter).first, 3) << letter << " near the left edge";
+        EXPECT_LE(one(letter).second, 5) << letter << " in the upper rows";
+    }
+    const auto colony = one('J');
+    EXPECT_TRUE(drawing.mFind('j').empty()) << "the colony has no partner";
+    EXPECT_GE(colony.first, 20);
+    EXPECT_LE(colony.second, 3);
+    for (const char object : {'>', '<', '[', ']', '*'})
+        for (const auto& [column, row] : drawing.mFind(object)) {
+            EXPECT_GT(column, 12) << object << " in the lower right";
+            EXPECT_GT(row, 9) << object << " in the lower right";
+        }
+    const auto lonely = one('(');
+    EXPECT_LE(lonely.first, 5);
+    EXPECT_GT(lonely.second, 9);
+    EXPECT_TRUE(drawing.mFind('K').empty());
 }
 
 }  // namespace

@@ -88,6 +88,23 @@ std::vector<std::string> mRoles(const tStoryTables& tables)
     return roles;
 }
 
+// The result record as "reward R next N award BITS[ at level L or better][ with a bonus][ further F]".
+std::string mRecord(const tStoryTables& tables)
+{
+    const nStory::tResultRecord& record = tables.fRecord;
+    if (!record.fWritten)
+        return "none";
+    std::string text = "reward " + std::to_string(record.fReward) + " next " + record.fNextMission +
+                       " award " + std::to_string(record.fAwardBits);
+    if (record.fAwardBits != 0)
+        text += " at level " + std::to_string(record.fAwardLevel) + " or better";
+    if (record.fAwardNeedsBonus)
+        text += " with a bonus";
+    if (record.fFurtherValue != 0)
+        text += " further " + std::to_string(record.fFurtherValue);
+    return text;
+}
+
 TEST(StoryTables, Saga01)
 {
     const tStoryTables& tables = nSaga01::kStoryTables;
@@ -163,6 +180,41 @@ TEST(StoryTables, Extra01)
     EXPECT_TRUE(tables.fTargetNeedsOwner);
 }
 
+TEST(StoryTables, Saga02)
+{
+    const tStoryTables& tables = nSaga02::kStoryTables;
+    EXPECT_EQ(tables.fForm, nStory::eSpecForm::kStory);
+    EXPECT_EQ(tables.fLocationMask, 8u);
+    EXPECT_EQ(tables.fLocationLast, 63u);
+    EXPECT_EQ(mTeams(tables), (std::vector<std::string>{
+                                  "Player Team | 2 | 0 | 0xff00 | 0x60000 | text 2",
+                                  "Player NPC Team | 0 | 1 | 0xffff | 0x60000 | Mystery?",
+                                  "Enemy Team | 0 | 1 | 0x1 | 0x60000 | Mystery?",
+                                  "NPC 1 Team | 0 | 1 | 0xffff | 0x60000 | Mystery?",
+                                  "Convoy Team | 0 | 1 | 0x1 | 0x60000 | Mystery?",
+                                  "Colony Team | 0 | 1 | 0x1 | 0x60000 | Mystery?",
+                              }));
+    EXPECT_EQ(mRelations(tables), (std::vector<std::string>{
+                                      "-- AI WD FI WX FI",
+                                      "AI -- WD FI WX FI",
+                                      "WD WD -- FI AI AI",
+                                      "FI FI FI -- FI FI",
+                                      "HI HI AI FI -- AI",
+                                      "FI FI AI FI AI --",
+                                  }));
+    EXPECT_EQ(mLetters(tables), "G=16 H=18 I=14 J=8");
+    EXPECT_EQ(mSlots(tables),
+              (std::vector<std::string>{"0-2: 34 34 34", "3-4: 20 21 22", "5-8: 24 25 26", "9-9: 28 29 30"}));
+    EXPECT_EQ(tables.fLevelWordText, 10);
+    EXPECT_EQ(tables.fPlayerShips, nStory::ePlayerShips::kFromRecordsWithName);
+    EXPECT_EQ(mRecord(tables), "reward 300 next Saga03 award 0");
+    // tEnemyShip, tConvoy, tColony
+    EXPECT_EQ(mRoles(tables), (std::vector<std::string>{"16 |", "17 |", "18 |"}));
+    EXPECT_FALSE(tables.fTeam0MustBePlayerTeam);
+    EXPECT_FALSE(tables.fTargetNeedsOwner);
+    EXPECT_EQ(tables.fPlayerShipEvents, 0);
+}
+
 // What every table must hold for the template to read it safely: a name per team, n x n codes of
 // two letters the relation table knows, slots inside 0 to 24 that no two rows share, report texts
 // inside the text table, and the level words where the table says.
@@ -177,6 +229,7 @@ TEST(StoryTables, EveryTableIsWhole)
     const tMission missions[] = {
         {"Saga01", nSaga01::kStoryTables, nSaga01::kMissionTexts, nSaga01::kMissionTextCount},
         {"Extra01", nExtra01::kStoryTables, nExtra01::kMissionTexts, nExtra01::kMissionTextCount},
+        {"Saga02", nSaga02::kStoryTables, nSaga02::kMissionTexts, nSaga02::kMissionTextCount},
     };
     for (const tMission& mission : missions) {
         SCOPED_TRACE(mission.fName);

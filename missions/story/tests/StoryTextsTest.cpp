@@ -26,6 +26,7 @@ struct tMissionTexts {
 const tMissionTexts kMissions[] = {
     {"Saga01", nSaga01::kMissionTexts, nSaga01::kMissionTextCount, 53},
     {"Extra01", nExtra01::kMissionTexts, nExtra01::kMissionTextCount, 43},
+    {"Saga02", nSaga02::kMissionTexts, nSaga02::kMissionTextCount, 35},
 };
 
 // The five level words and the disconnect word, from the first index on.
@@ -125,6 +126,38 @@ TEST(StoryTexts, Extra01QuotesStandExactlyAsGiven)
     mExpectQuoted(texts, quoted);
 }
 
+TEST(StoryTexts, Saga02QuotesStandExactlyAsGiven)
+{
+    tQuoted quoted = {
+        {2, "Man For Hire"},
+        {9, "Pathetic.\n\nJust pathetic.\n\n"},
+        {31, "All objectives complete\n"},
+        {32, "Primary objective complete\n"},
+        {33, "Secondary objective complete\n"},
+        {34, "Mission failed\n\n"},
+    };
+    for (const tQuoted& more :
+         {mLevelWords(10), mReports(19, "Weapons Officer", "Escort"),
+          mReports(23, "Security Officer", "Freighter"), mReports(27, "Weapons Officer", "Colony")})
+        quoted.insert(quoted.end(), more.begin(), more.end());
+    mExpectQuoted(nSaga02::kMissionTexts, quoted);
+}
+
+// Every story briefing opens with its objectives block and one '<' before the story.
+TEST(StoryTexts, StoryBriefingsOpenWithTheirObjectivesBlock)
+{
+    const std::pair<const char*, const char*> briefings[] = {
+        {nSaga02::kMissionTexts[3],
+         ">OBJECTIVES\n(1): Neutralize all enemy escorts\n(2): Capture the convoy freighters\n\n<"},
+    };
+    for (const auto& [text, block] : briefings) {
+        const std::string briefing = text;
+        EXPECT_TRUE(mStartsWith(briefing, block)) << block;
+        EXPECT_GT(briefing.size(), std::string(block).size()) << "the story follows the block";
+        EXPECT_EQ(briefing.find('<'), std::string(block).size() - 1) << block;
+    }
+}
+
 TEST(StoryTexts, Saga01BriefingOpensWithItsObjectivesBlock)
 {
     const std::string briefing = nSaga01::kMissionTexts[3];
@@ -159,6 +192,11 @@ TEST(StoryTexts, TextsGivenByRoleSayTheirPart)
         {"Extra01", nExtra01::kMissionTexts, 23, "Science Officer: ", {}, "Corsan"},
         {"Extra01", nExtra01::kMissionTexts, 24, "Science Officer: ", {}, "supership"},
         {"Extra01", nExtra01::kMissionTexts, 25, "Science Officer: ", {}, "Ulvia"},
+        {"Saga02", nSaga02::kMissionTexts, 3, ">OBJECTIVES", {}, "Trevasks"},
+        {"Saga02", nSaga02::kMissionTexts, 4, "", {"[PLAYER_RANK]", "[STARDATE]"}, "convoy"},
+        {"Saga02", nSaga02::kMissionTexts, 16, "Science Officer: ", {}, "battle"},
+        {"Saga02", nSaga02::kMissionTexts, 17, "Science Officer: ", {}, "supplies"},
+        {"Saga02", nSaga02::kMissionTexts, 18, "Science Officer: ", {}, "troops"},
     };
     for (const tRole& role : roles) {
         SCOPED_TRACE(std::string(role.fMission) + " text " + std::to_string(role.fIndex));
@@ -176,6 +214,7 @@ TEST(StoryTexts, DebriefsAreParagraphsWhereTheMissionHasThem)
     const std::pair<const char* const*, std::vector<int>> debriefs[] = {
         {nSaga01::kMissionTexts, {4, 5, 6, 7, 8, 9}},
         {nExtra01::kMissionTexts, {4, 5, 9}},
+        {nSaga02::kMissionTexts, {4, 5, 6, 7, 8, 9}},
     };
     for (const auto& [texts, indexes] : debriefs) {
         for (int index : indexes) {

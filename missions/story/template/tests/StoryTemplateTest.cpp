@@ -3,6 +3,7 @@
 // built on it (Saga01's table is the one linked in).
 #include "Extra01Rules.h"
 #include "Saga01Rules.h"
+#include "Saga02Rules.h"
 #include "StoryBudget.h"
 #include "StoryTables.h"
 
@@ -145,6 +146,27 @@ TEST(StoryResults, Extra01LevelsFromTheSupershipAndThePirates)
         EXPECT_EQ(nExtra01::mRateResult(k), c.fLevel)
             << "failed " << k.fFailed << ", supership " << k.fSupership << ", pirates " << k.fPiratesLost;
     }
+}
+
+TEST(StoryResults, Saga02LevelsFromTheConvoyAndTheEscorts)
+{
+    // failed, freighters lost, escorts lost, freighter count, escort count, arrived
+    const struct {
+        nSaga02::tCounters fCounters;
+        std::int32_t fLevel;
+    } cases[] = {
+        {{0, 2, 2, 2, 2, 0}, 0}, {{0, 3, 1, 3, 1, 0}, 0}, {{0, 2, 1, 2, 2, 0}, 1},
+        {{0, 1, 2, 2, 2, 1}, 2}, {{0, 0, 2, 2, 2, 2}, 3}, {{0, 0, 0, 1, 1, 0}, 3},
+        {{1, 1, 0, 2, 1, 0}, 4}, {{1, 2, 0, 2, 1, 0}, 3}, {{0, 0, 0, 0, 0, 0}, 0},
+    };
+    for (const auto& c : cases) {
+        const nSaga02::tCounters& k = c.fCounters;
+        EXPECT_EQ(nSaga02::mRateResult(k), c.fLevel)
+            << "failed " << k.fFailed << ", freighters " << k.fFreightersLost << "/" << k.fFreighterCount
+            << ", escorts " << k.fEscortsLost << "/" << k.fEscortCount;
+    }
+    EXPECT_EQ(nSaga02::mFreightersLeft({0, 1, 0, 4, 1, 2}), 1);
+    EXPECT_EQ(nSaga02::mFreightersLeft({0, 1, 0, 2, 1, 2}), -1);
 }
 
 }  // namespace
