@@ -92,6 +92,12 @@ public:
     virtual void mOwnOperation(std::int32_t /*value*/) {}
 
 protected:
+    // Whether a target's loss takes part in the rules at all (its report included).
+    virtual bool mTargetLossCounts(const tSlotRow& /*row*/, const tShipInfo& /*ship*/,
+                                   eLossKind /*kind*/) const
+    {
+        return true;
+    }
     // A target slot's rule, after its report was shown.
     virtual void mOnTargetLoss(const tSlotRow& row, tShipInfo& ship, eLossKind kind) = 0;
     // A player ship's rule: once the player team has no active ship left, the failure text (the
@@ -129,6 +135,9 @@ private:
             return;
         }
         if (kStoryTables.fTargetNeedsOwner && !this->fRoster->mGetTeam(ship->mGetOwnerTeam())) {
+            return;
+        }
+        if (!mTargetLossCounts(*row, *ship, kind)) {
             return;
         }
         mShow(row->fReport[kind]);

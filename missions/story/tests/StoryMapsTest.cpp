@@ -30,6 +30,7 @@ const tMissionMap kMaps[] = {
     {"Saga01", nSaga01::kMapTextLines, nSaga01::kMapVariantNames, nSaga01::kMapVariantCount, 20, 20},
     {"Extra01", nExtra01::kMapTextLines, nExtra01::kMapVariantNames, nExtra01::kMapVariantCount, 15, 15},
     {"Saga02", nSaga02::kMapTextLines, nSaga02::kMapVariantNames, nSaga02::kMapVariantCount, 25, 15},
+    {"Saga06", nSaga06::kMapTextLines, nSaga06::kMapVariantNames, nSaga06::kMapVariantCount, 10, 10},
 };
 
 // A digit every fifth place, another character between.
@@ -71,6 +72,35 @@ struct tDrawing {
         return cells;
     }
 };
+
+// A cell of a map as its mission places it: the character at (column, row), both from 1.
+struct tCell {
+    char fChar;
+    int fColumn;
+    int fRow;
+};
+
+// The eight cells around a centre, and the centre itself.
+std::vector<tCell> mBlock(char around, char centre, int column, int row)
+{
+    std::vector<tCell> cells;
+    for (int dr = -1; dr <= 1; ++dr)
+        for (int dc = -1; dc <= 1; ++dc)
+            cells.push_back({dc == 0 && dr == 0 ? centre : around, column + dc, row + dr});
+    return cells;
+}
+
+// The drawing holds exactly these cells, every other cell '.'.
+void mExpectExactly(const tDrawing& drawing, const std::vector<tCell>& cells)
+{
+    std::vector<std::string> expected(drawing.fRows.size(), std::string(drawing.fRows[0].size(), '.'));
+    for (const tCell& cell : cells) {
+        char& at = expected.at(cell.fRow - 1).at(cell.fColumn - 1);
+        EXPECT_EQ(at, '.') << "two things at " << cell.fColumn << "," << cell.fRow;
+        at = cell.fChar;
+    }
+    EXPECT_EQ(drawing.fRows, expected);
+}
 
 tDrawing mParse(const tMissionMap& map)
 {
@@ -191,6 +221,18 @@ TEST(StoryMaps, Extra01HasTwoDiagonalBandsAndSixObjects)
         previousRow = row;
         previous = starts;
     }
+}
+
+TEST(StoryMaps, Saga06PlacesEveryCellWhereTheMissionSays)
+{
+    std::vector<tCell> cells = {{'G', 9, 2}, {'g', 8, 3}, {'H', 9, 4}, {'h', 8, 5}, {'I', 3, 8},
+                                {'i', 4, 7}, {'J', 2, 5}, {'j', 3, 5}, {'{', 8, 7}, {'{', 7, 8}};
+    // '<' fills the lower right corner below the diagonal from (10, 6) to (6, 10).
+    for (int row = 6; row <= 10; ++row)
+        for (int column = 16 - row; column <= 10; ++column)
+            if (!(row == 7 && column == 8) && !(row == 8 && column == 7))
+                cells.push_back({'<', column, row});
+    mExpectExactly(mParse(kMaps[3]), cells);
 }
 
 TEST(StoryMaps, Saga02PutsTheColonyUpperRightAndTheObjectsLowerRight)

@@ -24,6 +24,15 @@ std::string mTeam(const tStoryTables& tables, int t)
     return out.str();
 }
 
+// The first weights of the team specs, blank-separated.
+std::string mFirstWeights(const tStoryTables& tables)
+{
+    std::ostringstream out;
+    for (int t = 0; t < tables.fTeamCount; ++t)
+        out << (t ? " " : "") << tables.fTeams[t].fFirstWeight;
+    return out.str();
+}
+
 std::vector<std::string> mTeams(const tStoryTables& tables)
 {
     std::vector<std::string> rows;
@@ -215,6 +224,40 @@ TEST(StoryTables, Saga02)
     EXPECT_EQ(tables.fPlayerShipEvents, 0);
 }
 
+TEST(StoryTables, Saga06)
+{
+    const tStoryTables& tables = nSaga06::kStoryTables;
+    EXPECT_EQ(tables.fForm, nStory::eSpecForm::kStory);
+    EXPECT_EQ(tables.fLocationMask, 1024u);
+    EXPECT_EQ(tables.fLocationLast, 1984u);
+    EXPECT_EQ(mTeams(tables), (std::vector<std::string>{
+                                  "Player Team | 2 | 0 | 0xff00 | 0x60000 | text 2",
+                                  "Player NPC Team | 0 | 1 | 0xff00 | 0x10000 | Mystery?",
+                                  "Enemy Team | 0 | 1 | 0x40 | 0x60000 | Mystery?",
+                                  "NPC 1 Team | 0 | 0 | 0xffff | 0x60000 | Mystery?",
+                                  "Enemy Base Team | 0 | 1 | 0x40 | 0x60000 | Mystery?",
+                              }));
+    EXPECT_EQ(mFirstWeights(tables), "1 1 1 0 1");
+    EXPECT_EQ(mRelations(tables), (std::vector<std::string>{
+                                      "-- AI WD FI WD",
+                                      "AI -- WD FI WD",
+                                      "WD WD -- FI AI",
+                                      "FI FI FI -- FI",
+                                      "WD WD AI FI --",
+                                  }));
+    EXPECT_EQ(mLetters(tables), "G=16 H=15 I=12 J=14");
+    EXPECT_EQ(mSlots(tables),
+              (std::vector<std::string>{"0-2: 39 39 39", "3-5: 25 26 27", "6-8: 29 30 31", "9-9: 33 34 35"}));
+    EXPECT_EQ(tables.fLevelWordText, 15);
+    EXPECT_EQ(tables.fPlayerShips, nStory::ePlayerShips::kFromRecordsWithName);
+    EXPECT_EQ(mRecord(tables), "reward 300 next Saga05 award 128 at level 1 or better");
+    // tPlayerNPCShip, tEnemyShip, tEnemyBase
+    EXPECT_EQ(mRoles(tables),
+              (std::vector<std::string>{"21 | 0>2 10 12..13 1 1>2 11 14..-1 1 from 0", "22 |", "23 |"}));
+    EXPECT_FALSE(tables.fTeam0MustBePlayerTeam);
+    EXPECT_FALSE(tables.fTargetNeedsOwner);
+}
+
 // What every table must hold for the template to read it safely: a name per team, n x n codes of
 // two letters the relation table knows, slots inside 0 to 24 that no two rows share, report texts
 // inside the text table, and the level words where the table says.
@@ -230,6 +273,7 @@ TEST(StoryTables, EveryTableIsWhole)
         {"Saga01", nSaga01::kStoryTables, nSaga01::kMissionTexts, nSaga01::kMissionTextCount},
         {"Extra01", nExtra01::kStoryTables, nExtra01::kMissionTexts, nExtra01::kMissionTextCount},
         {"Saga02", nSaga02::kStoryTables, nSaga02::kMissionTexts, nSaga02::kMissionTextCount},
+        {"Saga06", nSaga06::kStoryTables, nSaga06::kMissionTexts, nSaga06::kMissionTextCount},
     };
     for (const tMission& mission : missions) {
         SCOPED_TRACE(mission.fName);

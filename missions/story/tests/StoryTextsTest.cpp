@@ -27,6 +27,7 @@ const tMissionTexts kMissions[] = {
     {"Saga01", nSaga01::kMissionTexts, nSaga01::kMissionTextCount, 53},
     {"Extra01", nExtra01::kMissionTexts, nExtra01::kMissionTextCount, 43},
     {"Saga02", nSaga02::kMissionTexts, nSaga02::kMissionTextCount, 35},
+    {"Saga06", nSaga06::kMissionTexts, nSaga06::kMissionTextCount, 40},
 };
 
 // The five level words and the disconnect word, from the first index on.
@@ -143,12 +144,40 @@ TEST(StoryTexts, Saga02QuotesStandExactlyAsGiven)
     mExpectQuoted(nSaga02::kMissionTexts, quoted);
 }
 
+TEST(StoryTexts, Saga06QuotesStandExactlyAsGiven)
+{
+    tQuoted quoted = {
+        {2, "To Hell And Back"},
+        {9, "You are a disgrace to the [TEAM1_EMPIRE].  Pack your bags!\n\n"},
+        {10, "Hail"},
+        {11, "Attack Base"},
+        {12, "Allied Officer: Howdy!\n\n"},
+        {13, "Allied Officer: Once this is job is done, you want to go play some cards?\n\n"},
+        {14, "Allied Officer: Orders acknowledged.\n\n"},
+        {23, "Science Officer: This is our primary target.  Let's take this base out.\n\n"},
+        {32, "Weapons Officer: Base has been neutralized.\n\n"},
+        {33, "Weapons Officer: Base destroyed.\n\n"},
+        {34, "Weapons Officer: Base captured.\n\n"},
+        {35, "Weapons Officer: Base disengaged.\n\n"},
+        {36, "All objectives complete\n"},
+        {37, "Primary objective complete\n"},
+        {38, "Secondary objective complete\n"},
+        {39, "Mission failed\n\n"},
+    };
+    for (const tQuoted& more : {mLevelWords(15), mReports(24, "Security Officer", "Ally has been"),
+                                mReports(28, "Weapons Officer", "Enemy has been")})
+        quoted.insert(quoted.end(), more.begin(), more.end());
+    mExpectQuoted(nSaga06::kMissionTexts, quoted);
+}
+
 // Every story briefing opens with its objectives block and one '<' before the story.
 TEST(StoryTexts, StoryBriefingsOpenWithTheirObjectivesBlock)
 {
     const std::pair<const char*, const char*> briefings[] = {
         {nSaga02::kMissionTexts[3],
          ">OBJECTIVES\n(1): Neutralize all enemy escorts\n(2): Capture the convoy freighters\n\n<"},
+        {nSaga06::kMissionTexts[3], ">OBJECTIVES\n(1): Neutralize the base station\n"
+                                    "(2): Neutralize all enemy ships surrounding the base station\n\n<"},
     };
     for (const auto& [text, block] : briefings) {
         const std::string briefing = text;
@@ -197,6 +226,10 @@ TEST(StoryTexts, TextsGivenByRoleSayTheirPart)
         {"Saga02", nSaga02::kMissionTexts, 16, "Science Officer: ", {}, "battle"},
         {"Saga02", nSaga02::kMissionTexts, 17, "Science Officer: ", {}, "supplies"},
         {"Saga02", nSaga02::kMissionTexts, 18, "Science Officer: ", {}, "troops"},
+        {"Saga06", nSaga06::kMissionTexts, 3, ">OBJECTIVES", {}, "Blue ships"},
+        {"Saga06", nSaga06::kMissionTexts, 4, "", {"[PLAYER_RANK]", "[STARDATE]"}, "base station"},
+        {"Saga06", nSaga06::kMissionTexts, 21, "Science Officer: ", {}, "ally"},
+        {"Saga06", nSaga06::kMissionTexts, 22, "Science Officer: ", {}, "QSV warship"},
     };
     for (const tRole& role : roles) {
         SCOPED_TRACE(std::string(role.fMission) + " text " + std::to_string(role.fIndex));
@@ -215,6 +248,7 @@ TEST(StoryTexts, DebriefsAreParagraphsWhereTheMissionHasThem)
         {nSaga01::kMissionTexts, {4, 5, 6, 7, 8, 9}},
         {nExtra01::kMissionTexts, {4, 5, 9}},
         {nSaga02::kMissionTexts, {4, 5, 6, 7, 8, 9}},
+        {nSaga06::kMissionTexts, {4, 5, 6, 7, 8, 9}},
     };
     for (const auto& [texts, indexes] : debriefs) {
         for (int index : indexes) {

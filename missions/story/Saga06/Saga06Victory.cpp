@@ -1,0 +1,52 @@
+// Saga06's victory rules for the target slots.
+#include "Saga06Victory.h"
+
+#include "Saga06Data.h"
+
+#include "ClassRegistry/ClassAllocator.h"
+
+REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
+REGISTER_CLASS_ALLOCATOR(tBaseVictory);
+
+using namespace nSaga06;
+using nStory::kObjectiveMode;
+
+namespace {
+
+constexpr std::int32_t kAllObjectivesText = 36;
+constexpr std::int32_t kPrimaryText = 37;
+constexpr std::int32_t kSecondaryText = 38;
+
+}  // namespace
+
+bool tBaseVictoryState::mTargetLossCounts(const nStory::tSlotRow& row, const tShipInfo& ship,
+                                          nStory::eLossKind kind) const
+{
+    return row.fGroup != kEscorts || kind == nStory::kLossCaptured || ship.mGetOwnerTeam() != 0;
+}
+
+void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*ship*/,
+                                      nStory::eLossKind /*kind*/)
+{
+    tCounters& counters = mCounters();
+    switch (row.fGroup) {
+    case kEscorts:
+        if (++counters.fEscortsLost >= kEscortCount) {
+            mShow(kSecondaryText, kObjectiveMode);
+            if (counters.fBaseStation) {
+                mShow(kAllObjectivesText, kObjectiveMode);
+                mEnd(nStory::kEndObjectivesMet);
+            }
+        }
+        break;
+    case kBaseStation:
+        mShow(kPrimaryText, kObjectiveMode);
+        counters.fBaseStation = 1;
+        if (counters.fEscortsLost >= kEscortCount) {
+            mShow(kAllObjectivesText, kObjectiveMode);
+            mEnd(nStory::kEndObjectivesMet);
+        }
+        break;
+    default: break;  // the allies are reported only
+    }
+}
