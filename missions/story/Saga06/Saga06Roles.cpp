@@ -5,7 +5,6 @@
 #include "StoryBudget.h"
 
 #include "ClassRegistry/ClassAllocator.h"
-#include "Codes/Codes.h"
 #include "Interface/MissionSetup.h"
 #include "Team/TeamRoster.h"
 
@@ -57,7 +56,7 @@ void tEnemyBaseTeam::mRequestRoleShips()
                         nullptr, 0x1001, kTeamRace);
 }
 
-tPlayerNPCShip::tPlayerNPCShip() : tEntersBaseState(nSaga06::kAllyRole)
+tPlayerNPCShip::tPlayerNPCShip() : tRoleShipWatchingDamage(nSaga06::kAllyRole)
 {
 }
 tEnemyShip::tEnemyShip() : tEntersBaseState(nSaga06::kEnemyRole)
@@ -65,11 +64,6 @@ tEnemyShip::tEnemyShip() : tEntersBaseState(nSaga06::kEnemyRole)
 }
 tEnemyBase::tEnemyBase() : tEntersBaseState(nSaga06::kEnemyBaseRole)
 {
-}
-
-void tPlayerNPCShip::mOnStart()
-{
-    mSubscribe(kEvShipDamaged);
 }
 
 void tPlayerNPCShipBaseState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attacker*/, std::int32_t /*kind*/)

@@ -28,10 +28,9 @@ class tEnemyBaseTeam final : public nStory::tRoleTeam<tEnemyBaseTeamBaseState> {
 };
 
 // An ally follows its first damage, which offers the player its "Attack Base" order.
-class tPlayerNPCShip final : public nStory::tRoleShip<tPlayerNPCShipBaseState> {
+class tPlayerNPCShip final : public nStory::tRoleShipWatchingDamage<tPlayerNPCShipBaseState> {
 public:
     tPlayerNPCShip();
-    void mOnStart() override;
 };
 class tEnemyShip final : public nStory::tRoleShip<tEnemyShipBaseState> {
 public:

@@ -46,6 +46,19 @@ private:
 template <class tState>
 using tRoleShip = tEntersBaseState<tRoleShipBase, tState>;
 
+// A ship role whose first orders subscribe it to the damage event, for its state to follow.
+template <class tState>
+class tRoleShipWatchingDamage : public tRoleShip<tState> {
+    using tBase = tRoleShip<tState>;
+
+public:
+    using tBase::tBase;
+    void mOnStart() override { this->mSubscribe(kDamageEvent); }
+
+private:
+    static constexpr std::int32_t kDamageEvent = 0x80;
+};
+
 // The remark timer: its id on each ship's own state, its kind and its delay.
 constexpr std::int32_t kRemarkTimer = 0;
 constexpr std::int32_t kRemarkTimerKind = 3;

@@ -31,6 +31,7 @@ const tMissionMap kMaps[] = {
     {"Extra01", nExtra01::kMapTextLines, nExtra01::kMapVariantNames, nExtra01::kMapVariantCount, 15, 15},
     {"Saga02", nSaga02::kMapTextLines, nSaga02::kMapVariantNames, nSaga02::kMapVariantCount, 25, 15},
     {"Saga06", nSaga06::kMapTextLines, nSaga06::kMapVariantNames, nSaga06::kMapVariantCount, 10, 10},
+    {"Saga03", nSaga03::kMapTextLines, nSaga03::kMapVariantNames, nSaga03::kMapVariantCount, 15, 15},
 };
 
 // A digit every fifth place, another character between.
@@ -233,6 +234,20 @@ TEST(StoryMaps, Saga06PlacesEveryCellWhereTheMissionSays)
             if (!(row == 7 && column == 8) && !(row == 8 && column == 7))
                 cells.push_back({'<', column, row});
     mExpectExactly(mParse(kMaps[3]), cells);
+}
+
+TEST(StoryMaps, Saga03PlacesEveryCellWhereTheMissionSays)
+{
+    std::vector<tCell> cells = {
+        {'G', 3, 14},  {'g', 3, 13},  {'H', 12, 8},  {'h', 12, 9}, {'I', 12, 4}, {'i', 11, 4}, {'J', 11, 9},
+        {'j', 10, 10}, {'K', 13, 7},  {'k', 14, 6},  {'L', 11, 7}, {'l', 10, 6}, {'M', 13, 9}, {'m', 14, 10},
+        {'N', 9, 2},   {'n', 8, 2},   {'O', 14, 1},  {'o', 13, 2}, {'P', 8, 5},  {'p', 8, 4},  {'Q', 2, 2},
+        {'R', 11, 5},  {'S', 10, 14}, {'T', 14, 14}, {'U', 13, 5}, {'V', 14, 2}, {'W', 7, 4},
+    };
+    for (const auto& [column, row] : {std::pair<int, int>{4, 4}, {12, 12}})
+        for (const tCell& cell : mBlock('<', '*', column, row))
+            cells.push_back(cell);
+    mExpectExactly(mParse(kMaps[4]), cells);
 }
 
 TEST(StoryMaps, Saga02PutsTheColonyUpperRightAndTheObjectsLowerRight)

@@ -258,6 +258,41 @@ TEST(StoryTables, Saga06)
     EXPECT_FALSE(tables.fTargetNeedsOwner);
 }
 
+TEST(StoryTables, Saga03)
+{
+    const tStoryTables& tables = nSaga03::kStoryTables;
+    EXPECT_EQ(tables.fForm, nStory::eSpecForm::kStory);
+    EXPECT_EQ(tables.fLocationMask, 512u);
+    EXPECT_EQ(tables.fLocationLast, 63u);
+    EXPECT_EQ(mTeams(tables), (std::vector<std::string>{
+                                  "Player Team | 2 | 0 | 0xff00 | 0x60000 | text 2",
+                                  "Player NPC Team | 0 | 1 | 0xffff | 0x60000 | Mystery?",
+                                  "Enemy Team | 0 | 1 | 0xff00 | 0x60000 | Mystery?",
+                                  "NPC 1 Team | 0 | 1 | 0x80 | 0x60000 | Mystery?",
+                                  "NPC 2 Team | 0 | 1 | 0x80 | 0x60000 | Mystery?",
+                                  "NPC Base Team | 0 | 1 | 0x80 | 0x60000 | Mystery?",
+                              }));
+    EXPECT_EQ(mFirstWeights(tables), "1 1 1 1 1 1");
+    EXPECT_EQ(mRelations(tables), (std::vector<std::string>{
+                                      "-- FI WD NI NI NI",
+                                      "FI -- FI FI FI FI",
+                                      "HD FI -- FI FI FI",
+                                      "FI FI FI -- AI AI",
+                                      "FI FI FI AI -- AI",
+                                      "FI FI FI AI AI --",
+                                  }));
+    EXPECT_EQ(mLetters(tables), "G=16 H=14 I=12 J=14 K=14 L=14 M=14 N=14 O=14 P=14");
+    EXPECT_EQ(mSlots(tables), (std::vector<std::string>{"0-2: 37 37 37", "3-3: 31 32 33", "4-15: 23 24 25",
+                                                        "16-16: 27 28 29"}));
+    EXPECT_EQ(tables.fLevelWordText, 12);
+    EXPECT_EQ(tables.fPlayerShips, nStory::ePlayerShips::kFromRecordsWithName);
+    EXPECT_EQ(mRecord(tables), "reward 300 next Saga07 award 1024 at level 0 or better with a bonus");
+    // tLegendShip, the mining ships, the mining base
+    EXPECT_EQ(mRoles(tables), (std::vector<std::string>{"18 | 0>1 10 11..-1 1 from 0", "19 |", "20 |"}));
+    EXPECT_FALSE(tables.fTeam0MustBePlayerTeam);
+    EXPECT_FALSE(tables.fTargetNeedsOwner);
+}
+
 // What every table must hold for the template to read it safely: a name per team, n x n codes of
 // two letters the relation table knows, slots inside 0 to 24 that no two rows share, report texts
 // inside the text table, and the level words where the table says.
@@ -274,6 +309,7 @@ TEST(StoryTables, EveryTableIsWhole)
         {"Extra01", nExtra01::kStoryTables, nExtra01::kMissionTexts, nExtra01::kMissionTextCount},
         {"Saga02", nSaga02::kStoryTables, nSaga02::kMissionTexts, nSaga02::kMissionTextCount},
         {"Saga06", nSaga06::kStoryTables, nSaga06::kMissionTexts, nSaga06::kMissionTextCount},
+        {"Saga03", nSaga03::kStoryTables, nSaga03::kMissionTexts, nSaga03::kMissionTextCount},
     };
     for (const tMission& mission : missions) {
         SCOPED_TRACE(mission.fName);

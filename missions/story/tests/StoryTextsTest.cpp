@@ -28,6 +28,7 @@ const tMissionTexts kMissions[] = {
     {"Extra01", nExtra01::kMissionTexts, nExtra01::kMissionTextCount, 43},
     {"Saga02", nSaga02::kMissionTexts, nSaga02::kMissionTextCount, 35},
     {"Saga06", nSaga06::kMissionTexts, nSaga06::kMissionTextCount, 40},
+    {"Saga03", nSaga03::kMissionTexts, nSaga03::kMissionTextCount, 38},
 };
 
 // The five level words and the disconnect word, from the first index on.
@@ -170,6 +171,23 @@ TEST(StoryTexts, Saga06QuotesStandExactlyAsGiven)
     mExpectQuoted(nSaga06::kMissionTexts, quoted);
 }
 
+TEST(StoryTexts, Saga03QuotesStandExactlyAsGiven)
+{
+    tQuoted quoted = {
+        {2, "Living Legend"},
+        {10, "Challenge"},
+        {34, "All objectives complete\n"},
+        {35, "Primary objective complete\n"},
+        {36, "Secondary objective complete\n"},
+        {37, "Mission failed\n\n"},
+    };
+    for (const tQuoted& more :
+         {mLevelWords(12), mReports(22, "Weapons Officer", "[TEAM5_RACE] ship"),
+          mReports(26, "Weapons Officer", "[TEAM5_RACE] base"), mReports(30, "Weapons Officer", "Legend")})
+        quoted.insert(quoted.end(), more.begin(), more.end());
+    mExpectQuoted(nSaga03::kMissionTexts, quoted);
+}
+
 // Every story briefing opens with its objectives block and one '<' before the story.
 TEST(StoryTexts, StoryBriefingsOpenWithTheirObjectivesBlock)
 {
@@ -178,6 +196,8 @@ TEST(StoryTexts, StoryBriefingsOpenWithTheirObjectivesBlock)
          ">OBJECTIVES\n(1): Neutralize all enemy escorts\n(2): Capture the convoy freighters\n\n<"},
         {nSaga06::kMissionTexts[3], ">OBJECTIVES\n(1): Neutralize the base station\n"
                                     "(2): Neutralize all enemy ships surrounding the base station\n\n<"},
+        {nSaga03::kMissionTexts[3], ">OBJECTIVES\n(1): Neutralize the legendary captain\n"
+                                    "(2): Call out the legendary captain as protocol expects\n\n<"},
     };
     for (const auto& [text, block] : briefings) {
         const std::string briefing = text;
@@ -230,6 +250,13 @@ TEST(StoryTexts, TextsGivenByRoleSayTheirPart)
         {"Saga06", nSaga06::kMissionTexts, 4, "", {"[PLAYER_RANK]", "[STARDATE]"}, "base station"},
         {"Saga06", nSaga06::kMissionTexts, 21, "Science Officer: ", {}, "ally"},
         {"Saga06", nSaga06::kMissionTexts, 22, "Science Officer: ", {}, "QSV warship"},
+        {"Saga03", nSaga03::kMissionTexts, 3, ">OBJECTIVES", {}, "Red base"},
+        {"Saga03", nSaga03::kMissionTexts, 4, "", {"[PLAYER_RANK]", "[STARDATE]"}, "challenge"},
+        {"Saga03", nSaga03::kMissionTexts, 11, "Legend: ", {}, "accept"},
+        {"Saga03", nSaga03::kMissionTexts, 18, "Science Officer: ", {}, "Legend"},
+        {"Saga03", nSaga03::kMissionTexts, 19, "Science Officer: ", {}, "mining"},
+        {"Saga03", nSaga03::kMissionTexts, 20, "Science Officer: ", {}, "offline"},
+        {"Saga03", nSaga03::kMissionTexts, 21, "First Officer: ", {"[TEAM5_RACE_PLURAL]", "[5]"}, "attack"},
     };
     for (const tRole& role : roles) {
         SCOPED_TRACE(std::string(role.fMission) + " text " + std::to_string(role.fIndex));
@@ -245,10 +272,9 @@ TEST(StoryTexts, TextsGivenByRoleSayTheirPart)
 TEST(StoryTexts, DebriefsAreParagraphsWhereTheMissionHasThem)
 {
     const std::pair<const char* const*, std::vector<int>> debriefs[] = {
-        {nSaga01::kMissionTexts, {4, 5, 6, 7, 8, 9}},
-        {nExtra01::kMissionTexts, {4, 5, 9}},
-        {nSaga02::kMissionTexts, {4, 5, 6, 7, 8, 9}},
-        {nSaga06::kMissionTexts, {4, 5, 6, 7, 8, 9}},
+        {nSaga01::kMissionTexts, {4, 5, 6, 7, 8, 9}}, {nExtra01::kMissionTexts, {4, 5, 9}},
+        {nSaga02::kMissionTexts, {4, 5, 6, 7, 8, 9}}, {nSaga06::kMissionTexts, {4, 5, 6, 7, 8, 9}},
+        {nSaga03::kMissionTexts, {4, 5, 6, 7, 8, 9}},
     };
     for (const auto& [texts, indexes] : debriefs) {
         for (int index : indexes) {

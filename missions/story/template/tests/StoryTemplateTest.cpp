@@ -4,6 +4,7 @@
 #include "Extra01Rules.h"
 #include "Saga01Rules.h"
 #include "Saga02Rules.h"
+#include "Saga03Rules.h"
 #include "Saga06Rules.h"
 #include "StoryBudget.h"
 #include "StoryTables.h"
@@ -184,6 +185,23 @@ TEST(StoryResults, Saga06LevelsFromTheBaseStationAndItsEscorts)
         const nSaga06::tCounters& k = c.fCounters;
         EXPECT_EQ(nSaga06::mRateResult(k), c.fLevel)
             << "failed " << k.fFailed << ", base " << k.fBaseStation << ", escorts " << k.fEscortsLost;
+    }
+}
+
+TEST(StoryResults, Saga03LevelsFromTheLegendAndTheChallenge)
+{
+    // failed, legend, challenge
+    const struct {
+        nSaga03::tCounters fCounters;
+        std::int32_t fLevel;
+    } cases[] = {
+        {{0, 1, 1}, 0}, {{0, 1, 0}, 1}, {{0, 0, 1}, 2}, {{0, 0, 0}, 2},
+        {{1, 0, 1}, 3}, {{1, 1, 1}, 3}, {{1, 0, 0}, 4}, {{1, 1, 0}, 4},
+    };
+    for (const auto& c : cases) {
+        const nSaga03::tCounters& k = c.fCounters;
+        EXPECT_EQ(nSaga03::mRateResult(k), c.fLevel)
+            << "failed " << k.fFailed << ", legend " << k.fLegend << ", challenge " << k.fChallenge;
     }
 }
 

@@ -1,0 +1,86 @@
+// Saga03's computer teams request their ships, and the mining operation turns on team 0 when hit.
+#include "Saga03Roles.h"
+
+#include "Saga03Data.h"
+#include "StoryBudget.h"
+
+#include "ClassRegistry/ClassAllocator.h"
+#include "Team/TeamRoster.h"
+
+#include <typeinfo>
+
+REGISTER_CLASS_ALLOCATOR(tPlayerNPCTeam);
+REGISTER_CLASS_ALLOCATOR(tEnemyTeam);
+REGISTER_CLASS_ALLOCATOR(tNPC1Team);
+REGISTER_CLASS_ALLOCATOR(tNPC2Team);
+REGISTER_CLASS_ALLOCATOR(tNPCBaseTeam);
+REGISTER_CLASS_ALLOCATOR(tLegendShip);
+REGISTER_CLASS_ALLOCATOR(tNPCShip);
+REGISTER_CLASS_ALLOCATOR(tNPC2Ship);
+REGISTER_CLASS_ALLOCATOR(tNPCBase);
+
+using nStory::eBudgetFactor;
+
+namespace {
+
+// The legend's budget: a quarter less at difficulty 0, a quarter more at difficulty 2.
+constexpr nStory::tBudgetRule kLegendBudget = {
+    {eBudgetFactor::kLessQuarter, eBudgetFactor::kWhole, eBudgetFactor::kOneAndQuarter}};
+constexpr std::int32_t kMinerEra = 100;
+constexpr std::int32_t kShipFlags = 0x1001;
+constexpr std::int32_t kMaxValue = 32767;
+constexpr std::int32_t kMiningTeams[] = {3, 4, 5};
+
+}  // namespace
+
+void tEnemyTeam::mRequestRoleShips()
+{
+    const auto budget = fRoster ? nStory::mTeam0Budget(*fRoster, kLegendBudget) : std::nullopt;
+    if (budget) {
+        mRequestGeneratedShip(typeid(tLegendShip), *budget, 7, 12, 0, 1, 3, 0, 0, -1, -1, nullptr,
+                              kShipFlags);
+    }
+}
+
+void tNPC1Team::mRequestRoleShips()
+{
+    if (!fRoster) {
+        return;
+    }
+    const std::int32_t count = fRoster->mRandom(1, 2);
+    for (std::int32_t k = 0; k < count; ++k) {
+        const std::int32_t budget = fRoster->mRandom(0, kMaxValue);
+        const std::int32_t slot = fRoster->mRandom(3, 5);
+        mRequestGeneratedShip(typeid(tNPCShip), budget, 2, 12, kMinerEra, slot, 4 + k, 0, 0, -1, -1, nullptr,
+                              kShipFlags);
+    }
+}
+
+void tNPCBaseTeam::mRequestRoleShips()
+{
+    mRequestGeneratedShip(typeid(tNPCBase), kMaxValue, 14, 14, kMinerEra, 2, 16, 0, 0, -1, -1, nullptr,
+                          kShipFlags);
+}
+
+tLegendShip::tLegendShip() : tEntersBaseState(nSaga03::kLegendRole)
+{
+}
+tNPCShip::tNPCShip() : tRoleShipWatchingDamage(nSaga03::kMiningShipRole)
+{
+}
+tNPC2Ship::tNPC2Ship() : tRoleShipWatchingDamage(nSaga03::kMiningShipRole)
+{
+}
+tNPCBase::tNPCBase() : tRoleShipWatchingDamage(nSaga03::kMiningBaseRole)
+{
+}
+
+void mTurnMinersHostile(const tTeamRoster* roster, const tShipInfo* attacker)
+{
+    if (!roster || !attacker || attacker->mGetHostID() == 0) {
+        return;
+    }
+    for (const std::int32_t team : kMiningTeams) {
+        roster->mSetRelation(team, 0, kHostileRelation, kHostileStance, 1.0f, false);
+    }
+}
