@@ -32,6 +32,7 @@ const tMissionMap kMaps[] = {
     {"Saga02", nSaga02::kMapTextLines, nSaga02::kMapVariantNames, nSaga02::kMapVariantCount, 25, 15},
     {"Saga06", nSaga06::kMapTextLines, nSaga06::kMapVariantNames, nSaga06::kMapVariantCount, 10, 10},
     {"Saga03", nSaga03::kMapTextLines, nSaga03::kMapVariantNames, nSaga03::kMapVariantCount, 15, 15},
+    {"Saga05", nSaga05::kMapTextLines, nSaga05::kMapVariantNames, nSaga05::kMapVariantCount, 20, 20},
 };
 
 // A digit every fifth place, another character between.
@@ -248,6 +249,19 @@ TEST(StoryMaps, Saga03PlacesEveryCellWhereTheMissionSays)
         for (const tCell& cell : mBlock('<', '*', column, row))
             cells.push_back(cell);
     mExpectExactly(mParse(kMaps[4]), cells);
+}
+
+TEST(StoryMaps, Saga05PlacesEveryCellWhereTheMissionSays)
+{
+    mExpectExactly(mParse(kMaps[5]), {{'G', 10, 17},
+                                      {'g', 10, 16},
+                                      {'H', 15, 7},
+                                      {'h', 15, 8},
+                                      {'I', 12, 9},
+                                      {'i', 11, 9},
+                                      {'J', 3, 10},
+                                      {':', 6, 4},
+                                      {':', 17, 16}});
 }
 
 TEST(StoryMaps, Saga02PutsTheColonyUpperRightAndTheObjectsLowerRight)

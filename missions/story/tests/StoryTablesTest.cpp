@@ -293,6 +293,37 @@ TEST(StoryTables, Saga03)
     EXPECT_FALSE(tables.fTargetNeedsOwner);
 }
 
+TEST(StoryTables, Saga05)
+{
+    const tStoryTables& tables = nSaga05::kStoryTables;
+    EXPECT_EQ(tables.fForm, nStory::eSpecForm::kStory);
+    EXPECT_EQ(tables.fLocationMask, 4095u);
+    EXPECT_EQ(tables.fLocationLast, 63u);
+    EXPECT_EQ(mTeams(tables), (std::vector<std::string>{
+                                  "Player Team | 2 | 0 | 0xff00 | 0x60000 | text 2",
+                                  "Player NPC Team | 0 | 1 | 0xffff | 0x60000 | Mystery?",
+                                  "Enemy Team | 0 | 1 | 0x20 | 0x60000 | Mystery?",
+                                  "NPC 1 Team | 0 | 1 | 0xffff | 0x60000 | Mystery?",
+                                  "Royal Team | 0 | 1 | 0x20 | 0x60000 | Mystery?",
+                              }));
+    EXPECT_EQ(mRelations(tables), (std::vector<std::string>{
+                                      "-- AI HD AI WX",
+                                      "AI -- AI AI AI",
+                                      "WD AI -- AI AI",
+                                      "AI AI AI -- AI",
+                                      "HD AI AI AI --",
+                                  }));
+    EXPECT_EQ(mLetters(tables), "G=16 H=14 I=18");
+    EXPECT_EQ(mSlots(tables), (std::vector<std::string>{"0-2: 36 36 36", "3-5: 26 27 28", "6-6: 30 31 32"}));
+    EXPECT_EQ(tables.fLevelWordText, 14);
+    EXPECT_EQ(tables.fPlayerShips, nStory::ePlayerShips::kFromRecordsWithName);
+    EXPECT_EQ(tables.fPlayerShipEvents, 0x10000) << "the transfer event";
+    EXPECT_EQ(mRecord(tables), "reward 300 next Saga02 award 0");
+    // tEnemyShip, tLuxuryLiner
+    EXPECT_EQ(mRoles(tables),
+              (std::vector<std::string>{"20 |", "21 | 0>-1 11 13..-1 1 1>2 10 12..-1 1 from 0"}));
+}
+
 // What every table must hold for the template to read it safely: a name per team, n x n codes of
 // two letters the relation table knows, slots inside 0 to 24 that no two rows share, report texts
 // inside the text table, and the level words where the table says.
@@ -310,6 +341,7 @@ TEST(StoryTables, EveryTableIsWhole)
         {"Saga02", nSaga02::kStoryTables, nSaga02::kMissionTexts, nSaga02::kMissionTextCount},
         {"Saga06", nSaga06::kStoryTables, nSaga06::kMissionTexts, nSaga06::kMissionTextCount},
         {"Saga03", nSaga03::kStoryTables, nSaga03::kMissionTexts, nSaga03::kMissionTextCount},
+        {"Saga05", nSaga05::kStoryTables, nSaga05::kMissionTexts, nSaga05::kMissionTextCount},
     };
     for (const tMission& mission : missions) {
         SCOPED_TRACE(mission.fName);

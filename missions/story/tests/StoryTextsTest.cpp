@@ -29,6 +29,7 @@ const tMissionTexts kMissions[] = {
     {"Saga02", nSaga02::kMissionTexts, nSaga02::kMissionTextCount, 35},
     {"Saga06", nSaga06::kMissionTexts, nSaga06::kMissionTextCount, 40},
     {"Saga03", nSaga03::kMissionTexts, nSaga03::kMissionTextCount, 38},
+    {"Saga05", nSaga05::kMissionTexts, nSaga05::kMissionTextCount, 37},
 };
 
 // The five level words and the disconnect word, from the first index on.
@@ -188,6 +189,36 @@ TEST(StoryTexts, Saga03QuotesStandExactlyAsGiven)
     mExpectQuoted(nSaga03::kMissionTexts, quoted);
 }
 
+TEST(StoryTexts, Saga05QuotesStandExactlyAsGiven)
+{
+    tQuoted quoted = {
+        {2, "Hard Road To Travel"},
+        {6, "Magnificent!  Perfect execution on the kidnapping of the princess.\n\nDismissed.\n\n"},
+        {8, "Your performance was hardly applaudable.\n\nDismissed.\n\n"},
+        {10, "Disengage"},
+        {11, "Disengage"},
+        {20, "Science Officer: Scanners indicate several [TEAM3_RACE_PLURAL] aboard that ship.\n\n"},
+        {22, "Security Officer: We have the [TEAM3_RACE] Princess.\n\n"},
+        {23, "Security Officer: The [TEAM3_RACE_PLURAL] have regained control of the Princess.\n\n"},
+        {24, "Security Officer: The princess was on that ship...she has been destroyed\n\n"},
+        {25, "Weapons Officer: [TEAM3_RACE] ship neutralized.\n\n"},
+        {26, "Weapons Officer: [TEAM3_RACE] ship destroyed\n\n"},
+        {27, "Weapons Officer: [TEAM3_RACE] ship captured\n\n"},
+        {28, "Weapons Officer: [TEAM3_RACE] ship disengaged\n\n"},
+        {29, "Weapons Officer: Luxury liner neutralized\n\n"},
+        {30, "Weapons Officer: Luxury liner destroyed\n\n"},
+        {31, "Weapons Officer: Luxury liner captured\n\n"},
+        {32, "Weapons Officer: Luxury liner disengaged\n\n"},
+        {33, "All objectives complete\n"},
+        {34, "Primary objective complete\n"},
+        {35, "Secondary objective complete\n"},
+        {36, "Mission failed\n\n"},
+    };
+    const tQuoted words = mLevelWords(14);
+    quoted.insert(quoted.end(), words.begin(), words.end());
+    mExpectQuoted(nSaga05::kMissionTexts, quoted);
+}
+
 // Every story briefing opens with its objectives block and one '<' before the story.
 TEST(StoryTexts, StoryBriefingsOpenWithTheirObjectivesBlock)
 {
@@ -198,6 +229,8 @@ TEST(StoryTexts, StoryBriefingsOpenWithTheirObjectivesBlock)
                                     "(2): Neutralize all enemy ships surrounding the base station\n\n<"},
         {nSaga03::kMissionTexts[3], ">OBJECTIVES\n(1): Neutralize the legendary captain\n"
                                     "(2): Call out the legendary captain as protocol expects\n\n<"},
+        {nSaga05::kMissionTexts[3],
+         ">OBJECTIVES\n(1): Kidnap the princess\n(2): Neutralize all enemy ships\n\n<"},
     };
     for (const auto& [text, block] : briefings) {
         const std::string briefing = text;
@@ -257,6 +290,11 @@ TEST(StoryTexts, TextsGivenByRoleSayTheirPart)
         {"Saga03", nSaga03::kMissionTexts, 19, "Science Officer: ", {}, "mining"},
         {"Saga03", nSaga03::kMissionTexts, 20, "Science Officer: ", {}, "offline"},
         {"Saga03", nSaga03::kMissionTexts, 21, "First Officer: ", {"[TEAM5_RACE_PLURAL]", "[5]"}, "attack"},
+        {"Saga05", nSaga05::kMissionTexts, 3, ">OBJECTIVES", {}, "Gold icon"},
+        {"Saga05", nSaga05::kMissionTexts, 4, "", {"[PLAYER_RANK]", "[STARDATE]"}, "princess"},
+        {"Saga05", nSaga05::kMissionTexts, 12, "Communications Officer: ", {}, "out of the system"},
+        {"Saga05", nSaga05::kMissionTexts, 13, "Security Officer: ", {}, "gain control"},
+        {"Saga05", nSaga05::kMissionTexts, 21, "Science Officer: ", {}, "princess"},
     };
     for (const tRole& role : roles) {
         SCOPED_TRACE(std::string(role.fMission) + " text " + std::to_string(role.fIndex));
@@ -274,7 +312,7 @@ TEST(StoryTexts, DebriefsAreParagraphsWhereTheMissionHasThem)
     const std::pair<const char* const*, std::vector<int>> debriefs[] = {
         {nSaga01::kMissionTexts, {4, 5, 6, 7, 8, 9}}, {nExtra01::kMissionTexts, {4, 5, 9}},
         {nSaga02::kMissionTexts, {4, 5, 6, 7, 8, 9}}, {nSaga06::kMissionTexts, {4, 5, 6, 7, 8, 9}},
-        {nSaga03::kMissionTexts, {4, 5, 6, 7, 8, 9}},
+        {nSaga03::kMissionTexts, {4, 5, 6, 7, 8, 9}}, {nSaga05::kMissionTexts, {4, 5, 6, 7, 8, 9}},
     };
     for (const auto& [texts, indexes] : debriefs) {
         for (int index : indexes) {
