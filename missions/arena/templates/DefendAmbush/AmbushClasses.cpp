@@ -1,0 +1,145 @@
+// The defend-and-ambush template's teams, ships and victory, as the ambush skirmish plays them.
+#include "AmbushClasses.h"
+
+#include "ClassRegistry/ClassAllocator.h"
+#include "Interface/MissionSetup.h"
+#include "Team/TeamRoster.h"
+
+#include <typeinfo>
+
+REGISTER_CLASS_ALLOCATOR(tDefendTeam);
+REGISTER_CLASS_ALLOCATOR(tSuprisedTeam);
+REGISTER_CLASS_ALLOCATOR(tSuprisedTeamShip);
+REGISTER_CLASS_ALLOCATOR(tDefendVictoryCondition);
+
+namespace {
+
+constexpr std::int32_t kShipFlags = 4097;
+constexpr float kAlertSeconds = 1.3f;
+
+struct tRaceDesign {
+    std::int32_t fRace;
+    const char* fDesign;
+};
+constexpr tRaceDesign kDefenderDesigns[] = {{0, "V-CC+"}, {1, "T-D7K"}, {2, "J-K7RB"},
+                                            {3, "D-CC+"}, {4, "E-LM"},  {5, "U-CC+"},
+                                            {6, "Q-CSZ"}, {7, "Z-BC"},  {16, "W-CA2"}};
+
+std::int32_t mTeam0Race(const tTeamRoster* roster)
+{
+    const tTeamInfo* team0 = roster ? roster->mGetTeam(0) : nullptr;
+    return team0 ? team0->mGetRace() : -1;
+}
+
+}  // namespace
+
+void tDefendTeam::mCreateShips()
+{
+    const std::int32_t race = mTeam0Race(fRoster);
+    for (const tRaceDesign& row : kDefenderDesigns) {
+        if (row.fRace == race) {
+            mRequestShip(typeid(tDefendTeamShip), row.fDesign, 0, 0, -1, 0, 0, -1, -1, nullptr, kShipFlags);
+            return;
+        }
+    }
+    mRequestShipOfClass(typeid(tDefendTeamShip), 147, 7, 100, 0, -1, 0, 0, -1, -1, nullptr, kShipFlags,
+                        kTeamRace);
+}
+
+void tDefendTeamInitialState::mOnEnter()
+{
+    mRequestTimer(4, 0, 5.0f);
+}
+
+void tDefendTeamInitialState::mOnTimer(std::int32_t timerID)
+{
+    if (timerID != 0 || !fOwnerT || !fRoster) {
+        return;
+    }
+    const std::int32_t text = nDefend::mRaceOpeningText(fOwnerT->mGetRace(), nAmbushTexts::kFirstOpening);
+    if (text != nDefend::kNoText) {
+        fRoster->mShowText(fOwnerT->mGetIndex(), text, nDefend::kModeRemark, nullptr);
+    }
+}
+
+void tDefendTeamInitialState::mOnShipDestroyed(tShipInfo* ship)
+{
+    nDefend::mCountEnemyDestroyed(fRoster, ship);
+}
+
+void tDefendTeamInitialState::mOnShipCaptured(tShipInfo* ship)
+{
+    nDefend::mCountEnemyCaptured(fRoster, ship);
+}
+
+void tDefendTeamInitialState::mOnShipDisengaged(tShipInfo* ship)
+{
+    nDefend::mCountEnemyDisengaged(ship);
+}
+
+void tSuprisedTeam::mCreateShips()
+{
+    nDefend::mRequestFleet(*this, typeid(tSuprisedTeamShip), nDefend::mFleetDesigns(mTeam0Race(fRoster)),
+                           kShipFlags);
+}
+
+void tSuprisedTeamShipBaseState::mAlert()
+{
+    if (fAlerted != 0) {
+        return;
+    }
+    if (!gWorldConditions.mGetFlag()) {
+        gWorldConditions.mSetFlag();
+        if (fRoster) {
+            fRoster->mShowText(0, nAmbushTexts::kDetected, nDefend::kModeSpoken, nullptr);
+        }
+    }
+    fAlerted = 1;
+    mRequestTimer(3, 1, kAlertSeconds);
+}
+
+void tSuprisedTeamShipBaseState::mOnShipArrived(tShipInfo* ship)
+{
+    if (ship && ship->mGetOwnerTeam() == 0) {
+        mAlert();
+    }
+}
+
+void tSuprisedTeamShipBaseState::mOnShipDamaged(tShipInfo* /*ship*/, tShipInfo* /*attacker*/,
+                                                std::int32_t /*kind*/)
+{
+    mAlert();
+}
+
+void tSuprisedTeamShipBaseState::mOnTimer(std::int32_t timerID)
+{
+    const std::int32_t r = fRoster ? fRoster->mRandom(1, 12) : 12;
+    if (timerID == 1 && r < 4 && fOwnerT) {
+        nDefend::mWakeShip(*fOwnerT, nAmbushTexts::kFirstHullClass);
+        return;
+    }
+    mRequestTimer(3, 1, kAlertSeconds);
+}
+
+void tDefendVictoryState::mOnShipLost(tShipInfo* ship)
+{
+    if (ship) {
+        mOwnLossRule(*ship, nAmbushTexts::kShipsLost);
+    }
+}
+
+void tDefendVictoryState::mOnShipDisengaged(tShipInfo* ship)
+{
+    if (ship) {
+        mDisengageRule(*ship, nAmbushTexts::kDisengaged);
+    }
+}
+
+std::int32_t tDefendVictoryState::mGetResult(std::int32_t /*team*/)
+{
+    if (mOwnShipsLost()) {
+        return 4;
+    }
+    const tTeamInfo* enemy = fRoster ? fRoster->mGetTeam(nDefend::kEnemyTeam) : nullptr;
+    return nDefend::mShareLevel(gWorldConditions.mGetScore(), enemy ? enemy->mGetTotalBPV() : 0);
+}
