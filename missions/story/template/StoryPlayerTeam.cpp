@@ -94,13 +94,7 @@ void nStory::tStoryPlayerTeam::mOnFinalReport(tVictoryCondition* victory)
     }
     // The level the report has just set: the condition's, or -1 for a team that left, which earns
     // no award.
-    fResult.fResultLevel = fLevel;
-    fResult.fLevelValue = victory->mGetLevelValue(fResult.fResultLevel);
-    fResult.fBonus = victory->mGetBonus();
-    fResult.fReward = record.fReward;
-    fResult.fNextMission = mOrEmpty(record.fNextMission);
-    fResult.fMedals = nStory::mAwardBits(record, fResult.fResultLevel, fResult.fBonus);
-    fResult.fExtraAward = record.fFurtherValue;
+    nStory::mFillStoryResult(fResult, *victory, fLevel, record);
 }
 
 void tPlayerShip::mOnStart()

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+class tVictoryCondition;
+struct tTeamResult;
+
 namespace nStory {
 
 constexpr std::int32_t kMaxTeams = 6;
@@ -123,6 +126,11 @@ const tShipRole& mShipRole(const tStoryTables& tables, std::int32_t role);
 
 // The award bits of the result record for a level and a bonus.
 std::int32_t mAwardBits(const tResultRecord& record, std::int32_t level, std::int32_t bonus);
+
+// A story mission's result record: the level the report set (-1 for a team that left), that
+// level's value, the bonus, the reward, the next mission and the awards of `record`.
+void mFillStoryResult(tTeamResult& result, tVictoryCondition& victory, std::int32_t level,
+                      const tResultRecord& record);
 
 }  // namespace nStory
 

@@ -135,9 +135,10 @@ void tDefendTeamShip::mOnStart()
 {
     std::int32_t column = -1;
     std::int32_t row = -1;
-    if (fRoster) {
-        fRoster->mFindFreeCell('R', column, row);
-    }
+    const bool found = fRoster && fRoster->mFindFreeCell('R', column, row);
     mSubscribe(kEvShipDamaged);
-    mMoveAtSpeed(20.0f, column, row, false);
+    // Without a free cell the host has named no place to sail to: the ship is given no order.
+    if (found) {
+        mMoveAtSpeed(20.0f, column, row, false);
+    }
 }
