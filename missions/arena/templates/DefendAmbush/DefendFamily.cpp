@@ -169,6 +169,7 @@ bool tDefendStateBase::mDisengageRule(const tShipInfo& ship, std::int32_t text)
         return false;
     }
     mLeaveCount();
+    mOnEscaped();
     if (fRoster && text != kNoText) {
         fRoster->mShowText(ship.mGetOwnerTeam(), text, kModeCard, nullptr);
     }

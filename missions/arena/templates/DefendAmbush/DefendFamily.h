@@ -118,6 +118,8 @@ protected:
     // owner sees text `text` as a card (none for kNoText) and the end test runs. True then.
     bool mDisengageRule(const tShipInfo& ship, std::int32_t text);
     bool mIsOwnTeam(const tShipInfo& ship) const;
+    // Run when a disengagement takes the team out, before the end test rates it.
+    virtual void mOnEscaped() {}
 
     std::int32_t fOwnShipsInPlay = 1;
     std::uint8_t fOwnShipsLost = 0;

@@ -1,0 +1,250 @@
+// The lone-defender skirmish's counter object, teams, ships, victory and description.
+#include "Duel02Mission.h"
+
+#include "ClassRegistry/ClassAllocator.h"
+#include "Codes/Codes.h"
+#include "Interface/MissionData.h"
+#include "Interface/ScriptInterface.h"
+#include "Team/TeamRoster.h"
+
+#include <new>
+#include <typeinfo>
+
+REGISTER_CLASS_ALLOCATOR(tDefendTeam);
+REGISTER_CLASS_ALLOCATOR(tDefendTeamShip);
+REGISTER_CLASS_ALLOCATOR(tTrevaskTeam1);
+REGISTER_CLASS_ALLOCATOR(tTrevaskTeam2);
+REGISTER_CLASS_ALLOCATOR(tTrevaskTeam3);
+REGISTER_CLASS_ALLOCATOR(tTrevaskShip);
+REGISTER_CLASS_ALLOCATOR(tDefendVictoryCondition);
+
+tWorldConditions gWorldConditions;
+
+namespace {
+
+constexpr std::int32_t kShipFlags = 4097;
+
+struct tRaceDesign {
+    std::int32_t fRace;
+    const char* fDesign;
+};
+constexpr tRaceDesign kDefenderDesigns[] = {{0, "V-CAR"}, {1, "T-D7K"}, {2, "J-K7RB"},
+                                            {3, "D-CC+"}, {4, "E-LM"},  {5, "U-CC+"},
+                                            {6, "Q-CS"},  {7, "Z-BC"},  {16, "W-CA2"}};
+
+// The lone enemy ship of each squadron against a race-0 defender: design, start slot, flags.
+struct tSquadronShip {
+    const char* fDesign;
+    std::int32_t fSlot;
+    std::int32_t fFlags;
+};
+constexpr tSquadronShip kSquadronShips[3] = {
+    {"T-D7B", 9, 0x1071}, {"T-D6B", 10, 0x1011}, {"T-D6B", 11, 0x1021}};
+
+std::int32_t mTeam0Race(const tTeamRoster* roster)
+{
+    const tTeamInfo* team0 = roster ? roster->mGetTeam(0) : nullptr;
+    return team0 ? team0->mGetRace() : -1;
+}
+
+bool mIsEnemy(std::int32_t team)
+{
+    return team >= 1 && team <= 3;
+}
+
+}  // namespace
+
+namespace nDuel02 {
+
+std::int32_t mLoneDefenderLevel(std::int32_t losses, bool escaped)
+{
+    if (losses >= kEnemyLossesToEnd) {
+        return 0;
+    }
+    if (escaped) {
+        return losses >= 2 ? 0 : losses == 1 ? 1 : 2;
+    }
+    return losses == 2 ? 3 : 4;
+}
+
+std::int32_t mLoneDefenderResult(std::int32_t losses)
+{
+    return losses < 2 ? kEndLost : kEndWon;
+}
+
+}  // namespace nDuel02
+
+tScript* CreateMissionScript()
+{
+    return new (std::nothrow) tDuel02;
+}
+
+void tWorldConditions::mAddTeam()
+{
+    ++f.fTeamsCreated;
+    ++f.fTeamsAlive;
+}
+
+void tWorldConditions::mRemoveTeam()
+{
+    if (f.fTeamsAlive > 0) {
+        --f.fTeamsAlive;
+    }
+}
+
+void tWorldConditions::mAddShip()
+{
+    ++f.fShipsCreated;
+    ++f.fShipsAlive;
+}
+
+void tWorldConditions::mCountKilled()
+{
+    --f.fShipsAlive;
+    ++f.fShipsKilled;
+}
+
+void tWorldConditions::mCountDisengaged()
+{
+    --f.fShipsAlive;
+    ++f.fShipsDisengaged;
+}
+
+void tWorldConditions::mCheckEnd()
+{
+    const tTeamRoster* roster = gScriptInterface.mGetRoster();
+    const std::int32_t losses = mGetLosses();
+    // Three or more: a loss counted while another is being handled still ends the battle.
+    if (!roster || (f.fTeamsAlive != 0 && losses < nDuel02::kEnemyLossesToEnd)) {
+        return;
+    }
+    for (std::int32_t i = 0; i < f.fTeamSlots && i < 3; ++i) {
+        if (roster->mGetTeam(i)) {
+            nDefend::mEndTeam(i, nDuel02::mLoneDefenderResult(losses));
+        }
+    }
+}
+
+void tDefendTeam::mCreateShips()
+{
+    const std::int32_t race = mTeam0Race(fRoster);
+    for (const tRaceDesign& row : kDefenderDesigns) {
+        if (row.fRace == race) {
+            mRequestShip(typeid(tDefendTeamShip), row.fDesign, 0, 0, -1, 0, 0, -1, -1, nullptr, kShipFlags);
+            return;
+        }
+    }
+}
+
+void tDefendTeamInitialState::mOnEnter()
+{
+    mRequestTimer(4, 0, 5.0f);
+}
+
+void tDefendTeamInitialState::mOnTimer(std::int32_t timerID)
+{
+    if (timerID != 0 || !fOwnerT || !fRoster) {
+        return;
+    }
+    const std::int32_t text = nDefend::mRaceOpeningText(fOwnerT->mGetRace(), nDuel02::kFirstOpening);
+    if (text != nDefend::kNoText) {
+        fRoster->mShowText(fOwnerT->mGetIndex(), text, nDefend::kModeRemark, nullptr);
+    }
+}
+
+void tDefendTeamShip::mOnStart()
+{
+    mSubscribe(kEvShipDamaged);
+    mSendCode8000(5);
+    mSendGameRequest100(5);
+}
+
+template <std::int32_t t>
+void tTrevaskTeam<t>::mCreateShips()
+{
+    const std::int32_t race = mTeam0Race(fRoster);
+    if (race == 0) {
+        const tSquadronShip& ship = kSquadronShips[t - 1];
+        mRequestShip(typeid(tTrevaskShip), ship.fDesign, ship.fSlot, 0, -1, 0, 0, -1, -1, nullptr,
+                     ship.fFlags);
+        return;
+    }
+    // Against any other race a five-ship fleet each; against race 1 the last row of the fleet table.
+    nDefend::mRequestFleet(*this, typeid(tShipInfo), nDefend::mFleetDesigns(race == 1 ? -1 : race),
+                           kShipFlags);
+}
+
+void tTrevaskShip::mOnStart()
+{
+    mSubscribe(kEvShipDamaged);
+    mSendGameRequest100(20);
+}
+
+void tDefendVictoryState::mOnShipDestroyed(tShipInfo* ship)
+{
+    if (ship && mIsEnemy(ship->mGetOwnerTeam())) {
+        gWorldConditions.mCountKilled();
+    }
+    mOnShipLost(ship);
+}
+
+void tDefendVictoryState::mOnShipCaptured(tShipInfo* ship)
+{
+    // A captured enemy is out of the battle.
+    if (ship && mIsEnemy(ship->mGetStartTeam())) {
+        gWorldConditions.mCountDisengaged();
+    }
+    mOnShipLost(ship);
+}
+
+void tDefendVictoryState::mOnShipLost(tShipInfo* ship)
+{
+    if (!ship) {
+        return;
+    }
+    mOwnLossRule(*ship, nDefend::kNoText);
+    if (gWorldConditions.mGetLosses() > 2) {
+        gWorldConditions.mCheckEnd();
+    }
+}
+
+void tDefendVictoryState::mOnShipDisengaged(tShipInfo* ship)
+{
+    // Enemy ships that disengage are not counted.
+    if (ship) {
+        mDisengageRule(*ship, nDefend::kNoText);
+    }
+}
+
+std::int32_t tDefendVictoryState::mGetResult(std::int32_t /*team*/)
+{
+    return nDuel02::mLoneDefenderLevel(gWorldConditions.mGetLosses(), fEscaped != 0);
+}
+
+void tDuel02::mFillMissionSpec(tMissionSpec& spec)
+{
+    const nArena::tArenaTeamSpec enemy = {"",     0,       1.0f,    true, 0,         1.0f,
+                                          0xFFFF, 0x60000, nullptr, -1,   "Mystery?"};
+    nDefend::tDefendTeamSpec teams[4] = {
+        {{"Defend Team1", 0, 1.0f, true, 2, 0.0f, 0xFFFF, 0x60000, &typeid(tDefendTeam), -1, nullptr},
+         nDuel02::kNameText},
+        {enemy, nDefend::kNoText},
+        {enemy, nDefend::kNoText},
+        {enemy, nDefend::kNoText}};
+    const char* const names[3] = {"Trevask Team1", "Trevask Team2", "Trevask Team3"};
+    const std::type_info* classes[3] = {&typeid(tTrevaskTeam1), &typeid(tTrevaskTeam2),
+                                        &typeid(tTrevaskTeam3)};
+    for (std::int32_t k = 0; k < 3; ++k) {
+        teams[k + 1].fSpec.fName = names[k];
+        teams[k + 1].fSpec.fIndex = k + 1;
+        teams[k + 1].fSpec.fClass = classes[k];
+    }
+    nDefend::mFillDefendSpec(*this, spec, nDefend::mSkirmishSpec(4, nDuel02::kNameText, 1), teams, 4);
+}
+
+void tDuel02::mStartRelations()
+{
+    static const char* const kCodes[] = {"--", "WD", "WD", "WD", "WD", "--", "AI", "AI",
+                                         "WD", "AI", "--", "AI", "WD", "AI", "AI", "--"};
+    mLoadTeamRelations(kCodes, 4);
+}
