@@ -28,9 +28,8 @@
 constexpr std::int32_t kCoursePassed = kEndWon;
 constexpr std::int32_t kCourseFailed = kEndLost;
 
-// How the outcome states end the course. kLoserAtOnce (the lessons with a fired-early state): the
-// loser state fails at once, fired early and winner after 5 s. kLoserDelayed: the loser after 5 s,
-// the winner after 10 s.
+// How the outcome states end the course. kLoserAtOnce: the loser state fails at once, fired early
+// and winner after 5 s. kLoserDelayed: the loser and fired early after 5 s, the winner after 10 s.
 enum class eCourseForm { kLoserAtOnce, kLoserDelayed };
 // What the delay ends with: kSpeech waits until no voice clip plays, then one more second; kPlain
 // waits one more second whatever plays.
@@ -105,7 +104,7 @@ public:
             } else {
                 this->mRequestTimer(kTimerKindDefault, kTimerWait, 5.0f);
             }
-        } else if (entry == typeid(tPlayerTeamFiredEarlyState) && loserAtOnce) {
+        } else if (entry == typeid(tPlayerTeamFiredEarlyState)) {
             fFailed = true;
             this->mRequestTimer(kTimerKindDefault, kTimerWait, 5.0f);
         } else if (entry == typeid(tPlayerTeamWinnerState)) {

@@ -30,6 +30,8 @@ enum class eStepOp {
     kLose,       // the pupil's team enters the loser state
     kWin,        // the pupil's team enters the winner state
     kHook,       // the lesson's own action number fValue
+    kAlert,      // the pupil's alert status becomes fValue (2 is red alert)
+    kTextOneOf,  // show one text drawn by the host's Random from fValue to fValue2
 };
 
 template <class tLesson>
@@ -40,12 +42,16 @@ struct tStepAction {
     float fSeconds = 0.0f;
     std::int32_t fKind = kTimerKindDefault;
     bool tLesson::*fFlag = nullptr;
+    std::int32_t fValue2 = 0;
 };
 
 enum class eStepTest {
     kAlways,   // the branch runs
     kFlagSet,  // the branch runs when the flag is set
     kCountIs,  // the branch runs when the counter holds fCount
+    kFlagClear,      // the branch runs when the flag is clear
+    kCountAtLeast,   // the branch runs once the counter has reached fCount
+    kHolds,          // the branch runs when the lesson's test fTest holds
 };
 
 template <class tLesson>
@@ -55,6 +61,7 @@ struct tStepBranch {
     std::int32_t tLesson::*fCounter = nullptr;
     std::int32_t fCount = 0;
     std::vector<tStepAction<tLesson>> fActions;
+    bool (tLesson::*fHolds)() const = nullptr;
 };
 
 template <class tLesson>
@@ -71,6 +78,7 @@ struct tStepWords {
     using tStep = tLessonStep<tLesson>;
     using tFlag = bool tLesson::*;
     using tCounter = std::int32_t tLesson::*;
+    using tTest = bool (tLesson::*)() const;
 
     static tAction Text(std::int32_t text) { return {eStepOp::kText, text}; }
     static tAction Flash(const char* element) { return {eStepOp::kFlash, 0, element}; }
@@ -91,6 +99,12 @@ struct tStepWords {
     static tAction Lose() { return {eStepOp::kLose}; }
     static tAction Win() { return {eStepOp::kWin}; }
     static tAction Hook(std::int32_t hook) { return {eStepOp::kHook, hook}; }
+    static tAction Alert(std::int32_t status) { return {eStepOp::kAlert, status}; }
+    static tAction TextOneOf(std::int32_t first, std::int32_t last)
+    {
+        return {eStepOp::kTextOneOf, first, nullptr, 0.0f, kTimerKindDefault, nullptr, last};
+    }
+    static tAction Cancel(std::int32_t timer) { return Timer(timer, 0.1f, kTimerCancel); }
 
     static tBranch Always(std::initializer_list<tAction> actions)
     {
@@ -103,6 +117,18 @@ struct tStepWords {
     static tBranch IfCount(tCounter counter, std::int32_t count, std::initializer_list<tAction> actions)
     {
         return {eStepTest::kCountIs, nullptr, counter, count, actions};
+    }
+    static tBranch IfClear(tFlag flag, std::initializer_list<tAction> actions)
+    {
+        return {eStepTest::kFlagClear, flag, nullptr, 0, actions};
+    }
+    static tBranch IfReached(tCounter counter, std::int32_t count, std::initializer_list<tAction> actions)
+    {
+        return {eStepTest::kCountAtLeast, nullptr, counter, count, actions};
+    }
+    static tBranch If(tTest test, std::initializer_list<tAction> actions)
+    {
+        return {eStepTest::kHolds, nullptr, nullptr, 0, actions, test};
     }
     // A step with branches tried in order.
     static tStep Step(std::int32_t step, std::initializer_list<tBranch> branches) { return {step, branches}; }
@@ -160,6 +186,10 @@ public:
     }
 
     std::int32_t mGetStep() const { return fStep; }
+
+    // A lesson without hooks or timers of its own keeps these.
+    void mRunHook(std::int32_t /*hook*/) {}
+    void mOnLessonTimer(std::int32_t /*timer*/) {}
 
     // The step table entry of a step number, or none.
     static const tLessonStep<tLesson>* mFindStep(std::int32_t step)
@@ -276,6 +306,9 @@ private:
         case eStepTest::kAlways: return true;
         case eStepTest::kFlagSet: return branch.fFlag && mLesson().*branch.fFlag;
         case eStepTest::kCountIs: return branch.fCounter && mLesson().*branch.fCounter == branch.fCount;
+        case eStepTest::kFlagClear: return branch.fFlag && !(mLesson().*branch.fFlag);
+        case eStepTest::kCountAtLeast: return branch.fCounter && mLesson().*branch.fCounter >= branch.fCount;
+        case eStepTest::kHolds: return branch.fHolds && (mLesson().*branch.fHolds)();
         }
         return false;
     }
@@ -302,6 +335,16 @@ private:
         case eStepOp::kLose:
         case eStepOp::kWin: mChangeOutcome(action.fOp); break;
         case eStepOp::kHook: mLesson().mRunHook(action.fValue); break;
+        case eStepOp::kAlert:
+            if (fRoster) {
+                fRoster->mSendCode20(action.fValue);
+            }
+            break;
+        case eStepOp::kTextOneOf:
+            if (fRoster) {
+                mShow(fRoster->mRandom(action.fValue, action.fValue2), step <= 2 ? kShowCaption : kShowSpoken);
+            }
+            break;
         }
     }
 };

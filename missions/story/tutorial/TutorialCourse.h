@@ -51,7 +51,8 @@ struct tTutorialCourse {
     const char* fTeamNames[kCourseTeams];
     std::int32_t fTeamRaceMask;
     const std::type_info* fTeamClasses[kCourseTeams];
-    // Relations loaded at the start: row = a team, column = the other team, teams 0, 1, 2.
+    // Relations loaded at the start: row = a team, column = the other team, row by row over the
+    // first fTeamCount teams (fTeamCount codes a row).
     const char* fRelations[kCourseTeams * kCourseTeams];
     // The ships of teams 0, 1 and 2 in the order they are requested; the second cell of every
     // request (the first is (0, 0)).
@@ -65,6 +66,16 @@ struct tTutorialCourse {
     // The lesson's state and its course victory condition, created new.
     tState* (*fNewLessonState)();
     tVictoryCondition* (*fNewVictory)(tTeamInfo* pupil);
+    // The teams of the course (team specs and relations): 3, or 2 for a course without props.
+    std::int32_t fTeamCount = kCourseTeams;
+    // The record's race mask.
+    std::int32_t fRecordRaceMask = 1;
+    // Whether the pupil's team has the winner state (the simulator lessons end through their
+    // victory state and have none).
+    bool fWinnerState = true;
+    // The state the target team enters when it is registered (the simulator lessons' spawner);
+    // none leaves the team without a state.
+    tState* (*fNewTargetState)() = nullptr;
 };
 
 extern const tTutorialCourse kTutorialCourse;

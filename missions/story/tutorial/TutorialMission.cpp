@@ -10,12 +10,18 @@
 namespace {
 
 constexpr std::int32_t kCategory = 2;
-constexpr std::int32_t kRaceMask = 1;
 constexpr std::int32_t kRaceMask2 = 0x3DFFFF;
 constexpr std::int32_t kHostValue2 = 0x7FFF;
 constexpr std::int32_t kHostFlags = 8192;
 constexpr std::int32_t kTeamFlags = 0x60000;
 const char* const kTeamTitle = "Mystery?";
+
+// The course's teams, 2 or 3.
+std::int32_t mCourseTeamCount()
+{
+    const std::int32_t count = kTutorialCourse.fTeamCount;
+    return count < 2 ? 2 : (count > kCourseTeams ? kCourseTeams : count);
+}
 
 }  // namespace
 
@@ -25,7 +31,7 @@ void tTutorialMission::mFillMissionSpec(tMissionSpec& spec)
     spec.fMissionName = tTeamRoster::mMissionText(0);
     spec.fBriefing = tTeamRoster::mMissionText(1);
     spec.fMissionKind = kCategory;
-    spec.fRaceMask = kRaceMask;
+    spec.fRaceMask = course.fRecordRaceMask;
     spec.fRaceMask2 = kRaceMask2;
     spec.fNumber1 = 0;
     spec.fRange1Low = 0;
@@ -37,7 +43,8 @@ void tTutorialMission::mFillMissionSpec(tMissionSpec& spec)
     spec.fSpecValue = 0;
     spec.fSpecFlags = kHostFlags;
     spec.fSpecCode = 0;
-    for (std::int32_t team = 0; team < kCourseTeams; ++team) {
+    const std::int32_t teamCount = mCourseTeamCount();
+    for (std::int32_t team = 0; team < teamCount; ++team) {
         tTeamSpec teamSpec;
         mMakeTeamSpec(teamSpec, course.fTeamNames[team], team, 1.0f, false, team == kPupilTeam ? 1 : 0, 1.0f,
                       course.fTeamRaceMask, kTeamFlags, *course.fTeamClasses[team], -1, kTeamTitle);
@@ -52,5 +59,5 @@ void tTutorialMission::mStartMission()
     }
     tScript::mStartMission();
     const std::int32_t teams[kCourseTeams] = {kPupilTeam, kTargetTeam, kPropTeam};
-    fRoster->mLoadRelations(teams, kTutorialCourse.fRelations, kCourseTeams);
+    fRoster->mLoadRelations(teams, kTutorialCourse.fRelations, mCourseTeamCount());
 }

@@ -35,7 +35,9 @@ void tPlayerTeam::mOnRegistered()
     if (kTutorialCourse.fFiredEarlyState) {
         mAddNewState<tPlayerTeamFiredEarlyState>();
     }
-    mAddNewState<tPlayerTeamWinnerState>();
+    if (kTutorialCourse.fWinnerState) {
+        mAddNewState<tPlayerTeamWinnerState>();
+    }
     if (lesson) {
         mChangeState(tString(lesson->mGetName()));
     }
@@ -76,4 +78,17 @@ void tPlayerTeam::mOnDebrief(std::int32_t level)
 void tCourseListTeam::mCreateShips()
 {
     mRequestCourseShips(*this);
+}
+
+void tTargetTeam::mOnRegistered()
+{
+    tState* state = kTutorialCourse.fNewTargetState ? kTutorialCourse.fNewTargetState() : nullptr;
+    if (!state) {
+        return;
+    }
+    if (!mAddState(state)) {
+        delete state;
+        return;
+    }
+    mChangeState(tString(state->mGetName()));
 }

@@ -13,8 +13,8 @@
 // state watches.
 class tPlayerTeam : public tTeamInfo {
 public:
-    // Creates the lesson state, the loser state, the fired-early state (when the lesson has one)
-    // and the winner state, and enters the lesson.
+    // Creates the lesson state, the loser state, the fired-early state and the winner state (each
+    // when the lesson has one), and enters the lesson.
     void mOnRegistered() override;
     // Creates the lesson's course victory condition for this team and registers it.
     void mCreateVictory() override;
@@ -33,7 +33,11 @@ public:
 };
 
 // Team 1 of the lessons with targets; team 2 of every lesson. Neither has a victory condition.
-class tTargetTeam final : public tCourseListTeam {};
+class tTargetTeam final : public tCourseListTeam {
+public:
+    // Enters the course's target state (the spawner of the simulator lessons), when it has one.
+    void mOnRegistered() override;
+};
 class tPropTeam final : public tCourseListTeam {};
 
 // Requests a lesson's list of ships for a team: extra 0, custom identifier -1, cells (0, 0) and

@@ -41,10 +41,22 @@ inline void mExpectTexts(std::int32_t count, std::initializer_list<tExactText> e
 // written out ("text 21", "flash A5_WEAPONS_SELECT", "timer 1 7 kind 4", "advance", ...), the
 // branch's test first ("if fControlUsed" with the flag's name given by the lesson).
 template <class tLesson>
+using tTestNames = std::vector<std::pair<bool (tLesson::*)() const, const char*>>;
+
+template <class tLesson>
 std::vector<std::string>
 mDescribe(const tLessonStep<tLesson>& step, const std::vector<std::pair<bool tLesson::*, const char*>>& flags,
-          const std::vector<std::pair<std::int32_t tLesson::*, const char*>>& counters)
+          const std::vector<std::pair<std::int32_t tLesson::*, const char*>>& counters,
+          const tTestNames<tLesson>& tests = {})
 {
+    auto testName = [&tests](bool (tLesson::*test)() const) -> std::string {
+        for (const auto& [member, name] : tests) {
+            if (member == test) {
+                return name;
+            }
+        }
+        return "?";
+    };
     auto flagName = [&flags](bool tLesson::*flag) -> std::string {
         for (const auto& [member, name] : flags) {
             if (member == flag) {
@@ -77,6 +89,11 @@ mDescribe(const tLessonStep<tLesson>& step, const std::vector<std::pair<bool tLe
         case eStepTest::kCountIs:
             out.push_back("if " + counterName(branch.fCounter) + " is " + std::to_string(branch.fCount));
             break;
+        case eStepTest::kFlagClear: out.push_back("if not " + flagName(branch.fFlag)); break;
+        case eStepTest::kCountAtLeast:
+            out.push_back("if " + counterName(branch.fCounter) + " reached " + std::to_string(branch.fCount));
+            break;
+        case eStepTest::kHolds: out.push_back("if " + testName(branch.fHolds)); break;
         }
         for (const tStepAction<tLesson>& a : branch.fActions) {
             switch (a.fOp) {
@@ -94,6 +111,10 @@ mDescribe(const tLessonStep<tLesson>& step, const std::vector<std::pair<bool tLe
             case eStepOp::kLose: out.push_back("lose"); break;
             case eStepOp::kWin: out.push_back("win"); break;
             case eStepOp::kHook: out.push_back("hook " + std::to_string(a.fValue)); break;
+            case eStepOp::kAlert: out.push_back("alert " + std::to_string(a.fValue)); break;
+            case eStepOp::kTextOneOf:
+                out.push_back("text " + std::to_string(a.fValue) + " to " + std::to_string(a.fValue2));
+                break;
             }
         }
     }
@@ -125,13 +146,14 @@ struct tStepRow {
 template <class tLesson>
 void mExpectSteps(const std::vector<tStepRow>& rows,
                   const std::vector<std::pair<bool tLesson::*, const char*>>& flags,
-                  const std::vector<std::pair<std::int32_t tLesson::*, const char*>>& counters = {})
+                  const std::vector<std::pair<std::int32_t tLesson::*, const char*>>& counters = {},
+                  const tTestNames<tLesson>& tests = {})
 {
     const auto& steps = tLesson::mSteps();
     ASSERT_EQ(steps.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(steps[i].fStep, rows[i].fStep) << "entry " << i;
-        EXPECT_EQ(mDescribe(steps[i], flags, counters), mSplit(rows[i].fRow)) << "step " << rows[i].fStep;
+        EXPECT_EQ(mDescribe(steps[i], flags, counters, tests), mSplit(rows[i].fRow)) << "step " << rows[i].fStep;
     }
 }
 
@@ -149,6 +171,9 @@ struct tCourseRecord {
     std::int32_t fPassText;
     std::int32_t fFailText;
     bool fFiredEarlyState;
+    std::int32_t fTeamCount = kCourseTeams;
+    std::int32_t fRecordRaceMask = 1;
+    bool fWinnerState = true;
 };
 
 inline void mExpectCourse(const tCourseRecord& e)
@@ -158,17 +183,23 @@ inline void mExpectCourse(const tCourseRecord& e)
     EXPECT_EQ(c.fBoundHigh, e.fBoundHigh);
     EXPECT_EQ(c.fHostValue5, e.fHostValue5);
     EXPECT_EQ(c.fSequence, e.fSequence);
-    ASSERT_EQ(e.fTeamNames.size(), static_cast<std::size_t>(kCourseTeams));
-    ASSERT_EQ(e.fTeamClasses.size(), static_cast<std::size_t>(kCourseTeams));
-    for (std::int32_t team = 0; team < kCourseTeams; ++team) {
+    ASSERT_EQ(e.fTeamNames.size(), static_cast<std::size_t>(e.fTeamCount));
+    ASSERT_EQ(e.fTeamClasses.size(), static_cast<std::size_t>(e.fTeamCount));
+    for (std::int32_t team = 0; team < e.fTeamCount; ++team) {
+        ASSERT_NE(c.fTeamNames[team], nullptr) << "team " << team;
+        ASSERT_NE(c.fTeamClasses[team], nullptr) << "team " << team;
         EXPECT_EQ(c.fTeamNames[team], e.fTeamNames[team]) << "team " << team;
         EXPECT_EQ(*c.fTeamClasses[team], *e.fTeamClasses[team]) << "team " << team;
     }
     EXPECT_EQ(c.fTeamRaceMask, e.fTeamRaceMask);
-    ASSERT_EQ(e.fRelations.size(), static_cast<std::size_t>(kCourseTeams * kCourseTeams));
+    EXPECT_EQ(c.fTeamCount, e.fTeamCount);
+    EXPECT_EQ(c.fRecordRaceMask, e.fRecordRaceMask);
+    EXPECT_EQ(c.fWinnerState, e.fWinnerState);
+    const std::size_t width = static_cast<std::size_t>(e.fTeamCount);
+    ASSERT_EQ(e.fRelations.size(), width * width);
     for (std::size_t i = 0; i < e.fRelations.size(); ++i) {
-        EXPECT_EQ(c.fRelations[i], e.fRelations[i])
-            << "row " << i / kCourseTeams << ", column " << i % kCourseTeams;
+        ASSERT_NE(c.fRelations[i], nullptr) << "row " << i / width << ", column " << i % width;
+        EXPECT_EQ(c.fRelations[i], e.fRelations[i]) << "row " << i / width << ", column " << i % width;
     }
     EXPECT_EQ(c.fSecondCell, e.fSecondCell);
     EXPECT_EQ(c.fPassText, e.fPassText);

@@ -1,0 +1,226 @@
+// The simulator form of the tutorial template: lessons whose targets a spawner state of the target
+// team requests beside the pupil's ship, at delays counted from his kills, and whose course victory
+// state counts the targets, speaks a closing text and then passes the pupil. Each simulator lesson
+// defines kSimulatorCourse once; the spawner and the victory state read it.
+#pragma once
+
+#include "CourseVictory.h"
+#include "LessonSteps.h"
+#include "TutorialCourse.h"
+#include "TutorialTeams.h"
+
+#include "Actor/State.h"
+#include "Ship/ShipInfo.h"
+#include "Team/TeamInfo.h"
+#include "Team/TeamRoster.h"
+
+#include <cstdint>
+
+// One target of a wave: its design key, its cell as an offset from the pupil's and its request
+// flags.
+struct tSimulatorTarget {
+    const char* fDesign;
+    std::int32_t fColumnOffset;
+    std::int32_t fRowOffset;
+    std::int32_t fFlags;
+};
+
+struct tSimulatorWave {
+    const tSimulatorTarget* fTargets;
+    std::int32_t fCount;
+};
+
+// When the target team has lost fLosses ships, wave fWave follows after fSeconds.
+struct tWaveTrigger {
+    std::int32_t fLosses;
+    std::int32_t fWave;
+    float fSeconds;
+};
+
+// How the course victory state counts the targets: destroyed ones up to the end count, or those
+// still in play down from it to none.
+enum class eTargetCount { kKills, kInPlay };
+
+struct tSimulatorCourse {
+    // The spawner: the first wave this long after the target team is registered, the waves in
+    // timer order (wave n on timer n) and the losses that bring the later ones.
+    float fFirstWave;
+    const tSimulatorWave* fWaves;
+    std::int32_t fWaveCount;
+    const tWaveTrigger* fTriggers;
+    std::int32_t fTriggerCount;
+    // The victory: the form of the count, the end count, the closing text and the time it is given
+    // before the course is passed.
+    eTargetCount fCount;
+    std::int32_t fEndCount;
+    std::int32_t fClosingText;
+    float fClosingDelay;
+};
+
+extern const tSimulatorCourse kSimulatorCourse;
+
+// The pupil's ship at the start of a simulator lesson: the player's ship, the simulator's setting
+// 10 and text 3 as its name.
+inline void mStartSimulatorPupil(tShipInfo& ship)
+{
+    ship.mMakePlayerShip();
+    ship.mSendCode8000(10);
+    ship.mSetDisplayName(3);
+}
+
+// The base of the simulator lesson states: a voice poll and a speech gap of 1 s, timer 2 as the nag
+// timeout (tLesson::fNagTimerFired), and no reprimand for a tractor lock.
+template <class tLesson>
+class tSimulatorLesson : public tLessonState<tLesson> {
+public:
+    static constexpr float kVoicePoll = 1.0f;
+    static constexpr float kSpeechGap = 1.0f;
+    static constexpr std::int32_t kTimerNag = 2;
+    // No reprimand text: a lock on a prop is no act against orders here.
+    static constexpr std::int32_t kForbiddenActText = -1;
+
+    void mOnTractorLocked(tShipInfo* /*other*/, tShipInfo* /*ship*/) override {}
+    void mOnLessonTimer(std::int32_t timer)
+    {
+        if (timer == kTimerNag) {
+            this->mLesson().fNagTimerFired = true;
+        }
+    }
+};
+
+// The spawner: wave n on timer n, each target requested for the target team beside the cell of
+// the pupil's first ship; the target team's losses bring the later waves.
+class tTargetTeamInitialState final : public tChildActorState<tTargetTeam> {
+    MISSION_STATE(tTargetTeamInitialState)
+
+public:
+    void mOnEnter() override
+    {
+        fKills = 0;
+        mRequestTimer(kTimerKindDefault, 0, kSimulatorCourse.fFirstWave);
+    }
+
+    void mOnTimer(std::int32_t wave) override
+    {
+        if (wave < 0 || wave >= kSimulatorCourse.fWaveCount || !fRoster) {
+            return;
+        }
+        tTeamInfo* pupils = fRoster->mGetTeam(kPupilTeam);
+        tTeamInfo* targets = fRoster->mGetTeam(kTargetTeam);
+        if (!pupils || !targets || pupils->mGetShipList().empty()) {
+            return;  // nothing to place the wave beside
+        }
+        std::int32_t column = 0;
+        std::int32_t row = 0;
+        pupils->mGetShipList().front()->mQueryCell(column, row);
+        const tSimulatorWave& targetWave = kSimulatorCourse.fWaves[wave];
+        for (std::int32_t i = 0; i < targetWave.fCount; ++i) {
+            const tSimulatorTarget& target = targetWave.fTargets[i];
+            targets->mRequestShip(typeid(tTargetTeamShip), target.fDesign, kNoStartSlot, 0, -1,
+                                  column + target.fColumnOffset, row + target.fRowOffset, -1, -1, nullptr,
+                                  target.fFlags);
+        }
+    }
+
+    void mOnShipDestroyed(tShipInfo* ship) override
+    {
+        if (!ship || ship->mGetOwnerTeam() != kTargetTeam) {
+            return;
+        }
+        ++fKills;
+        for (std::int32_t i = 0; i < kSimulatorCourse.fTriggerCount; ++i) {
+            const tWaveTrigger& trigger = kSimulatorCourse.fTriggers[i];
+            if (trigger.fLosses == fKills) {
+                mRequestTimer(kTimerKindDefault, trigger.fWave, trigger.fSeconds);
+            }
+        }
+    }
+
+    std::int32_t mGetKills() const { return fKills; }
+
+private:
+    std::int32_t fKills = 0;
+};
+
+// The course victory state of the simulator lessons. Timer 5 speaks the closing text and clears
+// the failed flag, timer 1 follows after the closing delay and timer 4 one second later passes the
+// pupil. Losing every ship, a ship that disengages or the loser state fails him at once.
+template <class tCondition>
+class tSimulatorVictoryState : public tCourseVictoryState<tCondition> {
+    using tBase = tCourseVictoryState<tCondition>;
+
+public:
+    static constexpr std::int32_t kTimerClosing = 5;
+    static constexpr std::int32_t kTimerClosed = 1;
+    static constexpr std::int32_t kTimerPassed = 4;
+
+    tSimulatorVictoryState()
+        : tBase(eCourseForm::kLoserAtOnce, eResultWait::kPlain), fTargetCount(kSimulatorCourse.fEndCount)
+    {
+    }
+
+    void mOnTimer(std::int32_t timerID) override
+    {
+        switch (timerID) {
+        case kTimerClosing:
+            if (this->fRoster) {
+                this->fRoster->mShowText(kPupilTeam, kSimulatorCourse.fClosingText, kShowSpoken, nullptr);
+            }
+            this->mRequestTimer(kTimerKindDefault, kTimerClosed, kSimulatorCourse.fClosingDelay);
+            this->fFailed = false;
+            break;
+        case kTimerClosed: this->mRequestTimer(kTimerKindDefault, kTimerPassed, 1.0f); break;
+        case kTimerPassed: this->mEnd(kCoursePassed); break;
+        default: break;
+        }
+    }
+
+    // A loss of the target team counts towards the end; a loss of the pupil's counts his ships
+    // again. A ship the pupil started with is his even once another team has captured it: it is
+    // no target the pupil destroyed, and it no longer counts among his ships.
+    void mRecount(tShipInfo* ship) override
+    {
+        if (!ship) {
+            return;
+        }
+        const bool pupils = ship->mGetStartTeam() == kPupilTeam || ship->mGetOwnerTeam() == kPupilTeam;
+        if (!pupils && ship->mGetOwnerTeam() == kTargetTeam) {
+            if (kSimulatorCourse.fCount == eTargetCount::kKills) {
+                ++fKills;
+            } else {
+                fTargetCount = mCountShipsInPlay(kTargetTeam);
+            }
+        } else if (pupils) {
+            this->fOwnInPlay = mCountShipsInPlay(kPupilTeam);
+        }
+        const bool done = kSimulatorCourse.fCount == eTargetCount::kKills ? fKills == kSimulatorCourse.fEndCount
+                                                                           : fTargetCount == 0;
+        if (done) {
+            this->mRequestTimer(kTimerKindDefault, kTimerClosing, 5.0f);
+        }
+        if (this->fOwnInPlay == 0) {
+            this->mFail();
+        }
+    }
+
+    // The ships of the team's own list that are in play and still its own.
+    std::int32_t mCountShipsInPlay(std::int32_t team) override
+    {
+        const tTeamInfo* owner = this->fRoster ? this->fRoster->mGetTeam(team) : nullptr;
+        if (!owner) {
+            return 0;
+        }
+        std::int32_t count = 0;
+        for (const tShipInfo* ship : owner->mGetShipList()) {
+            count += ship->mIsInPlay() && ship->mGetOwnerTeam() == team;
+        }
+        return count;
+    }
+
+    std::int32_t mGetKills() const { return fKills; }
+    std::int32_t mGetTargetCount() const { return fTargetCount; }
+
+private:
+    std::int32_t fKills = 0;
+    std::int32_t fTargetCount;
+};

@@ -1,0 +1,61 @@
+// Checks of a simulator lesson's data: the spawner's waves and the losses that bring them, and the
+// victory's numbers.
+#pragma once
+
+#include "SimulatorCourse.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace nLessonChecks {
+
+// A wave as the lesson tables read it: "V-FF 0,-2 0x11" for each target, "; " between them.
+inline std::string mDescribeWave(const tSimulatorWave& wave)
+{
+    std::string out;
+    for (std::int32_t i = 0; i < wave.fCount; ++i) {
+        const tSimulatorTarget& t = wave.fTargets[i];
+        char flags[16];
+        std::snprintf(flags, sizeof flags, "0x%X", static_cast<unsigned>(t.fFlags));
+        out += (i ? "; " : "") + std::string(t.fDesign) + " " + std::to_string(t.fColumnOffset) + "," +
+               std::to_string(t.fRowOffset) + " " + flags;
+    }
+    return out;
+}
+
+struct tSimulatorRecord {
+    float fFirstWave;
+    std::vector<std::string> fWaves;
+    std::vector<tWaveTrigger> fTriggers;
+    eTargetCount fCount;
+    std::int32_t fEndCount;
+    std::int32_t fClosingText;
+    float fClosingDelay;
+};
+
+inline void mExpectSimulator(const tSimulatorRecord& e)
+{
+    const tSimulatorCourse& c = kSimulatorCourse;
+    EXPECT_FLOAT_EQ(c.fFirstWave, e.fFirstWave);
+    ASSERT_EQ(c.fWaveCount, static_cast<std::int32_t>(e.fWaves.size()));
+    for (std::int32_t i = 0; i < c.fWaveCount; ++i) {
+        EXPECT_EQ(mDescribeWave(c.fWaves[i]), e.fWaves[i]) << "wave " << i;
+    }
+    ASSERT_EQ(c.fTriggerCount, static_cast<std::int32_t>(e.fTriggers.size()));
+    for (std::int32_t i = 0; i < c.fTriggerCount; ++i) {
+        EXPECT_EQ(c.fTriggers[i].fLosses, e.fTriggers[i].fLosses) << "trigger " << i;
+        EXPECT_EQ(c.fTriggers[i].fWave, e.fTriggers[i].fWave) << "trigger " << i;
+        EXPECT_FLOAT_EQ(c.fTriggers[i].fSeconds, e.fTriggers[i].fSeconds) << "trigger " << i;
+        EXPECT_LT(c.fTriggers[i].fWave, c.fWaveCount) << "trigger " << i;
+    }
+    EXPECT_EQ(c.fCount, e.fCount);
+    EXPECT_EQ(c.fEndCount, e.fEndCount);
+    EXPECT_EQ(c.fClosingText, e.fClosingText);
+    EXPECT_FLOAT_EQ(c.fClosingDelay, e.fClosingDelay);
+}
+
+}  // namespace nLessonChecks
