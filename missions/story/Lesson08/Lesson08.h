@@ -1,0 +1,52 @@
+// Lesson08, the helm course "Command 190": the mission class, the lesson state that reads the
+// pupil's selected target from the host, and the course victory in its in-play form.
+#pragma once
+
+#include "SimulatorCourse.h"
+#include "TutorialMission.h"
+
+#include <cstdint>
+#include <vector>
+
+class tLesson08 final : public tTutorialMission {
+public:
+    // The letter G is a start letter (code 16).
+    void mFillCatalogue(tMapCatalogue& catalogue) override;
+    // The mission's own operation after the framework's; nothing in the plug-in calls it.
+    virtual std::int32_t mGetCourseValue() const { return 2; }
+};
+
+class tPlayerTeamInitialState final : public tSimulatorLesson<tPlayerTeamInitialState> {
+    MISSION_STATE(tPlayerTeamInitialState)
+
+public:
+    static constexpr std::int32_t kTimerFirstDown = 3;
+    // The containers compared with the pupil's selected target: the first three of the target team.
+    static constexpr std::int32_t kContainers = 3;
+
+    static const std::vector<tLessonStep<tPlayerTeamInitialState>>& mSteps();
+
+    void mOnShipDamaged(tShipInfo* ship, tShipInfo* attacker, std::int32_t kind) override;
+    void mOnShipDestroyed(tShipInfo* ship) override;
+    void mOnLessonTimer(std::int32_t timer);
+
+    // The pupil's selected target (the host's counterpart of his first ship) is one of the first
+    // three containers the target team still holds.
+    bool mContainerSelected() const;
+    bool mDownOrHit() const { return fFirstTargetDown || fTargetHit; }
+    bool mPraiseDue() const { return fFirstTargetDown && !fPraiseShown; }
+
+    bool fTargetHit = false;
+    bool fFirstTargetDown = false;
+    bool fPraiseShown = false;
+    bool fNagTimerFired = false;
+};
+
+class tCommand190VictoryState;
+class tCommand190Victory final : public tCourseVictory<tCommand190VictoryState> {
+public:
+    using tCourseVictory::tCourseVictory;
+};
+class tCommand190VictoryState final : public tSimulatorVictoryState<tCommand190Victory> {
+    MISSION_STATE(tCommand190VictoryState)
+};
