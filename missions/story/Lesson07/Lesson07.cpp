@@ -121,9 +121,11 @@ const std::vector<tLessonStep<tLesson>>& tPlayerTeamInitialState::mSteps()
         W::Show(7, {W::Text(14), W::Timer1(9)}),
         W::Show(8, {W::Text(15), W::Flash("A3_OFFICER_ENERGY"), W::Timer1(8)}),
         // The energy panel: one reminder, then the nag timeout fails the pupil.
-        W::Step(9, {W::IfSet(&tLesson::fActionDone, {W::Clear(&tLesson::fActionDone), W::Goto(12), W::Timer1(1)}),
-                    W::Always({W::TextOneOf(6, 7), W::Timer1(7), W::Timer(2, 1, kTimerKindOnce), W::Advance()})}),
-        W::Step(10, {W::IfSet(&tLesson::fActionDone, {W::Clear(&tLesson::fActionDone), W::Goto(12), W::Timer1(1)}),
+        W::Step(
+            9, {W::IfSet(&tLesson::fActionDone, {W::Clear(&tLesson::fActionDone), W::Goto(12), W::Timer1(1)}),
+                W::Always({W::TextOneOf(6, 7), W::Timer1(7), W::Timer(2, 1, kTimerKindOnce), W::Advance()})}),
+        W::Step(10, {W::IfSet(&tLesson::fActionDone,
+                              {W::Clear(&tLesson::fActionDone), W::Goto(12), W::Timer1(1)}),
                      W::IfSet(&tLesson::fNagTimerFired,
                               {W::Clear(&tLesson::fNagTimerFired), W::Advance(), W::Timer1(1)}),
                      W::Always({W::Timer1(1)})}),
@@ -137,12 +139,14 @@ const std::vector<tLessonStep<tLesson>>& tPlayerTeamInitialState::mSteps()
         W::Show(18, {W::Text(22), W::Timer1(12)}),
         W::Show(19, {W::Text(23), W::Timer1(12)}),
         W::Show(20, {W::Text(24), W::Timer1(8)}),
-        W::Step(21, {W::IfSet(&tLesson::fFirstTargetDown, {W::Goto(22), W::Timer1(3)}), W::Always({W::Timer1(3)})}),
+        W::Step(21, {W::IfSet(&tLesson::fFirstTargetDown, {W::Goto(22), W::Timer1(3)}),
+                     W::Always({W::Timer1(3)})}),
         W::Show(22, {W::Text(25), W::Timer1(16)}),
         W::Show(23, {W::Text(26), W::Timer1(7)}),
         W::Show(24, {W::Text(27), W::Timer1(10)}),
         W::Show(25, {W::Text(28), W::Timer1(7)}),
-        W::Step(26, {W::IfSet(&tLesson::fThirdTargetDown, {W::Goto(27), W::Timer1(3)}), W::Always({W::Timer1(3)})}),
+        W::Step(26, {W::IfSet(&tLesson::fThirdTargetDown, {W::Goto(27), W::Timer1(3)}),
+                     W::Always({W::Timer1(3)})}),
         // Nothing more: the course ends through the victory state.
         W::Show(27, {}),
     };

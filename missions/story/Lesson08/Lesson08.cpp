@@ -24,7 +24,8 @@ constexpr std::int32_t kStartLetterCode = 16;
 
 const tCourseShip kPupilShips[] = {{&typeid(tPlayerTeamShip), "V-CFF", 0, 0x1001}};
 
-const tSimulatorTarget kContainers[] = {{"V-BOX", 0, -2, 0x1001}, {"V-BOX", -1, 0, 0x1001}, {"V-BOX", 1, 0, 0x1001}};
+const tSimulatorTarget kContainers[] = {
+    {"V-BOX", 0, -2, 0x1001}, {"V-BOX", -1, 0, 0x1001}, {"V-BOX", 1, 0, 0x1001}};
 const tSimulatorWave kWaves[] = {{kContainers, 3}};
 
 }  // namespace
@@ -152,7 +153,8 @@ const std::vector<tLessonStep<tLesson>>& tPlayerTeamInitialState::mSteps()
                      W::IfSet(&tLesson::fNagTimerFired,
                               {W::Clear(&tLesson::fNagTimerFired), W::Advance(), W::Timer1(1)}),
                      W::Always({W::Timer1(1)})}),
-        W::Step(11, {W::If(&tLesson::mContainerSelected, {W::Goto(12), W::Timer1(1)}), W::Always({W::Lose()})}),
+        W::Step(11,
+                {W::If(&tLesson::mContainerSelected, {W::Goto(12), W::Timer1(1)}), W::Always({W::Lose()})}),
         W::Show(12, {W::Cancel(2), W::Text(19), W::Flash("PLASMA_FIRE"), W::Timer1(17)}),
         // Firing: one reminder, then the nag timeout fails the pupil.
         W::Step(13, {W::IfSet(&tLesson::fFirstTargetDown, {W::Goto(17), W::Timer1(1)}),

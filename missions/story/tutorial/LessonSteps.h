@@ -46,12 +46,12 @@ struct tStepAction {
 };
 
 enum class eStepTest {
-    kAlways,   // the branch runs
-    kFlagSet,  // the branch runs when the flag is set
-    kCountIs,  // the branch runs when the counter holds fCount
-    kFlagClear,      // the branch runs when the flag is clear
-    kCountAtLeast,   // the branch runs once the counter has reached fCount
-    kHolds,          // the branch runs when the lesson's test fTest holds
+    kAlways,        // the branch runs
+    kFlagSet,       // the branch runs when the flag is set
+    kCountIs,       // the branch runs when the counter holds fCount
+    kFlagClear,     // the branch runs when the flag is clear
+    kCountAtLeast,  // the branch runs once the counter has reached fCount
+    kHolds,         // the branch runs when the lesson's test fTest holds
 };
 
 template <class tLesson>
@@ -342,7 +342,8 @@ private:
             break;
         case eStepOp::kTextOneOf:
             if (fRoster) {
-                mShow(fRoster->mRandom(action.fValue, action.fValue2), step <= 2 ? kShowCaption : kShowSpoken);
+                mShow(fRoster->mRandom(action.fValue, action.fValue2),
+                      step <= 2 ? kShowCaption : kShowSpoken);
             }
             break;
         }

@@ -68,6 +68,13 @@ inline void mStartSimulatorPupil(tShipInfo& ship)
     ship.mSetDisplayName(3);
 }
 
+// A ship of the pupil's: one his team owns, or one it started with that another team captured
+// (the pupil's loss, no target destroyed).
+inline bool mIsPupilsShip(const tShipInfo& ship)
+{
+    return ship.mGetStartTeam() == kPupilTeam || ship.mGetOwnerTeam() == kPupilTeam;
+}
+
 // The base of the simulator lesson states: a voice poll and a speech gap of 1 s, timer 2 as the nag
 // timeout (tLesson::fNagTimerFired), and no reprimand for a tractor lock.
 template <class tLesson>
@@ -183,7 +190,7 @@ public:
         if (!ship) {
             return;
         }
-        const bool pupils = ship->mGetStartTeam() == kPupilTeam || ship->mGetOwnerTeam() == kPupilTeam;
+        const bool pupils = mIsPupilsShip(*ship);
         if (!pupils && ship->mGetOwnerTeam() == kTargetTeam) {
             if (kSimulatorCourse.fCount == eTargetCount::kKills) {
                 ++fKills;
@@ -193,8 +200,9 @@ public:
         } else if (pupils) {
             this->fOwnInPlay = mCountShipsInPlay(kPupilTeam);
         }
-        const bool done = kSimulatorCourse.fCount == eTargetCount::kKills ? fKills == kSimulatorCourse.fEndCount
-                                                                           : fTargetCount == 0;
+        const bool done = kSimulatorCourse.fCount == eTargetCount::kKills
+                              ? fKills == kSimulatorCourse.fEndCount
+                              : fTargetCount == 0;
         if (done) {
             this->mRequestTimer(kTimerKindDefault, kTimerClosing, 5.0f);
         }

@@ -13,27 +13,28 @@ using tLesson = tPlayerTeamInitialState;
 
 TEST(Lesson05Data, Texts)
 {
-    mExpectTexts(29, {
-                         {0, "Advanced Lancers"},
-                         {1, "Test1"},
-                         {2, ">Test2<Test3"},
-                         {3, "Aboard the Grim Tally"},
-                         {4, "Corsan Simulator"},
-                         {5, "Location Unavailable"},
-                         {6, "Captain Castell: What's the matter, Captain?  Bad hair day?"},
-                         {7, "Captain Castell:\tHow are we going to make a Pirate of you when you don't even listen?"},
-                         {8, "Captain Castell: I'm waiting."},
-                         {9, "Captain Castell: You may have all day but, I don't!"},
-                         {12, "Captain Castell: Select the Lancer X bank by clicking on it."},
-                         {14, "Captain Castell: Target and destroy the cargo containers in your path using your "
-                              "Lancer X."},
-                         {15, "Captain Castell: That was simple enough."},
-                         {18, "Captain Castell: I have created a simulated pseudo-fighter of Pardan design.  Use "
-                              "your Lancer G2s to destroy it."},
-                         {22, "Captain Castell: Good.  Finish her off."},
-                         {27, "Congratulations you have complete your course on advanced lancers."},
-                         {28, "If you want to learn anything you will have to take this course again."},
-                     });
+    mExpectTexts(
+        29, {
+                {0, "Advanced Lancers"},
+                {1, "Test1"},
+                {2, ">Test2<Test3"},
+                {3, "Aboard the Grim Tally"},
+                {4, "Corsan Simulator"},
+                {5, "Location Unavailable"},
+                {6, "Captain Castell: What's the matter, Captain?  Bad hair day?"},
+                {7, "Captain Castell:\tHow are we going to make a Pirate of you when you don't even listen?"},
+                {8, "Captain Castell: I'm waiting."},
+                {9, "Captain Castell: You may have all day but, I don't!"},
+                {12, "Captain Castell: Select the Lancer X bank by clicking on it."},
+                {14, "Captain Castell: Target and destroy the cargo containers in your path using your "
+                     "Lancer X."},
+                {15, "Captain Castell: That was simple enough."},
+                {18, "Captain Castell: I have created a simulated pseudo-fighter of Pardan design.  Use "
+                     "your Lancer G2s to destroy it."},
+                {22, "Captain Castell: Good.  Finish her off."},
+                {27, "Congratulations you have complete your course on advanced lancers."},
+                {28, "If you want to learn anything you will have to take this course again."},
+            });
 }
 
 TEST(Lesson05Data, StepTable)
@@ -54,15 +55,19 @@ TEST(Lesson05Data, StepTable)
             {11, "else; text 17; timer 1 12 kind 4; advance"},
             {12, "else; text 18; timer 1 9 kind 4; advance"},
             {13, "if fKills reached 3; goto 14; timer 1 3 kind 4; else; timer 1 3 kind 4"},
-            {14, "else; stop PlayerSchem.Weapon13; flash PlayerSchem.Weapon1; text 19; timer 1 14 kind 4; advance"},
+            {14, "else; stop PlayerSchem.Weapon13; flash PlayerSchem.Weapon1; text 19; timer 1 14 kind 4; "
+                 "advance"},
             {15, "else; text 20; timer 1 15 kind 4; advance"},
             {16, "else; text 21; timer 1 8 kind 4; advance"},
-            {17, "if fTargetHit; goto 18; stop PlayerSchem.Weapon1; timer 1 3 kind 4; else; timer 1 3 kind 4"},
+            {17,
+             "if fTargetHit; goto 18; stop PlayerSchem.Weapon1; timer 1 3 kind 4; else; timer 1 3 kind 4"},
             {18, "else; text 22; timer 1 4 kind 4; advance"},
             {19, "if fKills reached 4; goto 20; timer 1 3 kind 4; else; timer 1 3 kind 4"},
-            {20, "else; flash PlayerSchem.Weapon3; flash PlayerSchem.Weapon4; text 23; timer 1 15 kind 4; advance"},
+            {20, "else; flash PlayerSchem.Weapon3; flash PlayerSchem.Weapon4; text 23; timer 1 15 kind 4; "
+                 "advance"},
             {21, "else; text 24; timer 1 10 kind 4; advance"},
-            {22, "else; text 25; stop PlayerSchem.Weapon3; stop PlayerSchem.Weapon4; timer 1 11 kind 4; advance"},
+            {22,
+             "else; text 25; stop PlayerSchem.Weapon3; stop PlayerSchem.Weapon4; timer 1 11 kind 4; advance"},
         },
         {{&tLesson::fTargetHit, "fTargetHit"}}, {{&tLesson::fKills, "fKills"}});
     EXPECT_EQ(tLesson::mFindStep(23), nullptr);  // the course ends through the victory state
@@ -70,17 +75,31 @@ TEST(Lesson05Data, StepTable)
 
 TEST(Lesson05Data, RecordShipsWavesAndVictory)
 {
-    mExpectCourse({0, 99, 0x7FFF, 8, {"Team 1", "Team 2"}, 0x3DFFFF, {&typeid(tPlayerTeam), &typeid(tTargetTeam)},
-                   {"--", "WD", "AI", "--"}, -1, 27, 28, false, 2, 256, false});
+    mExpectCourse({0,
+                   99,
+                   0x7FFF,
+                   8,
+                   {"Team 1", "Team 2"},
+                   0x3DFFFF,
+                   {&typeid(tPlayerTeam), &typeid(tTargetTeam)},
+                   {"--", "WD", "AI", "--"},
+                   -1,
+                   27,
+                   28,
+                   false,
+                   2,
+                   256,
+                   false});
     mExpectShips(0, {{&typeid(tPlayerTeamShip), "X-TUT2", 0, 0x1001}});
     mExpectShips(1, {});
-    mExpectSimulator({45.0f,
-                      {"N-BOX 0,-2 0x21; N-BOX 0,-2 0x11", "D-INT 0,-2 0x11", "X-TUT5 0,-2 0x11", "V-FF 0,-2 0x11"},
-                      {{2, 1, 15.0f}, {3, 2, 15.0f}, {4, 3, 10.0f}},
-                      eTargetCount::kKills,
-                      5,
-                      26,
-                      9.0f});
+    mExpectSimulator(
+        {45.0f,
+         {"N-BOX 0,-2 0x21; N-BOX 0,-2 0x11", "D-INT 0,-2 0x11", "X-TUT5 0,-2 0x11", "V-FF 0,-2 0x11"},
+         {{2, 1, 15.0f}, {3, 2, 15.0f}, {4, 3, 10.0f}},
+         eTargetCount::kKills,
+         5,
+         26,
+         9.0f});
 }
 
 TEST(Lesson05Data, Map)

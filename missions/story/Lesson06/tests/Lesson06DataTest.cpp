@@ -13,28 +13,29 @@ using tLesson = tPlayerTeamInitialState;
 
 TEST(Lesson06Data, Texts)
 {
-    mExpectTexts(26, {
-                         {0, "Advanced Direct Fire"},
-                         {1, "Test1"},
-                         {2, ">Test2<Test3"},
-                         {3, "Aboard the Grim Tally"},
-                         {4, "Corsan Simulator"},
-                         {5, "Location Unavailable"},
-                         {6, "Captain Castell: What's the matter, Captain?  Bad hair day?"},
-                         {7, "Captain Castell:\tHow are we going to make a Pirate of you when you don't even listen?"},
-                         {8, "Captain Castell: I'm waiting."},
-                         {9, "Captain Castell: You may have all day but, I don't!"},
-                         {18, "Captain Castell: You may also overload the heavy disruptor for optimal damage at "
-                              "close range."},
-                         {19, "Captain Castell: Destroy the cargo containers I have created using your heavy "
-                              "disruptors."},
-                         {22, "Captain Castell: All right Pirate, use all your weapons to destroy the enemy frigate "
-                              "that has just appeared."},
-                         {23, "Captain Castell: That will do it for today.  Tomorrow is your last lesson.   The "
-                              "topic, advanced plasma torpedoes."},
-                         {24, "Good work, you have passed your course on advance direct fire weapons."},
-                         {25, "If you want to learn anything you will have to take this course again."},
-                     });
+    mExpectTexts(
+        26, {
+                {0, "Advanced Direct Fire"},
+                {1, "Test1"},
+                {2, ">Test2<Test3"},
+                {3, "Aboard the Grim Tally"},
+                {4, "Corsan Simulator"},
+                {5, "Location Unavailable"},
+                {6, "Captain Castell: What's the matter, Captain?  Bad hair day?"},
+                {7, "Captain Castell:\tHow are we going to make a Pirate of you when you don't even listen?"},
+                {8, "Captain Castell: I'm waiting."},
+                {9, "Captain Castell: You may have all day but, I don't!"},
+                {18, "Captain Castell: You may also overload the heavy disruptor for optimal damage at "
+                     "close range."},
+                {19, "Captain Castell: Destroy the cargo containers I have created using your heavy "
+                     "disruptors."},
+                {22, "Captain Castell: All right Pirate, use all your weapons to destroy the enemy frigate "
+                     "that has just appeared."},
+                {23, "Captain Castell: That will do it for today.  Tomorrow is your last lesson.   The "
+                     "topic, advanced plasma torpedoes."},
+                {24, "Good work, you have passed your course on advance direct fire weapons."},
+                {25, "If you want to learn anything you will have to take this course again."},
+            });
 }
 
 TEST(Lesson06Data, StepTable)
@@ -67,17 +68,31 @@ TEST(Lesson06Data, StepTable)
 
 TEST(Lesson06Data, RecordShipsWavesAndVictory)
 {
-    mExpectCourse({0, 99, 0x7FFF, 9, {"Team 1", "Team 2"}, 0x3DFFFF, {&typeid(tPlayerTeam), &typeid(tTargetTeam)},
-                   {"--", "WD", "WD", "--"}, -1, 24, 25, false, 2, 256, false});
+    mExpectCourse({0,
+                   99,
+                   0x7FFF,
+                   9,
+                   {"Team 1", "Team 2"},
+                   0x3DFFFF,
+                   {&typeid(tPlayerTeam), &typeid(tTargetTeam)},
+                   {"--", "WD", "WD", "--"},
+                   -1,
+                   24,
+                   25,
+                   false,
+                   2,
+                   256,
+                   false});
     mExpectShips(0, {{&typeid(tPlayerTeamShip), "X-TUT3", 0, 0x1001}});
     mExpectShips(1, {});
-    mExpectSimulator({55.0f,
-                      {"J-INT 0,-2 0x21", "N-BOX 0,-2 0x11; N-BOX -2,0 0x11", "V-FF 0,-2 0x11", "V-FF 0,-2 0x11"},
-                      {{1, 1, 25.0f}, {3, 2, 15.0f}, {4, 3, 10.0f}},
-                      eTargetCount::kKills,
-                      4,
-                      23,
-                      8.0f});
+    mExpectSimulator(
+        {55.0f,
+         {"J-INT 0,-2 0x21", "N-BOX 0,-2 0x11; N-BOX -2,0 0x11", "V-FF 0,-2 0x11", "V-FF 0,-2 0x11"},
+         {{1, 1, 25.0f}, {3, 2, 15.0f}, {4, 3, 10.0f}},
+         eTargetCount::kKills,
+         4,
+         23,
+         8.0f});
 }
 
 TEST(Lesson06Data, Map)

@@ -13,27 +13,28 @@ using tLesson = tPlayerTeamInitialState;
 
 TEST(Lesson07Data, Texts)
 {
-    mExpectTexts(32, {
-                         {0, "Unique Weapons Training"},
-                         {1, "Test1"},
-                         {2, ">Test2<Test3"},
-                         {3, "Aboard the Grim Tally"},
-                         {4, "Corsan Simulator"},
-                         {5, "Location Unavailable"},
-                         {6, "Captain Castell: Whats the matter, Captain?  Bad hair day?"},
-                         {7, "Captain Castell:\tHow are we going to make a Pirate of you when you don't even listen?"},
-                         {8, "Captain Castell: I'm waiting."},
-                         {9, "Captain Castell: You may have all day but, I don't!"},
-                         {10, "Captain Castell: Greetings young Captain."},
-                         {15, "Captain Castell: Let's test it out.  Go to the energy panel."},
-                         {18, "Captain Castell: All right stop your engine doubling now by clicking on the 2x "
-                              "button again."},
-                         {19, "Captain Castell: Lets move on."},
-                         {29, "Captain Castell: Well done today.  Next you will learn about the new Lancer types that "
-                              "have begun to appear on the market."},
-                         {30, "Good work, you have passed today's course on unique weapons and Engine Doubling."},
-                         {31, "If you want to learn anything you will have to take this course again."},
-                     });
+    mExpectTexts(
+        32, {
+                {0, "Unique Weapons Training"},
+                {1, "Test1"},
+                {2, ">Test2<Test3"},
+                {3, "Aboard the Grim Tally"},
+                {4, "Corsan Simulator"},
+                {5, "Location Unavailable"},
+                {6, "Captain Castell: Whats the matter, Captain?  Bad hair day?"},
+                {7, "Captain Castell:\tHow are we going to make a Pirate of you when you don't even listen?"},
+                {8, "Captain Castell: I'm waiting."},
+                {9, "Captain Castell: You may have all day but, I don't!"},
+                {10, "Captain Castell: Greetings young Captain."},
+                {15, "Captain Castell: Let's test it out.  Go to the energy panel."},
+                {18, "Captain Castell: All right stop your engine doubling now by clicking on the 2x "
+                     "button again."},
+                {19, "Captain Castell: Lets move on."},
+                {29, "Captain Castell: Well done today.  Next you will learn about the new Lancer types that "
+                     "have begun to appear on the market."},
+                {30, "Good work, you have passed today's course on unique weapons and Engine Doubling."},
+                {31, "If you want to learn anything you will have to take this course again."},
+            });
 }
 
 TEST(Lesson07Data, StepTable)
@@ -51,8 +52,9 @@ TEST(Lesson07Data, StepTable)
             {8, "else; text 15; flash A3_OFFICER_ENERGY; timer 1 8 kind 4; advance"},
             {9, "if fActionDone; clear fActionDone; goto 12; timer 1 1 kind 4; "
                 "else; text 6 to 7; timer 1 7 kind 4; timer 2 1 kind 3; advance"},
-            {10, "if fActionDone; clear fActionDone; goto 12; timer 1 1 kind 4; "
-                 "if fNagTimerFired; clear fNagTimerFired; advance; timer 1 1 kind 4; else; timer 1 1 kind 4"},
+            {10,
+             "if fActionDone; clear fActionDone; goto 12; timer 1 1 kind 4; "
+             "if fNagTimerFired; clear fNagTimerFired; advance; timer 1 1 kind 4; else; timer 1 1 kind 4"},
             {11, "if fActionDone; goto 12; timer 1 1 kind 4; else; lose"},
             {12, "else; timer 2 0.1 kind 5; text 16; flash PLASMA_FIRE; timer 1 12 kind 4; advance"},
             {13, "else; text 17; timer 1 6 kind 4; advance"},
@@ -80,8 +82,21 @@ TEST(Lesson07Data, StepTable)
 
 TEST(Lesson07Data, RecordShipsWavesAndVictory)
 {
-    mExpectCourse({0, 99, 0x7FFF, 7, {"Team 1", "Team 2"}, 0x3DFFFF, {&typeid(tPlayerTeam), &typeid(tTargetTeam)},
-                   {"--", "WD", "AI", "--"}, -1, 30, 31, false, 2, 256, false});
+    mExpectCourse({0,
+                   99,
+                   0x7FFF,
+                   7,
+                   {"Team 1", "Team 2"},
+                   0x3DFFFF,
+                   {&typeid(tPlayerTeam), &typeid(tTargetTeam)},
+                   {"--", "WD", "AI", "--"},
+                   -1,
+                   30,
+                   31,
+                   false,
+                   2,
+                   256,
+                   false});
     mExpectShips(0, {{&typeid(tPlayerTeamShip), "X-TUT1", 0, 0x1001}});
     mExpectShips(1, {});
     mExpectSimulator({130.0f,

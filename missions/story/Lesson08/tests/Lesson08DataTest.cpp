@@ -15,25 +15,26 @@ using tLesson = tPlayerTeamInitialState;
 
 TEST(Lesson08Data, Texts)
 {
-    mExpectTexts(26, {
-                         {0, "Command 190"},
-                         {3, "V.M.C. Stayport"},
-                         {4, "Aboard the Stayport KSV-0001"},
-                         {5, "Aethercorps Simulator"},
-                         {6, "Amberlow Plain Shipyard Corvath"},
-                         {7, "Captain Thorne: Lieutenant, when I give an order I expect it to be obeyed"},
-                         {8, "Captain Thorne: I don't have all day, Lieutenant."},
-                         {9, "Captain Thorne: [Sigh].  We are all waiting."},
-                         {10, "Captain Thorne: Lieutenant, make up your mind before I make it up for you - and give "
-                              "you a failing grade."},
-                         {18, "Captain Thorne: C'mon Lieutenant. It doesn't take that long to target a container."},
-                         {20, "Captain Thorne: Now destroy all three targets."},
-                         {21, "Captain Thorne: What's keeping you? Most midshipmen enjoy this part of the tutorial."},
-                         {22, "Captain Thorne: Good!  Aethercorps doesn't approve of mindless destruction, but "
-                              "lancers do have their uses."},
-                         {25, "Lieutenant, you have failed to follow orders.  You must repeat course: Command 190 "
-                              "Basic Controls."},
-                     });
+    mExpectTexts(
+        26, {
+                {0, "Command 190"},
+                {3, "V.M.C. Stayport"},
+                {4, "Aboard the Stayport KSV-0001"},
+                {5, "Aethercorps Simulator"},
+                {6, "Amberlow Plain Shipyard Corvath"},
+                {7, "Captain Thorne: Lieutenant, when I give an order I expect it to be obeyed"},
+                {8, "Captain Thorne: I don't have all day, Lieutenant."},
+                {9, "Captain Thorne: [Sigh].  We are all waiting."},
+                {10, "Captain Thorne: Lieutenant, make up your mind before I make it up for you - and give "
+                     "you a failing grade."},
+                {18, "Captain Thorne: C'mon Lieutenant. It doesn't take that long to target a container."},
+                {20, "Captain Thorne: Now destroy all three targets."},
+                {21, "Captain Thorne: What's keeping you? Most midshipmen enjoy this part of the tutorial."},
+                {22, "Captain Thorne: Good!  Aethercorps doesn't approve of mindless destruction, but "
+                     "lancers do have their uses."},
+                {25, "Lieutenant, you have failed to follow orders.  You must repeat course: Command 190 "
+                     "Basic Controls."},
+            });
     EXPECT_EQ(std::string(kMissionTexts[1]).rfind("Command 190: Basic Controls\n", 0), 0u);
     EXPECT_EQ(std::string(kMissionTexts[2]).find('>'), 0u);
     EXPECT_NE(std::string(kMissionTexts[2]).find(std::string("<\n") + kMissionTexts[1]), std::string::npos);
@@ -52,16 +53,19 @@ TEST(Lesson08Data, StepTable)
             {6, "else; text 15; timer 1 12 kind 4; advance"},
             {7, "else; text 16; timer 1 11 kind 4; advance"},
             {8, "else; text 17; timer 1 17 kind 4; advance"},
-            {9, "if selected; goto 12; timer 1 1 kind 4; else; text 18; timer 1 7 kind 4; timer 2 1 kind 3; advance"},
+            {9, "if selected; goto 12; timer 1 1 kind 4; else; text 18; timer 1 7 kind 4; timer 2 1 kind 3; "
+                "advance"},
             {10, "if selected; goto 12; timer 1 1 kind 4; if fNagTimerFired; clear fNagTimerFired; advance; "
                  "timer 1 1 kind 4; else; timer 1 1 kind 4"},
             {11, "if selected; goto 12; timer 1 1 kind 4; else; lose"},
             {12, "else; timer 2 0.1 kind 5; text 19; flash PLASMA_FIRE; timer 1 17 kind 4; advance"},
             {13, "if fFirstTargetDown; goto 17; timer 1 1 kind 4; else; text 20; advance; timer 1 17 kind 4"},
-            {14, "if down or hit; goto 17; timer 1 1 kind 4; else; text 21; timer 1 7 kind 4; timer 2 1 kind 3; "
-                 "advance"},
-            {15, "if down or hit; goto 17; timer 1 1 kind 4; if fNagTimerFired; clear fNagTimerFired; advance; "
-                 "timer 1 1 kind 4; else; timer 1 1 kind 4"},
+            {14,
+             "if down or hit; goto 17; timer 1 1 kind 4; else; text 21; timer 1 7 kind 4; timer 2 1 kind 3; "
+             "advance"},
+            {15,
+             "if down or hit; goto 17; timer 1 1 kind 4; if fNagTimerFired; clear fNagTimerFired; advance; "
+             "timer 1 1 kind 4; else; timer 1 1 kind 4"},
             {16, "if down or hit; goto 17; timer 1 1 kind 4; else; lose"},
             {17, "if praise due; text 22; set fPraiseShown"},
         },
@@ -76,8 +80,21 @@ TEST(Lesson08Data, StepTable)
 
 TEST(Lesson08Data, RecordShipsWavesAndVictory)
 {
-    mExpectCourse({0, 99, 0x7FFF, 1, {"Team 1", "Team 2"}, 0x3DFFFF, {&typeid(tPlayerTeam), &typeid(tTargetTeam)},
-                   {"--", "WD", "AI", "--"}, -1, 24, 25, false, 2, 1, false});
+    mExpectCourse({0,
+                   99,
+                   0x7FFF,
+                   1,
+                   {"Team 1", "Team 2"},
+                   0x3DFFFF,
+                   {&typeid(tPlayerTeam), &typeid(tTargetTeam)},
+                   {"--", "WD", "AI", "--"},
+                   -1,
+                   24,
+                   25,
+                   false,
+                   2,
+                   1,
+                   false});
     mExpectShips(0, {{&typeid(tPlayerTeamShip), "V-CFF", 0, 0x1001}});
     mExpectShips(1, {});
     mExpectSimulator({60.0f,

@@ -13,24 +13,25 @@ using tLesson = tPlayerTeamInitialState;
 
 TEST(Lesson09Data, Texts)
 {
-    mExpectTexts(24, {
-                         {0, "Advanced Plasma Torpedoes"},
-                         {1, "Test1"},
-                         {2, ">Test2<Test3"},
-                         {3, "Aboard the Grim Tally"},
-                         {4, "Corsan Simulator"},
-                         {5, "Location Unavailable"},
-                         {6, "Captain Castell: What's the matter, Captain?  Bad hair day?"},
-                         {7, "Captain Castell:\tHow are we going to make a Pirate of you when you don't even listen?"},
-                         {8, "Captain Castell: I'm waiting."},
-                         {9, "Captain Castell: You may have all day but, I don't!"},
-                         {15, "Captain Castell: All right, lets move on.  You'll get a chance to destroy things "
-                              "later."},
-                         {21, "Captain Castell: Good job Pirate.  I believe its time for you to be on your way and "
-                              "start earning your keep in the cartel."},
-                         {22, "Good work, you have passed your course on advance direct fire weapons."},
-                         {23, "If you want to learn anything you will have to take this course again."},
-                     });
+    mExpectTexts(
+        24, {
+                {0, "Advanced Plasma Torpedoes"},
+                {1, "Test1"},
+                {2, ">Test2<Test3"},
+                {3, "Aboard the Grim Tally"},
+                {4, "Corsan Simulator"},
+                {5, "Location Unavailable"},
+                {6, "Captain Castell: What's the matter, Captain?  Bad hair day?"},
+                {7, "Captain Castell:\tHow are we going to make a Pirate of you when you don't even listen?"},
+                {8, "Captain Castell: I'm waiting."},
+                {9, "Captain Castell: You may have all day but, I don't!"},
+                {15, "Captain Castell: All right, lets move on.  You'll get a chance to destroy things "
+                     "later."},
+                {21, "Captain Castell: Good job Pirate.  I believe its time for you to be on your way and "
+                     "start earning your keep in the cartel."},
+                {22, "Good work, you have passed your course on advance direct fire weapons."},
+                {23, "If you want to learn anything you will have to take this course again."},
+            });
 }
 
 TEST(Lesson09Data, StepTable)
@@ -46,12 +47,14 @@ TEST(Lesson09Data, StepTable)
             {6, "else; text 13; timer 1 9 kind 4; advance"},
             {7, "else; text 14; stop PlayerSchem.Weapon1; timer 1 9 kind 4; advance"},
             {8, "else; text 15; timer 1 4 kind 4; advance"},
-            {9, "else; flash PlayerSchem.Weapon3; flash PlayerSchem.Weapon4; text 16; timer 1 12 kind 4; advance"},
+            {9, "else; flash PlayerSchem.Weapon3; flash PlayerSchem.Weapon4; text 16; timer 1 12 kind 4; "
+                "advance"},
             {10, "else; flash PlayerSchem.Weapon13; timer 2 0.1 kind 5; text 17; timer 1 9 kind 4; advance"},
             {11, "else; text 18; timer 1 9 kind 4; advance"},
             {12, "else; text 19; timer 1 11 kind 4; advance"},
-            {13, "else; stop PlayerSchem.Weapon3; stop PlayerSchem.Weapon4; stop PlayerSchem.Weapon13; text 20; "
-                 "timer 1 11 kind 4; advance"},
+            {13,
+             "else; stop PlayerSchem.Weapon3; stop PlayerSchem.Weapon4; stop PlayerSchem.Weapon13; text 20; "
+             "timer 1 11 kind 4; advance"},
         },
         {});
     EXPECT_EQ(tLesson::mFindStep(14), nullptr);  // the course ends through the victory state
@@ -59,8 +62,21 @@ TEST(Lesson09Data, StepTable)
 
 TEST(Lesson09Data, RecordShipsWavesAndVictory)
 {
-    mExpectCourse({0, 99, 0x7FFF, 10, {"Team 1", "Team 2"}, 0x3DFFFF, {&typeid(tPlayerTeam), &typeid(tTargetTeam)},
-                   {"--", "WD", "WD", "--"}, -1, 22, 23, false, 2, 256, false});
+    mExpectCourse({0,
+                   99,
+                   0x7FFF,
+                   10,
+                   {"Team 1", "Team 2"},
+                   0x3DFFFF,
+                   {&typeid(tPlayerTeam), &typeid(tTargetTeam)},
+                   {"--", "WD", "WD", "--"},
+                   -1,
+                   22,
+                   23,
+                   false,
+                   2,
+                   256,
+                   false});
     mExpectShips(0, {{&typeid(tPlayerTeamShip), "X-TUT4", 0, 0x1001}});
     mExpectShips(1, {});
     mExpectSimulator({100.0f, {"V-FF 0,-2 0x21"}, {}, eTargetCount::kKills, 1, 21, 8.0f});

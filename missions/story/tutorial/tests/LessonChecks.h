@@ -153,7 +153,8 @@ void mExpectSteps(const std::vector<tStepRow>& rows,
     ASSERT_EQ(steps.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(steps[i].fStep, rows[i].fStep) << "entry " << i;
-        EXPECT_EQ(mDescribe(steps[i], flags, counters, tests), mSplit(rows[i].fRow)) << "step " << rows[i].fStep;
+        EXPECT_EQ(mDescribe(steps[i], flags, counters, tests), mSplit(rows[i].fRow))
+            << "step " << rows[i].fStep;
     }
 }
 
