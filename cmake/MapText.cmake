@@ -2,13 +2,14 @@
 # per line of the file, a null entry last. Included, it gives mission_map_text(); run with -P, it
 # writes one source (the build runs it again whenever the map file changes).
 #
-#   mission_map_text(<out-var> <map file> [NAME <stem>] [NAMESPACE <name>] [REPLACE <from> <to>])
+#   mission_map_text(<out-var> <map file> [NAME <stem>] [NAMESPACE <name>] [REPLACE <from> <to>...])
 #
 # <out-var> receives the generated source's path; add it to a target that sees the framework's
 # headers. NAME names the generated file (default: the map file's stem; give one when a file is
 # turned into several tables). NAMESPACE puts the table into that namespace instead of the global
 # one (test programs that hold several missions' maps). REPLACE changes every <from> in the text to
-# <to> first, for a mission built twice from one map file under two names.
+# <to> first, for a mission built twice from one map file under two names; several pairs are
+# applied in their order.
 
 set(MISSION_MAP_TEXT_SCRIPT ${CMAKE_CURRENT_LIST_FILE})
 
@@ -19,15 +20,27 @@ function(mission_map_text out_var map_file)
     get_filename_component(M_NAME ${map_file} NAME_WE)
   endif()
   list(LENGTH M_REPLACE replace_count)
-  if(NOT replace_count EQUAL 0 AND NOT replace_count EQUAL 2)
-    message(FATAL_ERROR "mission_map_text: REPLACE takes exactly two values, <from> and <to>")
+  math(EXPR replace_odd "${replace_count} % 2")
+  if(replace_odd)
+    message(FATAL_ERROR "mission_map_text: REPLACE takes pairs of values, <from> and <to>")
   endif()
   set(out ${CMAKE_CURRENT_BINARY_DIR}/${M_NAME}_MapText.cpp)
   set(args -DMAP_FILE=${map_path} -DOUT_FILE=${out} -DMAP_NAMESPACE=${M_NAMESPACE})
-  if(replace_count EQUAL 2)
-    list(GET M_REPLACE 0 from)
-    list(GET M_REPLACE 1 to)
-    list(APPEND args -DMAP_REPLACE_FROM=${from} -DMAP_REPLACE_TO=${to})
+  if(replace_count GREATER 0)
+    # The pairs travel as two lists separated by "|", which no map name holds.
+    set(froms "")
+    set(tos "")
+    math(EXPR last "${replace_count} - 1")
+    foreach(k RANGE 0 ${last} 2)
+      math(EXPR next "${k} + 1")
+      list(GET M_REPLACE ${k} from)
+      list(GET M_REPLACE ${next} to)
+      string(APPEND froms "|${from}")
+      string(APPEND tos "|${to}")
+    endforeach()
+    string(SUBSTRING "${froms}" 1 -1 froms)
+    string(SUBSTRING "${tos}" 1 -1 tos)
+    list(APPEND args -DMAP_REPLACE_FROM=${froms} -DMAP_REPLACE_TO=${tos})
   endif()
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} ${args} -P ${MISSION_MAP_TEXT_SCRIPT}
@@ -53,11 +66,19 @@ endif()
 # One token "hh " per byte; tokens stay aligned, so a replacement can never match across bytes.
 string(REGEX REPLACE "(..)" "\\1 " tokens "${hex}")
 if(DEFINED MAP_REPLACE_FROM AND NOT MAP_REPLACE_FROM STREQUAL "")
-  string(HEX "${MAP_REPLACE_FROM}" from_hex)
-  string(HEX "${MAP_REPLACE_TO}" to_hex)
-  string(REGEX REPLACE "(..)" "\\1 " from_tokens "${from_hex}")
-  string(REGEX REPLACE "(..)" "\\1 " to_tokens "${to_hex}")
-  string(REPLACE "${from_tokens}" "${to_tokens}" tokens "${tokens}")
+  string(REPLACE "|" ";" from_list "${MAP_REPLACE_FROM}")
+  string(REPLACE "|" ";" to_list "${MAP_REPLACE_TO}")
+  list(LENGTH from_list pair_count)
+  math(EXPR last "${pair_count} - 1")
+  foreach(k RANGE 0 ${last})
+    list(GET from_list ${k} from)
+    list(GET to_list ${k} to)
+    string(HEX "${from}" from_hex)
+    string(HEX "${to}" to_hex)
+    string(REGEX REPLACE "(..)" "\\1 " from_tokens "${from_hex}")
+    string(REGEX REPLACE "(..)" "\\1 " to_tokens "${to_hex}")
+    string(REPLACE "${from_tokens}" "${to_tokens}" tokens "${tokens}")
+  endforeach()
 endif()
 # A line end closes one entry and opens the next; the file's own last line end closes the last.
 string(REPLACE "0d 0a " "0a " tokens "${tokens}")

@@ -18,10 +18,16 @@ REGISTER_CLASS_ALLOCATOR(tMapTeam);
 
 namespace {
 
-constexpr std::int32_t kAnnouncedTeams = 6;  // the installation's loss is shown to teams 0 to 5
+constexpr std::int32_t kAnnouncedTeams = 6;  // the objective's loss is shown to teams 0 to 5
+constexpr std::int32_t kBaseTeamState = -1;  // the announcing state is the base team's
 constexpr char kMapObjectLetter = 'Z';
 constexpr std::int32_t kMapObjectChance = 25;  // percent
 constexpr char kMapGlyphs[5] = {'A', '{', 'a', '$', '*'};
+// The map team's planet: on the cell of one of these letters, at start slot 13, 14 or 15; a
+// numbered planet model ("PL1" to "PL17") one time in two, else "PL0".
+constexpr char kPlanetLetters[3] = {'T', 'U', 'V'};
+constexpr std::int32_t kPlanetFirstSlot = 13;
+constexpr std::int32_t kNumberedPlanetChance = 50;  // percent
 
 }  // namespace
 
@@ -43,7 +49,9 @@ void tBaseTeam::mOnRegistered()
 
 void tBaseTeam::mCreateVictory()
 {
-    CreateBaseVictory(*this);
+    if (FrontRules().fBase.fHasVictory) {
+        CreateBaseVictory(*this);
+    }
 }
 
 void tBaseTeam::mCreateShips()
@@ -66,56 +74,85 @@ void tBaseTeam::mOnFinalReport(tVictoryCondition* victory)
 void tFrontRules::mCreateBaseShips(tBaseTeam& team)
 {
     const tTeamRoster* roster = gScriptInterface.mGetRoster();
-    const tTeamInfo* raceTeam = roster ? roster->mGetTeam(fBase.fRaceTeam) : nullptr;
+    const tTeamInfo* raceTeam = roster && fBase.fRaceTeam >= 0 ? roster->mGetTeam(fBase.fRaceTeam) : nullptr;
     const std::int32_t race = raceTeam ? raceTeam->mGetRace() : team.mGetRace();
-    std::string installationKey;
-    std::string planetKey;
-    tWorldConditions::mGetInstallationModels(race, installationKey, planetKey);
-    team.mRequestShip(typeid(tBaseTeamShip), planetKey.c_str(), fBase.fInstallationSlot, 0,
-                      fBase.fInstallationID, 0, 0, -1, -1, "", fBase.fInstallationFlags);
+    if (fBase.fHasInstallation) {
+        std::string installationKey;
+        std::string planetKey;
+        tWorldConditions::mGetInstallationModels(race, installationKey, planetKey);
+        team.mRequestShip(fBase.fPlainInstallation ? typeid(tShipInfo) : typeid(tBaseTeamShip),
+                          planetKey.c_str(), fBase.fInstallationSlot, 0, fBase.fInstallationID, 0, 0, -1, -1,
+                          "", fBase.fInstallationFlags);
+    }
     std::string key;
     tWorldConditions::mGetSatelliteModel(race, key);
     for (std::int32_t slot : fBase.fSatelliteSlots) {
         team.mRequestShip(typeid(tBaseTeamShip), key.c_str(), slot, -1, -1, 0, 0, -1, -1,
                           fBase.fSatelliteName, fBase.fSatelliteFlags);
     }
-    tWorldConditions::mGetDockModel(race, key);
-    for (std::int32_t slot : fBase.fDockSlots) {
-        team.mRequestShip(typeid(tBaseTeamShip), key.c_str(), slot, -1, -1, 0, 0, -1, -1, fBase.fDockName,
-                          fBase.fDockFlags);
+    if (!fBase.fDocks.empty()) {
+        tWorldConditions::mGetDockModel(race, key);
+        for (const tFrontDock& dock : fBase.fDocks) {
+            team.mRequestShip(typeid(tBaseTeamShip), key.c_str(), dock.fSlot, -1, fBase.fDockID, 0, 0, -1, -1,
+                              fBase.fDockName, dock.fFlags);
+        }
     }
+    if (fObjective.fCountdown > 0 && mObjectiveTeam() == team.mGetIndex()) {
+        team.fDockCount = fObjective.fCountdown;
+    }
+}
+
+std::int32_t tFrontRules::mObjectiveTeam() const
+{
+    return fObjective.fTeam >= 0 ? fObjective.fTeam : fLayout.fBaseTeam;
+}
+
+std::int32_t* tFrontRules::mObjectiveCount() const
+{
+    const tTeamRoster* roster = gScriptInterface.mGetRoster();
+    const std::int32_t index = mObjectiveTeam();
+    tTeamInfo* team = roster && index >= 0 ? roster->mGetTeam(index) : nullptr;
+    if (auto* base = dynamic_cast<tBaseTeam*>(team)) {
+        return &base->fDockCount;
+    }
+    if (auto* front = dynamic_cast<tFrontTeam*>(team)) {
+        return &front->fDockCount;
+    }
+    return nullptr;
 }
 
 bool tFrontRules::mIsInstallation(const tShipInfo& ship) const
 {
-    return fLayout.fBaseTeam >= 0 && ship.mGetStartTeam() == fLayout.fBaseTeam &&
-           ship.mGetCustomID() == fBase.fInstallationID;
+    const std::int32_t team = mObjectiveTeam();
+    return team >= 0 && ship.mGetStartTeam() == team && ship.mGetCustomID() == fObjective.fCustomID;
 }
 
-namespace {
-
-void mAnnounce(const tShipInfo* ship, std::int32_t text)
+void tFrontRules::mAnnounceLoss(std::int32_t role, const tShipInfo* ship, bool destroyed) const
 {
-    const tFrontRules& rules = FrontRules();
     tTeamRoster* roster = gScriptInterface.mGetRoster();
-    if (!ship || !roster || !rules.mIsInstallation(*ship)) {
+    if (!fAnnouncement.fOn || role != fAnnouncement.fRole || !ship || !roster || !mIsInstallation(*ship)) {
         return;
     }
+    if (fAnnouncement.fWhenCountZero) {
+        const std::int32_t* count = mObjectiveCount();
+        if (!count || *count != 0) {
+            return;
+        }
+    }
     for (std::int32_t team = 0; team < kAnnouncedTeams; ++team) {
-        roster->mShowText(team, text, rules.fAnnounceMode, nullptr);
+        roster->mShowText(team, destroyed ? fBase.fDestroyedText : fBase.fCapturedText, fAnnounceMode,
+                          nullptr);
     }
 }
-
-}  // namespace
 
 void tBaseTeamBaseState::mOnShipDestroyed(tShipInfo* ship)
 {
-    mAnnounce(ship, FrontRules().fBase.fDestroyedText);
+    FrontRules().mAnnounceLoss(kBaseTeamState, ship, true);
 }
 
 void tBaseTeamBaseState::mOnShipCaptured(tShipInfo* ship)
 {
-    mAnnounce(ship, FrontRules().fBase.fCapturedText);
+    FrontRules().mAnnounceLoss(kBaseTeamState, ship, false);
 }
 
 void tMapTeam::mCreateShips()
@@ -130,15 +167,22 @@ bool tMapTeam::mAddShipFromRecord(const tShipRecord* /*record*/)
     return false;
 }
 
-void tFrontRules::mCreateMapObjects(tMapTeam& /*team*/)
+void tFrontRules::mCreateMapObjects(tMapTeam& team)
 {
-    const tTeamRoster* roster = gScriptInterface.mGetRoster();
+    tTeamRoster* roster = gScriptInterface.mGetRoster();
     std::int32_t column = 0;
     std::int32_t row = 0;
     if (!roster || !roster->mFindFreeCell(kMapObjectLetter, column, row)) {
         return;
     }
-    if (roster->mRandom(1, 100) > kMapObjectChance) {
+    std::int32_t roll = roster->mRandom(1, 100);
+    if (fMapPlanet) {
+        if (roll <= kMapObjectChance) {
+            mPlaceMapPlanet(team);
+        }
+        roll = roster->mRandom(1, 100);
+    }
+    if (roll > kMapObjectChance) {
         return;
     }
     const bool found = roster->mFindFreeCell(kMapObjectLetter, column, row);
@@ -146,4 +190,25 @@ void tFrontRules::mCreateMapObjects(tMapTeam& /*team*/)
     if (found && glyph >= 0 && glyph < 5) {
         roster->mPlaceMapObject(kMapGlyphs[glyph], column, row);
     }
+}
+
+void tFrontRules::mPlaceMapPlanet(tMapTeam& team) const
+{
+    tTeamRoster* roster = gScriptInterface.mGetRoster();
+    if (!roster) {
+        return;
+    }
+    const std::int32_t kind = roster->mRandom(1, 100);
+    const std::int32_t letter = roster->mRandom(0, 2);
+    if (letter < 0 || letter > 2) {
+        return;
+    }
+    std::int32_t column = 0;
+    std::int32_t row = 0;
+    if (!roster->mFindFreeCell(kPlanetLetters[letter], column, row)) {
+        return;
+    }
+    const std::string key =
+        kind <= kNumberedPlanetChance ? "PL" + std::to_string(roster->mRandom(1, 17)) : "PL0";
+    team.mRequestShip(typeid(tShipInfo), key.c_str(), kPlanetFirstSlot + letter, 0, -1, 0, 0, -1, -1, "", 0);
 }

@@ -79,7 +79,14 @@ void tBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
     const std::int32_t owner = ship->mGetOwnerTeam();
     if (owner == mConditionTeamIndex()) {
         if (rules.mIsInstallation(*ship)) {
-            world.mSetInstallationLost(true);
+            if (rules.fObjective.fCountdown == 0) {
+                world.mSetInstallationLost(true);
+            } else if (std::int32_t* count = rules.mObjectiveCount()) {
+                // Each ship of the objective is counted once, by its owner's condition.
+                if (--*count == rules.fObjective.fLostAt) {
+                    world.mSetInstallationLost(true);
+                }
+            }
         }
         if (world.mIsRatedBattle()) {
             world.mSetPoints(world.mGetLayout().mIsDefendSide(owner) ? tWorldConditions::kDefendSidePoints
@@ -99,7 +106,7 @@ void tBaseVictoryState::mOnShipCaptured(tShipInfo* ship)
     const tFrontRules& rules = FrontRules();
     if (ship->mGetOwnerTeam() == mConditionTeamIndex()) {
         mAddBonus(rules.fCaptureBonus);
-        if (rules.mIsInstallation(*ship)) {
+        if (rules.fObjective.fCountdown == 0 && rules.mIsInstallation(*ship)) {
             world.mSetInstallationLost(true);
         }
         if (world.mIsRatedBattle()) {
@@ -210,5 +217,5 @@ std::int32_t tBaseVictoryState::mGetResult(std::int32_t team)
 
 bool tFrontRules::mLosesWithInstallation(std::int32_t team) const
 {
-    return fLayout.mIsAttackSide(team);
+    return fDefendersHold ? fLayout.mIsDefendSide(team) : fLayout.mIsAttackSide(team);
 }

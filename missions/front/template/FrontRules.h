@@ -30,13 +30,15 @@ struct tFrontShipRequest {
 };
 
 // The generated ships of a computer team (or of a human one when fWhenHuman), all at one start
-// slot: Random(fSlotLow, fSlotHigh) + fSlotOffset, drawn once after the budget query.
+// slot: Random(fSlotLow, fSlotHigh) + fSlotOffset, drawn once after the budget query. With
+// fNeedsLeadShips the team requests them only while the defend side's first team has a ship.
 struct tFrontShipPlan {
     bool fWhenHuman = false;
     std::int32_t fSlotLow = 0;
     std::int32_t fSlotHigh = 2;
     std::int32_t fSlotOffset = 0;
     std::vector<tFrontShipRequest> fRequests;
+    bool fNeedsLeadShips = false;
 };
 
 // The values of one of the six team classes.
@@ -66,10 +68,14 @@ struct tFrontWaves {
     std::int32_t fLaterNotice = 35;
 };
 
-// The mercenary ship of the state of fRole, for a team of fRace.
+// The mercenary ship of the state of fRole, for a team of fRace: of the team's ship class, or of the
+// framework's plain ship class (no state, no systems, not counted) with fPlainShip. Its loss and
+// return are shown to fNoticeTeams (the rules' notice teams when empty).
 struct tFrontMercenary {
     bool fOn = true;
     eFrontRole fRole = kRoleDefend;
+    bool fPlainShip = false;
+    std::vector<std::int32_t> fNoticeTeams;
     std::int32_t fRace = 3;
     const char* fModel = "W-CA2";
     std::int32_t fSlot = 16;
@@ -90,21 +96,54 @@ struct tFrontDialogueLine {
     std::int32_t fText;
 };
 
+// One dock of the base team: its start slot and flag word.
+struct tFrontDock {
+    std::int32_t fSlot;
+    std::int32_t fFlags;
+};
+
 // The base team's installation, satellites and docks.
 struct tFrontBase {
     bool fCountsAsAttack = true;  // its constructor counts it with the attack side
+    bool fHasVictory = true;      // it gets a victory condition (and so a result)
     std::int32_t fRaceTeam = 1;   // the team whose race picks the models (the base team's own without it)
+    bool fHasInstallation = true;
+    bool fPlainInstallation = false;  // of the framework's plain ship class: no state, not counted
     std::int32_t fInstallationSlot = 3;
     std::int32_t fInstallationID = 100;
     std::int32_t fInstallationFlags = 0x1001;
     std::vector<std::int32_t> fSatelliteSlots = {8, 9, 10, 11, 12, 14};
     const char* fSatelliteName = "DefSat";
     std::int32_t fSatelliteFlags = 0x2000;
-    std::vector<std::int32_t> fDockSlots = {13, 15};
+    std::vector<tFrontDock> fDocks = {{13, 0x1001}, {15, 0x1001}};
+    std::int32_t fDockID = -1;
     const char* fDockName = "FRD";
-    std::int32_t fDockFlags = 0x1001;
     std::int32_t fDestroyedText = 27;
     std::int32_t fCapturedText = 28;
+    // Base ships: their state on every side, whoever owns them (else as the other ships); the
+    // value of ship-system items 1 to 5 of a computer-owned one.
+    bool fShipStateEverywhere = false;
+    std::int32_t fShipSystems = 5;
+};
+
+// The objective whose loss decides the battle: the ship of fCustomID that fTeam created (the base
+// team when -1). With fCountdown 0 it is lost when destroyed, or captured by a condition's own
+// team. With a countdown, every ship of the objective destroyed lowers the counter fTeam keeps
+// (tBaseTeam::fDockCount or tFrontTeam::fDockCount, set to fCountdown when those ships are
+// requested), and the objective is lost when the counter reaches fLostAt; captures count nothing.
+struct tFrontObjective {
+    std::int32_t fTeam = -1;
+    std::int32_t fCustomID = 100;
+    std::int32_t fCountdown = 0;
+    std::int32_t fLostAt = 0;
+};
+
+// Who shows the objective's loss (fBase's texts) to teams 0 to 5: the base team's state (fRole -1)
+// or the state of a team class; with fWhenCountZero only while the objective's counter is 0.
+struct tFrontAnnouncement {
+    bool fOn = true;
+    std::int32_t fRole = -1;
+    bool fWhenCountZero = false;
 };
 
 class tFrontRules {
@@ -122,6 +161,14 @@ public:
     tFrontMercenary fMercenary;
     std::vector<tFrontDialogueLine> fDialogue;
     tFrontBase fBase;
+    tFrontObjective fObjective;
+    tFrontAnnouncement fAnnouncement;
+    // The defend side holds the objective (the sides' roles exchanged): the recount ends the
+    // defend side as loser when it is lost and as winner when no attack-side team has a ship, and
+    // the defend side's levels fall to 3 with it.
+    bool fDefendersHold = false;
+    // The map team first tries for a planet on "T", "U" or "V" before its map object.
+    bool fMapPlanet = false;
 
     // Texts: the teams that see the battle's notices and their display mode, the opening logs
     // (text fFirstOpeningLog + race for races 0..7), the debrief words by level.
@@ -136,7 +183,9 @@ public:
     std::int32_t fWipedOutText = 11;
     std::int32_t fDisengagedText = 26;
 
-    // Ships: the flagship id of the stores rule, by ship class.
+    // Ships: attack and defend ships subscribe the damage event twice (as the template does) or
+    // once; the flagship id of the stores rule, by ship class.
+    bool fDoubleDamageSubscription = true;
     std::int32_t fAttackShipFlagshipID = 101;
     std::int32_t fDefendShipFlagshipID = 100;
     std::int32_t fBaseShipFlagshipID = 100;
@@ -156,8 +205,14 @@ public:
 
     // Hooks with the planet assault's rules.
     //
-    // A computer team's generated ships (and the mercenary), on the side with authority.
+    // A computer team's ships on the side with authority: the mercenary, then mRequestPlan.
     virtual void mCreateTeamShips(tFrontTeam& team);
+    // The team's generated ships of its plan (mPlanRequests), at one start slot.
+    virtual void mRequestPlan(tFrontTeam& team);
+    // The requests of a team's plan; by default its class's fShips.fRequests.
+    virtual const std::vector<tFrontShipRequest>& mPlanRequests(const tFrontTeam& team) const;
+    // The mercenary ship, requested for a team of its class and race.
+    void mRequestMercenary(tFrontTeam& team) const;
     // The timers a team state asks for on entry.
     virtual void mOnTeamStateEnter(tFrontTeamState& state);
     // A timer of a team state (after the draw, for the classes that draw).
@@ -166,15 +221,31 @@ public:
     virtual void mOnTeamShipLost(tFrontTeamState& state, tShipInfo* ship);
     // The base team's installation, satellites and docks, on the side with authority.
     virtual void mCreateBaseShips(tBaseTeam& team);
-    // The map team's random map object, on the side with authority.
+    // The map team's random map object (after its planet, with fMapPlanet), on the side with
+    // authority.
     virtual void mCreateMapObjects(tMapTeam& team);
-    // Whether a ship is the installation: the base team's ship of the installation id.
+    // The map team's planet: one battle in four, a planet model on a free cell of "T", "U" or "V".
+    void mPlaceMapPlanet(tMapTeam& team) const;
+    // Whether a ship belongs to the objective: fObjective's team's ship of its custom id.
     virtual bool mIsInstallation(const tShipInfo& ship) const;
-    // Whether a team's level falls to 3 once the installation is lost (the attack side here).
+    // Whether a team's level falls to 3 once the objective is lost (the side that holds it).
     virtual bool mLosesWithInstallation(std::int32_t team) const;
+    // The team index of the objective's team (-1 when it has none).
+    std::int32_t mObjectiveTeam() const;
+    // The objective's counter, kept by its team; null when that team does not exist.
+    std::int32_t* mObjectiveCount() const;
+    // A ship destroyed or captured: the objective's loss announced to teams 0 to 5 when the state
+    // of `role` (-1 the base team's) is the announcing one.
+    void mAnnounceLoss(std::int32_t role, const tShipInfo* ship, bool destroyed) const;
 
-    // Shows a text to every notice team.
+    // Shows a text to every notice team (or to the given teams).
     void mShowNotice(std::int32_t text) const;
+    void mShowNotice(std::int32_t text, const std::vector<std::int32_t>& teams) const;
+    // The teams that see the mercenary's loss and return.
+    const std::vector<std::int32_t>& mMercenaryNoticeTeams() const
+    {
+        return fMercenary.fNoticeTeams.empty() ? fNoticeTeams : fMercenary.fNoticeTeams;
+    }
     // The intro of a team state: the human team's flagship charged, its race's opening log shown.
     void mRunIntro(tFrontTeamState& state) const;
 };

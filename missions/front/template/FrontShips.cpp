@@ -44,17 +44,23 @@ tFrontShip::tFrontShip(eKind kind) : fKind(kind), fSerial(World().mAddShip(kind 
 
 bool tFrontShip::mWantsState() const
 {
+    if (fKind == kBaseShip && FrontRules().fBase.fShipStateEverywhere) {
+        return true;
+    }
     const tTeamInfo* team = mOwnerTeam(*this);
     return team && (team->mIsHuman() || gScriptInterface.mHasAuthority());
 }
 
 void tFrontShip::mOnStart()
 {
+    const tFrontRules& rules = FrontRules();
     if (fKind == kBaseShip) {
         mSubscribe(kEvShipDamaged);
     } else {
         mSubscribe(kEvShipDamaged);
-        mSubscribe(kEvShipDamaged);
+        if (rules.fDoubleDamageSubscription) {
+            mSubscribe(kEvShipDamaged);
+        }
         mSubscribe(kEvScan);
         mSubscribe(kEvTractorLocked);
         mSubscribe(kEvCode400);
@@ -63,7 +69,7 @@ void tFrontShip::mOnStart()
     if (!team || team->mIsHuman()) {
         return;
     }
-    const std::int32_t systems = fKind == kAttackShip ? 4 : 5;
+    const std::int32_t systems = fKind == kAttackShip ? 4 : fKind == kBaseShip ? rules.fBase.fShipSystems : 5;
     for (std::int32_t item = 1; item <= 5; ++item) {
         mSetSystem(item, systems);
     }

@@ -26,6 +26,9 @@ constexpr std::int32_t kAsteroidBaseGroup = 3584;
 std::int32_t mHullCost(std::int32_t hullClass);
 // The installation group of a mission variant (taken as unsigned: a negative one is above 15).
 std::int32_t mInstallationGroup(std::int32_t variant);
+// The installation bit of a mission variant of the fifteen-map missions: by variant mod 5 the
+// installation kinds "LP" 16, "Defsat" 8, "BS" 4, "BATS" 2, "SB" 1; 0 outside 0..14.
+std::int32_t mInstallationBit(std::int32_t variant);
 // The race's letter of the model keys: V T J D E U Q Z for races 0 to 7, W (the Corsan) else.
 char mRaceLetter(std::int32_t race);
 // The model keys of a race; the installation and planet keys also by installation group.

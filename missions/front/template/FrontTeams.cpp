@@ -111,12 +111,16 @@ void tFrontTeamState::mOnEnter()
 
 void tFrontTeamState::mOnShipDestroyed(tShipInfo* ship)
 {
-    FrontRules().mOnTeamShipLost(*this, ship);
+    tFrontRules& rules = FrontRules();
+    rules.mAnnounceLoss(fRole, ship, true);
+    rules.mOnTeamShipLost(*this, ship);
 }
 
 void tFrontTeamState::mOnShipCaptured(tShipInfo* ship)
 {
-    FrontRules().mOnTeamShipLost(*this, ship);
+    tFrontRules& rules = FrontRules();
+    rules.mAnnounceLoss(fRole, ship, false);
+    rules.mOnTeamShipLost(*this, ship);
 }
 
 void tFrontTeamState::mOnAuthorityGranted()
@@ -164,23 +168,45 @@ std::int32_t tFrontRules::mBudgetShare(std::int32_t value, std::int32_t numerato
 
 void tFrontRules::mCreateTeamShips(tFrontTeam& team)
 {
+    mRequestMercenary(team);
+    mRequestPlan(team);
+}
+
+void tFrontRules::mRequestMercenary(tFrontTeam& team) const
+{
+    if (fMercenary.fOn && team.mGetRole() == fMercenary.fRole && team.mGetRace() == fMercenary.fRace) {
+        team.mRequestShip(fMercenary.fPlainShip ? typeid(tShipInfo) : team.mShipClass(), fMercenary.fModel,
+                          fMercenary.fSlot, 0, fMercenary.fCustomID, 0, 0, -1, -1, fMercenary.fName,
+                          fMercenary.fFlags);
+    }
+}
+
+const std::vector<tFrontShipRequest>& tFrontRules::mPlanRequests(const tFrontTeam& team) const
+{
+    return mValues(team.mGetRole()).fShips.fRequests;
+}
+
+void tFrontRules::mRequestPlan(tFrontTeam& team)
+{
     tTeamRoster* roster = mRoster();
     if (!roster) {
         return;
     }
-    const eFrontRole role = team.mGetRole();
-    if (fMercenary.fOn && role == fMercenary.fRole && team.mGetRace() == fMercenary.fRace) {
-        team.mRequestShip(team.mShipClass(), fMercenary.fModel, fMercenary.fSlot, 0, fMercenary.fCustomID, 0,
-                          0, -1, -1, fMercenary.fName, fMercenary.fFlags);
-    }
-    const tFrontTeamValues& values = mValues(role);
+    const tFrontTeamValues& values = mValues(team.mGetRole());
     const tFrontShipPlan& plan = values.fShips;
-    if (plan.fRequests.empty() || (team.mIsHuman() && !plan.fWhenHuman)) {
+    const std::vector<tFrontShipRequest>& requests = mPlanRequests(team);
+    if (requests.empty() || (team.mIsHuman() && !plan.fWhenHuman)) {
         return;
+    }
+    if (plan.fNeedsLeadShips) {
+        const tTeamInfo* lead = roster->mGetTeam(fLayout.fDefendTeams[0]);
+        if (!lead || !lead->mGetShips().mCurrent()) {
+            return;
+        }
     }
     const std::int32_t value = mBudgetValue(values.fBudgetTeam);
     const std::int32_t slot = roster->mRandom(plan.fSlotLow, plan.fSlotHigh) + plan.fSlotOffset;
-    for (const tFrontShipRequest& request : plan.fRequests) {
+    for (const tFrontShipRequest& request : requests) {
         team.mRequestGeneratedShip(team.mShipClass(),
                                    mBudgetShare(value, request.fNumerator, request.fDenominator),
                                    request.fLowHull, request.fHighHull, World().mGetEraValue(), slot,
@@ -190,11 +216,16 @@ void tFrontRules::mCreateTeamShips(tFrontTeam& team)
 
 void tFrontRules::mShowNotice(std::int32_t text) const
 {
+    mShowNotice(text, fNoticeTeams);
+}
+
+void tFrontRules::mShowNotice(std::int32_t text, const std::vector<std::int32_t>& teams) const
+{
     tTeamRoster* roster = mRoster();
     if (!roster) {
         return;
     }
-    for (std::int32_t team : fNoticeTeams) {
+    for (std::int32_t team : teams) {
         roster->mShowText(team, text, fNoticeMode, nullptr);
     }
 }
@@ -287,11 +318,10 @@ void tFrontRules::mOnTeamTimer(tFrontTeamState& state, std::int32_t timerID)
     if (fMercenary.fOn && role == fMercenary.fRole && timerID == fMercenary.fReturnTimer) {
         tFrontTeam* team = state.mGetTeam();
         if (team && gScriptInterface.mHasAuthority()) {
-            team->mRequestShip(team->mShipClass(), fMercenary.fModel, fMercenary.fSlot, 0,
-                               fMercenary.fCustomID, 0, 0, -1, -1, fMercenary.fName, fMercenary.fFlags);
+            mRequestMercenary(*team);
         }
         tWorldConditions::mPlayMercenaryReturnCue(fMercenary.fRace);
-        mShowNotice(fMercenary.fReturnText);
+        mShowNotice(fMercenary.fReturnText, mMercenaryNoticeTeams());
     }
 }
 
@@ -304,5 +334,5 @@ void tFrontRules::mOnTeamShipLost(tFrontTeamState& state, tShipInfo* ship)
     }
     state.mRequestTimer(kTimerKindDefault, fMercenary.fReturnTimer, fMercenary.fReturnDelay);
     tWorldConditions::mPlayMercenaryLostCue(fMercenary.fRace);
-    mShowNotice(fMercenary.fLostText);
+    mShowNotice(fMercenary.fLostText, mMercenaryNoticeTeams());
 }

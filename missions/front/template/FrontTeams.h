@@ -28,6 +28,10 @@ public:
     bool mAddShipFromRecord(const tShipRecord* record) override;
     void mOnDebrief(std::int32_t level) override;
 
+    // A counter a mission's rules may keep for the team (the docks of an objective it owns still
+    // to be lost); the template does not read it.
+    std::int32_t fDockCount = 0;
+
 protected:
     // Counts the team with its side in the world object.
     explicit tFrontTeam(eFrontRole role);

@@ -1,6 +1,8 @@
 // The front battle's bookkeeping, its recount and the flagship charge.
 #include "WorldConditions.h"
 
+#include "FrontRules.h"
+
 #include "Interface/ScriptInterface.h"
 #include "Ship/ShipInfo.h"
 #include "Team/TeamInfo.h"
@@ -43,7 +45,11 @@ void tWorldConditions::mRecount()
 std::int32_t tWorldConditions::mRecountReason(std::int32_t team) const
 {
     const bool defender = fLayout.mIsDefendSide(team);
+    const bool defendersHold = FrontRules().fDefendersHold;
     if (fInstallationLost) {
+        return defender == defendersHold ? kEndLost : kEndWon;
+    }
+    if (defendersHold && fAttackTeamsAlive == 0) {
         return defender ? kEndWon : kEndLost;
     }
     if (fDefendTeamsAlive == 0) {
@@ -57,6 +63,7 @@ void tWorldConditions::mBeginBattle()
     fInstallationLost = false;
     fRated = false;
     fSmallHostShip = false;
+    fOnceCalls = 0;
     fPoints.mClear();
     fCharge.mClear();
 }
@@ -79,6 +86,16 @@ bool tWorldConditions::mIsRatedBattle() const
 {
     return fRated && fDefendHostShips > 0 && fAttackHostShips > 0 && fAttackHostShips == fDefendHostShips &&
            fDefendShipsCreated == fAttackShipsCreated;
+}
+
+bool tWorldConditions::mOnceDone()
+{
+    return fOnceCalls++ > 0;
+}
+
+std::int32_t tWorldConditions::mGetInstallationBit()
+{
+    return nFrontTables::mInstallationBit(gMissionVariant);
 }
 
 std::int32_t tWorldConditions::mGetInstallationGroup()

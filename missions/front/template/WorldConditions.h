@@ -29,7 +29,7 @@ public:
     virtual void mRecount();
 
     // A new battle of the same load: clears what decides or rates a battle (the installation and
-    // rating flags, the points and the charges); the counts carry on.
+    // rating flags, the points, the charges and the once-per-battle guard); the counts carry on.
     void mBeginBattle();
 
     std::int32_t mGetEraValue() const { return fEraValue; }
@@ -56,6 +56,12 @@ public:
     void mChargeHostShip(const tShipInfo& flagship);
     bool mIsRatedBattle() const;
 
+    // False at the first call of a battle, true at every later one: a mission's objective that
+    // must be requested once (the first of several calls) asks here.
+    bool mOnceDone();
+    // The installation bit of the mission variant (fifteen variants, five installation kinds):
+    // v mod 5 of 0..4 gives 16, 8, 4, 2, 1; a variant outside 0..14 gives 0.
+    static std::int32_t mGetInstallationBit();
     // The installation group of the mission variant SetMissionVariant stored.
     static std::int32_t mGetInstallationGroup();
     static void mGetSatelliteModel(std::int32_t race, std::string& key);
@@ -88,6 +94,7 @@ protected:
     bool fRated = false;
     bool fSmallHostShip = false;
     bool fInstallationLost = false;
+    std::int32_t fOnceCalls = 0;
 };
 
 // Stores the mission variant number (the mission's map-variant choice).

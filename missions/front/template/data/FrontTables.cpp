@@ -42,6 +42,15 @@ std::int32_t mHullCost(std::int32_t hullClass)
     return hullClass >= 0 && hullClass < 14 ? kHullCosts[hullClass] : kOtherHullCost;
 }
 
+std::int32_t mInstallationBit(std::int32_t variant)
+{
+    if (variant < 0 || variant > 14) {
+        return 0;
+    }
+    constexpr std::int32_t kByKind[5] = {16, 8, 4, 2, 1};
+    return kByKind[variant % 5];
+}
+
 std::int32_t mInstallationGroup(std::int32_t variant)
 {
     const std::uint32_t v = static_cast<std::uint32_t>(variant);
