@@ -48,3 +48,25 @@ tFrontRules::tFrontRules(const tFrontLayout& layout) : fLayout(layout)
     fWaves.fRequests = {{11, 8, 4, 9, 0, 0x11001}, {7, 8, 4, 6, 1, 0x1001}};
     fDialogue = {{kRoleDefend, 3, 20.0f, 30}, {kRoleDefend, 4, 22.0f, 31}};
 }
+
+void tFrontRules::mSetFlagships(const std::int32_t (&slotsAndIDs)[kRoleCount][2])
+{
+    for (std::int32_t role = 0; role < kRoleCount; ++role) {
+        fTeams[role].fFlagshipSlot = slotsAndIDs[role][0];
+        fTeams[role].fFlagshipID = slotsAndIDs[role][1];
+    }
+}
+
+void tFrontRules::mUseSupportWaves(std::vector<tFrontShipRequest> requests, std::int32_t firstShipID)
+{
+    fWaves.fRole = kRoleDefend;
+    fWaves.fLaunchTimer = 4;
+    fWaves.fNoticeTimer = 5;
+    fWaves.fPeriod = 600.0f;
+    fWaves.fBudgetTeam = fLayout.fAttackTeams[0];
+    fWaves.fFirstShipID = firstShipID;
+    fWaves.fRequests = std::move(requests);
+    fWaves.fFirstNotice = 32;
+    fWaves.fLaterNotice = 33;
+    fDialogue = {{kRoleDefend, 2, 20.0f, 30}, {kRoleDefend, 3, 22.0f, 31}};
+}

@@ -196,6 +196,13 @@ public:
 
     const tFrontTeamValues& mValues(eFrontRole role) const { return fTeams[role]; }
 
+    // The flagship start slot and custom id of each class, in the order of eFrontRole.
+    void mSetFlagships(const std::int32_t (&slotsAndIDs)[kRoleCount][2]);
+    // The support waves of the missions whose defenders hold the objective: run by tDefendTeam's
+    // state with timers 4 and 5 every 600 s and more, budgets from team 1's value, notices 32 and
+    // 33, after the call for support (timers 2 and 3 at 20 s and 22 s, texts 30 and 31).
+    void mUseSupportWaves(std::vector<tFrontShipRequest> requests, std::int32_t firstShipID);
+
     // The reference value of a budget: the team's total ship value, cut to 3/4 when the host
     // answers 0 to the game-request query; 0 for a team that does not exist.
     static std::int32_t mBudgetValue(std::int32_t team);

@@ -1,0 +1,16 @@
+// tFront02: the dockyard guard duty. The sides' roles are exchanged: the base team (6) stands with
+// the defend-class teams 0, 2 and 3 around a dockyard of an installation and four docks, and the
+// attack-class teams 1, 4 and 5 raid it. The defenders lose when two of those five ships are
+// destroyed, the raiders when none of their teams has a ship left; the defenders receive support
+// waves of four base-team ships. Seven teams, no map team.
+#pragma once
+
+#include "FrontMission.h"
+
+class tFront02 : public tFrontMission {
+public:
+    tFront02();
+};
+
+// The mission's description tables, for the data tests.
+const tFrontMissionData& Front02Data();

@@ -1,0 +1,154 @@
+// The dockyard guard duty text table: 38 texts, shown by the front template's teams, ships and
+// victory states by index.
+#include "Interface/MissionData.h"
+
+#include <cstdint>
+
+extern const char* const kMissionTexts[] = {
+    // 0: mission name
+    "Front02",
+    // 1: title
+    ">Dockyard Guard Duty< Defend Dockyard against Enemy raid.",
+    // 2: briefing
+    "[PLAYER_RANK] [PLAYER_NAME],\n"
+    "Increased enemy activity has been reported in sector [SYSTEM_NAME].\n"
+    "Intelligence expects a raid on the repair docks at the sector's chief\n"
+    "inhabited planet. Your orders: make that raid fail.\n",
+    // 3: opening log of race 0 (Velmari)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Velmari Assembly has entrusted us with the dockyard at this planet. We stand between it and the enemy.\n"
+    "No raider will touch it while a Velmari ship still flies.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 4: opening log of race 1 (Trevask)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Trevask Directorate orders us to hold the dockyard at this planet. Failure is not an option the Directorate accepts.\n"
+    "Every Trevask gun is trained on the approaches.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 5: opening log of race 2 (Sorelian)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "For the Throne! The dockyard at this planet is under Sorelian protection.\n"
+    "Let the enemy come; the Sorelian fleet will break them.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 6: opening log of race 3 (Pardan)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Pardan Clans will not see the dockyard at this planet fall. The hunters become the guardians today.\n"
+    "Any Pardan who retreats shames the clan.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 7: opening log of race 4 (Ketrel)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Ketrel Council has charged us to protect the dockyard at this planet.\n"
+    "The Ketrel way is patience: let them come to our guns.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 8: opening log of race 5 (Thessk)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Thessk Hive guards its own. The dockyard at this planet is ours, and the Thessk claws are sharp.\n"
+    "Nothing passes the swarm.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 9: opening log of race 6 (QSV)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "QSV fleet command has assigned us to the dockyard at this planet.\n"
+    "Hold the line until relieved; the fleet is counting on us.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 10: opening log of race 7 (Vuldran)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Vuldran Dominion keeps what it holds. The dockyard at this planet will not fall while a Vuldran breathes.\n"
+    "The enemy will pay for every step.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 11: all own ships gone
+    "All your ships have been destroyed!\n"
+    "Use 'T' to view other players...",
+    // 12: attack-team debrief word, level 0
+    "Astounding Victory\n"
+    "\n",
+    // 13: attack-team debrief word, level 1
+    "Victory\n"
+    "\n",
+    // 14: attack-team debrief word, level 2
+    "Draw\n"
+    "\n",
+    // 15: attack-team debrief word, level 3
+    "Defeat\n"
+    "\n",
+    // 16: attack-team debrief word, level 4
+    "Devastating Defeat\n"
+    "\n",
+    // 17: defend-team debrief word, level 0
+    "Astounding Victory\n"
+    "\n",
+    // 18: defend-team debrief word, level 1
+    "Victory\n"
+    "\n",
+    // 19: defend-team debrief word, level 2
+    "Draw\n"
+    "\n",
+    // 20: defend-team debrief word, level 3
+    "Defeat\n"
+    "\n",
+    // 21: defend-team debrief word, level 4
+    "Devastating Defeat\n"
+    "\n",
+    // 22: a team that left
+    "Forfeit\n"
+    "\n",
+    // 23: team title
+    "Dockyard Guard Duty",
+    // 24: scan notice
+    "Beginning Scan...",
+    // 25: not shown
+    "You have died.",
+    // 26: own team disengaged
+    "Your team has disengaged.\n"
+    "Use 'T' to view other players...",
+    // 27: the objective destroyed
+    "2 FRDs destroyed.\n"
+    "\n",
+    // 28: the objective captured
+    "2 FRDs captured.\n"
+    "\n",
+    // 29: not shown
+    "Dockyard Team has disengaged.\n"
+    "\n",
+    // 30: dialogue
+    "We must save at least two of these docks from the raiders. Call for back-up!\n",
+    // 31: dialogue
+    "Communications: Sir, calling for support on all frequencies.\n"
+    "The closest group is about 10 minutes away.\n",
+    // 32: own support
+    "Communications: Sir, our distress call has been answered.\n"
+    "Four friendly ships are coming in support.\n",
+    // 33: own support
+    "More reinforcements have arrived. Now sweep the enemy out of the sector!\n",
+    // 34: enemy task force
+    "Science: Sir, a new enemy task force has entered the sector in support of the target dockyard.\n",
+    // 35: enemy task force
+    "More enemy reinforcements. We have to finish the dockyard off quickly!\n",
+    // 36: mercenary lost
+    "Science: Sir, the mercenary drone bombardment ship has been neutralised.\n",
+    // 37: mercenary back
+    "The replacement mercenary ship has arrived. Back to work!\n",
+};
+
+extern const std::int32_t kMissionTextCount = sizeof(kMissionTexts) / sizeof(kMissionTexts[0]);
+static_assert(sizeof(kMissionTexts) / sizeof(kMissionTexts[0]) == 38, "38 texts");
+
+extern const char* const kMapVariantNames[] = {
+    "Front02Home Map",
+    "Front02Core Map",
+    "Front02Colony Map",
+    "Front02Asteroid Map",
+    "Front02HomeAst Map",
+    "Front02CoreAst Map",
+    "Front02ColonyAst Map",
+    "Front02AsteroidAst Map",
+    "Front02HomeNeb Map",
+    "Front02CoreNeb Map",
+    "Front02ColonyNeb Map",
+    "Front02AsteroidNeb Map",
+    "Front02HomeBlk Map",
+    "Front02CoreBlk Map",
+    "Front02ColonyBlk Map",
+    "Front02AsteroidBlk Map",
+};
+
+extern const std::int32_t kMapVariantCount = sizeof(kMapVariantNames) / sizeof(kMapVariantNames[0]);
+static_assert(sizeof(kMapVariantNames) / sizeof(kMapVariantNames[0]) == 16, "16 map variants");

@@ -1,0 +1,157 @@
+// The dockyard raid text table: 38 texts, shown by the front template's teams, ships and
+// victory states by index.
+#include "Interface/MissionData.h"
+
+#include <cstdint>
+
+extern const char* const kMissionTexts[] = {
+    // 0: mission name
+    "Front05",
+    // 1: title
+    ">Dockyard Raid< Assault and Raid the Enemy Dockyard.",
+    // 2: briefing
+    "[PLAYER_RANK] [PLAYER_NAME],\n"
+    "Intelligence has located a strategically important enemy dockyard in\n"
+    "sector [SYSTEM_NAME]. Your orders are a hit-and-run raid: destroy at least\n"
+    "2 of the enemy FRDs at this enemy planet, then get out.\n"
+    "\n"
+    "Front05 - a front-line mission of the campaign team, version 1.0, 2026-12-19.\n",
+    // 3: opening log of race 0 (Velmari)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Velmari Assembly has voted: the enemy dockyard must fall.\n"
+    "We go in with honour, for the Velmari, and we do not come back empty-handed.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 4: opening log of race 1 (Trevask)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Trevask Directorate has ordered us against the enemy dockyard.\n"
+    "The Trevask do not fail the Directorate. Orders are clear.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 5: opening log of race 2 (Sorelian)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "Glory to the Sorelian Throne! The enemy dockyard lies before our guns.\n"
+    "We strike for the Throne, or break in the attempt.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 6: opening log of race 3 (Pardan)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Pardan Clans have marked the enemy dockyard for the hunt. We hunt it now.\n"
+    "The Pardan take what they want.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 7: opening log of race 4 (Ketrel)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Ketrel Council has approved the strike on the enemy dockyard.\n"
+    "The Ketrel plan is sound; now we carry it out.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 8: opening log of race 5 (Thessk)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Thessk Hive hungers for the enemy dockyard. The Thessk are the Hive's claws.\n"
+    "We strike, and we leave nothing of use to the enemy.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 9: opening log of race 6 (QSV)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "QSV fleet command has assigned us the enemy dockyard.\n"
+    "Strike hard and fast; the fleet is counting on us.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 10: opening log of race 7 (Vuldran)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Vuldran Dominion claims the enemy dockyard as its prize of war.\n"
+    "The Vuldran take, and what they cannot take they destroy.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 11: all own ships gone
+    "All your ships have been destroyed!\n"
+    "Use 'T' to view other players...",
+    // 12: attack-team debrief word, level 0
+    "Astounding Victory\n"
+    "\n",
+    // 13: attack-team debrief word, level 1
+    "Victory\n"
+    "\n",
+    // 14: attack-team debrief word, level 2
+    "Draw\n"
+    "\n",
+    // 15: attack-team debrief word, level 3
+    "Defeat\n"
+    "\n",
+    // 16: attack-team debrief word, level 4
+    "Devastating Defeat\n"
+    "\n",
+    // 17: defend-team debrief word, level 0
+    "Astounding Victory\n"
+    "\n",
+    // 18: defend-team debrief word, level 1
+    "Victory\n"
+    "\n",
+    // 19: defend-team debrief word, level 2
+    "Draw\n"
+    "\n",
+    // 20: defend-team debrief word, level 3
+    "Defeat\n"
+    "\n",
+    // 21: defend-team debrief word, level 4
+    "Devastating Defeat\n"
+    "\n",
+    // 22: a team that left
+    "Forfeit\n"
+    "\n",
+    // 23: team title
+    "Dockyard Raid",
+    // 24: scan notice
+    "Beginning Scan...",
+    // 25: not shown
+    "You have died.",
+    // 26: own team disengaged
+    "Your team has disengaged.\n"
+    "Use 'T' to view other players...",
+    // 27: the objective destroyed
+    "Dockyard destroyed.\n"
+    "\n",
+    // 28: the objective captured
+    "Dockyard captured.\n"
+    "\n",
+    // 29: not shown
+    "Dockyard Team has disengaged.\n"
+    "\n",
+    // 30: dialogue
+    "Communications: Sir, the target dockyard's distress call was answered.\n"
+    "Enemy forces are on their way, about 10 minutes out.\n",
+    // 31: dialogue
+    "Then we take out 2 FRDs sooner rather than later. All ships, attack!\n",
+    // 32: own support
+    "Communications: Sir, our distress call has been answered.\n"
+    "Two friendly ships are coming in support.\n",
+    // 33: own support
+    "More reinforcements have arrived. Good, now let's finish this.\n",
+    // 34: enemy task force
+    "Science: Sir, a new enemy task force has entered the sector in support of the target dockyard.\n",
+    // 35: enemy task force
+    "More enemy reinforcements. We have to finish the FRDs off quickly!\n",
+    // 36: mercenary lost
+    "Science: Sir, the mercenary drone bombardment ship has been neutralised.\n"
+    "Reinforcements are due in about 5 minutes.\n",
+    // 37: mercenary back
+    "The replacement mercenary drone bombardment ship has arrived. Back to work!\n",
+};
+
+extern const std::int32_t kMissionTextCount = sizeof(kMissionTexts) / sizeof(kMissionTexts[0]);
+static_assert(sizeof(kMissionTexts) / sizeof(kMissionTexts[0]) == 38, "38 texts");
+
+extern const char* const kMapVariantNames[] = {
+    "Front05Home Map",
+    "Front05Core Map",
+    "Front05Colony Map",
+    "Front05Asteroid Map",
+    "Front05HomeAst Map",
+    "Front05CoreAst Map",
+    "Front05ColonyAst Map",
+    "Front05AsteroidAst Map",
+    "Front05HomeNeb Map",
+    "Front05CoreNeb Map",
+    "Front05ColonyNeb Map",
+    "Front05AsteroidNeb Map",
+    "Front05HomeBlk Map",
+    "Front05CoreBlk Map",
+    "Front05ColonyBlk Map",
+    "Front05AsteroidBlk Map",
+};
+
+extern const std::int32_t kMapVariantCount = sizeof(kMapVariantNames) / sizeof(kMapVariantNames[0]);
+static_assert(sizeof(kMapVariantNames) / sizeof(kMapVariantNames[0]) == 16, "16 map variants");

@@ -1,0 +1,20 @@
+// tFront06: the base defence. The sides' roles are exchanged: the defend-class teams 0, 2 and 3
+// hold a base, a ship of team 0 whose hull class follows the map's installation kind; the
+// attack-class teams 1, 4 and 5 assault it, team 1 of race 3 with a mercenary ship. The base team
+// (6) only brings four satellites, the map team (7) may put a planet and an object onto the map.
+// Fifteen maps: three terrains of five installation kinds.
+#pragma once
+
+#include "FrontMission.h"
+
+class tFront06 : public tFrontMission {
+public:
+    tFront06();
+
+    // (terrain mask, 0, installation bit) by variant: the terrain by variant / 5, the bit by
+    // variant mod 5.
+    tLocationMask mGetLocationMask(std::int32_t variant) override;
+};
+
+// The mission's description tables, for the data tests.
+const tFrontMissionData& Front06Data();
