@@ -1,0 +1,131 @@
+// Front07's data against its tables: the text table, the spec record, the team specs, the catalogue
+// letters, the maps with their letters and location masks, and the relation matrix, as
+// the shipyard assault gives them.
+#include "FrontChecks.h"
+
+#include "Interface/MissionData.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace nFrontChecks;
+
+constexpr const char* kMission = "Front07";
+constexpr const char* kTitle = "Shipyard Assault";
+
+// (terrain, 4095, 31) by variant: 63 for variants 0 and 1, then 4032, 0x3f000, 0xfc0000, and
+// 0x3ffffff for variants 5 to 14.
+void mMasks(std::int32_t v, std::int32_t (&masks)[3])
+{
+    const std::int32_t firsts[5] = {63, 63, 4032, 0x3f000, 0xfc0000};
+    masks[0] = v < 5 ? firsts[v] : 0x3ffffff;
+    masks[1] = 4095;
+    masks[2] = 31;
+}
+
+void mAddSlots(std::map<char, int>& letters, char first, char last, const std::string& seconds)
+{
+    for (char c = first; c <= last; ++c) {
+        letters[c] = 1;
+    }
+    for (char c : seconds) {
+        letters[c] = 1;
+    }
+}
+
+void mAddAsteroids(std::map<char, int>& letters)
+{
+    letters['A'] = 8;
+    letters['a'] = 9;
+    letters['*'] = 15;
+}
+
+std::vector<tMapRow> mMaps()
+{
+    // Three terrains of five installation kinds: "G" to "M", "P" to "S", "W" to "Y" and the second
+    // cells once each; open space and asteroids add "T", "U", "V" and "Z" (twice among the
+    // asteroids, with their objects), the nebula a "C" instead.
+    const char* const kinds[5] = {"LP", "Defsat", "BS", "BATS", "SB"};
+    const char* const terrains[3] = {"", "Neb", "Ast"};
+    std::vector<tMapRow> maps;
+    for (std::int32_t v = 0; v < 15; ++v) {
+        tMapRow map{std::string(kMission) + terrains[v / 5] + kinds[v % 5] + " Map", 30, {}, {}};
+        mMasks(v, map.fMasks);
+        mAddSlots(map.fLetters, 'G', 'M', "ghiklmwxy");
+        for (char c : std::string("PQRSWXY")) {
+            map.fLetters[c] = 1;
+        }
+        if (v / 5 == 1) {
+            map.fLetters['C'] = 1;
+        } else {
+            for (char c : std::string("TUV")) {
+                map.fLetters[c] = 1;
+            }
+            map.fLetters['Z'] = v / 5 == 2 ? 2 : 1;
+        }
+        if (v / 5 == 2) {
+            mAddAsteroids(map.fLetters);
+        }
+        maps.push_back(map);
+    }
+    return maps;
+}
+
+TEST(Front07Data, TextTable)
+{
+    std::vector<std::pair<int, const char*>> exact = mCommonTexts();
+    exact.insert(exact.end(), {
+                                  {0, kMission},
+                                  {1, ">Shipyard Assault< Assault and secure the Enemy Shipyard."},
+                                  {23, "Shipyard Assault"},
+                                  {27, "Shipyard destroyed.\n\n"},
+                                  {28, "Shipyard captured.\n\n"},
+                                  {29, "Shipyard Team has disengaged.\n\n"},
+                              });
+    mCheckTexts(kMissionTexts, kMissionTextCount, exact, "shipyard",
+                {
+                    {30, "Communications", "15 minutes"},
+                    {31, nullptr, "to atoms"},
+                    {32, "Communications", "Two friendly ships"},
+                    {33, nullptr, "reinforcements"},
+                    {34, "Science", "target shipyard"},
+                    {35, nullptr, "shipyard off"},
+                    {36, "Science", "neutralised"},
+                    {37, nullptr, "replacement mercenary"},
+                },
+                true);
+}
+
+TEST(Front07Data, DescriptionFollowsTheTables)
+{
+    tDescribe describe(kMission);
+    describe.mCheckSpec({kMission, kMissionTexts[1], {0, 0, 60, 2, 288, 1}, {0, 2, 0x71c0}});
+    describe.mCheckTeams(
+        {
+            {"Defend Team1", 1.0f, 1, 2, 0.0f, 0xffff, 0x60000, 1, kTitle},
+            {"Attack Team1", 1.0f, 1, 3, 1.0f, 0xffff, 0x20000, 0, kTitle},
+            {"Defend Team2", 1.0f, 0, 1, 0.0f, 0xffff, 0x40000, 1, kTitle},
+            {"Defend Team3", 1.0f, 0, 1, 0.0f, 0xffff, 0x40000, 1, kTitle},
+            {"Attack Team2", 1.0f, 1, 1, 1.0f, 0xffff, 0x20000, 0, kTitle},
+            {"Attack Team3", 1.0f, 1, 1, 1.0f, 0xffff, 0x20000, 0, kTitle},
+            {"Base Team", 1.0f, 1, 0, 1.0f, 0xffff, 0x10001, -1, "Mystery?"},
+            {"Map Team", 1.0f, 0, 0, 1.0f, 23, 0x70000, -1, "Mystery?"},
+        },
+        kMissionTexts[2]);
+    describe.mCheckCatalogue(
+        {{'G', 16}, {'H', 15}, {'I', 15}, {'J', 13}, {'W', 14}, {'X', 14}, {'Y', 14}, {'K', 0}});
+    describe.mCheckMaps(mMaps(), "Front07");
+    describe.mCheckRelations({
+        {"--", "WD", "AI", "AI", "WD", "WD", "WD", "NI"},
+        {"WD", "--", "WD", "WD", "AI", "AI", "AI", "NI"},
+        {"AI", "WD", "--", "AI", "WD", "WD", "WD", "NI"},
+        {"AI", "WD", "AI", "--", "WD", "WD", "WD", "NI"},
+        {"WD", "AI", "WD", "WD", "--", "AI", "AI", "NI"},
+        {"WD", "AI", "WD", "WD", "AI", "--", "AI", "NI"},
+        {"WD", "AI", "WD", "WD", "AI", "AI", "--", "NI"},
+        {"NX", "NX", "NX", "NX", "NX", "NX", "NX", "--"},
+    });
+}
+
+}  // namespace

@@ -1,0 +1,277 @@
+// Checks every front mission's data test runs on its deliverable: the spec record's values, the
+// team specs with titles, briefings and strengths, the catalogue letters, the parsed maps with
+// their letters and location masks, the relation matrix once the teams exist, and the text table.
+// A mission's test gives the tables as its Part writes them; these compare the deliverable with
+// them.
+#pragma once
+
+#include "MissionHarness.h"
+#include "TextChecks.h"
+
+#include "Spec/MissionSpec.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace nFrontChecks {
+
+struct tSpecValues {
+    const char* fName;
+    const char* fTitle;
+    std::int32_t fNumbers[6];  // the spec's numbers at bytes 68, 116, 120, 124, 136 and 212
+    std::uint32_t fLocation[3];
+};
+
+// One team spec in the order of the Part's table.
+struct tTeamRow {
+    const char* fName;
+    float fWeight;
+    std::int32_t fPlayable, fCount;
+    float fSecondWeight;
+    std::int32_t fMask, fFlags, fSide;
+    const char* fTitle;
+};
+
+struct tMapRow {
+    std::string fName;
+    std::int32_t fHeight;
+    std::map<char, int> fLetters;  // every character of the grid but '.', by count
+    std::int32_t fMasks[3];
+};
+
+// The relation number the framework gives a code's first letter.
+inline std::int32_t mRelationNumber(char letter)
+{
+    const std::map<char, std::int32_t> numbers = {{'-', 1}, {'A', 2}, {'F', 3}, {'N', 4},
+                                                  {'H', 5}, {'W', 6}, {'P', 7}};
+    return numbers.at(letter);
+}
+
+// The characters of a parsed variant, by character, from the objects' kinds.
+inline std::map<char, int> mCharacters(const tMapVariant& map)
+{
+    std::map<char, int> counts;
+    for (const tMapObject& object : map.fObjects) {
+        char c = '?';
+        if (object.fKind == 17 || object.fKind == 18) {
+            c = static_cast<char>(object.fSubKind + 71);  // start slots from "G", second cells from "g"
+        } else if (object.fKind == 9) {
+            c = object.fSubKind == 0 ? 'a' : object.fSubKind == 1 ? 'A' : '*';
+        } else if (object.fKind == 1 && object.fSubKind == 0) {
+            c = 'C';
+        }
+        ++counts[c];
+    }
+    return counts;
+}
+
+class tDescribe {
+public:
+    explicit tDescribe(const std::string& plugin) : fPlugin(plugin)
+    {
+        nMissionTest::mEnterScratch(plugin + "-describe");
+        EXPECT_TRUE(fSession.mLoad(nMissionTest::mPluginPath(plugin))) << fSession.mError();
+        fSpec = fSession.mMissionSpec();
+        EXPECT_NE(fSpec, nullptr);
+    }
+
+    void mCheckSpec(const tSpecValues& values) const
+    {
+        ASSERT_NE(fSpec, nullptr);
+        const tMissionSpec& spec = *fSpec;
+        EXPECT_EQ(spec.fMissionName.mStr(), values.fName);
+        EXPECT_EQ(spec.fBriefing.mStr(), values.fTitle);
+        const std::int32_t numbers[6] = {spec.fMissionKind, spec.fRange2Low, spec.fRange2High,
+                                         spec.fNumber2,     spec.fSpecFlags, spec.fSpecCode};
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_EQ(numbers[k], values.fNumbers[k]) << "number " << k;
+        }
+        EXPECT_EQ(spec.fLocationSpec.fMetaMask1, values.fLocation[0]);
+        EXPECT_EQ(spec.fLocationSpec.fMetaMask2, values.fLocation[1]);
+        EXPECT_EQ(spec.fLocationSpec.fMetaMask3, values.fLocation[2]);
+        EXPECT_EQ(spec.fRaceMask, 0);
+        EXPECT_EQ(spec.fNumber1, 0);
+    }
+
+    // Teams 0..5 carry the briefing for races 0..15 and three strength windows; the others none.
+    void mCheckTeams(const std::vector<tTeamRow>& rows, const char* briefing) const
+    {
+        ASSERT_NE(fSpec, nullptr);
+        const tMissionSpec& spec = *fSpec;
+        ASSERT_EQ(spec.fTeamSpecCount, static_cast<std::int32_t>(rows.size()));
+        std::int32_t playable = 0;
+        std::map<std::int32_t, int> classKeys;
+        for (std::int32_t t = 0; t < static_cast<std::int32_t>(rows.size()); ++t) {
+            SCOPED_TRACE("team " + std::to_string(t));
+            const tTeamSpec& team = *spec.fTeamSpecs[t];
+            const tTeamRow& row = rows[t];
+            EXPECT_EQ(team.fTeamName.mStr(), row.fName);
+            EXPECT_EQ(team.fTeamIndex, t);
+            EXPECT_EQ(team.fFactor, row.fWeight);
+            EXPECT_EQ(team.fPlayable, row.fPlayable);
+            EXPECT_EQ(team.fTeamCountValue, row.fCount);
+            EXPECT_EQ(team.fTeamExtraValue, row.fSecondWeight);
+            EXPECT_EQ(team.fTeamRaceMask, row.fMask);
+            EXPECT_EQ(team.fSideMask, row.fFlags);
+            EXPECT_EQ(team.fSpareValue, row.fSide);
+            EXPECT_EQ(team.fTitleText.mStr(), row.fTitle);
+            playable += row.fCount > 0 ? 1 : 0;
+            ++classKeys[team.fClassKey];
+            for (std::int32_t r = 0; r < 18; ++r) {
+                EXPECT_EQ(team.fTeamRaceTexts[r].mStr(), t < 6 && r < 16 ? briefing : "") << "race " << r;
+            }
+            const std::vector<std::pair<std::int32_t, std::int32_t>> windows =
+                t < 6 ? std::vector<std::pair<std::int32_t, std::int32_t>>{{3, 12}, {3, 6}, {3, 6}}
+                      : std::vector<std::pair<std::int32_t, std::int32_t>>{};
+            ASSERT_EQ(team.fStrength.fShips.size(), windows.size());
+            for (std::size_t k = 0; k < windows.size(); ++k) {
+                const tShipStrength& window = team.fStrength.fShips[k];
+                EXPECT_EQ(window.fLowClass, windows[k].first);
+                EXPECT_EQ(window.fHighClass, windows[k].second);
+                EXPECT_EQ(window.fLowValue, 0);
+                EXPECT_EQ(window.fHighValue, 0x7fff);
+                EXPECT_EQ(window.fShipFlag, 0);
+            }
+        }
+        EXPECT_EQ(spec.fActiveTeamCount, playable);
+        EXPECT_EQ(classKeys.size(), rows.size()) << "every team spec names a class of its own";
+    }
+
+    void mCheckCatalogue(const std::vector<std::pair<char, std::int32_t>>& letters) const
+    {
+        ASSERT_NE(fSpec, nullptr);
+        for (const auto& [letter, value] : letters) {
+            const std::int32_t* found = fSpec->fCatalogue.fCatalogueValues.mFind(letter);
+            ASSERT_NE(found, nullptr) << letter;
+            EXPECT_EQ(*found, value) << letter;
+        }
+    }
+
+    // Every variant with its name, full width, height, letters and location masks; the map text's
+    // first line.
+    void mCheckMaps(const std::vector<tMapRow>& maps, const char* firstLine)
+    {
+        ASSERT_NE(fSpec, nullptr);
+        const tMissionSpec& spec = *fSpec;
+        ASSERT_EQ(spec.fMapVariants.size(), maps.size());
+        ASSERT_EQ(spec.fLocationMasks.size(), maps.size());
+        for (std::size_t v = 0; v < maps.size(); ++v) {
+            SCOPED_TRACE(maps[v].fName);
+            const tMapVariant& map = spec.fMapVariants[v];
+            EXPECT_EQ(map.fVariantName.mStr(), maps[v].fName);
+            EXPECT_EQ(map.fWidth, 30);
+            EXPECT_EQ(map.fHeight, maps[v].fHeight);
+            EXPECT_EQ(map.fMapText, nullptr);  // every grid row was read
+            EXPECT_EQ(spec.fLocationMasks[v].fMask1, maps[v].fMasks[0]);
+            EXPECT_EQ(spec.fLocationMasks[v].fMask2, maps[v].fMasks[1]);
+            EXPECT_EQ(spec.fLocationMasks[v].fMask3, maps[v].fMasks[2]);
+            EXPECT_EQ(mCharacters(map), maps[v].fLetters);
+        }
+        fSession.mRewindMapText();
+        const char* line = fSession.mNextMapTextLine();
+        EXPECT_STREQ(line ? line : "", firstLine);
+    }
+
+    // The relation matrix as the host reads it once the teams exist, row by row.
+    void mCheckRelations(const std::vector<std::vector<const char*>>& matrix)
+    {
+        fSession.mUnload();  // one plug-in is loaded at a time
+        nMissionTest::tHandBattle battle;
+        ASSERT_TRUE(battle.mLoad(fPlugin));
+        std::vector<nMissionTest::tTeamPlan> teams;
+        const std::int32_t count = static_cast<std::int32_t>(matrix.size());
+        for (std::int32_t t = 0; t < count; ++t) {
+            teams.push_back({t, 1, false, {}});
+        }
+        battle.mSetUp(teams);
+        battle.fSession.mStartNow();
+        for (std::int32_t a = 0; a < count; ++a) {
+            for (std::int32_t b = 0; b < count; ++b) {
+                EXPECT_EQ(battle.fSession.mRelation(a, b), mRelationNumber(matrix[a][b][0]))
+                    << a << " toward " << b;
+            }
+        }
+    }
+
+private:
+    std::string fPlugin;
+    nHost::tSession fSession;
+    const tMissionSpec* fSpec = nullptr;
+};
+
+// The text table: 38 texts, the short ones word for word; the briefing and opening logs with their
+// placeholders, each log naming its race and saying the mission's subject; the dialogue lines by
+// speaker and phrase.
+struct tDialogueLine {
+    int fIndex;
+    const char* fSpeaker;  // null: the player
+    const char* fPhrase;
+};
+
+inline void mCheckTexts(const char* const* texts, std::int32_t count,
+                        const std::vector<std::pair<int, const char*>>& exact, const char* subject,
+                        const std::vector<tDialogueLine>& dialogue, bool briefingCredits)
+{
+    ASSERT_EQ(count, 38);
+    for (const auto& [index, text] : exact) {
+        EXPECT_STREQ(texts[index], text) << "text " << index;
+    }
+    for (int i = 0; i < count; ++i) {
+        EXPECT_TRUE(nTextChecks::mIsPlainText(texts[i])) << "text " << i;
+        EXPECT_NE(std::string(texts[i]), "") << "text " << i;
+    }
+    EXPECT_EQ(nTextChecks::mPlaceholders(texts[2]),
+              (std::set<std::string>{"[PLAYER_RANK]", "[PLAYER_NAME]", "[SYSTEM_NAME]"}));
+    if (briefingCredits) {
+        // It ends with the mission's name, a credit line, a version and a date.
+        const std::vector<std::string> lines = nTextChecks::mLines(texts[2]);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_TRUE(nTextChecks::mStartsWith(lines.back(), texts[0])) << lines.back();
+        EXPECT_TRUE(nTextChecks::mSays(lines.back(), "version")) << lines.back();
+    }
+    const char* const races[8] = {"Velmari", "Trevask", "Sorelian", "Pardan",
+                                  "Ketrel",  "Thessk",  "QSV",      "Vuldran"};
+    for (int race = 0; race < 8; ++race) {
+        const std::string log = texts[3 + race];
+        EXPECT_EQ(nTextChecks::mPlaceholders(log),
+                  (std::set<std::string>{"[PLAYER_RANK]", "[PLAYER_NAME]", "[STARDATE]"}))
+            << "race " << race;
+        EXPECT_NE(log.find(races[race]), std::string::npos) << "race " << race;
+        EXPECT_TRUE(nTextChecks::mSays(log, subject)) << "race " << race;
+    }
+    for (const tDialogueLine& line : dialogue) {
+        const std::string text = texts[line.fIndex];
+        if (line.fSpeaker) {
+            EXPECT_TRUE(nTextChecks::mStartsWith(text, line.fSpeaker)) << "text " << line.fIndex;
+        }
+        EXPECT_TRUE(nTextChecks::mSays(text, line.fPhrase)) << "text " << line.fIndex;
+    }
+}
+
+// The texts every front mission shares word for word, by index.
+inline std::vector<std::pair<int, const char*>> mCommonTexts()
+{
+    return {
+        {11, "All your ships have been destroyed!\nUse 'T' to view other players..."},
+        {12, "Astounding Victory\n\n"},
+        {13, "Victory\n\n"},
+        {14, "Draw\n\n"},
+        {15, "Defeat\n\n"},
+        {16, "Devastating Defeat\n\n"},
+        {17, "Astounding Victory\n\n"},
+        {18, "Victory\n\n"},
+        {19, "Draw\n\n"},
+        {20, "Defeat\n\n"},
+        {21, "Devastating Defeat\n\n"},
+        {22, "Forfeit\n\n"},
+        {24, "Beginning Scan..."},
+        {25, "You have died."},
+        {26, "Your team has disengaged.\nUse 'T' to view other players..."},
+    };
+}
+
+}  // namespace nFrontChecks
