@@ -57,6 +57,17 @@ TEST(FrontTables, InstallationGroupByVariantModFourAndZeroAboveFifteen)
     }
 }
 
+TEST(FrontTables, InstallationBitByVariantModFiveAndZeroOutsideTheFifteenMaps)
+{
+    const std::pair<std::int32_t, std::int32_t> bits[] = {
+        {0, 16}, {1, 8},  {2, 4},  {3, 2},  {4, 1},  {5, 16},
+        {8, 2},  {12, 4}, {14, 1}, {15, 0}, {-1, 0}, {INT_MIN, 0},
+    };
+    for (const auto& [variant, bit] : bits) {
+        EXPECT_EQ(mInstallationBit(variant), bit) << "variant " << variant;
+    }
+}
+
 TEST(FrontTables, ModelKeysByRaceAndGroup)
 {
     const struct {
@@ -214,7 +225,12 @@ TEST(FrontWorld, ANewBattleClearsWhatDecidesOrRatesItAndKeepsTheCounts)
     world.mSetSmallHostShip(true);
     world.mSetPoints(1, 500);
     world.mSetCharge(0, 30);
+    EXPECT_FALSE(world.mOnceDone());
+    EXPECT_TRUE(world.mOnceDone());
     world.mBeginBattle();
+    // A new battle requests its once-per-battle objective again.
+    EXPECT_FALSE(world.mOnceDone());
+    EXPECT_TRUE(world.mOnceDone());
     EXPECT_FALSE(world.mIsInstallationLost());
     EXPECT_FALSE(world.mIsRated());
     EXPECT_FALSE(world.mHasSmallHostShip());
