@@ -113,11 +113,6 @@ tFront02::tFront02() : tFrontMission(kFront02)
 {
 }
 
-const tFrontMissionData& Front02Data()
-{
-    return kFront02;
-}
-
 tFrontRules& FrontRules()
 {
     static tFront02Rules rules;

@@ -11,6 +11,3 @@ class tFront02 : public tFrontMission {
 public:
     tFront02();
 };
-
-// The mission's description tables, for the data tests.
-const tFrontMissionData& Front02Data();

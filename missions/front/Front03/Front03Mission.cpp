@@ -107,11 +107,6 @@ tFront03::tFront03() : tFrontMission(kFront03)
 {
 }
 
-const tFrontMissionData& Front03Data()
-{
-    return kFront03;
-}
-
 tFrontRules& FrontRules()
 {
     static tFront03Rules rules;

@@ -11,6 +11,3 @@ class tFront03 : public tFrontMission {
 public:
     tFront03();
 };
-
-// The mission's description tables, for the data tests.
-const tFrontMissionData& Front03Data();

@@ -69,11 +69,6 @@ tFront04::tFront04() : tFrontMission(kFront04)
 {
 }
 
-const tFrontMissionData& Front04Data()
-{
-    return kFront04;
-}
-
 tFrontRules& FrontRules()
 {
     static tFront04Rules rules;

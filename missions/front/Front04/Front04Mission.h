@@ -10,6 +10,3 @@ class tFront04 : public tFrontMission {
 public:
     tFront04();
 };
-
-// The mission's description tables, for the data tests.
-const tFrontMissionData& Front04Data();

@@ -83,11 +83,6 @@ tFront05::tFront05() : tFrontMission(kFront05)
 {
 }
 
-const tFrontMissionData& Front05Data()
-{
-    return kFront05;
-}
-
 tFrontRules& FrontRules()
 {
     static tFront05Rules rules;

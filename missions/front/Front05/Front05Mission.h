@@ -11,6 +11,3 @@ class tFront05 : public tFrontMission {
 public:
     tFront05();
 };
-
-// The mission's description tables, for the data tests.
-const tFrontMissionData& Front05Data();

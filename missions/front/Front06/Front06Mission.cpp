@@ -155,11 +155,6 @@ tLocationMask tFront06::mGetLocationMask(std::int32_t variant)
     return tLocationMask(kTerrainMasks[variant / kKinds], 0, 1 << (kKinds - 1 - variant % kKinds));
 }
 
-const tFrontMissionData& Front06Data()
-{
-    return kFront06;
-}
-
 tFrontRules& FrontRules()
 {
     static tFront06Rules rules;

@@ -15,6 +15,3 @@ public:
     // variant mod 5.
     tLocationMask mGetLocationMask(std::int32_t variant) override;
 };
-
-// The mission's description tables, for the data tests.
-const tFrontMissionData& Front06Data();

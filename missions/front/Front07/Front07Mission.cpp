@@ -109,11 +109,6 @@ tLocationMask tFront07::mGetLocationMask(std::int32_t variant)
     return tLocationMask(variant >= 0 && variant < 5 ? kFirstMasks[variant] : 0x3ffffff, 4095, 31);
 }
 
-const tFrontMissionData& Front07Data()
-{
-    return kFront07;
-}
-
 tFrontRules& FrontRules()
 {
     static tFront07Rules rules;

@@ -15,6 +15,3 @@ public:
     // every later variant 0x3ffffff.
     tLocationMask mGetLocationMask(std::int32_t variant) override;
 };
-
-// The mission's description tables, for the data tests.
-const tFrontMissionData& Front07Data();

@@ -43,6 +43,101 @@ struct tMapRow {
     std::int32_t fMasks[3];
 };
 
+// The letters of a map: start slots first..last and the given second cells once each.
+inline std::map<char, int> mSlots(char first, char last, const std::string& seconds)
+{
+    std::map<char, int> letters;
+    for (char c = first; c <= last; ++c) {
+        letters[c] = 1;
+    }
+    for (char c : seconds) {
+        letters[c] = 1;
+    }
+    return letters;
+}
+
+// The asteroid terrain's objects.
+inline void mAddAsteroids(std::map<char, int>& letters)
+{
+    letters['A'] = 8;
+    letters['a'] = 9;
+    letters['*'] = 15;
+}
+
+// The sixteen maps of the installation missions: variant v is the installation kind v mod 4
+// ("Home", "Core", "Colony", "Asteroid") in the terrain v / 4 (open, "Ast", "Neb", "Blk"), with the
+// location masks (terrain, installation group, 31). Every map holds the start slots "G" to "Z" and
+// the second cells "h", "i", "k", "l", "m", "w", "x", "y"; the nebula maps a "C" besides, the
+// home-asteroid and asteroid-black maps a "g", the asteroid maps their objects, fAsteroidZ times
+// "Z" and, unless fAsteroidU is false, the "U".
+struct tSixteenMaps {
+    const char* fMission;
+    std::int32_t fAsteroidZ = 1;
+    bool fAsteroidU = true;
+    std::int32_t fShortVariant = -1;  // a variant of 29 rows
+};
+
+inline std::vector<tMapRow> mSixteenMaps(const tSixteenMaps& set)
+{
+    const char* const kinds[4] = {"Home", "Core", "Colony", "Asteroid"};
+    const char* const terrains[4] = {"", "Ast", "Neb", "Blk"};
+    const std::int32_t terrainMasks[4] = {63, 4032, 0x3f000, 0xfc0000};
+    const std::int32_t groupMasks[4] = {7, 56, 448, 3584};
+    std::vector<tMapRow> maps;
+    for (std::int32_t v = 0; v < 16; ++v) {
+        tMapRow map{std::string(set.fMission) + kinds[v % 4] + terrains[v / 4] + " Map",
+                    v == set.fShortVariant ? 29 : 30,
+                    mSlots('G', 'Z', "hiklmwxy"),
+                    {terrainMasks[v / 4], groupMasks[v % 4], 31}};
+        if (v / 4 == 1) {
+            map.fLetters['Z'] = set.fAsteroidZ;
+            if (!set.fAsteroidU) {
+                map.fLetters.erase('U');
+            }
+            mAddAsteroids(map.fLetters);
+        }
+        if (v / 4 == 2) {
+            map.fLetters['C'] = 1;
+        }
+        if (v == 4 || v == 15) {
+            map.fLetters['g'] = 1;
+        }
+        maps.push_back(map);
+    }
+    return maps;
+}
+
+// The fifteen maps of the base missions: variant v is the installation kind v mod 5 ("LP",
+// "Defsat", "BS", "BATS", "SB") in the terrain v / 5 (open, "Neb", "Ast"), with the location masks
+// given. Every map holds "G" to "M", "P" to "S", "W" to "Y" and the second cells "g", "h", "i", "k",
+// "l", "m", "w", "x", "y"; open space and asteroids "T", "U", "V" and "Z" (twice among the asteroids,
+// with their objects), the nebula one "C" instead.
+inline std::vector<tMapRow> mFifteenMaps(const char* mission, const std::int32_t (&masks)[15][3])
+{
+    const char* const kinds[5] = {"LP", "Defsat", "BS", "BATS", "SB"};
+    const char* const terrains[3] = {"", "Neb", "Ast"};
+    std::vector<tMapRow> maps;
+    for (std::int32_t v = 0; v < 15; ++v) {
+        tMapRow map{std::string(mission) + terrains[v / 5] + kinds[v % 5] + " Map",
+                    30,
+                    mSlots('G', 'M', "PQRSWXYghiklmwxy"),
+                    {masks[v][0], masks[v][1], masks[v][2]}};
+        if (v / 5 == 1) {
+            map.fLetters['C'] = 1;
+        } else {
+            for (char c : std::string("TUV")) {
+                map.fLetters[c] = 1;
+            }
+            map.fLetters['Z'] = v / 5 == 2 ? 2 : 1;
+        }
+        if (v / 5 == 2) {
+            mAddAsteroids(map.fLetters);
+        }
+        maps.push_back(map);
+    }
+    return maps;
+}
+
 // The relation number the framework gives a code's first letter.
 inline std::int32_t mRelationNumber(char letter)
 {

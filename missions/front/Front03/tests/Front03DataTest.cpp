@@ -14,53 +14,6 @@ using namespace nFrontChecks;
 constexpr const char* kMission = "Front03";
 constexpr const char* kTitle = "Homeworld Defence";
 
-const std::int32_t kTerrainMasks[4] = {63, 4032, 0x3f000, 0xfc0000};
-const std::int32_t kGroupMasks[4] = {7, 56, 448, 3584};
-
-void mAddSlots(std::map<char, int>& letters, char first, char last, const std::string& seconds)
-{
-    for (char c = first; c <= last; ++c) {
-        letters[c] = 1;
-    }
-    for (char c : seconds) {
-        letters[c] = 1;
-    }
-}
-
-void mAddAsteroids(std::map<char, int>& letters)
-{
-    letters['A'] = 8;
-    letters['a'] = 9;
-    letters['*'] = 15;
-}
-
-std::vector<tMapRow> mMaps()
-{
-    // Front01's letters, with "Z" in the installation's cluster in every map (the nebula maps keep
-    // their "C"); the asteroid maps add their objects.
-    const char* const kinds[4] = {"Home", "Core", "Colony", "Asteroid"};
-    const char* const terrains[4] = {"", "Ast", "Neb", "Blk"};
-    std::vector<tMapRow> maps;
-    for (std::int32_t v = 0; v < 16; ++v) {
-        tMapRow map{std::string(kMission) + kinds[v % 4] + terrains[v / 4] + " Map",
-                    30,
-                    {},
-                    {kTerrainMasks[v / 4], kGroupMasks[v % 4], 31}};
-        mAddSlots(map.fLetters, 'G', 'Z', "hiklmwxy");
-        if (v / 4 == 1) {
-            mAddAsteroids(map.fLetters);
-        }
-        if (v / 4 == 2) {
-            map.fLetters['C'] = 1;
-        }
-        if (v == 4 || v == 15) {
-            map.fLetters['g'] = 1;
-        }
-        maps.push_back(map);
-    }
-    return maps;
-}
-
 TEST(Front03Data, TextTable)
 {
     std::vector<std::pair<int, const char*>> exact = mCommonTexts();
@@ -103,7 +56,7 @@ TEST(Front03Data, DescriptionFollowsTheTables)
         kMissionTexts[2]);
     describe.mCheckCatalogue(
         {{'G', 16}, {'H', 15}, {'I', 15}, {'J', 8}, {'W', 14}, {'X', 14}, {'Y', 14}, {'K', 0}});
-    describe.mCheckMaps(mMaps(), "Front03");
+    describe.mCheckMaps(mSixteenMaps({kMission}), "Front03");
     describe.mCheckRelations({
         {"--", "WD", "AI", "AI", "WD", "WD", "AI"},
         {"WD", "--", "WD", "WD", "AI", "AI", "WD"},

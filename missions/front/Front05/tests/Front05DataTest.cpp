@@ -14,54 +14,6 @@ using namespace nFrontChecks;
 constexpr const char* kMission = "Front05";
 constexpr const char* kTitle = "Dockyard Raid";
 
-const std::int32_t kTerrainMasks[4] = {63, 4032, 0x3f000, 0xfc0000};
-const std::int32_t kGroupMasks[4] = {7, 56, 448, 3584};
-
-void mAddSlots(std::map<char, int>& letters, char first, char last, const std::string& seconds)
-{
-    for (char c = first; c <= last; ++c) {
-        letters[c] = 1;
-    }
-    for (char c : seconds) {
-        letters[c] = 1;
-    }
-}
-
-void mAddAsteroids(std::map<char, int>& letters)
-{
-    letters['A'] = 8;
-    letters['a'] = 9;
-    letters['*'] = 15;
-}
-
-std::vector<tMapRow> mMaps()
-{
-    // Start slots G to Y and the second cells once each, "Z" in the cluster; the nebula maps add a
-    // "C", the asteroid maps their objects and a second "Z".
-    const char* const kinds[4] = {"Home", "Core", "Colony", "Asteroid"};
-    const char* const terrains[4] = {"", "Ast", "Neb", "Blk"};
-    std::vector<tMapRow> maps;
-    for (std::int32_t v = 0; v < 16; ++v) {
-        tMapRow map{std::string("Front05") + kinds[v % 4] + terrains[v / 4] + " Map",
-                    30,
-                    {},
-                    {kTerrainMasks[v / 4], kGroupMasks[v % 4], 31}};
-        mAddSlots(map.fLetters, 'G', 'Z', "hiklmwxy");
-        if (v / 4 == 1) {
-            map.fLetters['Z'] = 2;
-            mAddAsteroids(map.fLetters);
-        }
-        if (v / 4 == 2) {
-            map.fLetters['C'] = 1;
-        }
-        if (v == 4 || v == 15) {
-            map.fLetters['g'] = 1;
-        }
-        maps.push_back(map);
-    }
-    return maps;
-}
-
 TEST(Front05Data, TextTable)
 {
     std::vector<std::pair<int, const char*>> exact = mCommonTexts();
@@ -104,7 +56,7 @@ TEST(Front05Data, DescriptionFollowsTheTables)
         kMissionTexts[2]);
     describe.mCheckCatalogue(
         {{'G', 16}, {'H', 15}, {'I', 15}, {'J', 13}, {'W', 14}, {'X', 14}, {'Y', 14}, {'K', 0}});
-    describe.mCheckMaps(mMaps(), "Front05");
+    describe.mCheckMaps(mSixteenMaps({kMission, 2}), "Front05");
     describe.mCheckRelations({
         {"--", "WD", "AI", "AI", "WD", "WD", "WD"},
         {"WD", "--", "WD", "WD", "AI", "AI", "AI"},

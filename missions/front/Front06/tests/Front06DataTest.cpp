@@ -14,63 +14,12 @@ using namespace nFrontChecks;
 constexpr const char* kMission = "Front06";
 constexpr const char* kTitle = "Base Defence";
 
-// (terrain, 0, installation bit) by variant.
-void mMasks(std::int32_t v, std::int32_t (&masks)[3])
-{
-    const std::int32_t terrains[3] = {0xfc003f, 0x3f000, 4032};
-    const std::int32_t bits[5] = {16, 8, 4, 2, 1};
-    masks[0] = terrains[v / 5];
-    masks[1] = 0;
-    masks[2] = bits[v % 5];
-}
-
-void mAddSlots(std::map<char, int>& letters, char first, char last, const std::string& seconds)
-{
-    for (char c = first; c <= last; ++c) {
-        letters[c] = 1;
-    }
-    for (char c : seconds) {
-        letters[c] = 1;
-    }
-}
-
-void mAddAsteroids(std::map<char, int>& letters)
-{
-    letters['A'] = 8;
-    letters['a'] = 9;
-    letters['*'] = 15;
-}
-
-std::vector<tMapRow> mMaps()
-{
-    // Three terrains of five installation kinds: "G" to "M", "P" to "S", "W" to "Y" and the second
-    // cells once each; open space and asteroids add "T", "U", "V" and "Z" (twice among the
-    // asteroids, with their objects), the nebula a "C" instead.
-    const char* const kinds[5] = {"LP", "Defsat", "BS", "BATS", "SB"};
-    const char* const terrains[3] = {"", "Neb", "Ast"};
-    std::vector<tMapRow> maps;
-    for (std::int32_t v = 0; v < 15; ++v) {
-        tMapRow map{std::string(kMission) + terrains[v / 5] + kinds[v % 5] + " Map", 30, {}, {}};
-        mMasks(v, map.fMasks);
-        mAddSlots(map.fLetters, 'G', 'M', "ghiklmwxy");
-        for (char c : std::string("PQRSWXY")) {
-            map.fLetters[c] = 1;
-        }
-        if (v / 5 == 1) {
-            map.fLetters['C'] = 1;
-        } else {
-            for (char c : std::string("TUV")) {
-                map.fLetters[c] = 1;
-            }
-            map.fLetters['Z'] = v / 5 == 2 ? 2 : 1;
-        }
-        if (v / 5 == 2) {
-            mAddAsteroids(map.fLetters);
-        }
-        maps.push_back(map);
-    }
-    return maps;
-}
+// The location masks by variant: (terrain, 0, installation bit).
+const std::int32_t kMasks[15][3] = {
+    {0xfc003f, 0, 16}, {0xfc003f, 0, 8}, {0xfc003f, 0, 4}, {0xfc003f, 0, 2}, {0xfc003f, 0, 1},
+    {0x3f000, 0, 16},  {0x3f000, 0, 8},  {0x3f000, 0, 4},  {0x3f000, 0, 2},  {0x3f000, 0, 1},
+    {4032, 0, 16},     {4032, 0, 8},     {4032, 0, 4},     {4032, 0, 2},     {4032, 0, 1},
+};
 
 TEST(Front06Data, TextTable)
 {
@@ -115,7 +64,7 @@ TEST(Front06Data, DescriptionFollowsTheTables)
         kMissionTexts[2]);
     describe.mCheckCatalogue(
         {{'G', 16}, {'H', 15}, {'I', 15}, {'J', 13}, {'W', 14}, {'X', 14}, {'Y', 14}, {'K', 0}});
-    describe.mCheckMaps(mMaps(), "Front06b");
+    describe.mCheckMaps(mFifteenMaps(kMission, kMasks), "Front06b");
     describe.mCheckRelations({
         {"--", "WD", "AI", "AI", "WD", "WD", "AI", "NI"},
         {"WD", "--", "WD", "WD", "AI", "AI", "WD", "NI"},

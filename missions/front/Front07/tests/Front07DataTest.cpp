@@ -14,63 +14,13 @@ using namespace nFrontChecks;
 constexpr const char* kMission = "Front07";
 constexpr const char* kTitle = "Shipyard Assault";
 
-// (terrain, 4095, 31) by variant: 63 for variants 0 and 1, then 4032, 0x3f000, 0xfc0000, and
-// 0x3ffffff for variants 5 to 14.
-void mMasks(std::int32_t v, std::int32_t (&masks)[3])
-{
-    const std::int32_t firsts[5] = {63, 63, 4032, 0x3f000, 0xfc0000};
-    masks[0] = v < 5 ? firsts[v] : 0x3ffffff;
-    masks[1] = 4095;
-    masks[2] = 31;
-}
-
-void mAddSlots(std::map<char, int>& letters, char first, char last, const std::string& seconds)
-{
-    for (char c = first; c <= last; ++c) {
-        letters[c] = 1;
-    }
-    for (char c : seconds) {
-        letters[c] = 1;
-    }
-}
-
-void mAddAsteroids(std::map<char, int>& letters)
-{
-    letters['A'] = 8;
-    letters['a'] = 9;
-    letters['*'] = 15;
-}
-
-std::vector<tMapRow> mMaps()
-{
-    // Three terrains of five installation kinds: "G" to "M", "P" to "S", "W" to "Y" and the second
-    // cells once each; open space and asteroids add "T", "U", "V" and "Z" (twice among the
-    // asteroids, with their objects), the nebula a "C" instead.
-    const char* const kinds[5] = {"LP", "Defsat", "BS", "BATS", "SB"};
-    const char* const terrains[3] = {"", "Neb", "Ast"};
-    std::vector<tMapRow> maps;
-    for (std::int32_t v = 0; v < 15; ++v) {
-        tMapRow map{std::string(kMission) + terrains[v / 5] + kinds[v % 5] + " Map", 30, {}, {}};
-        mMasks(v, map.fMasks);
-        mAddSlots(map.fLetters, 'G', 'M', "ghiklmwxy");
-        for (char c : std::string("PQRSWXY")) {
-            map.fLetters[c] = 1;
-        }
-        if (v / 5 == 1) {
-            map.fLetters['C'] = 1;
-        } else {
-            for (char c : std::string("TUV")) {
-                map.fLetters[c] = 1;
-            }
-            map.fLetters['Z'] = v / 5 == 2 ? 2 : 1;
-        }
-        if (v / 5 == 2) {
-            mAddAsteroids(map.fLetters);
-        }
-        maps.push_back(map);
-    }
-    return maps;
-}
+// The location masks by variant: (63, 63, 4032, 0x3f000, 0xfc0000, then 0x3ffffff; 4095; 31).
+const std::int32_t kMasks[15][3] = {
+    {63, 4095, 31},        {63, 4095, 31},        {4032, 4095, 31},      {0x3f000, 4095, 31},
+    {0xfc0000, 4095, 31},  {0x3ffffff, 4095, 31}, {0x3ffffff, 4095, 31}, {0x3ffffff, 4095, 31},
+    {0x3ffffff, 4095, 31}, {0x3ffffff, 4095, 31}, {0x3ffffff, 4095, 31}, {0x3ffffff, 4095, 31},
+    {0x3ffffff, 4095, 31}, {0x3ffffff, 4095, 31}, {0x3ffffff, 4095, 31},
+};
 
 TEST(Front07Data, TextTable)
 {
@@ -115,7 +65,7 @@ TEST(Front07Data, DescriptionFollowsTheTables)
         kMissionTexts[2]);
     describe.mCheckCatalogue(
         {{'G', 16}, {'H', 15}, {'I', 15}, {'J', 13}, {'W', 14}, {'X', 14}, {'Y', 14}, {'K', 0}});
-    describe.mCheckMaps(mMaps(), "Front07");
+    describe.mCheckMaps(mFifteenMaps(kMission, kMasks), "Front07");
     describe.mCheckRelations({
         {"--", "WD", "AI", "AI", "WD", "WD", "WD", "NI"},
         {"WD", "--", "WD", "WD", "AI", "AI", "AI", "NI"},
