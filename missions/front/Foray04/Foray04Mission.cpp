@@ -1,0 +1,107 @@
+// The convoy raid's mission class, its description tables and its world object.
+#include "Foray04Mission.h"
+
+#include "ConvoyClasses.h"
+#include "ConvoyWorld.h"
+
+#include "Interface/MissionData.h"
+
+#include <new>
+
+namespace {
+
+constexpr std::int32_t kRaidBriefing = 2;
+constexpr std::int32_t kEscortBriefing = 3;
+constexpr std::int32_t kRaidTitle = 40;
+constexpr std::int32_t kEscortTitle = 41;
+constexpr std::int32_t kBriefedRaces = 16;
+constexpr std::int32_t kMaxValue = 0x7fff;
+
+const tFrontMissionData kForay04 = {
+    0,  // mission name
+    1,  // record title
+    0,
+    0,
+    60,
+    4,
+    1032,
+    1,
+    {0, 2, 63},
+    {
+        // name, weight, playable, count, second weight, mask, flags, class, side, title
+        {"Defend Team1", 1.0f, true, 3, 1.0f, 0xffff, 0x20001, typeid(tDefendTeam), -1, kEscortTitle,
+         nullptr},
+        {"Attack Team1", 1.0f, true, 2, 0.0f, 0xffff, 0x60000, typeid(tAttackTeam), -1, kRaidTitle, nullptr},
+        {"Attack Team2", 1.0f, false, 1, 0.0f, 0xffff, 0x40001, typeid(tAttackTeam), -1, kRaidTitle, nullptr},
+        {"Attack Team3", 1.0f, false, 1, 0.0f, 0xffff, 0x40001, typeid(tAttackTeam), -1, kRaidTitle, nullptr},
+        {"Freighter Team", 1.0f, true, 0, 1.0f, 0xffff, 0x10000, typeid(tFreighterTeam), -1, -1, "Mystery?"},
+        {"QShip Team", 1.0f, true, 0, 1.0f, 0xffff, 0x10000, typeid(tQShipTeam), -1, -1, "Mystery?"},
+    },
+    {{'X', 16}, {'L', 14}, {'M', 14}, {'N', 14}},
+    {
+        "--", "WD", "WD", "WD", "AI", "AI",  //
+        "WI", "--", "AI", "AI", "WD", "WI",  //
+        "WI", "AI", "--", "AI", "WD", "WI",  //
+        "WI", "AI", "AI", "--", "WD", "WI",  //
+        "AI", "WI", "WI", "WI", "--", "AI",  //
+        "AI", "WI", "WI", "WI", "AI", "--",  //
+    },
+    kRaidBriefing,
+};
+
+}  // namespace
+
+tScript* CreateMissionScript()
+{
+    return new (std::nothrow) tForay04Mission;
+}
+
+tForay04Mission::tForay04Mission() : tFirstMapVariant<tTableMission>(kForay04)
+{
+    World().mBeginBattle();
+}
+
+tLocationMask tForay04Mission::mGetLocationMask(std::int32_t variant)
+{
+    constexpr std::int32_t kTerrainMasks[] = {63, 4032, 0x3f000, 0xfc0000};
+    const std::int32_t terrain = variant >= 0 && variant < 4 ? kTerrainMasks[variant] : 0x3ffffff;
+    return tLocationMask(terrain, 4095, 31);
+}
+
+void tForay04Mission::mFillNameIndex()
+{
+    for (std::int32_t race = 0; race < kBriefedRaces; ++race) {
+        fRaceTextIndex[kEscortTeam][race] = kEscortBriefing;
+        for (std::int32_t team = kFirstRaiderTeam; team <= kLastRaiderTeam; ++team) {
+            fRaceTextIndex[team][race] = kRaidBriefing;
+        }
+    }
+}
+
+void tForay04Mission::mFillStrengths()
+{
+    for (std::int32_t entry = 0; entry < 3; ++entry) {
+        mAddStrength(1, 3, 12, 0, kMaxValue);
+        mAddStrength(0, 3, 12, 0.7f, 1.0f);
+        mAddStrength(2, 3, 12, 0.7f, 1.4f);
+        mAddStrength(3, 3, 12, 0.7f, 1.4f);
+    }
+}
+
+void tForay04Mission::mStartMission()
+{
+    if (mStartWithRelations()) {
+        World().mRecount();
+    }
+}
+
+const tFrontMissionData& Foray04Data()
+{
+    return kForay04;
+}
+
+tWorldConditions& World()
+{
+    static tWorldConditions world;
+    return world;
+}

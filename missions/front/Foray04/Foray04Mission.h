@@ -1,0 +1,24 @@
+// tForay04Mission: the convoy raid. Raiders 1 to 3 intercept the freighters of team 4 and the
+// Q-ships of team 5, escorted by team 0.
+#pragma once
+
+#include "TableMission.h"
+
+#include "FamilyClasses.h"
+
+class tForay04Mission : public tFirstMapVariant<tTableMission> {
+public:
+    // A new battle in the world object.
+    tForay04Mission();
+
+    // (terrain mask, 4095, 31) for the four terrains; any terrain for another variant.
+    tLocationMask mGetLocationMask(std::int32_t variant) override;
+    // The escort's briefing for races 0 to 15 of team 0, the raid briefing for teams 1 to 3.
+    void mFillNameIndex() override;
+    void mFillStrengths() override;
+    // The framework's start, the relations, then a recount.
+    void mStartMission() override;
+};
+
+// The mission's description tables, for the data tests.
+const tFrontMissionData& Foray04Data();
