@@ -1,6 +1,8 @@
 // The convoy raid's teams, ships, states and victory conditions, and their registrations.
 #include "ConvoyClasses.h"
 
+#include "ConvoyRating.h"
+
 #include "ClassRegistry/ClassAllocator.h"
 #include "Codes/Codes.h"
 #include "Interface/ScriptInterface.h"
@@ -9,7 +11,6 @@
 #include "Team/TeamRoster.h"
 
 #include <climits>
-#include <cmath>
 #include <string>
 #include <typeinfo>
 
@@ -461,85 +462,13 @@ void tConvoyVictoryState::mOnTimer(std::int32_t timerID)
     }
 }
 
-std::int32_t tConvoyVictoryState::mAdjustment(std::int32_t raid, std::int32_t convoy, std::int32_t multiplier)
-{
-    if (raid == 0) {
-        return 0;
-    }
-    const float value =
-        (static_cast<float>(convoy) / static_cast<float>(raid) - 1.0f) * static_cast<float>(multiplier);
-    if (!(value > static_cast<float>(INT32_MIN)) || !(value < static_cast<float>(INT32_MAX))) {
-        return value > 0.0f ? INT32_MAX : INT32_MIN;
-    }
-    return static_cast<std::int32_t>(std::trunc(value));
-}
-
-tConvoyVictoryState::tRating tConvoyVictoryState::mRateRaiders(std::int32_t lost, std::int32_t created,
-                                                               std::int32_t raid, std::int32_t convoy,
-                                                               bool forcedDefeat)
-{
-    const std::int32_t half = created / 2;
-    const std::int32_t multiplier = raid > convoy ? 125 : 50;
-    tRating rating = {4, 0};
-    if (!forcedDefeat && lost > half) {
-        rating.fAdjustment += mAdjustment(raid, convoy, multiplier);
-    }
-    if (forcedDefeat) {
-        rating.fLevel = 4;
-    } else if (lost == created) {
-        rating.fLevel = 0;
-    } else if (lost > half) {
-        rating.fLevel = 1;
-    } else if (lost == 1) {
-        rating.fLevel = 3;
-    } else if (lost != 0) {
-        rating.fLevel = 2;
-    } else {
-        if (raid > convoy) {
-            rating.fAdjustment += mAdjustment(raid, convoy, 125);
-        }
-        rating.fLevel = 4;
-    }
-    return rating;
-}
-
-tConvoyVictoryState::tRating tConvoyVictoryState::mRateEscort(std::int32_t lost, std::int32_t created,
-                                                              std::int32_t raid, std::int32_t convoy,
-                                                              bool forcedDefeat)
-{
-    const std::int32_t half = created / 2;
-    const std::int32_t multiplier = raid > convoy ? 125 : 50;
-    tRating rating = {4, 0};
-    if (forcedDefeat) {
-        return rating;
-    }
-    if (lost < half || static_cast<std::int64_t>(raid) > 2 * static_cast<std::int64_t>(convoy)) {
-        rating.fAdjustment += mAdjustment(raid, convoy, multiplier);
-    }
-    if (lost == created) {
-        if (raid < convoy) {
-            rating.fAdjustment += mAdjustment(raid, convoy, 125);
-        }
-        rating.fLevel = 4;
-    } else if (lost > half) {
-        rating.fLevel = 3;
-    } else if (lost == 1) {
-        rating.fLevel = 1;
-    } else if (lost == 0) {
-        rating.fLevel = 0;
-    } else {
-        rating.fLevel = 2;
-    }
-    return rating;
-}
-
-tConvoyVictoryState::tRating tConvoyVictoryState::mRate() const
+tConvoyRating tConvoyVictoryState::mRate() const
 {
     const tWorldConditions& world = World();
     const std::int32_t lost = world.mFreightersLost();
     const std::int32_t created = world.mGetFreightersCreated();
-    return fEscort ? mRateEscort(lost, created, fRaidValue, fConvoyValue, fForcedDefeat != 0)
-                   : mRateRaiders(lost, created, fRaidValue, fConvoyValue, fForcedDefeat != 0);
+    return fEscort ? RateEscort(lost, created, fRaidValue, fConvoyValue, fForcedDefeat != 0)
+                   : RateRaiders(lost, created, fRaidValue, fConvoyValue, fForcedDefeat != 0);
 }
 
 std::int32_t tConvoyVictoryState::mGetResult(std::int32_t /*team*/)

@@ -4,6 +4,7 @@
 // freighters lost.
 #pragma once
 
+#include "ConvoyRating.h"
 #include "ConvoyWorld.h"
 
 #include "SideTeam.h"
@@ -169,25 +170,12 @@ public:
     std::int32_t mGetRaidValue() const { return fRaidValue; }
     std::int32_t mGetConvoyValue() const { return fConvoyValue; }
 
-    // The level and the adjustment of all five level values for the battle as it stands, from the
-    // freighters lost and created and the two sides' values.
-    struct tRating {
-        std::int32_t fLevel;
-        std::int32_t fAdjustment;
-    };
-    static tRating mRateRaiders(std::int32_t lost, std::int32_t created, std::int32_t raid,
-                                std::int32_t convoy, bool forcedDefeat);
-    static tRating mRateEscort(std::int32_t lost, std::int32_t created, std::int32_t raid,
-                               std::int32_t convoy, bool forcedDefeat);
-    // trunc((convoy / raid - 1) x multiplier), in floating point; 0 for a raid value of 0.
-    static std::int32_t mAdjustment(std::int32_t raid, std::int32_t convoy, std::int32_t multiplier);
-
 protected:
     tConvoyVictoryState(bool escort, std::int32_t level0, std::int32_t level1, std::int32_t level2,
                         std::int32_t level3, std::int32_t level4);
 
 private:
-    tRating mRate() const;
+    tConvoyRating mRate() const;
     std::int32_t mOwnShips() const;
     void mLeaveSide() const;
 

@@ -54,7 +54,7 @@ extern const char* const kMissionTexts[] = {
     "The Velmari Assembly trusts us with this convoy. Raiders are on the scope.\n"
     "The freighters come first.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "Raiders inbound. Directorate orders: the convoy reaches its exit intact.\n",
+    "Raiders inbound. Trevask Directorate orders: the convoy reaches its exit intact.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
     "The Sorelian Throne's cargo will not fall to raiders. Close on the freighters.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
@@ -89,7 +89,7 @@ extern const char* const kMissionTexts[] = {
     // 34..38: escort's debriefs of levels 0 to 4
     "Astounding Victory\n\nEvery freighter of the convoy was brought through.\n\nDismissed.",
     "Victory\n\nThe convoy got through with the loss of a single freighter.\n\nDismissed.",
-    "Draw\n\nPart of the convoy was brought through, part of it was lost.\n\nDismissed.",
+    "Draw\n\nSome freighters were brought through, the rest were lost.\n\nDismissed.",
     "Defeat\n\nMost of the convoy's freighters were lost.\n\nDismissed.",
     "Devastating Defeat",
     // 39
