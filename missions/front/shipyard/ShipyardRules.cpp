@@ -23,16 +23,7 @@ constexpr std::int32_t kFirstDefenderFlags = 0x1091;
 constexpr std::int32_t kDefendSlotOffset = 10;
 constexpr std::int32_t kOpeningLogRaces = 8;
 
-// Bonuses of the victory state by the ship lost.
-constexpr std::int32_t kOwnShipDestroyedBonus = 50;
-constexpr std::int32_t kEnemyShipDestroyedBonus = 75;
-constexpr std::int32_t kDockDestroyedBonus = 80;
-constexpr std::int32_t kShipCapturedBonus = 130;
-constexpr std::int32_t kDockCapturedBonus = 35;
-
-// End reasons of a team out of ships, by how it lost its last one.
-constexpr std::int32_t kEndShipsDestroyed = 0x20000;
-constexpr std::int32_t kEndShipsCaptured = 0x40000;
+// The end reason of a team whose last ship disengaged.
 constexpr std::int32_t kEndShipsDisengaged = 0x100;
 
 // The docks' model keys by the shipyard team's race; the Corsan one for any other race.
@@ -171,78 +162,51 @@ void tShipyardRules::mEndOutOfShips(tTeamInfo& owner, std::int32_t endReason) co
     gScriptInterface.mSetTeamResult(owner.mGetIndex(), endReason);
 }
 
-void tShipyardRules::mOnVictoryShipDestroyed(tBaseVictoryState& state, tShipInfo* ship)
+void tShipyardRules::mCountLoss(tBaseVictoryState& state, tTeamInfo& owner, const tShipInfo& ship,
+                                const tLossValues& values)
 {
-    tTeamInfo* owner = mOwnerOf(ship);
-    if (!owner || owner != state.mConditionTeam()) {
-        return;
-    }
-    // Only the owner's condition acts; the owner is the state's team here.
-    const std::int32_t side = owner->mGetSide();
-    switch (mRoleOf(ship->mGetCustomID())) {
-    case eShipyardRole::kDefender:
-        if (IsShipyardDefendSlot(owner->mGetIndex())) {
-            state.mAddBonus(kOwnShipDestroyedBonus);
-        }
-        if (side == kShipyardAttackSide) {
-            state.mAddBonus(kEnemyShipDestroyedBonus);
-        }
-        mEndOutOfShips(*owner, kEndShipsDestroyed);
-        break;
-    case eShipyardRole::kDock:
+    const std::int32_t side = owner.mGetSide();
+    const eShipyardRole role = mRoleOf(ship.mGetCustomID());
+    if (role == eShipyardRole::kDock) {
         fTally.mAddDockLost();
         if (side == kShipyardAttackSide) {
-            state.mAddBonus(kDockDestroyedBonus);
+            state.mAddBonus(values.fDockBonus);
         }
-        break;
-    case eShipyardRole::kAttacker:
-        if (IsShipyardAttackSlot(owner->mGetIndex())) {
-            state.mAddBonus(kOwnShipDestroyedBonus);
+    } else if (role != eShipyardRole::kOther) {
+        // A fighting ship: a bonus when the owner holds a slot of the ship's own side, another when
+        // the owner is of the other side (it had taken the ship); then the owner's end when it has no
+        // ship left.
+        const bool defender = role == eShipyardRole::kDefender;
+        const bool ownSlot =
+            defender ? IsShipyardDefendSlot(owner.mGetIndex()) : IsShipyardAttackSlot(owner.mGetIndex());
+        if (ownSlot) {
+            state.mAddBonus(values.fOwnSideBonus);
         }
-        if (side == kShipyardDefendSide) {
-            state.mAddBonus(kEnemyShipDestroyedBonus);
+        if (side == (defender ? kShipyardAttackSide : kShipyardDefendSide)) {
+            state.mAddBonus(values.fOtherSideBonus);
         }
-        mEndOutOfShips(*owner, kEndShipsDestroyed);
-        break;
-    case eShipyardRole::kOther: break;
+        mEndOutOfShips(owner, values.fEndReason);
     }
     mEvaluate();
 }
 
+void tShipyardRules::mOnVictoryShipDestroyed(tBaseVictoryState& state, tShipInfo* ship)
+{
+    // Only the owner's condition acts.
+    tTeamInfo* owner = mOwnerOf(ship);
+    if (owner && owner == state.mConditionTeam()) {
+        mCountLoss(state, *owner, *ship, kDestroyedValues);
+    }
+}
+
 void tShipyardRules::mOnVictoryShipCaptured(tBaseVictoryState& state, tShipInfo* ship)
 {
-    // The owner is the capturing team.
+    // The owner is the capturing team, and only its condition acts.
     tTeamInfo* owner = mOwnerOf(ship);
-    if (!owner) {
-        return;
+    if (owner && owner == state.mConditionTeam()) {
+        state.mAddToAllLevels(fCaptureLevelValue);
+        mCountLoss(state, *owner, *ship, kCapturedValues);
     }
-    if (owner != state.mConditionTeam()) {
-        return;
-    }
-    state.mAddToAllLevels(fCaptureLevelValue);
-    const std::int32_t side = owner->mGetSide();
-    switch (mRoleOf(ship->mGetCustomID())) {
-    case eShipyardRole::kDefender:
-        if (side == kShipyardAttackSide) {
-            state.mAddBonus(kShipCapturedBonus);
-        }
-        mEndOutOfShips(*owner, kEndShipsCaptured);
-        break;
-    case eShipyardRole::kDock:
-        fTally.mAddDockLost();
-        if (side == kShipyardAttackSide) {
-            state.mAddBonus(kDockCapturedBonus);
-        }
-        break;
-    case eShipyardRole::kAttacker:
-        if (side == kShipyardDefendSide) {
-            state.mAddBonus(kShipCapturedBonus);
-        }
-        mEndOutOfShips(*owner, kEndShipsCaptured);
-        break;
-    case eShipyardRole::kOther: break;
-    }
-    mEvaluate();
 }
 
 void tShipyardRules::mOnVictoryShipDisengaged(tBaseVictoryState& state, tShipInfo* ship)

@@ -52,6 +52,18 @@ struct tCustomIDRange {
     }
 };
 
+// What the owner's victory state counts for a ship destroyed or captured: a bonus when the owner
+// holds a slot of the ship's own side, a bonus when the owner is of the other side, a bonus for a
+// dock when the owner is an attack team, and the end reason of an owner left without ships.
+struct tLossValues {
+    std::int32_t fOwnSideBonus;
+    std::int32_t fOtherSideBonus;
+    std::int32_t fDockBonus;
+    std::int32_t fEndReason;
+};
+constexpr tLossValues kDestroyedValues = {50, 75, 80, 0x20000};
+constexpr tLossValues kCapturedValues = {0, 130, 35, 0x40000};
+
 // The event a ship's state announces.
 enum class eShipLoss : std::int32_t { kDestroyed, kCaptured, kDisengaged };
 
@@ -128,6 +140,9 @@ public:
 protected:
     // A team out of ships after its own loss: the spectate hint, then the end reason.
     void mEndOutOfShips(tTeamInfo& owner, std::int32_t endReason) const;
+    // A ship destroyed or captured, as its owner's condition counts it; then the end rule.
+    void mCountLoss(tBaseVictoryState& state, tTeamInfo& owner, const tShipInfo& ship,
+                    const tLossValues& values);
 };
 
 // The deliverable's rules; each shipyard deliverable defines it once.
