@@ -229,6 +229,19 @@ std::vector<std::int32_t> mEndReasonsSince(nHost::tSession& session, std::size_t
     return reasons;
 }
 
+std::vector<std::int32_t> mCreatedSince(nHost::tSession& session, std::size_t mark, std::int32_t team,
+                                        const char* field)
+{
+    std::vector<std::int32_t> values;
+    const std::vector<nHost::tEntry>& entries = session.mTranscript().mEntries();
+    for (std::size_t i = mark; i < entries.size(); ++i) {
+        if (entries[i].fKind == nHost::eEntryKind::kCreate && entries[i].mNumber("team") == team) {
+            values.push_back(static_cast<std::int32_t>(entries[i].mNumber(field)));
+        }
+    }
+    return values;
+}
+
 bool mDamageQueriedSince(nHost::tSession& session, std::size_t mark, std::int32_t hostID)
 {
     const std::vector<nHost::tEntry>& entries = session.mTranscript().mEntries();

@@ -86,6 +86,10 @@ void mAddTeam(nHost::tSession& session, std::int32_t index);
 std::int32_t mShipOf(nHost::tSession& session, std::int32_t team, const std::string& name = "");
 // The end reasons reported to the team (kCmdTeamText a0 = 2) since the transcript mark.
 std::vector<std::int32_t> mEndReasonsSince(nHost::tSession& session, std::size_t mark, std::int32_t team);
+// A field ("hostID", "customID", ...) of every ship the host created for the team since the
+// transcript mark, in creation order.
+std::vector<std::int32_t> mCreatedSince(nHost::tSession& session, std::size_t mark, std::int32_t team,
+                                        const char* field);
 // Whether the plug-in asked for the damage of that ship since the transcript mark.
 bool mDamageQueriedSince(nHost::tSession& session, std::size_t mark, std::int32_t hostID);
 

@@ -12,32 +12,9 @@
 
 namespace {
 
+using nMissionTest::mCreatedSince;
 using nMissionTest::tHandBattle;
 using tResults = std::vector<std::pair<std::int32_t, std::int32_t>>;
-
-// The custom ids of the ships the host created for the team since `mark`, in request order.
-std::vector<std::int32_t> mCustomIDs(const tHandBattle& battle, std::size_t mark, std::int32_t team)
-{
-    std::vector<std::int32_t> ids;
-    for (const nHost::tEntry* entry : battle.mSince(mark)) {
-        if (entry->fKind == nHost::eEntryKind::kCreate && entry->mNumber("team") == team) {
-            ids.push_back(static_cast<std::int32_t>(entry->mNumber("customID")));
-        }
-    }
-    return ids;
-}
-
-// The host identifiers of the ships created for the team since `mark`.
-std::vector<std::int32_t> mHostIDs(const tHandBattle& battle, std::size_t mark, std::int32_t team)
-{
-    std::vector<std::int32_t> ids;
-    for (const nHost::tEntry* entry : battle.mSince(mark)) {
-        if (entry->fKind == nHost::eEntryKind::kCreate && entry->mNumber("team") == team) {
-            ids.push_back(static_cast<std::int32_t>(entry->mNumber("hostID")));
-        }
-    }
-    return ids;
-}
 
 // The (team, end reason) of every result message since `mark`.
 tResults mResults(const tHandBattle& battle, std::size_t mark)
@@ -64,15 +41,18 @@ TEST(Foray05Battles, ShipsBeyondTheThirdKeepTheirTeamsRoleAndNeverCountAsDocks)
         {3, 2, true, {kCruiser, kCruiser, kCruiser, kCruiser}},
         {6, 2, false, {}},
     });
-    EXPECT_EQ(mCustomIDs(battle, mark, 0), (std::vector<std::int32_t>{1004, 1005, 1006, 1006, 1006}));
-    EXPECT_EQ(mCustomIDs(battle, mark, 3), (std::vector<std::int32_t>{1000, 1001, 1002, 1002}));
-    EXPECT_EQ(mCustomIDs(battle, mark, 6), (std::vector<std::int32_t>{1003, 1003, 1003}));
+    EXPECT_EQ(mCreatedSince(battle.fSession, mark, 0, "customID"),
+              (std::vector<std::int32_t>{1004, 1005, 1006, 1006, 1006}));
+    EXPECT_EQ(mCreatedSince(battle.fSession, mark, 3, "customID"),
+              (std::vector<std::int32_t>{1000, 1001, 1002, 1002}));
+    EXPECT_EQ(mCreatedSince(battle.fSession, mark, 6, "customID"),
+              (std::vector<std::int32_t>{1003, 1003, 1003}));
 
     // Team 3's fourth ship and the attack team's fifth are lost: no dock is lost, so three docks
     // still stand between the attackers and their win.
-    const std::vector<std::int32_t> defenders = mHostIDs(battle, mark, 3);
-    const std::vector<std::int32_t> attackers = mHostIDs(battle, mark, 0);
-    const std::vector<std::int32_t> docks = mHostIDs(battle, mark, 6);
+    const std::vector<std::int32_t> defenders = mCreatedSince(battle.fSession, mark, 3, "hostID");
+    const std::vector<std::int32_t> attackers = mCreatedSince(battle.fSession, mark, 0, "hostID");
+    const std::vector<std::int32_t> docks = mCreatedSince(battle.fSession, mark, 6, "hostID");
     ASSERT_EQ(defenders.size(), 4u);
     ASSERT_EQ(docks.size(), 3u);
     const std::size_t events = battle.mMark();
@@ -93,14 +73,14 @@ TEST(Foray05Battles, ASecondBattleInOneLoadStartsWithTheShipyardStanding)
         SCOPED_TRACE("battle " + std::to_string(round));
         const std::size_t mark = battle.mMark();
         if (round == 2) {
-            battle.fSession.mCreateScript();
+            battle.fSession.mNewBattle();
             battle.fSpec = battle.fSession.mGetMissionSpec();
             ASSERT_NE(battle.fSpec, nullptr);
         }
         battle.mSetUp({{0, 1, true, {kCruiser}}, {3, 2, true, {kCruiser}}, {6, 2, false, {}}});
         battle.fSession.mAdvance(10.0);
         EXPECT_EQ(mResults(battle, mark), tResults{}) << "nobody ends before the docks fall";
-        for (std::int32_t dock : mHostIDs(battle, mark, 6)) {
+        for (std::int32_t dock : mCreatedSince(battle.fSession, mark, 6, "hostID")) {
             battle.fSession.mDestroyShip(dock);
         }
         EXPECT_EQ(mResults(battle, mark), (tResults{{0, kEndWon}, {3, kEndLost}}));
