@@ -1,21 +1,7 @@
 // The convoy raid's rating of the raiders and of the escort.
 #include "ConvoyRating.h"
 
-#include <climits>
-#include <cmath>
-
-std::int32_t SideAdjustment(std::int32_t raid, std::int32_t convoy, std::int32_t multiplier)
-{
-    if (raid == 0) {
-        return 0;
-    }
-    const float value =
-        (static_cast<float>(convoy) / static_cast<float>(raid) - 1.0f) * static_cast<float>(multiplier);
-    if (!(value > static_cast<float>(INT32_MIN)) || !(value < static_cast<float>(INT32_MAX))) {
-        return value > 0.0f ? INT32_MAX : INT32_MIN;
-    }
-    return static_cast<std::int32_t>(std::trunc(value));
-}
+#include "ValueAdjustment.h"
 
 tConvoyRating RateRaiders(std::int32_t lost, std::int32_t created, std::int32_t raid, std::int32_t convoy,
                           bool forcedDefeat)
@@ -24,7 +10,7 @@ tConvoyRating RateRaiders(std::int32_t lost, std::int32_t created, std::int32_t 
     const std::int32_t multiplier = raid > convoy ? 125 : 50;
     tConvoyRating rating = {4, 0};
     if (!forcedDefeat && lost > half) {
-        rating.fAdjustment += SideAdjustment(raid, convoy, multiplier);
+        rating.fAdjustment += ValueRatioAdjustment(raid, convoy, multiplier);
     }
     if (forcedDefeat) {
         rating.fLevel = 4;
@@ -38,7 +24,7 @@ tConvoyRating RateRaiders(std::int32_t lost, std::int32_t created, std::int32_t 
         rating.fLevel = 2;
     } else {
         if (raid > convoy) {
-            rating.fAdjustment += SideAdjustment(raid, convoy, 125);
+            rating.fAdjustment += ValueRatioAdjustment(raid, convoy, 125);
         }
         rating.fLevel = 4;
     }
@@ -55,11 +41,11 @@ tConvoyRating RateEscort(std::int32_t lost, std::int32_t created, std::int32_t r
         return rating;
     }
     if (lost < half || static_cast<std::int64_t>(raid) > 2 * static_cast<std::int64_t>(convoy)) {
-        rating.fAdjustment += SideAdjustment(raid, convoy, multiplier);
+        rating.fAdjustment += ValueRatioAdjustment(raid, convoy, multiplier);
     }
     if (lost == created) {
         if (raid < convoy) {
-            rating.fAdjustment += SideAdjustment(raid, convoy, 125);
+            rating.fAdjustment += ValueRatioAdjustment(raid, convoy, 125);
         }
         rating.fLevel = 4;
     } else if (lost > half) {

@@ -18,4 +18,3 @@ tConvoyRating RateRaiders(std::int32_t lost, std::int32_t created, std::int32_t 
                           bool forcedDefeat);
 tConvoyRating RateEscort(std::int32_t lost, std::int32_t created, std::int32_t raid, std::int32_t convoy,
                          bool forcedDefeat);
-std::int32_t SideAdjustment(std::int32_t raid, std::int32_t convoy, std::int32_t multiplier);

@@ -5,6 +5,7 @@
 #include "ForayData.h"
 #include "ForayShips.h"
 #include "ForayWorld.h"
+#include "ValueAdjustment.h"
 
 #include "Codes/Codes.h"
 #include "Interface/ScriptInterface.h"
@@ -49,18 +50,12 @@ std::int32_t DamageLevel(float ownMean, float otherMean)
 
 std::int32_t StrengthAdjustment(std::int32_t level, std::int32_t own, std::int32_t other)
 {
-    if (level < 0 || level >= kAdjustedLevels || own == 0) {
+    if (level < 0 || level >= kAdjustedLevels) {
         return 0;
     }
     constexpr std::int32_t kStronger[kAdjustedLevels] = {125, 62, 31};
     constexpr std::int32_t kWeaker[kAdjustedLevels] = {50, 25, 12};
-    const float factor = static_cast<float>(other) / static_cast<float>(own) - 1.0f;
-    const float adjustment = factor * static_cast<float>(own > other ? kStronger[level] : kWeaker[level]);
-    // A tiny own side against a huge other one gives a factor beyond the 32-bit range: held at its end.
-    if (adjustment >= 2147483520.0f) {
-        return INT_MAX;
-    }
-    return adjustment <= -2147483520.0f ? INT_MIN : static_cast<std::int32_t>(adjustment);
+    return ValueRatioAdjustment(own, other, own > other ? kStronger[level] : kWeaker[level]);
 }
 
 // ---- tForayVictoryState ----------------------------------------------------------------------------
