@@ -2,6 +2,7 @@
 #include "ConvoyClasses.h"
 
 #include "ConvoyRating.h"
+#include "ScanReport.h"
 
 #include "ClassRegistry/ClassAllocator.h"
 #include "Codes/Codes.h"
@@ -54,7 +55,6 @@ constexpr std::int32_t kLossMode = 4;
 
 constexpr float kOpeningLogDelay = 5.0f;
 constexpr float kFreighterLostDelay = 1.0f;
-constexpr float kScanDelay = 0.75f;
 constexpr float kQShipTurnDelay = 3.0f;
 constexpr float kRecountDelay = 10.0f;
 
@@ -192,11 +192,7 @@ void tConvoyWarTeamState::mOnShipDestroyed(tShipInfo* ship)
 
 void tConvoyWarTeamState::mOnScan(tShipInfo* ship, std::uint8_t scanFlag)
 {
-    fScanFlag = scanFlag != 0;
-    if (ship) {
-        ship->mSubscribe(kEvScan);
-    }
-    mRequestTimer(kTimerKindOnce, kScanTimer, kScanDelay);
+    fScanFlag = TakeScanReport(*this, ship, scanFlag, kScanTimer);
 }
 
 void tConvoyWarTeamState::mOnTimer(std::int32_t timerID)

@@ -5,6 +5,7 @@
 #include "ForayClasses.h"
 #include "ForayData.h"
 #include "ForayWorld.h"
+#include "ScanReport.h"
 
 #include "ClassRegistry/ClassAllocator.h"
 #include "Codes/Codes.h"
@@ -16,7 +17,6 @@ REGISTER_CLASS_ALLOCATOR(tDefendTeamShip);
 
 namespace {
 
-constexpr float kScanDelay = 0.75f;
 constexpr std::int32_t kScanMode = 2;
 constexpr std::int32_t kNoHostID = -1;
 
@@ -58,11 +58,7 @@ void tForayShipState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attacker*/, s
 
 void tForayShipState::mOnScan(tShipInfo* ship, std::uint8_t scanFlag)
 {
-    fScanning = scanFlag != 0;
-    if (ship) {
-        ship->mSubscribe(kEvScan);
-    }
-    mRequestTimer(kTimerKindOnce, kScanTimer, kScanDelay);
+    fScanning = TakeScanReport(*this, ship, scanFlag, kScanTimer);
 }
 
 void tForayShipState::mOnTimer(std::int32_t timerID)
