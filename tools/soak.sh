@@ -45,7 +45,9 @@ mapfile -t deliverables < <(sed -n 's/^deliverable *//p' "$manifest")
 if [ $# -gt 1 ]; then
   shift
   for wanted in "$@"; do
-    if ! printf '%s\n' "${deliverables[@]}" | grep -qxF -- "$wanted"; then
+    # Not a pipe: grep -q stops at the first match, and under pipefail the writer's broken pipe
+    # would read as "not listed".
+    if ! grep -qxF -- "$wanted" <<<"$(printf '%s\n' "${deliverables[@]}")"; then
       echo "soak: $wanted is not a deliverable of $build" >&2
       exit 1
     fi
