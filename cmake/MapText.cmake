@@ -2,19 +2,22 @@
 # per line of the file, a null entry last. Included, it gives mission_map_text(); run with -P, it
 # writes one source (the build runs it again whenever the map file changes).
 #
-#   mission_map_text(<out-var> <map file> [NAME <stem>] [NAMESPACE <name>] [REPLACE <from> <to>...])
+#   mission_map_text(<out-var> <map file> [NAME <stem>] [NAMESPACE <name>] [REPLACE <from> <to>...]
+#                    [CLEAR <characters>])
 #
 # <out-var> receives the generated source's path; add it to a target that sees the framework's
 # headers. NAME names the generated file (default: the map file's stem; give one when a file is
 # turned into several tables). NAMESPACE puts the table into that namespace instead of the global
 # one (test programs that hold several missions' maps). REPLACE changes every <from> in the text to
 # <to> first, for a mission built twice from one map file under two names; several pairs are
-# applied in their order.
+# applied in their order. CLEAR makes every one of the characters an empty cell ('.') in the grid
+# rows (the lines with a '|'), for a mission that plays another's maps without some of their
+# letters; headers and rulers keep them.
 
 set(MISSION_MAP_TEXT_SCRIPT ${CMAKE_CURRENT_LIST_FILE})
 
 function(mission_map_text out_var map_file)
-  cmake_parse_arguments(M "" "NAME;NAMESPACE" "REPLACE" ${ARGN})
+  cmake_parse_arguments(M "" "NAME;NAMESPACE;CLEAR" "REPLACE" ${ARGN})
   get_filename_component(map_path ${map_file} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
   if(NOT M_NAME)
     get_filename_component(M_NAME ${map_file} NAME_WE)
@@ -41,6 +44,9 @@ function(mission_map_text out_var map_file)
     string(SUBSTRING "${froms}" 1 -1 froms)
     string(SUBSTRING "${tos}" 1 -1 tos)
     list(APPEND args -DMAP_REPLACE_FROM=${froms} -DMAP_REPLACE_TO=${tos})
+  endif()
+  if(M_CLEAR)
+    list(APPEND args -DMAP_CLEAR=${M_CLEAR})
   endif()
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} ${args} -P ${MISSION_MAP_TEXT_SCRIPT}
@@ -80,8 +86,31 @@ if(DEFINED MAP_REPLACE_FROM AND NOT MAP_REPLACE_FROM STREQUAL "")
     string(REPLACE "${from_tokens}" "${to_tokens}" tokens "${tokens}")
   endforeach()
 endif()
-# A line end closes one entry and opens the next; the file's own last line end closes the last.
 string(REPLACE "0d 0a " "0a " tokens "${tokens}")
+# The cleared characters become '.' in the lines that hold a '|' (7c). The tokens hold only hex
+# digits and blanks, so a line of them is safe as a CMake list entry; each token is matched with
+# the blanks around it, twice, so that neighbouring tokens are all caught.
+if(DEFINED MAP_CLEAR AND NOT MAP_CLEAR STREQUAL "")
+  string(HEX "${MAP_CLEAR}" clear_hex)
+  string(REGEX MATCHALL ".." clear_tokens "${clear_hex}")
+  string(REPLACE "0a " ";" lines "${tokens}")
+  set(cleared "")
+  foreach(line IN LISTS lines)
+    string(FIND " ${line}" " 7c " bar)
+    if(NOT bar EQUAL -1)
+      set(line " ${line}")
+      foreach(token IN LISTS clear_tokens)
+        string(REPLACE " ${token} " " 2e " line "${line}")
+        string(REPLACE " ${token} " " 2e " line "${line}")
+      endforeach()
+      string(SUBSTRING "${line}" 1 -1 line)
+    endif()
+    string(APPEND cleared "${line}0a ")
+  endforeach()
+  # The last entry of the list is what followed the last line end: one line end too many.
+  string(REGEX REPLACE "0a $" "" tokens "${cleared}")
+endif()
+# A line end closes one entry and opens the next; the file's own last line end closes the last.
 string(REGEX REPLACE "0a $" "" tokens "${tokens}")
 string(REPLACE "0a " "\",\n  \"" tokens "${tokens}")
 

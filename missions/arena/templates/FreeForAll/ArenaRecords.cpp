@@ -141,15 +141,23 @@ bool mAddTeamBySide(tTeamRoster& roster, const tTeamRecord& record, const std::t
                               &teamClass) != nullptr;
 }
 
+tSideRelations mFreeForAllRelations()
+{
+    static const char* const kCodes[kSides * kSides] = {
+        "AI", "WD", "WD", "WD", "WD", "WD",  //
+        "WD", "AI", "WD", "WD", "WD", "WD",  //
+        "WD", "WD", "AI", "WD", "WD", "WD",  //
+        "WD", "WD", "WD", "AI", "WD", "WD",  //
+        "WD", "WD", "WD", "WD", "AI", "WD",  //
+        "WD", "WD", "WD", "WD", "WD", "AI",
+    };
+    return {kCodes, kSides};
+}
+
 void mLoadSideRelations(const tTeamRoster& roster)
 {
-    const char* codes[kSides * kSides];
-    for (std::int32_t a = 0; a < kSides; ++a) {
-        for (std::int32_t b = 0; b < kSides; ++b) {
-            codes[a * kSides + b] = a == b ? "AI" : "WD";
-        }
-    }
-    roster.mLoadRelationsBySide(codes, kSides);
+    const tSideRelations relations = mFreeForAllRelations();
+    roster.mLoadRelationsBySide(relations.fCodes, relations.fWidth);
 }
 
 std::int32_t mDebriefText(const tDebriefTexts& texts, std::int32_t level)

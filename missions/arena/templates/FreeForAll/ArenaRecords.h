@@ -87,6 +87,14 @@ void mEndAllWhenOneSideLeft(const tSideLedger& ledger, std::int32_t teamCount);
 // a team was created.
 bool mAddTeamBySide(tTeamRoster& roster, const tTeamRecord& record, const std::type_info& teamClass);
 
+// The relations by side of a mission: an n x n table of two-letter codes, row the side of the
+// team whose view it is.
+struct tSideRelations {
+    const char* const* fCodes;
+    std::int32_t fWidth;
+};
+// The free-for-all table: "AI" within a side, "WD" across the six sides.
+tSideRelations mFreeForAllRelations();
 // Relations by side: every ordered pair of existing teams with a side, a team with itself
 // included, "AI" on one side and "WD" across sides.
 void mLoadSideRelations(const tTeamRoster& roster);

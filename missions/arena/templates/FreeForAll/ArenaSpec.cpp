@@ -17,11 +17,10 @@ const char* const kTeamNames[] = {"Team 1", "Team 2", "Team 3", "Team 4", "Team 
 }  // namespace
 
 tArenaTeamSpec mFreeForAllTeamSpec(std::int32_t index, float value, bool flag,
-                                   const std::type_info& teamClass)
+                                   const std::type_info& teamClass, std::int32_t raceMask)
 {
     const char* name = index >= 0 && index < 6 ? kTeamNames[index] : "";
-    return {name,       index, value,          flag, 1, 0.0f, kArenaRaceMask, kArenaTeamFlags,
-            &teamClass, -1,    kArenaTeamTitle};
+    return {name, index, value, flag, 1, 0.0f, raceMask, kArenaTeamFlags, &teamClass, -1, kArenaTeamTitle};
 }
 
 void mFillArenaSpec(tScript& mission, tMissionSpec& spec, const tArenaSpec& values,
@@ -29,13 +28,21 @@ void mFillArenaSpec(tScript& mission, tMissionSpec& spec, const tArenaSpec& valu
 {
     spec.fMissionName = tTeamRoster::mMissionText(0);
     spec.fBriefing = tTeamRoster::mMissionText(1);
-    spec.fExtraText = tTeamRoster::mMissionText(3);
+    if (values.fTeamNote >= 0) {
+        spec.fExtraText = tTeamRoster::mMissionText(values.fTeamNote);
+    }
     spec.fMissionKind = values.fCategory;
     spec.fRaceMask = values.fRaceMask;
     spec.fNumber1 = values.fMaxCustomShips;
     spec.fSpecValue = values.fSetupValue;
     spec.fSpecFlags = values.fHostFlags;
     spec.fSpecCode = values.fExtraFlags;
+    mAddArenaTeamSpecs(mission, spec, teams, teamCount);
+}
+
+void mAddArenaTeamSpecs(tScript& mission, tMissionSpec& spec, const tArenaTeamSpec* teams,
+                        std::int32_t teamCount)
+{
     tTeamSpec team;
     for (std::int32_t k = 0; k < teamCount; ++k) {
         const tArenaTeamSpec& row = teams[k];

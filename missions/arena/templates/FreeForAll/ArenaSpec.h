@@ -27,7 +27,7 @@ struct tArenaTeamSpec {
     const char* fTitle;
 };
 
-// The spec record's numbers of an arena mission.
+// The spec record's numbers of an arena mission, and the text of its team note (-1: none).
 struct tArenaSpec {
     std::int32_t fCategory;
     std::int32_t fRaceMask;
@@ -35,6 +35,7 @@ struct tArenaSpec {
     std::int32_t fSetupValue;
     std::int32_t fHostFlags;
     std::int32_t fExtraFlags;
+    std::int32_t fTeamNote = 3;
 };
 
 constexpr std::int32_t kArenaRaceMask = 0x3DFFFF;
@@ -44,11 +45,14 @@ constexpr const char* kArenaTeamTitle = "Mystery?";
 // "Team n" (n = index + 1) of the free-for-all missions: race mask 0x3dffff, team flags 0x60000,
 // side chosen by the players, title "Mystery?".
 tArenaTeamSpec mFreeForAllTeamSpec(std::int32_t index, float value, bool flag,
-                                   const std::type_info& teamClass);
+                                   const std::type_info& teamClass, std::int32_t raceMask = kArenaRaceMask);
 
-// Texts 0, 1 and 3 as name, description and team note, the numbers, then the team specs in order.
+// Texts 0 and 1 as name and description, the team note's text, the numbers, then the team specs.
 void mFillArenaSpec(tScript& mission, tMissionSpec& spec, const tArenaSpec& values,
                     const tArenaTeamSpec* teams, std::int32_t teamCount);
+// The team specs alone, in order.
+void mAddArenaTeamSpecs(tScript& mission, tMissionSpec& spec, const tArenaTeamSpec* teams,
+                        std::int32_t teamCount);
 
 // The start letters first..last get the arena missions' catalogue number 16.
 constexpr std::int32_t kStartLetterValue = 16;

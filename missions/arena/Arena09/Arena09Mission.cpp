@@ -1,0 +1,80 @@
+// The monster hunt's mission class.
+#include "Arena09Mission.h"
+
+#include "Arena09Teams.h"
+#include "ArenaSpec.h"
+
+#include "Interface/MissionData.h"
+#include "Interface/TeamRecord.h"
+#include "Spec/MapCatalogue.h"
+#include "Team/TeamRoster.h"
+
+#include <new>
+
+tScript* CreateMissionScript()
+{
+    return new (std::nothrow) tArena09;
+}
+
+namespace {
+
+constexpr std::int32_t kHumanTeams = 6;
+constexpr std::int32_t kHumanSides = 3;
+constexpr std::int32_t kMonsterSide = 3;
+constexpr std::int32_t kTeamRaceMask = 0xFFFF;
+constexpr std::int32_t kMonsterRaceMask = 0x20000;
+constexpr std::int32_t kMonsterLetterValue = 14;
+
+}  // namespace
+
+void tArena09::mFillMissionSpec(tMissionSpec& spec)
+{
+    nArena::tArenaTeamSpec teams[kHumanTeams + 1];
+    for (std::int32_t t = 0; t < kHumanTeams; ++t) {
+        teams[t] = nArena::mFreeForAllTeamSpec(t, 1.0f, true, typeid(tTeam1), kTeamRaceMask);
+    }
+    teams[kHumanTeams] = {"Monster Team",
+                          kHumanTeams,
+                          1.0f,
+                          true,
+                          0,
+                          1.0f,
+                          kMonsterRaceMask,
+                          nArena::kArenaTeamFlags,
+                          &typeid(tTeam2),
+                          kMonsterSide,
+                          nArena::kArenaTeamTitle};
+    nArena::mFillArenaSpec(*this, spec, {5, nArena::kArenaRaceMask, 3, 449, 288, 0}, teams, kHumanTeams + 1);
+}
+
+void tArena09::mFillCatalogue(tMapCatalogue& catalogue)
+{
+    nArena::mSetStartLetters(catalogue, 'G', 'L');
+    catalogue.fCatalogueValues['M'] = kMonsterLetterValue;
+}
+
+void tArena09::mAddTeam(const tTeamRecord& record)
+{
+    const bool human =
+        record.fSide >= 0 && record.fSide < kHumanSides && nArena::mInRecord(record.fTeamIndex);
+    if (!fRoster || !(human || record.fSide == kMonsterSide)) {
+        return;
+    }
+    if (nArena::mNoTeamYet(*fRoster)) {
+        gMonsterHuntRecord = tMonsterHuntRecord();
+    }
+    fRoster->mCreateTeam(record.fTeamIndex, record.fSide, record.fRace, record.fHuman != 0,
+                         human ? &typeid(tTeam1) : &typeid(tTeam2));
+}
+
+nArena::tSideRelations tArena09::mSideRelations() const
+{
+    // The humans' sides A, B and C allied, all hostile to the monster's side D.
+    static const char* const kCodes[] = {
+        "AI", "AI", "AI", "WD",  //
+        "AI", "AI", "AI", "WD",  //
+        "AI", "AI", "AI", "WD",  //
+        "WD", "WD", "WD", "AI",
+    };
+    return {kCodes, 4};
+}

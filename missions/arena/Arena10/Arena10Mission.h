@@ -1,0 +1,18 @@
+// tArena10: the lone-ship battle's mission class: its description, the first team on side A as
+// the lone ship's team and every other as a fleet team, and at the start the relations by side
+// and the record's end check (a battle without a lone ship's team ends at once).
+#pragma once
+
+#include "TwoTeam.h"
+
+class tArena10 : public nArena::tTwoTeamMission<4> {
+public:
+    void mFillMissionSpec(tMissionSpec& spec) override;
+    void mFillCatalogue(tMapCatalogue& catalogue) override;
+    // Team indexes 0..5 only; the first team of a battle starts the battle's record afresh.
+    void mAddTeam(const tTeamRecord& record) override;
+
+protected:
+    nArena::tSideRelations mSideRelations() const override;
+    void mCheckEndAtStart() override;
+};

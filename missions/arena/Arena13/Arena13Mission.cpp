@@ -1,0 +1,52 @@
+// The monster battle's mission class.
+#include "Arena13Mission.h"
+
+#include "Arena13Teams.h"
+#include "ArenaSpec.h"
+
+#include "Interface/MissionData.h"
+#include "Interface/TeamRecord.h"
+#include "Team/TeamRoster.h"
+
+#include <new>
+
+tScript* CreateMissionScript()
+{
+    return new (std::nothrow) tArena13;
+}
+
+namespace {
+
+constexpr std::int32_t kTeams = 6;
+constexpr std::int32_t kTeamRaceMask = 0x20000;
+
+}  // namespace
+
+void tArena13::mFillMissionSpec(tMissionSpec& spec)
+{
+    nArena::tArenaTeamSpec teams[kTeams];
+    for (std::int32_t t = 0; t < kTeams; ++t) {
+        teams[t] = nArena::mFreeForAllTeamSpec(t, 1.0f, true, typeid(tTeam1), kTeamRaceMask);
+    }
+    nArena::mFillArenaSpec(*this, spec, {5, nArena::kArenaRaceMask, 0, 256, 288, 0}, teams, kTeams);
+}
+
+void tArena13::mFillCatalogue(tMapCatalogue& catalogue)
+{
+    nArena::mSetStartLetters(catalogue, 'G', 'L');
+}
+
+void tArena13::mAddTeam(const tTeamRecord& record)
+{
+    if (fRoster && nArena::mInRecord(record.fTeamIndex)) {
+        tScript::mAddTeam(record);
+        if (fRoster->mGetTeam(record.fTeamIndex)) {
+            gMonsterBrawlRecord.mStartTeam(record.fTeamIndex);
+        }
+    }
+}
+
+void tArena13::mCheckEndAtStart()
+{
+    gMonsterBrawlRecord.mCheckEnd();
+}

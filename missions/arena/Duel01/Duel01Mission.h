@@ -1,0 +1,20 @@
+// tDuel01: the lone-ship skirmish's mission class: its description (spec numbers, six team specs,
+// start letters, briefings by race, strengths), the framework's teams by class key, and the
+// relations by side at the start.
+#pragma once
+
+#include "TwoTeam.h"
+
+class tDuel01 : public nArena::tTwoTeamMission<4> {
+public:
+    void mFillMissionSpec(tMissionSpec& spec) override;
+    void mFillCatalogue(tMapCatalogue& catalogue) override;
+    void mFillNameIndex() override;
+    void mFillStrengths() override;
+    // The framework's, for the team indexes 0..5 of the team specs; the first team of a battle
+    // starts the battle's record afresh.
+    void mAddTeam(const tTeamRecord& record) override;
+
+protected:
+    nArena::tSideRelations mSideRelations() const override;
+};

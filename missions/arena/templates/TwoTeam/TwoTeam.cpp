@@ -1,0 +1,49 @@
+// The loss rules the two-team missions share.
+#include "TwoTeam.h"
+
+#include "Interface/ShipRecord.h"
+#include "Ship/ShipInfo.h"
+#include "Ship/ShipIterator.h"
+
+namespace nArena {
+
+std::int32_t mLosingTeam(const tShipInfo& ship, eLoss loss)
+{
+    return loss == eLoss::kCaptured ? ship.mGetStartTeam() : ship.mGetOwnerTeam();
+}
+
+bool mHasShipInPlay(const tTeamInfo& team)
+{
+    const tShipInPlayEval inPlay;
+    tShipIterator ships = team.mGetShips();
+    ships.mAddFilter(&inPlay);
+    return ships.mCurrent() != nullptr;
+}
+
+bool mHasNoActiveShip(const tTeamRoster& roster, std::int32_t index)
+{
+    const tTeamInfo* team = roster.mGetTeam(index);
+    return team && team->mCountActiveOwnedShips() == 0;
+}
+
+bool mNoTeamYet(const tTeamRoster& roster)
+{
+    for (std::int32_t i = 0; i < tTeamRoster::kSlots; ++i) {
+        if (roster.mGetTeam(i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool mRequestRecordShip(tTeamInfo& team, const std::type_info& shipClass, const tShipRecord& record,
+                        std::int32_t startSlot, std::int32_t extraValue, std::int32_t customID,
+                        std::int32_t flags, bool named)
+{
+    const char* design = record.fDesignName ? record.fDesignName : "";
+    const char* name = named && record.fShipName ? record.fShipName : "";
+    return team.mRequestShip(shipClass, design, startSlot, extraValue, customID, 0, 0, -1, -1,
+                             named ? name : nullptr, flags);
+}
+
+}  // namespace nArena
