@@ -160,6 +160,22 @@ void mOnHuntLoss(const tTeamRoster* roster, const tShipInfo* ship, eLoss loss)
     gMonsterHuntRecord.mCheckEnd();
 }
 
+void mOnHuntTeamLeft(const tTeamRoster* roster, std::int32_t team)
+{
+    if (!roster || !roster->mGetTeam(team)) {
+        return;
+    }
+    if (mMonsterTeam(*roster, team)) {
+        bool monsterStays = false;
+        for (std::int32_t i = 0; i < tTeamRoster::kSlots; ++i) {
+            const tTeam2* monster = mMonsterTeam(*roster, i);
+            monsterStays = monsterStays || (monster && !monster->mHasLeft());
+        }
+        gMonsterHuntRecord.fMonsterKilled = monsterStays ? gMonsterHuntRecord.fMonsterKilled : 1;
+    }
+    gMonsterHuntRecord.mCheckEnd();
+}
+
 std::int32_t mHuntLevel(const tTeamRoster* roster, std::int32_t team)
 {
     const bool killed = gMonsterHuntRecord.fMonsterKilled != 0;

@@ -102,6 +102,9 @@ public:
 // the monster (custom id 3) lost ends the hunt; then the end check runs. Each is told with a card
 // when it happens.
 void mOnHuntLoss(const tTeamRoster* roster, const tShipInfo* ship, nArena::eLoss loss);
+// A team left: when the roster still holds it, the end check runs; when it was the monster's team
+// and no other monster's team stays, the monster has left the battle and the humans win.
+void mOnHuntTeamLeft(const tTeamRoster* roster, std::int32_t team);
 // The level of a team: the monster's team 3 once the monster is gone, else 1; a human team 3 while
 // the monster lives, else 4 when it was out, else 1; 2 for no such team.
 std::int32_t mHuntLevel(const tTeamRoster* roster, std::int32_t team);
@@ -124,7 +127,7 @@ public:
     }
     void mOnTeamLeft(std::int32_t /*a0*/, std::int32_t leavingTeam) override
     {
-        nArena::mCheckEndWhenTeamLeft(this->fRoster, leavingTeam, gMonsterHuntRecord);
+        mOnHuntTeamLeft(this->fRoster, leavingTeam);
     }
     std::int32_t mGetResult(std::int32_t team) override { return mHuntLevel(this->fRoster, team); }
 };

@@ -46,16 +46,15 @@ void tLoneShipRecord::mCheckEnd()
     if (!roster) {
         return;
     }
+    // Without a side-0 team still in the battle (none was made, or its player left) the lone ship
+    // counts as lost, and the fleet wins.
     bool loneSide = false;
     for (std::int32_t i = 0; i < kRecordTeams; ++i) {
         const tTeamInfo* team = roster->mGetTeam(i);
-        loneSide = loneSide || (team && team->mGetSide() == kLoneSide);
+        loneSide = loneSide || (team && team->mGetSide() == kLoneSide && !team->mHasLeft());
     }
     if (!loneSide) {
         fLoneShipLost = 1;
-        for (std::int32_t i = 0; i < kRecordTeams; ++i) {
-            gScriptInterface.mSetTeamResult(i, kResultWon);
-        }
     }
     for (std::int32_t i = 0; i < kRecordTeams; ++i) {
         const tTeamInfo* team = roster->mGetTeam(i);

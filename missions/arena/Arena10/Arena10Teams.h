@@ -16,7 +16,7 @@
 // The mission-wide record, set when the plug-in is loaded. The outcome and the ship numbering
 // belong to one battle: the first team of a battle starts them afresh.
 struct tLoneShipRecord {
-    // The lone ship has been destroyed or captured, or the battle has no side-0 team.
+    // The lone ship has been destroyed or captured, or the battle has no side-0 team (left).
     std::int32_t fLoneShipLost = 0;
     // The lone ship has disengaged.
     std::int32_t fLoneShipEscaped = 0;
@@ -32,8 +32,8 @@ struct tLoneShipRecord {
 
     bool mIsFleetTeamOut(std::int32_t team) const;  // false outside 0..5
     void mSetFleetTeamOut(std::int32_t team);       // nothing outside 0..5
-    // Ends the battle once it is decided: without a side-0 team every team wins; with the lone
-    // ship lost the lone ship's side loses and every fleet team still in wins; with the lone ship
+    // Ends the battle once it is decided: with the lone ship lost (or no side-0 team left in the
+    // battle) the lone ship's side loses and every fleet team still in wins; with the lone ship
     // escaped its side wins and the fleet loses.
     void mCheckEnd();
 };

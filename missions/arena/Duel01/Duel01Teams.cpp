@@ -185,6 +185,18 @@ void tCommonVictoryBaseState::mOnFleetShipLost(const tShipInfo& ship, eLoss loss
     }
 }
 
+void tCommonVictoryBaseState::mOnTeamLeft(std::int32_t /*a0*/, std::int32_t leavingTeam)
+{
+    const tTeamInfo* left = fRoster ? fRoster->mGetTeam(leavingTeam) : nullptr;
+    if (!fOwnerT || !fTeam || !left || left->mGetSide() != kLoneSide) {
+        return;
+    }
+    fOwnerT->fLoneShipLost = 1;
+    if (fTeam->mGetSide() == kFleetSide) {
+        mEndOwnTeam(kResultWon);
+    }
+}
+
 void tCommonVictoryBaseState::mEndOwnTeam(std::int32_t result)
 {
     // Each team is ended by its own condition, once that condition has counted the event, so that

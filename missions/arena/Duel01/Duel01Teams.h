@@ -82,6 +82,8 @@ public:
     void mOnShipDestroyed(tShipInfo* ship) override;
     void mOnShipCaptured(tShipInfo* ship) override;
     void mOnShipDisengaged(tShipInfo* ship) override;
+    // The lone ship's team left: its ship is out of the battle as if lost, and the fleet wins.
+    void mOnTeamLeft(std::int32_t a0, std::int32_t leavingTeam) override;
     // 2 without such a team or for a side of neither role. The lone ship's team: 3 or 4 once its
     // ship is lost for good, else 0 or 1; a fleet team: 1 or 0 once the lone ship is lost, else 4
     // or 3; the first of each pair when fleet ships were lost.

@@ -34,14 +34,16 @@ struct tMission {
     const char* fStartLetters;  // the letters numbered 16
     bool fFirstMapOwnMasks;     // the first map reports 63, 7, 1
     std::size_t fMaps;
+    const char* fTeamNote = nullptr;  // the spec's note on teams and sides, when not text 3
+    const char* fOtherLetters = "";   // the letters numbered 14
 };
 
-std::vector<tSpecRow> mSixTeams(float value, bool firstFlag)
+std::vector<tSpecRow> mSixTeams(float value, bool firstFlag, bool flag = false, std::int32_t raceMask = 0x3DFFFF)
 {
     std::vector<tSpecRow> rows;
     for (std::int32_t t = 0; t < 6; ++t) {
         rows.push_back(
-            {nullptr, t, value, firstFlag && t == 0, 1, 0.0f, 0x3DFFFF, 0x60000, 0, -1, "Mystery?"});
+            {nullptr, t, value, flag || (firstFlag && t == 0), 1, 0.0f, raceMask, 0x60000, 0, -1, "Mystery?"});
     }
     return rows;
 }
@@ -54,12 +56,29 @@ const std::vector<tMission>& mMissions()
         std::vector<tSpecRow> posts = mSixTeams(0.0f, true);
         posts.resize(4);
         posts.push_back({nullptr, 4, 1.0f, 1, 0, 1.0f, 0x3DFFFF, 0x60000, 1, 4, "Mystery?"});
+        std::vector<tSpecRow> lone = mSixTeams(1.0f, false, true, 0xFFFF);
+        lone[0].fPlayerCount = 2;
+        lone[0].fSide = 0;
+        lone[0].fTitle = "Overwhelming";
+        for (std::size_t t = 1; t < lone.size(); ++t) {
+            lone[t] = {nullptr, static_cast<std::int32_t>(t), 1.0f, 1, 1, 1.0f, 0xFFFF, 0x60000, 1, 1, "Giant Fleet"};
+        }
+        std::vector<tSpecRow> hunt = mSixTeams(1.0f, false, true, 0xFFFF);
+        hunt.push_back({"Monster Team", 6, 1.0f, 1, 0, 1.0f, 0x20000, 0x60000, 1, 3, "Mystery?"});
         return std::vector<tMission>{
             {"Duel07", 4, 0x3DFFFF, 3, 1, 288, 0, mSixTeams(0.0f, true), "GHIJKL", true, 18},
             {"Arena04", 5, 0x3DFFFF, 3, 501, 2052, 16, posts, "IJKL", true, 15},
             {"Arena05", 5, 0x3DFFFF, 3, 1, 288, 16, mSixTeams(0.0f, true), "GHIJKL", true, 14},
             {"Arena07", 5, 0x3DFFFF, 0, 0, 288, 16, mSixTeams(1.0f, false), "GHIJKL", false, 18},
             {"Arena12", 5, 0x3DFFFF, 0, 0, 288, 16, mSixTeams(0.0f, true), "GHIJKL", false, 14},
+            {"Duel01", 4, 0x3DFFFF, 1, 0, 288, 0, lone, "G", false, 1, "", "HIJKL"},
+            {"Arena10", 5, 0x3DFFFF, 1, 481, 288, 0, mSixTeams(1.0f, false, false, 0xFFFF), "M", false, 18,
+             "A: The first player from the top of the list acts as the single ship.\nB: A fleet ship.\n"
+             "The single ship wins if it disengages; otherwise the remaining fleet ships win.",
+             "GHIJKL"},
+            {"Arena09", 5, 0x3DFFFF, 3, 449, 288, 0, hunt, "GHIJKL", false, 18, nullptr, "M"},
+            {"Arena13", 5, 0x3DFFFF, 0, 256, 288, 0, mSixTeams(1.0f, false, true, 0x20000), "GHIJKL", false, 18},
+            {"Arena11", 5, 0x3DFFFF, 1, 1, 288, 0, mSixTeams(1.0f, false, true, 0xFFFF), "GHIJKL", false, 5},
         };
     }();
     return missions;
@@ -103,7 +122,7 @@ TEST_F(ArenaDescribe, EveryArenaMissionDescribesItsNumbersTeamsLettersAndMasks)
             SCOPED_TRACE("team spec " + std::to_string(t));
             const tSpecRow& row = mission.fTeams[t];
             const tTeamSpec& team = *spec.fTeamSpecs[t];
-            EXPECT_EQ(team.fTeamName.mStr(), kTeamNames[t]);
+            EXPECT_EQ(team.fTeamName.mStr(), row.fName ? row.fName : kTeamNames[t]);
             EXPECT_EQ(team.fTeamIndex, row.fIndex);
             EXPECT_EQ(team.fFactor, row.fValue);
             EXPECT_EQ(team.fPlayable, row.fFlag);
@@ -113,7 +132,9 @@ TEST_F(ArenaDescribe, EveryArenaMissionDescribesItsNumbersTeamsLettersAndMasks)
             EXPECT_EQ(team.fSideMask, row.fTeamFlags);
             EXPECT_EQ(team.fSpareValue, row.fSide);
             EXPECT_EQ(team.fTitleText.mStr(), row.fTitle);
-            EXPECT_EQ(team.fStrength.fShipCount, 0) << "no strength entries";
+            if (std::string(mission.fName) != "Duel01") {
+                EXPECT_EQ(team.fStrength.fShipCount, 0) << "no strength entries";
+            }
             ASSERT_GE(team.fClassKey, 0);
             if (classOfGroup[row.fClassGroup] < 0) {
                 classOfGroup[row.fClassGroup] = team.fClassKey;
@@ -124,10 +145,14 @@ TEST_F(ArenaDescribe, EveryArenaMissionDescribesItsNumbersTeamsLettersAndMasks)
             EXPECT_NE(classOfGroup[0], classOfGroup[1]) << "the posts team has a class of its own";
         }
 
+        if (mission.fTeamNote) {
+            EXPECT_EQ(spec.fExtraText.mStr(), mission.fTeamNote);
+        }
         for (char c = 'G'; c <= 'Z'; ++c) {
             const std::int32_t* value = spec.fCatalogue.fCatalogueValues.mFind(c);
             const bool start = std::string(mission.fStartLetters).find(c) != std::string::npos;
-            EXPECT_EQ(value ? *value : 0, start ? 16 : 0) << "letter " << c;
+            const bool other = std::string(mission.fOtherLetters).find(c) != std::string::npos;
+            EXPECT_EQ(value ? *value : 0, start ? 16 : other ? 14 : 0) << "letter " << c;
         }
         ASSERT_EQ(spec.fLocationMasks.size(), mission.fMaps);
         for (std::size_t v = 0; v < mission.fMaps; ++v) {
@@ -136,6 +161,42 @@ TEST_F(ArenaDescribe, EveryArenaMissionDescribesItsNumbersTeamsLettersAndMasks)
             EXPECT_EQ(mask.fMask1, own ? 63 : 0x3FFFFFF) << "map " << v;
             EXPECT_EQ(mask.fMask2, own ? 7 : 4095) << "map " << v;
             EXPECT_EQ(mask.fMask3, own ? 1 : 31) << "map " << v;
+        }
+    }
+}
+
+// The lone-ship skirmish's numbers beyond the arena missions' own, its strengths and the
+// briefings of its name index.
+TEST_F(ArenaDescribe, TheLoneShipSkirmishDescribesItsBoundsStrengthsAndBriefings)
+{
+    const tMissionSpec& spec = mLoad("Duel01");
+    EXPECT_EQ(spec.fRaceMask2, 0x3DFFFF);
+    EXPECT_EQ(spec.fRange1Low, 0);
+    EXPECT_EQ(spec.fRange1High, 0x7FFF);
+    EXPECT_EQ(spec.fRange2Low, 0);
+    EXPECT_EQ(spec.fRange2High, 99);
+    EXPECT_EQ(spec.fNumber2, 0x7FFF);
+    ASSERT_EQ(spec.fTeamSpecCount, 6);
+    for (std::int32_t t = 0; t < 6; ++t) {
+        SCOPED_TRACE("team spec " + std::to_string(t));
+        const tTeamSpec& team = *spec.fTeamSpecs[t];
+        ASSERT_EQ(team.fStrength.fShips.size(), 1u);
+        const tShipStrength& entry = team.fStrength.fShips[0];
+        EXPECT_EQ(entry.fLowClass, 3);
+        EXPECT_EQ(entry.fHighClass, 12);
+        if (t == 0) {
+            EXPECT_EQ(entry.fLowValue, 0);
+            EXPECT_EQ(entry.fHighValue, 32767);
+            EXPECT_EQ(entry.fShipFlag, 0);
+        } else {
+            EXPECT_FLOAT_EQ(entry.fLowFactor, 1.1f);
+            EXPECT_FLOAT_EQ(entry.fHighFactor, 2.0f);
+            EXPECT_EQ(entry.fShipFlag, 1);
+        }
+        const std::string briefing = t == 0 ? "1) Leave the system." : "neutralize the lone [TEAM1_RACE] ship";
+        for (std::int32_t race = 0; race < tTeamSpec::kRaceTextCount; ++race) {
+            const std::string text = team.fTeamRaceTexts[race].mStr();
+            EXPECT_EQ(text.find(briefing) != std::string::npos, race < 8) << "race " << race;
         }
     }
 }

@@ -16,13 +16,14 @@ std::string mRuler(int size)
     return ruler + "+";
 }
 
+// The column numbers under the grid, without trailing blanks.
 std::string mColumnNumbers(int size)
 {
     std::string line = "  ";
     for (int c = 1; c <= size; ++c) {
         line += c % 5 == 0 ? static_cast<char>('0' + c / 5) : ' ';
     }
-    return line;
+    return line.substr(0, line.find_last_not_of(' ') + 1);
 }
 
 }  // namespace
@@ -30,7 +31,7 @@ std::string mColumnNumbers(int size)
 std::vector<std::pair<int, int>> tVariant::mFind(char c) const
 {
     std::vector<std::pair<int, int>> cells;
-    for (int row = 1; row <= fSize; ++row) {
+    for (int row = 1; row <= fHeight; ++row) {
         for (int column = 1; column <= fSize; ++column) {
             if (mAt(column, row) == c) {
                 cells.emplace_back(column, row);
@@ -45,7 +46,7 @@ std::map<char, int> tVariant::mCounts() const
     std::map<char, int> counts;
     for (const std::string& row : fRows) {
         for (char c : row) {
-            if (c != '.') {
+            if (c != '.' && c != ' ') {
                 ++counts[c];
             }
         }
@@ -78,11 +79,17 @@ testing::AssertionResult mReadMaps(const char* const* table, const std::string& 
         if (variant.fSize <= 0 || ruler != mRuler(variant.fSize)) {
             return testing::AssertionFailure() << variant.fName << ": ruler \"" << ruler << "\"";
         }
-        const std::size_t end = i + 2 + variant.fSize + 2;
-        if (end > lines.size() - 1) {
+        const std::string border = " +" + std::string(variant.fSize, '-') + "+";
+        std::size_t bottom = i + 2;
+        while (bottom < lines.size() - 1 && lines[bottom] != border) {
+            ++bottom;
+        }
+        variant.fHeight = static_cast<int>(bottom - i - 2);
+        const std::size_t end = bottom + 2;
+        if (end > lines.size() - 1 || variant.fHeight <= 0) {
             return testing::AssertionFailure() << variant.fName << ": the text ends inside the grid";
         }
-        for (int row = 1; row <= variant.fSize; ++row) {
+        for (int row = 1; row <= variant.fHeight; ++row) {
             const std::string& line = lines[i + 1 + row];
             const char label = row % 5 == 0 ? static_cast<char>('0' + row / 5) : ' ';
             if (line.size() != static_cast<std::size_t>(variant.fSize) + 3 || line[0] != label ||
@@ -92,8 +99,7 @@ testing::AssertionResult mReadMaps(const char* const* table, const std::string& 
             }
             variant.fRows.push_back(line.substr(2, variant.fSize));
         }
-        if (lines[i + 2 + variant.fSize] != " +" + std::string(variant.fSize, '-') + "+" ||
-            lines[i + 3 + variant.fSize] != mColumnNumbers(variant.fSize)) {
+        if (lines[bottom + 1] != mColumnNumbers(variant.fSize)) {
             return testing::AssertionFailure() << variant.fName << ": no bottom border and column numbers";
         }
         variants.push_back(variant);

@@ -1,7 +1,9 @@
 // The arena missions' battle maps against the cells, letters and terrain the missions are given:
 // the eighteen free-for-all maps (Duel07, the same in Arena07), their first fifteen without the
 // letters G and H (Arena04), the fourteen maps of three start cells a side (Arena05, the same in
-// Arena12) and the replay's one map.
+// Arena12), the replay's one map, the lone-ship maps (Duel01, Arena10), the monster hunt's
+// eighteen (Arena09, the same without the monster's letter in Arena13) and the starbase battle's
+// five (Arena11).
 #include "ArenaData.h"
 #include "ArenaGrid.h"
 
@@ -249,6 +251,266 @@ TEST(ArenaMaps, TheTimedBattleMapsHoldThreeStartCellsASide)
                 EXPECT_EQ(variant.mCounts().at('&'), 1) << kTripleMaps[v];
             }
         }
+    }
+}
+
+// ---- The two-team missions' maps -------------------------------------------------------------------
+
+TEST(ArenaMaps, TheLoneShipSkirmishHasOneRingedMapWithABowlOpeningUpward)
+{
+    const std::vector<tVariant> variants = mRead(nDuel01::kMapTextLines, "Duel01");
+    ASSERT_EQ(variants.size(), 1u);
+    ASSERT_EQ(nDuel01::kMapVariantCount, 1);
+    EXPECT_STREQ(nDuel01::kMapVariantNames[0], "Duel01 Map");
+    const tVariant& map = variants[0];
+    EXPECT_EQ(map.fName, "Duel01 Map");
+    ASSERT_EQ(map.fSize, 40);
+    ASSERT_EQ(map.fHeight, 40);
+    const std::string letters = "GgHhIiJjKkLl";
+    const tCells cells = {{20, 20}, {20, 19}, {20, 12}, {20, 13}, {30, 25}, {29, 24},
+                          {7, 17},  {8, 18},  {33, 17}, {32, 18}, {10, 25}, {11, 24}};
+    for (std::size_t k = 0; k < letters.size(); ++k) {
+        EXPECT_EQ(map.mFind(letters[k]), tCells{cells[k]}) << "letter " << letters[k];
+    }
+    // The ring one cell inside the edge, and nothing on the edge itself.
+    for (int k = 1; k <= 40; ++k) {
+        const bool edge = k == 1 || k == 40;
+        EXPECT_EQ(map.mAt(k, 1), '.');
+        EXPECT_EQ(map.mAt(1, k), '.');
+        EXPECT_EQ(map.mAt(k, 40), '.');
+        EXPECT_EQ(map.mAt(40, k), '.');
+        if (!edge) {
+            EXPECT_EQ(map.mAt(k, 2), '[') << k;
+            EXPECT_EQ(map.mAt(k, 39), '[') << k;
+            EXPECT_EQ(map.mAt(2, k), '[') << k;
+            EXPECT_EQ(map.mAt(39, k), '[') << k;
+        }
+    }
+    // The bowl: its obstacles lie in rows 14 to 24 and close the lone ship in but from above.
+    EXPECT_EQ(mTerrain(map), (std::set<char>{'[', '<', ']', '>'}));
+    for (char c : {'<', ']', '>'}) {
+        for (const tCell& cell : map.mFind(c)) {
+            EXPECT_TRUE(cell.second >= 14 && cell.second <= 24) << c;
+        }
+    }
+    const auto closed = [&](int column, int row, int step) {
+        for (int c = column; c > 2 && c < 39; c += step) {
+            if (std::string("<]>").find(map.mAt(c, row)) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int row = 14; row <= 23; ++row) {
+        EXPECT_TRUE(closed(20, row, -1) && closed(20, row, 1)) << "the bowl is closed on both sides in row " << row;
+    }
+    bool bottom = false;
+    for (int row = 21; row <= 24; ++row) {
+        bottom = bottom || std::string("<]>").find(map.mAt(20, row)) != std::string::npos;
+    }
+    EXPECT_TRUE(bottom) << "the bowl has a bottom below the lone ship";
+    for (int row = 3; row <= 19; ++row) {
+        EXPECT_EQ(std::string("<]>").find(map.mAt(20, row)), std::string::npos) << "open upward, row " << row;
+    }
+}
+
+// The lone-ship battle: the free-for-all cells with the lone ship's M and m in the middle, and the
+// moves and terrain of its own maps.
+TEST(ArenaMaps, TheLoneShipBattleMapsPutTheLoneShipAmongTheFleet)
+{
+    const std::vector<tVariant> variants = mRead(nArena10::kMapTextLines, "Arena07Lite");
+    ASSERT_EQ(variants.size(), 18u);
+    ASSERT_EQ(nArena10::kMapVariantCount, 18);
+    const std::map<std::string, std::map<char, tCell>> moved = {
+        {"Planets - S", {{'M', {11, 9}}, {'m', {10, 9}}}},
+        {"Asteroid Field - S", {{'M', {8, 9}}, {'m', {8, 10}}}},
+        {"Asteroid Belt - S", {{'M', {10, 9}}, {'m', {9, 9}}}},
+        {"Asteroid Belt - M", {{'G', {9, 13}}}},
+        {"Asteroid Belt - L", {{'G', {17, 20}}}},
+        {"Black Hole - S", {{'M', {10, 8}}, {'m', {9, 8}}}},
+        {"Black Hole - M", {{'M', {15, 13}}, {'m', {14, 13}}}},
+        {"Black Hole - L", {{'M', {23, 20}}, {'m', {22, 20}}}},
+    };
+    for (int v = 0; v < 18; ++v) {
+        const tVariant& variant = variants[v];
+        const std::string name = kSixTerrains[v / 3] + " - " + "SML"[v % 3];
+        EXPECT_EQ(variant.fName, name);
+        EXPECT_STREQ(nArena10::kMapVariantNames[v], name.c_str());
+        EXPECT_EQ(variant.fSize, mSize(name)) << name;
+        EXPECT_EQ(variant.fHeight, mSize(name)) << name;
+        std::map<char, tCell> letters;
+        const tCells starts = mFreeForAllStarts(name);
+        const tCells edges = mFreeForAllEdges(name);
+        for (int k = 0; k < 6; ++k) {
+            letters[static_cast<char>('G' + k)] = starts[k];
+            if (name != "Planets - S" || k < 2) {
+                letters[static_cast<char>('g' + k)] = edges[k];
+            }
+        }
+        const int size = mSize(name);
+        letters['M'] = size == 15 ? tCell{9, 8} : size == 25 ? tCell{14, 13} : tCell{22, 20};
+        letters['m'] = size == 15 ? tCell{8, 8} : size == 25 ? tCell{13, 13} : tCell{21, 20};
+        if (moved.count(name)) {
+            for (const auto& [letter, cell] : moved.at(name)) {
+                letters[letter] = cell;
+            }
+        }
+        for (char c = 'G'; c <= 'z'; ++c) {
+            if (c > 'Z' && c < 'g') {
+                continue;
+            }
+            const tCells expected = letters.count(c) ? tCells{letters[c]} : tCells{};
+            EXPECT_EQ(variant.mFind(c), expected) << name << " letter " << c;
+        }
+        const std::string terrain = name.substr(0, name.size() - 4);
+        const std::set<char> found = mTerrain(variant);
+        if (terrain == "Open Space") {
+            EXPECT_TRUE(found.empty()) << name;
+        } else if (terrain == "Nebula") {
+            EXPECT_EQ(found, std::set<char>{'&'}) << name;
+        } else if (terrain == "Asteroid Field" || terrain == "Asteroid Belt") {
+            EXPECT_FALSE(found.empty()) << name;
+            for (char c : found) {
+                EXPECT_NE(std::string("Aa*[]").find(c), std::string::npos) << name << " holds " << c;
+            }
+        }
+    }
+    EXPECT_EQ(variants[3].mFind('1'), (tCells{{7, 7}}));
+    EXPECT_EQ(mTerrain(variants[3]), std::set<char>{'1'});
+    EXPECT_EQ(variants[4].mFind('3'), (tCells{{8, 6}}));
+    EXPECT_EQ(variants[4].mFind('8'), (tCells{{16, 20}}));
+    EXPECT_EQ(mTerrain(variants[4]), (std::set<char>{'3', '8'}));
+    EXPECT_EQ(variants[5].mFind('8'), (tCells{{9, 31}}));
+    EXPECT_EQ(variants[5].mFind('9'), (tCells{{35, 36}}));
+    EXPECT_EQ(mTerrain(variants[5]), (std::set<char>{'8', '9'}));
+    EXPECT_EQ(variants[15].mFind(':'), (tCells{{8, 8}}));
+    // Between them, the asteroid maps hold every kind of the mission's obstacles.
+    std::set<char> asteroids;
+    for (int v = 6; v < 12; ++v) {
+        const std::set<char> found = mTerrain(variants[v]);
+        asteroids.insert(found.begin(), found.end());
+    }
+    EXPECT_EQ(asteroids, (std::set<char>{'A', 'a', '*', '[', ']'}));
+}
+
+// The monster hunt's start cells by size, the same on every terrain of that size.
+std::map<char, tCell> mHuntLetters(char size)
+{
+    if (size == 'L')
+        return {{'G', {5, 20}},  {'g', {19, 20}}, {'H', {35, 20}}, {'h', {21, 20}}, {'I', {10, 15}},
+                {'i', {19, 19}}, {'J', {30, 25}}, {'j', {21, 21}}, {'K', {10, 25}}, {'k', {19, 21}},
+                {'L', {30, 15}}, {'l', {21, 19}}, {'M', {20, 20}}};
+    if (size == 'M')
+        return {{'G', {5, 13}},  {'g', {6, 13}},  {'H', {21, 13}}, {'h', {20, 13}}, {'I', {10, 10}},
+                {'i', {11, 11}}, {'J', {16, 16}}, {'j', {15, 15}}, {'K', {10, 16}}, {'k', {11, 15}},
+                {'L', {16, 10}}, {'l', {15, 11}}, {'M', {13, 13}}};
+    return {{'G', {5, 8}}, {'g', {6, 8}}, {'H', {11, 8}}, {'h', {10, 8}}, {'I', {6, 7}},
+            {'i', {7, 7}}, {'J', {10, 9}}, {'j', {9, 9}}, {'K', {6, 9}},  {'k', {7, 9}},
+            {'L', {10, 7}}, {'l', {9, 7}}, {'M', {8, 8}}};
+}
+
+TEST(ArenaMaps, TheMonsterHuntMapsSurroundTheMonsterWithTheHumanTeams)
+{
+    const std::vector<tVariant> variants = mRead(nArena09::kMapTextLines, "Arena09");
+    ASSERT_EQ(variants.size(), 18u);
+    ASSERT_EQ(nArena09::kMapVariantCount, 18);
+    const std::map<char, tCell> offCentre = {{'L', {20, 16}}, {'M', {13, 9}}, {'S', {8, 5}}};
+    const std::map<std::string, std::map<char, tCells>> planets = {
+        {"Planets - L", {{'7', {{20, 15}}}, {'9', {{20, 25}}}}},
+        {"Planets - M", {{'3', {{5, 4}}}, {'0', {{21, 23}}}}},
+        {"Planets - S", {{'3', {{4, 13}}}, {'8', {{12, 13}}}}},
+    };
+    for (int v = 0; v < 18; ++v) {
+        const tVariant& variant = variants[v];
+        const char size = "LMS"[v % 3];
+        const std::string terrain = kSixTerrains[v / 3];
+        const std::string name = terrain + " - " + size;
+        EXPECT_EQ(variant.fName, name);
+        EXPECT_STREQ(nArena09::kMapVariantNames[v], name.c_str());
+        EXPECT_EQ(variant.fSize, mSize(name)) << name;
+        EXPECT_EQ(variant.fHeight, mSize(name)) << name;
+        std::map<char, tCell> letters = mHuntLetters(size);
+        const tCell centre = letters['M'];
+        if (terrain == "Black Hole") {
+            letters['M'] = offCentre.at(size);
+            EXPECT_EQ(variant.mFind('B'), tCells{centre}) << name;
+        }
+        for (char c = 'G'; c <= 'z'; ++c) {
+            if (c > 'Z' && c < 'g') {
+                continue;
+            }
+            const tCells expected = letters.count(c) ? tCells{letters[c]} : tCells{};
+            EXPECT_EQ(variant.mFind(c), expected) << name << " letter " << c;
+        }
+        std::set<char> expected;
+        if (terrain == "Planets") {
+            for (const auto& [digit, cells] : planets.at(name)) {
+                EXPECT_EQ(variant.mFind(digit), cells) << name << " planet " << digit;
+                expected.insert(digit);
+            }
+        } else if (terrain == "Asteroid Field" || terrain == "Asteroid Belt") {
+            expected = {'[', ']', '*'};
+        } else if (terrain == "Nebula") {
+            expected = {'&'};
+            EXPECT_EQ(variant.mFind('&'), (tCells{{2, 2}})) << name;
+        } else if (terrain == "Black Hole") {
+            expected = {'B'};
+        }
+        EXPECT_EQ(mTerrain(variant), expected) << name;
+    }
+}
+
+// The monster battle plays the monster hunt's maps under its own first line, without the letter M.
+TEST(ArenaMaps, TheMonsterBattleTakesTheHuntMapsWithoutTheMonster)
+{
+    const std::vector<tVariant> hunt = mRead(nArena09::kMapTextLines, "Arena09");
+    const std::vector<tVariant> battle = mRead(nArena13::kMapTextLines, "Arena13");
+    ASSERT_EQ(battle.size(), hunt.size());
+    ASSERT_EQ(nArena13::kMapVariantCount, 18);
+    for (std::size_t v = 0; v < hunt.size(); ++v) {
+        EXPECT_EQ(battle[v].fName, hunt[v].fName) << "the header keeps its M";
+        EXPECT_STREQ(nArena13::kMapVariantNames[v], nArena09::kMapVariantNames[v]);
+        std::vector<std::string> rows = hunt[v].fRows;
+        for (std::string& row : rows) {
+            for (char& c : row) {
+                c = c == 'M' ? '.' : c;
+            }
+        }
+        EXPECT_EQ(battle[v].fRows, rows) << hunt[v].fName;
+        EXPECT_TRUE(battle[v].mFind('M').empty());
+    }
+}
+
+TEST(ArenaMaps, TheStarbaseBattleMapsAreThirteenWideAroundTheirBlackHoles)
+{
+    const std::vector<tVariant> variants = mRead(nArena11::kMapTextLines, "Arena11");
+    ASSERT_EQ(variants.size(), 5u);
+    ASSERT_EQ(nArena11::kMapVariantCount, 5);
+    const struct {
+        const char* fName;
+        int fRows;
+        tCells fHoles;
+        tCells fStarts;  // G to L
+    } maps[] = {
+        {"Short Dash", 10, {{7, 2}}, {{6, 9}, {8, 9}, {10, 8}, {4, 8}, {2, 7}, {12, 7}}},
+        {"Medium Dash", 15, {{7, 2}}, {{6, 14}, {8, 14}, {10, 13}, {4, 13}, {2, 12}, {12, 12}}},
+        {"Long Dash", 20, {{7, 2}}, {{6, 19}, {8, 19}, {10, 18}, {4, 18}, {2, 17}, {12, 17}}},
+        {"Inner Circle", 13, {{7, 7}}, {{3, 3}, {11, 11}, {12, 7}, {2, 7}, {3, 11}, {11, 3}}},
+        {"Outer Circle", 13, {{2, 2}, {12, 2}, {2, 12}, {12, 12}}, {{6, 6}, {8, 8}, {9, 7}, {5, 7}, {6, 8}, {8, 6}}},
+    };
+    for (std::size_t v = 0; v < 5; ++v) {
+        const tVariant& variant = variants[v];
+        EXPECT_EQ(variant.fName, maps[v].fName);
+        EXPECT_STREQ(nArena11::kMapVariantNames[v], maps[v].fName);
+        EXPECT_EQ(variant.fSize, 13) << maps[v].fName;
+        EXPECT_EQ(variant.fHeight, maps[v].fRows) << maps[v].fName;
+        EXPECT_EQ(variant.mFind(':'), maps[v].fHoles) << maps[v].fName;
+        std::map<char, int> counts = {{':', static_cast<int>(maps[v].fHoles.size())}};
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_EQ(variant.mFind(static_cast<char>('G' + k)), tCells{maps[v].fStarts[k]}) << maps[v].fName;
+            counts[static_cast<char>('G' + k)] = 1;
+        }
+        EXPECT_EQ(variant.mCounts(), counts) << maps[v].fName << " holds nothing else (a blank is an empty cell)";
     }
 }
 

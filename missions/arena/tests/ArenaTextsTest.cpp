@@ -1,9 +1,11 @@
 // The arena missions' text tables against the texts they are given: every entry as written, and
-// the rules cards, which say what each mission is about.
+// the rules cards and the texts given by their gist, which say what they are about.
 #include "ArenaData.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,11 +15,24 @@ struct tTable {
     const char* fMission;
     const char* const* fTexts;
     const std::int32_t* fCount;
-    std::vector<std::string> fExpected;  // "\x01" marks the rules card, checked on its own
+    std::vector<std::string> fExpected;  // "\x01" marks the rules card, mGist a text by its gist
     std::vector<std::string> fCardSays;
 };
 
 const std::string kCard = "\x01";
+const char kGist = '\x02';
+const char kPhraseEnd = '\x1f';
+
+// A text given by its gist: plain text that says each of the phrases.
+std::string mGist(const std::vector<std::string>& phrases)
+{
+    std::string entry(1, kGist);
+    for (const std::string& phrase : phrases) {
+        entry += phrase + kPhraseEnd;
+    }
+    return entry;
+}
+
 const std::string kSpectate = "Press 'T' to spectate.\n";
 const std::string kSideNote =
     "A-F: Determine sides.\nA side is considered the victor if all other sides are eliminated.";
@@ -55,6 +70,100 @@ std::vector<std::string> mPostsTexts()
         texts.push_back(text);
     }
     return texts;
+}
+
+// The lone-ship skirmish: titles, briefings and debriefs by their gist, the level titles and the
+// weapons officer's reports as written.
+std::vector<std::string> mLoneShipTexts()
+{
+    std::vector<std::string> texts = {
+        "Overwhelming",
+        mGist({"surrounded", "Leave the sector at once", "fighting is your last resort",
+               "Only the first ship of each team is used", "Green ship: the player",
+               "Red ships: the surrounding enemy positions"}),
+        "Overwhelming",
+        "Giant Fleet",
+        mGist({"1) Leave the system. The odds are too great.", "2) Destroy enemy ships only as a last resort.",
+               "[PLAYER_NAME]", "Green ship: your ship", "Red ships: the surrounding enemy positions"}),
+        mGist({"neutralize the lone [TEAM1_RACE] ship before it escapes", "Green ship: the weak ship",
+               "Red ships: the surrounding positions"}),
+        "",
+        "",
+        kSpectate,
+        mGist({"escaped the system", "enemy's supply"}),
+        mGist({"escaped in time to fight another day"}),
+        "",
+        mGist({"ship is lost", "dented the enemy's supply"}),
+        mGist({"ship is lost against the odds"}),
+        mGist({"caught without the loss of a single ship"}),
+        mGist({"caught", "cost us ships"}),
+        "",
+        mGist({"failed", "Every advantage was ours", "we lost no ships"}),
+        "This is a huge embarassment to our race.\n\nDismissed!\n\n",
+        "Astounding Victory!\n",
+        "Victory!\n",
+        "Draw.\n",
+        "Defeat!\n",
+        "Devastating Defeat!\n",
+        "Disconnect.\n",
+    };
+    for (const char* what : {"neutralized", "destroyed", "captured", "disengaged"}) {
+        texts.push_back(std::string("Weapons Officer: [TEAM1_RACE] ship ") + what + ".\n\n");
+    }
+    texts.emplace_back("Weapons Officer: All [TEAM1_RACE_PLURAL] neutralized.\n\n");
+    for (const char* what : {"has been neutralized", "has been destroyed", "has been captured", "has disengaged"}) {
+        texts.push_back(std::string("Weapons Officer: A \"Super fleet\" ship ") + what + ".\n\n");
+    }
+    texts.emplace_back("Weapons Officer: The entire \"Super fleet\" has been neutralized!\n\n");
+    for (const char* text : {"Primary objective complete\n", "Secondary objective complete\n",
+                             "All objectives complete\n", "Mission failed\n\n"}) {
+        texts.emplace_back(text);
+    }
+    return texts;
+}
+
+// The starbase battle: the reports of starbase and tug losses for the own team, an ally and an
+// enemy, five each.
+std::vector<std::string> mStarbaseTexts()
+{
+    std::vector<std::string> texts = {"All your starbase...", kCard, "", "A-F: Determines sides.", "", kSpectate};
+    const char* const ends[5] = {"neutralized\n", "destroyed\n", "captured\n", "disengaged\n", ""};
+    for (const char* ship : {"starbase", "tug boat"}) {
+        const std::string plural = std::string(ship) + "s neutralized\n";
+        for (const char* whose : {"", "Allied ", "Enemy "}) {
+            std::string name = std::string(whose) + ship;
+            if (*whose == '\0') {
+                name[0] = static_cast<char>(name[0] - 'a' + 'A');
+            }
+            for (int k = 0; k < 4; ++k) {
+                texts.push_back(name + " " + ends[k]);
+            }
+            const std::string all = *whose == '\0' ? "" : std::string(whose) == "Allied " ? "allied " : "enemy ";
+            texts.push_back("All " + all + plural);
+        }
+    }
+    texts[23] = "Tug boat cpatured\n";  // as the mission has it
+    for (const char* text : {"Mission complete\n", "Mission failed\n", "Winner!", "Loser!", "Disconnect.\n\n",
+                             "Draw.\n\n"}) {
+        texts.emplace_back(text);
+    }
+    return texts;
+}
+
+// Arena10 keeps the lone-ship skirmish's briefings: the first as it is, the second but for one word.
+TEST(ArenaTexts, TheLoneShipBattleKeepsTheSkirmishBriefings)
+{
+    EXPECT_STREQ(nArena10::kMissionTexts[4], nDuel01::kMissionTexts[4]);
+    std::istringstream battle(nArena10::kMissionTexts[5]);
+    std::istringstream skirmish(nDuel01::kMissionTexts[5]);
+    std::vector<std::string> battleWords{std::istream_iterator<std::string>(battle), {}};
+    std::vector<std::string> skirmishWords{std::istream_iterator<std::string>(skirmish), {}};
+    ASSERT_EQ(battleWords.size(), skirmishWords.size());
+    int differ = 0;
+    for (std::size_t k = 0; k < battleWords.size(); ++k) {
+        differ += battleWords[k] != skirmishWords[k];
+    }
+    EXPECT_EQ(differ, 1);
 }
 
 const tTable kTables[] = {
@@ -104,6 +213,40 @@ const tTable kTables[] = {
       kSpectate, "Winner!\n\nYou have completed the mission.", "Loser!\n\nYou have failed the mission.",
       "Disconnect.\n\n", "Draw.\n\n"},
      {}},
+    {"Duel01", nDuel01::kMissionTexts, &nDuel01::kMissionTextCount, mLoneShipTexts(), {}},
+    {"Arena10",
+     nArena10::kMissionTexts,
+     &nArena10::kMissionTextCount,
+     {"Huge Fleet", kCard, "Overwhelm", "Huge Fleet",
+      mGist({"Leave the system", "only as a last resort", "Green ship", "Red ships"}),
+      mGist({"neutralize the lone [TEAM1_RACE] ship before it escapes", "Green ship: the weak ship",
+             "Red ships: the surrounding positions"}),
+      mGist({"A: The first player from the top of the list acts as the single ship", "B: A fleet ship",
+             "The single ship wins if it disengages", "otherwise the remaining fleet ships win"}),
+      "", kSpectate, "Congratulations!\n\nYou are the Super Fleet winner!",
+      "Tough match!\n\nYou'll do better next time.", kDisconnect, kDraw},
+     {"Custom Ships: 1", "Computer Teams: Yes", "Sides: Yes", "Start Positions: Fixed", "five against one",
+      "extra victory condition for the single ship"}},
+    {"Arena09",
+     nArena09::kMissionTexts,
+     &nArena09::kMissionTextCount,
+     {"Monster", kCard, "",
+      mGist({"A, B, C", "weak, average or strong monster", "All players fight together against the monster"}),
+      "", kSpectate, "Simulation generating monster...\n", "Winner!", "Loser!", "Disconnect.\n\n", "Draw.\n\n"},
+     {"Custom Ships: 3", "Computer Teams: Yes", "Sides: No", "Start Positions: Fixed",
+      "simulation to wipe out a space monster"}},
+    {"Arena13",
+     nArena13::kMissionTexts,
+     &nArena13::kMissionTextCount,
+     {"Monster Brawl", kCard, "",
+      mGist({"A: Rockgrazer", "B: Hollow Snare", "C: Hullgorger", "D: Glimmerwing", "E: Voidconch"}), "",
+      kSpectate, "Winner!", "Loser!", "Disconnect.\n\n", "Draw.\n\n"},
+     {"Custom Ships: No", "Computer Teams: Yes", "Sides: No", "Start Positions: Fixed", "role of a space monster",
+      "everyone for themselves"}},
+    {"Arena11", nArena11::kMissionTexts, &nArena11::kMissionTextCount, mStarbaseTexts(),
+     {"Custom Ships: 1", "Computer Teams: Yes", "Sides: Yes", "Start Positions: Random",
+      "destroy all the others before you are sucked into a black hole", "\"tug boat\"",
+      "pull your starbase away from the black holes"}},
 };
 
 // The text read as one line, so that a phrase is found across its line breaks.
@@ -129,6 +272,15 @@ TEST(ArenaTexts, EveryTableHoldsItsTextsAsWritten)
                 }
                 for (char c : text) {
                     EXPECT_TRUE(c == '\n' || (c >= 0x20 && c <= 0x7E)) << "the rules card is plain text";
+                }
+            } else if (!table.fExpected[i].empty() && table.fExpected[i][0] == kGist) {
+                const std::string& gist = table.fExpected[i];
+                for (std::size_t at = 1, end; (end = gist.find(kPhraseEnd, at)) != std::string::npos; at = end + 1) {
+                    EXPECT_NE(mFlat(text).find(gist.substr(at, end - at)), std::string::npos)
+                        << "text " << i << " says " << gist.substr(at, end - at);
+                }
+                for (char c : text) {
+                    EXPECT_TRUE(c == '\n' || (c >= 0x20 && c <= 0x7E)) << "text " << i << " is plain text";
                 }
             } else {
                 EXPECT_EQ(text, table.fExpected[i]) << "text " << i;
