@@ -71,7 +71,7 @@ void tMonsterHuntRecord::mCheckEnd() const
     bool humansInPlay = false;
     for (std::int32_t i = 0; i < tTeamRoster::kSlots; ++i) {
         const tTeam1* human = mHumanTeam(*roster, i);
-        humansInPlay = humansInPlay || (human && mHasShipInPlay(*human));
+        humansInPlay = humansInPlay || (human && mOwnsShipInPlay(*human));
     }
     if (!fMonsterKilled && humansInPlay) {
         return;

@@ -1,7 +1,8 @@
 // The monster hunt's classes: the human teams (tTeam1 on sides A to C, their tPlayerShip ships) and
 // the monster's team (tTeam2 on side D), which creates the monster five seconds into the battle,
 // its size voted by the human teams' sides and its kind drawn at random. The humans win once the
-// monster is destroyed, captured or disengaged; the monster's team once no human ship is in play.
+// monster is destroyed, captured or disengaged; the monster's team once no human team owns a ship
+// in play.
 #pragma once
 
 #include "Monster.h"

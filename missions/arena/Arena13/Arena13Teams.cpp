@@ -55,7 +55,7 @@ void tMonsterBrawlRecord::mCheckEnd()
     std::int32_t winner = -1;
     for (std::int32_t i = 0; i < kRecordTeams; ++i) {
         const tTeamInfo* team = roster->mGetTeam(i);
-        if (team && mHasShipInPlay(*team)) {
+        if (team && mOwnsShipInPlay(*team)) {
             ++inPlay;
             winner = i;
         }

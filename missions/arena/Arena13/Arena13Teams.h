@@ -21,7 +21,7 @@ struct tMonsterBrawlRecord {
     bool mIsTeamOut(std::int32_t team) const;  // false outside 0..5
     void mSetTeamOut(std::int32_t team);       // nothing outside 0..5
     void mStartTeam(std::int32_t team);
-    // When exactly one team among 0..5 has a ship in play, it wins and every other one is out and
+    // When exactly one team among 0..5 owns a ship in play, it wins and every other one is out and
     // loses.
     void mCheckEnd();
 };

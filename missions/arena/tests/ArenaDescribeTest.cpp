@@ -38,12 +38,13 @@ struct tMission {
     const char* fOtherLetters = "";   // the letters numbered 14
 };
 
-std::vector<tSpecRow> mSixTeams(float value, bool firstFlag, bool flag = false, std::int32_t raceMask = 0x3DFFFF)
+std::vector<tSpecRow> mSixTeams(float value, bool firstFlag, bool flag = false,
+                                std::int32_t raceMask = 0x3DFFFF)
 {
     std::vector<tSpecRow> rows;
     for (std::int32_t t = 0; t < 6; ++t) {
-        rows.push_back(
-            {nullptr, t, value, flag || (firstFlag && t == 0), 1, 0.0f, raceMask, 0x60000, 0, -1, "Mystery?"});
+        rows.push_back({nullptr, t, value, flag || (firstFlag && t == 0), 1, 0.0f, raceMask, 0x60000, 0, -1,
+                        "Mystery?"});
     }
     return rows;
 }
@@ -61,7 +62,8 @@ const std::vector<tMission>& mMissions()
         lone[0].fSide = 0;
         lone[0].fTitle = "Overwhelming";
         for (std::size_t t = 1; t < lone.size(); ++t) {
-            lone[t] = {nullptr, static_cast<std::int32_t>(t), 1.0f, 1, 1, 1.0f, 0xFFFF, 0x60000, 1, 1, "Giant Fleet"};
+            lone[t] = {nullptr,      static_cast<std::int32_t>(t), 1.0f, 1, 1, 1.0f, 0xFFFF, 0x60000, 1, 1,
+                       "Giant Fleet"};
         }
         std::vector<tSpecRow> hunt = mSixTeams(1.0f, false, true, 0xFFFF);
         hunt.push_back({"Monster Team", 6, 1.0f, 1, 0, 1.0f, 0x20000, 0x60000, 1, 3, "Mystery?"});
@@ -77,7 +79,8 @@ const std::vector<tMission>& mMissions()
              "The single ship wins if it disengages; otherwise the remaining fleet ships win.",
              "GHIJKL"},
             {"Arena09", 5, 0x3DFFFF, 3, 449, 288, 0, hunt, "GHIJKL", false, 18, nullptr, "M"},
-            {"Arena13", 5, 0x3DFFFF, 0, 256, 288, 0, mSixTeams(1.0f, false, true, 0x20000), "GHIJKL", false, 18},
+            {"Arena13", 5, 0x3DFFFF, 0, 256, 288, 0, mSixTeams(1.0f, false, true, 0x20000), "GHIJKL", false,
+             18},
             {"Arena11", 5, 0x3DFFFF, 1, 1, 288, 0, mSixTeams(1.0f, false, true, 0xFFFF), "GHIJKL", false, 5},
         };
     }();
@@ -193,7 +196,8 @@ TEST_F(ArenaDescribe, TheLoneShipSkirmishDescribesItsBoundsStrengthsAndBriefings
             EXPECT_FLOAT_EQ(entry.fHighFactor, 2.0f);
             EXPECT_EQ(entry.fShipFlag, 1);
         }
-        const std::string briefing = t == 0 ? "1) Leave the system." : "neutralize the lone [TEAM1_RACE] ship";
+        const std::string briefing =
+            t == 0 ? "1) Leave the system." : "neutralize the lone [TEAM1_RACE] ship";
         for (std::int32_t race = 0; race < tTeamSpec::kRaceTextCount; ++race) {
             const std::string text = team.fTeamRaceTexts[race].mStr();
             EXPECT_EQ(text.find(briefing) != std::string::npos, race < 8) << "race " << race;

@@ -13,7 +13,7 @@ namespace nArenaGrid {
 
 struct tVariant {
     std::string fName;
-    std::string fHeader;  // the header line as written
+    std::string fHeader;             // the header line as written
     int fSize = 0;                   // the columns
     int fHeight = 0;                 // the rows
     std::vector<std::string> fRows;  // the cells of each row

@@ -302,7 +302,8 @@ TEST(ArenaMaps, TheLoneShipSkirmishHasOneRingedMapWithABowlOpeningUpward)
         return false;
     };
     for (int row = 14; row <= 23; ++row) {
-        EXPECT_TRUE(closed(20, row, -1) && closed(20, row, 1)) << "the bowl is closed on both sides in row " << row;
+        EXPECT_TRUE(closed(20, row, -1) && closed(20, row, 1))
+            << "the bowl is closed on both sides in row " << row;
     }
     bool bottom = false;
     for (int row = 21; row <= 24; ++row) {
@@ -404,9 +405,9 @@ std::map<char, tCell> mHuntLetters(char size)
         return {{'G', {5, 13}},  {'g', {6, 13}},  {'H', {21, 13}}, {'h', {20, 13}}, {'I', {10, 10}},
                 {'i', {11, 11}}, {'J', {16, 16}}, {'j', {15, 15}}, {'K', {10, 16}}, {'k', {11, 15}},
                 {'L', {16, 10}}, {'l', {15, 11}}, {'M', {13, 13}}};
-    return {{'G', {5, 8}}, {'g', {6, 8}}, {'H', {11, 8}}, {'h', {10, 8}}, {'I', {6, 7}},
-            {'i', {7, 7}}, {'J', {10, 9}}, {'j', {9, 9}}, {'K', {6, 9}},  {'k', {7, 9}},
-            {'L', {10, 7}}, {'l', {9, 7}}, {'M', {8, 8}}};
+    return {{'G', {5, 8}},  {'g', {6, 8}},  {'H', {11, 8}}, {'h', {10, 8}}, {'I', {6, 7}},
+            {'i', {7, 7}},  {'J', {10, 9}}, {'j', {9, 9}},  {'K', {6, 9}},  {'k', {7, 9}},
+            {'L', {10, 7}}, {'l', {9, 7}},  {'M', {8, 8}}};
 }
 
 TEST(ArenaMaps, TheMonsterHuntMapsSurroundTheMonsterWithTheHumanTeams)
@@ -496,7 +497,10 @@ TEST(ArenaMaps, TheStarbaseBattleMapsAreThirteenWideAroundTheirBlackHoles)
         {"Medium Dash", 15, {{7, 2}}, {{6, 14}, {8, 14}, {10, 13}, {4, 13}, {2, 12}, {12, 12}}},
         {"Long Dash", 20, {{7, 2}}, {{6, 19}, {8, 19}, {10, 18}, {4, 18}, {2, 17}, {12, 17}}},
         {"Inner Circle", 13, {{7, 7}}, {{3, 3}, {11, 11}, {12, 7}, {2, 7}, {3, 11}, {11, 3}}},
-        {"Outer Circle", 13, {{2, 2}, {12, 2}, {2, 12}, {12, 12}}, {{6, 6}, {8, 8}, {9, 7}, {5, 7}, {6, 8}, {8, 6}}},
+        {"Outer Circle",
+         13,
+         {{2, 2}, {12, 2}, {2, 12}, {12, 12}},
+         {{6, 6}, {8, 8}, {9, 7}, {5, 7}, {6, 8}, {8, 6}}},
     };
     for (std::size_t v = 0; v < 5; ++v) {
         const tVariant& variant = variants[v];
@@ -510,7 +514,8 @@ TEST(ArenaMaps, TheStarbaseBattleMapsAreThirteenWideAroundTheirBlackHoles)
             EXPECT_EQ(variant.mFind(static_cast<char>('G' + k)), tCells{maps[v].fStarts[k]}) << maps[v].fName;
             counts[static_cast<char>('G' + k)] = 1;
         }
-        EXPECT_EQ(variant.mCounts(), counts) << maps[v].fName << " holds nothing else (a blank is an empty cell)";
+        EXPECT_EQ(variant.mCounts(), counts)
+            << maps[v].fName << " holds nothing else (a blank is an empty cell)";
     }
 }
 

@@ -83,8 +83,9 @@ std::vector<std::string> mLoneShipTexts()
                "Red ships: the surrounding enemy positions"}),
         "Overwhelming",
         "Giant Fleet",
-        mGist({"1) Leave the system. The odds are too great.", "2) Destroy enemy ships only as a last resort.",
-               "[PLAYER_NAME]", "Green ship: your ship", "Red ships: the surrounding enemy positions"}),
+        mGist({"1) Leave the system. The odds are too great.",
+               "2) Destroy enemy ships only as a last resort.", "[PLAYER_NAME]", "Green ship: your ship",
+               "Red ships: the surrounding enemy positions"}),
         mGist({"neutralize the lone [TEAM1_RACE] ship before it escapes", "Green ship: the weak ship",
                "Red ships: the surrounding positions"}),
         "",
@@ -111,7 +112,8 @@ std::vector<std::string> mLoneShipTexts()
         texts.push_back(std::string("Weapons Officer: [TEAM1_RACE] ship ") + what + ".\n\n");
     }
     texts.emplace_back("Weapons Officer: All [TEAM1_RACE_PLURAL] neutralized.\n\n");
-    for (const char* what : {"has been neutralized", "has been destroyed", "has been captured", "has disengaged"}) {
+    for (const char* what :
+         {"has been neutralized", "has been destroyed", "has been captured", "has disengaged"}) {
         texts.push_back(std::string("Weapons Officer: A \"Super fleet\" ship ") + what + ".\n\n");
     }
     texts.emplace_back("Weapons Officer: The entire \"Super fleet\" has been neutralized!\n\n");
@@ -126,7 +128,8 @@ std::vector<std::string> mLoneShipTexts()
 // enemy, five each.
 std::vector<std::string> mStarbaseTexts()
 {
-    std::vector<std::string> texts = {"All your starbase...", kCard, "", "A-F: Determines sides.", "", kSpectate};
+    std::vector<std::string> texts = {"All your starbase...",   kCard, "",
+                                      "A-F: Determines sides.", "",    kSpectate};
     const char* const ends[5] = {"neutralized\n", "destroyed\n", "captured\n", "disengaged\n", ""};
     for (const char* ship : {"starbase", "tug boat"}) {
         const std::string plural = std::string(ship) + "s neutralized\n";
@@ -138,13 +141,15 @@ std::vector<std::string> mStarbaseTexts()
             for (int k = 0; k < 4; ++k) {
                 texts.push_back(name + " " + ends[k]);
             }
-            const std::string all = *whose == '\0' ? "" : std::string(whose) == "Allied " ? "allied " : "enemy ";
+            const std::string all = *whose == '\0'                    ? ""
+                                    : std::string(whose) == "Allied " ? "allied "
+                                                                      : "enemy ";
             texts.push_back("All " + all + plural);
         }
     }
     texts[23] = "Tug boat cpatured\n";  // as the mission has it
-    for (const char* text : {"Mission complete\n", "Mission failed\n", "Winner!", "Loser!", "Disconnect.\n\n",
-                             "Draw.\n\n"}) {
+    for (const char* text :
+         {"Mission complete\n", "Mission failed\n", "Winner!", "Loser!", "Disconnect.\n\n", "Draw.\n\n"}) {
         texts.emplace_back(text);
     }
     return texts;
@@ -232,7 +237,8 @@ const tTable kTables[] = {
      &nArena09::kMissionTextCount,
      {"Monster", kCard, "",
       mGist({"A, B, C", "weak, average or strong monster", "All players fight together against the monster"}),
-      "", kSpectate, "Simulation generating monster...\n", "Winner!", "Loser!", "Disconnect.\n\n", "Draw.\n\n"},
+      "", kSpectate, "Simulation generating monster...\n", "Winner!", "Loser!", "Disconnect.\n\n",
+      "Draw.\n\n"},
      {"Custom Ships: 3", "Computer Teams: Yes", "Sides: No", "Start Positions: Fixed",
       "simulation to wipe out a space monster"}},
     {"Arena13",
@@ -241,9 +247,12 @@ const tTable kTables[] = {
      {"Monster Brawl", kCard, "",
       mGist({"A: Rockgrazer", "B: Hollow Snare", "C: Hullgorger", "D: Glimmerwing", "E: Voidconch"}), "",
       kSpectate, "Winner!", "Loser!", "Disconnect.\n\n", "Draw.\n\n"},
-     {"Custom Ships: No", "Computer Teams: Yes", "Sides: No", "Start Positions: Fixed", "role of a space monster",
-      "everyone for themselves"}},
-    {"Arena11", nArena11::kMissionTexts, &nArena11::kMissionTextCount, mStarbaseTexts(),
+     {"Custom Ships: No", "Computer Teams: Yes", "Sides: No", "Start Positions: Fixed",
+      "role of a space monster", "everyone for themselves"}},
+    {"Arena11",
+     nArena11::kMissionTexts,
+     &nArena11::kMissionTextCount,
+     mStarbaseTexts(),
      {"Custom Ships: 1", "Computer Teams: Yes", "Sides: Yes", "Start Positions: Random",
       "destroy all the others before you are sucked into a black hole", "\"tug boat\"",
       "pull your starbase away from the black holes"}},
@@ -275,7 +284,8 @@ TEST(ArenaTexts, EveryTableHoldsItsTextsAsWritten)
                 }
             } else if (!table.fExpected[i].empty() && table.fExpected[i][0] == kGist) {
                 const std::string& gist = table.fExpected[i];
-                for (std::size_t at = 1, end; (end = gist.find(kPhraseEnd, at)) != std::string::npos; at = end + 1) {
+                for (std::size_t at = 1, end; (end = gist.find(kPhraseEnd, at)) != std::string::npos;
+                     at = end + 1) {
                     EXPECT_NE(mFlat(text).find(gist.substr(at, end - at)), std::string::npos)
                         << "text " << i << " says " << gist.substr(at, end - at);
                 }

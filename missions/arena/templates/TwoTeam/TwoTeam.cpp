@@ -3,7 +3,6 @@
 
 #include "Interface/ShipRecord.h"
 #include "Ship/ShipInfo.h"
-#include "Ship/ShipIterator.h"
 
 namespace nArena {
 
@@ -12,12 +11,9 @@ std::int32_t mLosingTeam(const tShipInfo& ship, eLoss loss)
     return loss == eLoss::kCaptured ? ship.mGetStartTeam() : ship.mGetOwnerTeam();
 }
 
-bool mHasShipInPlay(const tTeamInfo& team)
+bool mOwnsShipInPlay(const tTeamInfo& team)
 {
-    const tShipInPlayEval inPlay;
-    tShipIterator ships = team.mGetShips();
-    ships.mAddFilter(&inPlay);
-    return ships.mCurrent() != nullptr;
+    return team.mCountOwnedShipsInPlay() > 0;
 }
 
 bool mHasNoActiveShip(const tTeamRoster& roster, std::int32_t index)

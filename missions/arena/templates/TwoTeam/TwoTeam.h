@@ -38,8 +38,9 @@ enum class eLoss { kDestroyed, kCaptured, kDisengaged };
 // The team that lost a ship: its current owner for a destroyed or disengaged ship, the team that
 // created it for a captured one (whose owner has already changed when the event arrives).
 std::int32_t mLosingTeam(const tShipInfo& ship, eLoss loss);
-// Whether any ship of the team's list is in play (tShipInPlayEval).
-bool mHasShipInPlay(const tTeamInfo& team);
+// Whether the team owns a ship in play, over every team's list: a ship it lost to a capture is its
+// captor's, one it captured its own.
+bool mOwnsShipInPlay(const tTeamInfo& team);
 // Whether the roster holds team `index` and that team has no active ship left, over every team's
 // list (a captured ship counts for its captor).
 bool mHasNoActiveShip(const tTeamRoster& roster, std::int32_t index);
