@@ -30,9 +30,7 @@ constexpr std::int32_t kMonsterLetterValue = 14;
 void tArena09::mFillMissionSpec(tMissionSpec& spec)
 {
     nArena::tArenaTeamSpec teams[kHumanTeams + 1];
-    for (std::int32_t t = 0; t < kHumanTeams; ++t) {
-        teams[t] = nArena::mFreeForAllTeamSpec(t, 1.0f, true, typeid(tTeam1), kTeamRaceMask);
-    }
+    nArena::mSetFreeForAllTeamSpecs(teams, kHumanTeams, 1.0f, true, typeid(tTeam1), kTeamRaceMask);
     teams[kHumanTeams] = {"Monster Team",
                           kHumanTeams,
                           1.0f,

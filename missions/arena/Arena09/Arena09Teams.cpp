@@ -48,20 +48,6 @@ const tTeam2* mMonsterTeam(const tTeamRoster& roster, std::int32_t index)
 
 }  // namespace
 
-bool tMonsterHuntRecord::mIsTeamOut(std::int32_t team) const
-{
-    return mInRecord(team) && fTeamOut[team] != 0;
-}
-
-bool tMonsterHuntRecord::mSetTeamOut(std::int32_t team)
-{
-    if (!mInRecord(team) || fTeamOut[team] != 0) {
-        return false;
-    }
-    fTeamOut[team] = 1;
-    return true;
-}
-
 void tMonsterHuntRecord::mCheckEnd() const
 {
     const tTeamRoster* roster = gScriptInterface.mGetRoster();
@@ -150,7 +136,7 @@ void mOnHuntLoss(const tTeamRoster* roster, const tShipInfo* ship, eLoss loss)
     const std::int32_t loser = mLosingTeam(*ship, loss);
     // Every team's victory state sees the loss; the card goes out with the first one that counts it.
     if (customID >= 0 && customID <= kLastHumanID) {
-        if (mHasNoActiveShip(*roster, loser) && gMonsterHuntRecord.mSetTeamOut(loser)) {
+        if (mHasNoActiveShip(*roster, loser) && gMonsterHuntRecord.fTeamOut.mSet(loser)) {
             roster->mShowText(loser, kSpectateText, kCard, nullptr);
         }
     } else if (customID == kMonsterID && !gMonsterHuntRecord.fMonsterKilled) {
@@ -183,7 +169,7 @@ std::int32_t mHuntLevel(const tTeamRoster* roster, std::int32_t team)
         return killed ? 3 : 1;
     }
     if (roster && mHumanTeam(*roster, team)) {
-        return !killed ? 3 : gMonsterHuntRecord.mIsTeamOut(team) ? 4 : 1;
+        return !killed ? 3 : gMonsterHuntRecord.fTeamOut.mIsSet(team) ? 4 : 1;
     }
     return 2;
 }

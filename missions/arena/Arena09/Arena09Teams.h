@@ -21,15 +21,12 @@ class tTeamRoster;
 // afresh.
 struct tMonsterHuntRecord {
     // Per human team index 0..5: the team has lost its last active ship.
-    std::int32_t fTeamOut[nArena::kRecordTeams] = {};
+    nArena::tTeamFlags fTeamOut;
     // The monster has been destroyed, captured or has disengaged.
     std::int32_t fMonsterKilled = 0;
 
-    bool mIsTeamOut(std::int32_t team) const;  // false outside 0..5
-    // Marks the team out; true when it was not out before. Nothing outside 0..5.
-    bool mSetTeamOut(std::int32_t team);
-    // The monster gone: the human teams win and the monster's team loses. Else, once no human ship
-    // is in play: the monster's team wins and the human teams lose.
+    // The monster gone: the human teams win and the monster's team loses. Else, once no human team
+    // owns a ship in play: the monster's team wins and the human teams lose.
     void mCheckEnd() const;
 };
 extern tMonsterHuntRecord gMonsterHuntRecord;
@@ -112,25 +109,16 @@ std::int32_t mHuntLevel(const tTeamRoster* roster, std::int32_t team);
 
 // The one rule of both victory states.
 template <class tCondition>
-class tHuntVictoryState : public nArena::tTwoTeamVictoryState<tCondition> {
+class tHuntVictoryState : public nArena::tLossVictoryState<nArena::tTwoTeamVictoryState<tCondition>> {
 public:
-    void mOnShipDestroyed(tShipInfo* ship) override
-    {
-        mOnHuntLoss(this->fRoster, ship, nArena::eLoss::kDestroyed);
-    }
-    void mOnShipCaptured(tShipInfo* ship) override
-    {
-        mOnHuntLoss(this->fRoster, ship, nArena::eLoss::kCaptured);
-    }
-    void mOnShipDisengaged(tShipInfo* ship) override
-    {
-        mOnHuntLoss(this->fRoster, ship, nArena::eLoss::kDisengaged);
-    }
     void mOnTeamLeft(std::int32_t /*a0*/, std::int32_t leavingTeam) override
     {
         mOnHuntTeamLeft(this->fRoster, leavingTeam);
     }
     std::int32_t mGetResult(std::int32_t team) override { return mHuntLevel(this->fRoster, team); }
+
+private:
+    void mOnLoss(tShipInfo* ship, nArena::eLoss loss) override { mOnHuntLoss(this->fRoster, ship, loss); }
 };
 
 class tTeam1BaseVictoryState final : public tHuntVictoryState<tTeam1BaseVictory> {

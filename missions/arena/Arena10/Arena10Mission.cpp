@@ -27,9 +27,7 @@ constexpr std::int32_t kFleetLetterValue = 14;
 void tArena10::mFillMissionSpec(tMissionSpec& spec)
 {
     nArena::tArenaTeamSpec teams[kTeams];
-    for (std::int32_t t = 0; t < kTeams; ++t) {
-        teams[t] = nArena::mFreeForAllTeamSpec(t, 1.0f, false, typeid(tTeam1), kTeamRaceMask);
-    }
+    nArena::mSetFreeForAllTeamSpecs(teams, kTeams, 1.0f, false, typeid(tTeam1), kTeamRaceMask);
     nArena::mFillArenaSpec(*this, spec, {5, nArena::kArenaRaceMask, 1, 481, 288, 0, 6}, teams, kTeams);
 }
 

@@ -10,12 +10,13 @@ using namespace nArena;
 
 REGISTER_CLASS_ALLOCATOR(tTeam1);
 REGISTER_CLASS_ALLOCATOR(tTeam2);
-REGISTER_CLASS_ALLOCATOR(tSingleShip);
-REGISTER_CLASS_ALLOCATOR(tSuperFleetShip);
 REGISTER_CLASS_ALLOCATOR(tCommonVictory);
 
 tLoneShipRecord gLoneShipRecord;
 const tDebriefTexts kArena10Debrief = mTwoTeamDebrief(9, 10, 11, 12);
+
+// A computer-controlled lone ship gets its first order at its start.
+const bool nArena::kLoneShipOrderedAtStart = true;
 
 namespace {
 
@@ -27,18 +28,6 @@ constexpr std::int32_t kFleetShipFlags = 0x1001;
 constexpr std::int32_t kNoRoleID = -1;
 
 }  // namespace
-
-bool tLoneShipRecord::mIsFleetTeamOut(std::int32_t team) const
-{
-    return mInRecord(team) && fFleetTeamOut[team] != 0;
-}
-
-void tLoneShipRecord::mSetFleetTeamOut(std::int32_t team)
-{
-    if (mInRecord(team)) {
-        fFleetTeamOut[team] = 1;
-    }
-}
 
 void tLoneShipRecord::mCheckEnd()
 {
@@ -64,7 +53,7 @@ void tLoneShipRecord::mCheckEnd()
         const bool lone = team->mGetSide() == kLoneSide;
         const bool fleet = team->mGetSide() == kFleetSide;
         if (fLoneShipLost && (lone || fleet)) {
-            gScriptInterface.mSetTeamResult(i, fleet && !mIsFleetTeamOut(i) ? kResultWon : kResultLost);
+            gScriptInterface.mSetTeamResult(i, fleet && !fFleetTeamOut.mIsSet(i) ? kResultWon : kResultLost);
         }
         if (fLoneShipEscaped && (lone || fleet)) {
             gScriptInterface.mSetTeamResult(i, lone ? kResultWon : kResultLost);
@@ -93,21 +82,6 @@ bool tTeam2::mAddShipFromRecord(const tShipRecord* record)
                               record->fRecordValue, customID, kFleetShipFlags);
 }
 
-void tCommonVictoryBaseState::mOnShipDestroyed(tShipInfo* ship)
-{
-    mOnLoss(ship, eLoss::kDestroyed);
-}
-
-void tCommonVictoryBaseState::mOnShipCaptured(tShipInfo* ship)
-{
-    mOnLoss(ship, eLoss::kCaptured);
-}
-
-void tCommonVictoryBaseState::mOnShipDisengaged(tShipInfo* ship)
-{
-    mOnLoss(ship, eLoss::kDisengaged);
-}
-
 void tCommonVictoryBaseState::mOnLoss(tShipInfo* ship, eLoss loss)
 {
     if (!mIsLoneShipEvent(fRoster, ship)) {
@@ -120,7 +94,7 @@ void tCommonVictoryBaseState::mOnLoss(tShipInfo* ship, eLoss loss)
         const std::int32_t loser = mLosingTeam(*ship, loss);
         const tTeamInfo* team = fRoster->mGetTeam(loser);
         if (team && team->mGetSide() == kFleetSide && mHasNoActiveShip(*fRoster, loser)) {
-            gLoneShipRecord.mSetFleetTeamOut(loser);
+            gLoneShipRecord.fFleetTeamOut.mSet(loser);
         }
     }
     gLoneShipRecord.mCheckEnd();
@@ -140,7 +114,7 @@ std::int32_t tCommonVictoryBaseState::mGetResult(std::int32_t team)
     const bool lost = gLoneShipRecord.fLoneShipLost != 0;
     switch (rated->mGetSide()) {
     case kLoneSide: return lost && !gLoneShipRecord.fLoneShipEscaped ? 3 : 1;
-    case kFleetSide: return lost && !gLoneShipRecord.mIsFleetTeamOut(team) ? 1 : 3;
+    case kFleetSide: return lost && !gLoneShipRecord.fFleetTeamOut.mIsSet(team) ? 1 : 3;
     default: return 2;
     }
 }

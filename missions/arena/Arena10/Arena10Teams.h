@@ -22,7 +22,7 @@ struct tLoneShipRecord {
     std::int32_t fLoneShipEscaped = 0;
     // Per team index 0..5: that fleet team has lost its last active ship and is left out of the
     // fleet's win.
-    std::int32_t fFleetTeamOut[nArena::kRecordTeams] = {};
+    nArena::tTeamFlags fFleetTeamOut;
     // The lone ship's team has been created in this battle.
     std::uint8_t fLoneTeamCreated = 0;
     // The custom id of the next fleet ship: 1, 2, 3, ... over all fleet teams.
@@ -30,8 +30,6 @@ struct tLoneShipRecord {
     // The lone ship's team's host ship records so far.
     std::int32_t fLoneRecords = 0;
 
-    bool mIsFleetTeamOut(std::int32_t team) const;  // false outside 0..5
-    void mSetFleetTeamOut(std::int32_t team);       // nothing outside 0..5
     // Ends the battle once it is decided: with the lone ship lost (or no side-0 team left in the
     // battle) the lone ship's side loses and every fleet team still in wins; with the lone ship
     // escaped its side wins and the fleet loses.
@@ -41,14 +39,8 @@ extern tLoneShipRecord gLoneShipRecord;
 
 class tTeam1BaseState;
 class tTeam2BaseState;
-class tSingleShipBaseState;
-class tSuperFleetShipBaseState;
 class tCommonVictory;
 class tCommonVictoryBaseState;
-
-// The single ship; a computer-controlled one gets its first order at its start.
-class tSingleShip final : public nArena::tLoneShip<tSingleShipBaseState, true> {};
-class tSuperFleetShip final : public nArena::tFleetShip<tSuperFleetShipBaseState> {};
 
 extern const nArena::tDebriefTexts kArena10Debrief;
 
@@ -72,25 +64,17 @@ class tTeam1BaseState final : public tChildActorState<tTeam1> {
 class tTeam2BaseState final : public tChildActorState<tTeam2> {
     MISSION_STATE(tTeam2BaseState)
 };
-class tSingleShipBaseState final : public tChildActorState<tSingleShip> {
-    MISSION_STATE(tSingleShipBaseState)
-};
-class tSuperFleetShipBaseState final : public tChildActorState<tSuperFleetShip> {
-    MISSION_STATE(tSuperFleetShipBaseState)
-};
 
 class tCommonVictory final : public nArena::tArenaVictory<tCommonVictoryBaseState> {
 public:
     using tEntersBaseState::tEntersBaseState;
 };
 
-class tCommonVictoryBaseState final : public nArena::tLoneShipVictoryState<tCommonVictory> {
+class tCommonVictoryBaseState final
+    : public nArena::tLossVictoryState<nArena::tLoneShipVictoryState<tCommonVictory>> {
     MISSION_STATE(tCommonVictoryBaseState)
 
 public:
-    void mOnShipDestroyed(tShipInfo* ship) override;
-    void mOnShipCaptured(tShipInfo* ship) override;
-    void mOnShipDisengaged(tShipInfo* ship) override;
     void mOnTeamLeft(std::int32_t a0, std::int32_t leavingTeam) override;
     // 2 without such a team or for a side of neither role; the lone ship's side 3 once its ship is
     // lost (and has not escaped), else 1; a fleet team 1 once the lone ship is lost and it is still
@@ -98,5 +82,5 @@ public:
     std::int32_t mGetResult(std::int32_t team) override;
 
 private:
-    void mOnLoss(tShipInfo* ship, nArena::eLoss loss);
+    void mOnLoss(tShipInfo* ship, nArena::eLoss loss) override;
 };

@@ -22,9 +22,7 @@ constexpr std::int32_t kTeamRaceMask = 0xFFFF;
 void tArena11::mFillMissionSpec(tMissionSpec& spec)
 {
     nArena::tArenaTeamSpec teams[kTeams];
-    for (std::int32_t t = 0; t < kTeams; ++t) {
-        teams[t] = nArena::mFreeForAllTeamSpec(t, 1.0f, true, typeid(tTeam1), kTeamRaceMask);
-    }
+    nArena::mSetFreeForAllTeamSpecs(teams, kTeams, 1.0f, true, typeid(tTeam1), kTeamRaceMask);
     nArena::mFillArenaSpec(*this, spec, {5, nArena::kArenaRaceMask, 1, 1, 288, 0}, teams, kTeams);
 }
 

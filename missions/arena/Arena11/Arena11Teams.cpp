@@ -88,21 +88,6 @@ bool tTeam1::mAddShipFromRecord(const tShipRecord* record)
            mRequestRecordShip(*this, typeid(tTugBoat), *record, fStartPosition, 0, kTugID, kShipFlags, false);
 }
 
-void tTeam1BaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
-{
-    mOnLoss(ship, eLoss::kDestroyed);
-}
-
-void tTeam1BaseVictoryState::mOnShipCaptured(tShipInfo* ship)
-{
-    mOnLoss(ship, eLoss::kCaptured);
-}
-
-void tTeam1BaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
-{
-    mOnLoss(ship, eLoss::kDisengaged);
-}
-
 void tTeam1BaseVictoryState::mOnLoss(tShipInfo* ship, eLoss loss)
 {
     if (!ship || !fRoster || !fTeam) {

@@ -117,19 +117,17 @@ public:
     using tEntersBaseState::tEntersBaseState;
 };
 
-class tTeam1BaseVictoryState final : public nArena::tTwoTeamVictoryState<tTeam1BaseVictory> {
+class tTeam1BaseVictoryState final
+    : public nArena::tLossVictoryState<nArena::tTwoTeamVictoryState<tTeam1BaseVictory>> {
     MISSION_STATE(tTeam1BaseVictoryState)
 
 public:
-    void mOnShipDestroyed(tShipInfo* ship) override;
-    void mOnShipCaptured(tShipInfo* ship) override;
-    void mOnShipDisengaged(tShipInfo* ship) override;
     void mOnTeamLeft(std::int32_t a0, std::int32_t leavingTeam) override;
     // 1 while the team is in the battle, else 3.
     std::int32_t mGetResult(std::int32_t team) override;
 
 private:
-    void mOnLoss(tShipInfo* ship, nArena::eLoss loss);
+    void mOnLoss(tShipInfo* ship, nArena::eLoss loss) override;
     // Team `team` is out: it ends with 4096 and the battle is judged again.
     void mPutOut(std::int32_t team);
 };

@@ -25,9 +25,7 @@ constexpr std::int32_t kTeamRaceMask = 0x20000;
 void tArena13::mFillMissionSpec(tMissionSpec& spec)
 {
     nArena::tArenaTeamSpec teams[kTeams];
-    for (std::int32_t t = 0; t < kTeams; ++t) {
-        teams[t] = nArena::mFreeForAllTeamSpec(t, 1.0f, true, typeid(tTeam1), kTeamRaceMask);
-    }
+    nArena::mSetFreeForAllTeamSpecs(teams, kTeams, 1.0f, true, typeid(tTeam1), kTeamRaceMask);
     nArena::mFillArenaSpec(*this, spec, {5, nArena::kArenaRaceMask, 0, 256, 288, 0}, teams, kTeams);
 }
 
@@ -41,7 +39,7 @@ void tArena13::mAddTeam(const tTeamRecord& record)
     if (fRoster && nArena::mInRecord(record.fTeamIndex)) {
         tScript::mAddTeam(record);
         if (fRoster->mGetTeam(record.fTeamIndex)) {
-            gMonsterBrawlRecord.mStartTeam(record.fTeamIndex);
+            gMonsterBrawlRecord.fTeamOut.mClear(record.fTeamIndex);
         }
     }
 }

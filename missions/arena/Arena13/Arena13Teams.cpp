@@ -26,25 +26,6 @@ constexpr std::int32_t kMonsterSides = 5;
 
 }  // namespace
 
-bool tMonsterBrawlRecord::mIsTeamOut(std::int32_t team) const
-{
-    return mInRecord(team) && fTeamOut[team] != 0;
-}
-
-void tMonsterBrawlRecord::mSetTeamOut(std::int32_t team)
-{
-    if (mInRecord(team)) {
-        fTeamOut[team] = 1;
-    }
-}
-
-void tMonsterBrawlRecord::mStartTeam(std::int32_t team)
-{
-    if (mInRecord(team)) {
-        fTeamOut[team] = 0;
-    }
-}
-
 void tMonsterBrawlRecord::mCheckEnd()
 {
     const tTeamRoster* roster = gScriptInterface.mGetRoster();
@@ -66,7 +47,7 @@ void tMonsterBrawlRecord::mCheckEnd()
     gScriptInterface.mSetTeamResult(winner, kResultWon);
     for (std::int32_t i = 0; i < kRecordTeams; ++i) {
         if (i != winner) {
-            mSetTeamOut(i);
+            fTeamOut.mSet(i);
             gScriptInterface.mSetTeamResult(i, kResultLost);
         }
     }
@@ -83,29 +64,14 @@ void tTeam1::mCreateShips()
                  nullptr, kMonsterFlags);
 }
 
-void tTeam1BaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
-{
-    mOnLoss(ship, eLoss::kDestroyed);
-}
-
-void tTeam1BaseVictoryState::mOnShipCaptured(tShipInfo* ship)
-{
-    mOnLoss(ship, eLoss::kCaptured);
-}
-
-void tTeam1BaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
-{
-    mOnLoss(ship, eLoss::kDisengaged);
-}
-
-void tTeam1BaseVictoryState::mOnLoss(const tShipInfo* ship, eLoss loss)
+void tTeam1BaseVictoryState::mOnLoss(tShipInfo* ship, eLoss loss)
 {
     if (!ship || !fRoster || !fRoster->mGetTeam(0)) {
         return;
     }
     const std::int32_t loser = mLosingTeam(*ship, loss);
     if (ship->mGetCustomID() == kMonsterID && mHasNoActiveShip(*fRoster, loser)) {
-        gMonsterBrawlRecord.mSetTeamOut(loser);
+        gMonsterBrawlRecord.fTeamOut.mSet(loser);
         if (fTeam && fTeam->mGetIndex() == loser) {
             fRoster->mShowText(loser, kOutText, kCard, nullptr);
         }
@@ -124,5 +90,5 @@ void tTeam1BaseVictoryState::mOnTeamLeft(std::int32_t /*a0*/, std::int32_t leavi
 
 std::int32_t tTeam1BaseVictoryState::mGetResult(std::int32_t team)
 {
-    return gMonsterBrawlRecord.mIsTeamOut(team) ? 3 : 1;
+    return gMonsterBrawlRecord.fTeamOut.mIsSet(team) ? 3 : 1;
 }

@@ -16,11 +16,8 @@
 // slot afresh.
 struct tMonsterBrawlRecord {
     // Per team index 0..5: the team has lost its monster, or another team has won.
-    std::int32_t fTeamOut[nArena::kRecordTeams] = {};
+    nArena::tTeamFlags fTeamOut;
 
-    bool mIsTeamOut(std::int32_t team) const;  // false outside 0..5
-    void mSetTeamOut(std::int32_t team);       // nothing outside 0..5
-    void mStartTeam(std::int32_t team);
     // When exactly one team among 0..5 owns a ship in play, it wins and every other one is out and
     // loses.
     void mCheckEnd();
@@ -53,18 +50,16 @@ public:
     using tEntersBaseState::tEntersBaseState;
 };
 
-class tTeam1BaseVictoryState final : public nArena::tTwoTeamVictoryState<tTeam1BaseVictory> {
+class tTeam1BaseVictoryState final
+    : public nArena::tLossVictoryState<nArena::tTwoTeamVictoryState<tTeam1BaseVictory>> {
     MISSION_STATE(tTeam1BaseVictoryState)
 
 public:
-    void mOnShipDestroyed(tShipInfo* ship) override;
-    void mOnShipCaptured(tShipInfo* ship) override;
-    void mOnShipDisengaged(tShipInfo* ship) override;
     // A team that leaves runs the end check, so that the teams that stay get their results.
     void mOnTeamLeft(std::int32_t a0, std::int32_t leavingTeam) override;
     // 3 once the team is out, else 1.
     std::int32_t mGetResult(std::int32_t team) override;
 
 private:
-    void mOnLoss(const tShipInfo* ship, nArena::eLoss loss);
+    void mOnLoss(tShipInfo* ship, nArena::eLoss loss) override;
 };

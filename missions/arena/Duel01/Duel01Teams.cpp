@@ -10,11 +10,12 @@ using namespace nArena;
 
 REGISTER_CLASS_ALLOCATOR(tTeam1);
 REGISTER_CLASS_ALLOCATOR(tTeam2);
-REGISTER_CLASS_ALLOCATOR(tSingleShip);
-REGISTER_CLASS_ALLOCATOR(tSuperFleetShip);
 REGISTER_CLASS_ALLOCATOR(tCommonVictory);
 
 tDuelRecord gDuelRecord;
+
+// The lone ship takes no order at its start.
+const bool nArena::kLoneShipOrderedAtStart = false;
 
 namespace {
 
@@ -90,21 +91,6 @@ void tCommonVictory::mOnRegistered()
     fLoneShipLost = 0;
     fLoneShipEscaped = 0;
     fFleetLosses = 0;
-}
-
-void tCommonVictoryBaseState::mOnShipDestroyed(tShipInfo* ship)
-{
-    mOnLoss(ship, eLoss::kDestroyed);
-}
-
-void tCommonVictoryBaseState::mOnShipCaptured(tShipInfo* ship)
-{
-    mOnLoss(ship, eLoss::kCaptured);
-}
-
-void tCommonVictoryBaseState::mOnShipDisengaged(tShipInfo* ship)
-{
-    mOnLoss(ship, eLoss::kDisengaged);
 }
 
 void tCommonVictoryBaseState::mOnLoss(tShipInfo* ship, eLoss loss)

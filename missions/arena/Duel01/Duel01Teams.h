@@ -22,13 +22,8 @@ extern tDuelRecord gDuelRecord;
 
 class tTeam1BaseState;
 class tTeam2BaseState;
-class tSingleShipBaseState;
-class tSuperFleetShipBaseState;
 class tCommonVictory;
 class tCommonVictoryBaseState;
-
-class tSingleShip final : public nArena::tLoneShip<tSingleShipBaseState, false> {};
-class tSuperFleetShip final : public nArena::tFleetShip<tSuperFleetShipBaseState> {};
 
 // The lone ship's team: only the battle's first host ship record becomes a ship.
 class tTeam1 final : public nArena::tTwoTeamOf<tTeam1BaseState, tCommonVictory> {
@@ -52,12 +47,6 @@ class tTeam1BaseState final : public tChildActorState<tTeam1> {
 class tTeam2BaseState final : public tChildActorState<tTeam2> {
     MISSION_STATE(tTeam2BaseState)
 };
-class tSingleShipBaseState final : public tChildActorState<tSingleShip> {
-    MISSION_STATE(tSingleShipBaseState)
-};
-class tSuperFleetShipBaseState final : public tChildActorState<tSuperFleetShip> {
-    MISSION_STATE(tSuperFleetShipBaseState)
-};
 
 // Every team's victory condition, with the battle's counters as this condition has seen them (all
 // 0 once it is registered). Every condition sees every ship event, so all hold the same values.
@@ -75,13 +64,11 @@ public:
     std::int32_t fFleetLosses = 0;
 };
 
-class tCommonVictoryBaseState final : public nArena::tLoneShipVictoryState<tCommonVictory> {
+class tCommonVictoryBaseState final
+    : public nArena::tLossVictoryState<nArena::tLoneShipVictoryState<tCommonVictory>> {
     MISSION_STATE(tCommonVictoryBaseState)
 
 public:
-    void mOnShipDestroyed(tShipInfo* ship) override;
-    void mOnShipCaptured(tShipInfo* ship) override;
-    void mOnShipDisengaged(tShipInfo* ship) override;
     // The lone ship's team left: its ship is out of the battle as if lost, and the fleet wins.
     void mOnTeamLeft(std::int32_t a0, std::int32_t leavingTeam) override;
     // 2 without such a team or for a side of neither role. The lone ship's team: 3 or 4 once its
@@ -90,7 +77,7 @@ public:
     std::int32_t mGetResult(std::int32_t team) override;
 
 private:
-    void mOnLoss(tShipInfo* ship, nArena::eLoss loss);
+    void mOnLoss(tShipInfo* ship, nArena::eLoss loss) override;
     void mOnLoneShipLost(const tShipInfo& ship, nArena::eLoss loss);
     void mOnLoneShipEscaped();
     void mOnFleetShipLost(const tShipInfo& ship, nArena::eLoss loss);

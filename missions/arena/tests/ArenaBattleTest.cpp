@@ -1,7 +1,7 @@
 // The arena deliverables' battles through the headless host: a second battle in one load is
 // played, ended and reported like the first; teams at indexes the records cannot hold, or with
 // gaps between them, and ship records of a team that does not exist are handled safely; Random
-// answers outside the range asked for are drawn again.
+// answers outside the range asked for are drawn again; the monster hunt's vote.
 #include "MissionHarness.h"
 #include "Session.h"
 
@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,7 @@ struct tTeam {
 };
 
 using tResults = std::vector<std::pair<std::int32_t, std::int32_t>>;  // team, end reason
+using tRatedResults = std::vector<std::array<std::int32_t, 3>>;       // team, end reason, level
 
 // One deliverable loaded by the host in a scratch folder of its own, battles set up by hand with
 // the sides and Random answers each test gives (before the teams, which draw start positions).
@@ -123,6 +125,17 @@ public:
         }
         return results;
     }
+    // The same with each team's level.
+    tRatedResults mRatedResults() const
+    {
+        tRatedResults results;
+        for (const nHost::tEntry* entry : mSince(nHost::eEntryKind::kCmd)) {
+            if (entry->fMessage.fCode == kCmdTeamText && entry->fMessage.fA[0] == 2) {
+                results.push_back({entry->fMessage.fTeam, entry->fMessage.fA[1], entry->fMessage.fA[2]});
+            }
+        }
+        return results;
+    }
     std::vector<const nHost::tEntry*> mSince(nHost::eEntryKind kind) const
     {
         std::vector<const nHost::tEntry*> found;
@@ -170,6 +183,100 @@ TEST(ArenaBattles, ASecondBattleInOneLoadIsPlayedAndReportedLikeTheFirst)
     }
 }
 
+// The two-team missions keep their battle's outcome in records set at load: the first team of a
+// battle (or a team created in its slot) starts them afresh. Each case plays two battles in one
+// load whose second would end otherwise: the lone ship's record would give the second battle's
+// lone ship team no ship, the lone-ship battle's lost flag would end it at once, the hunt's
+// monster would count as gone, a brawl's winner would rate as out, a starbase team would stay out.
+TEST(ArenaBattles, TheTwoTeamMissionsPlayTheSecondBattleOfALoadAfresh)
+{
+    struct tPlay {
+        double fWait;         // seconds before the losses
+        std::int32_t fLoser;  // the team whose ships are all destroyed
+        tRatedResults fResults;
+    };
+    const struct {
+        const char* fDeliverable;
+        std::vector<tTeam> fTeams;
+        tPlay fFirst;
+        tPlay fSecond;
+    } cases[] = {
+        {"Duel01",
+         {{0, 0, true, 1}, {1, 1, true, 1}},
+         {0.0, 0, {{0, 0x20000, 4}, {1, 8, 0}}},
+         {0.0, 0, {{0, 0x20000, 4}, {1, 8, 0}}}},
+        {"Arena10",
+         {{0, 0, true, 1}, {1, 1, true, 1}},
+         {0.0, 0, {{0, 4096, 3}, {1, 8, 1}}},
+         {0.0, 0, {{0, 4096, 3}, {1, 8, 1}}}},
+        {"Arena09",
+         {{0, 0, true, 1}, {6, 3, true, 0}},
+         {5.0, 6, {{0, 8, 1}, {6, 4096, 3}}},
+         {0.0, 0, {{0, 4096, 3}, {6, 8, 1}}}},
+        {"Arena13",
+         {{0, 0, true, 0}, {1, 1, true, 0}},
+         {0.0, 1, {{1, 0x20000, 3}, {0, 8, 1}}},
+         {0.0, 0, {{0, 0x20000, 3}, {1, 8, 1}}}},
+        {"Arena11",
+         {{0, 0, true, 1}, {1, 1, true, 1}},
+         {0.0, 1, {{1, 4096, 3}, {0, 8, 1}}},
+         {0.0, 0, {{0, 4096, 3}, {1, 8, 1}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fDeliverable);
+        tArenaBattle battle(c.fDeliverable);
+        ASSERT_TRUE(battle.fLoaded);
+        for (const tPlay& play : {c.fFirst, c.fSecond}) {
+            battle.mSetUp(c.fTeams);
+            EXPECT_EQ(battle.mRatedResults(), tRatedResults{}) << "nobody ends at the start";
+            battle.fSession.mAdvance(play.fWait);
+            battle.fSession.mConfirmCreatedShips();  // the monster, five seconds in
+            battle.mDestroyAll(play.fLoser);
+            EXPECT_EQ(battle.mRatedResults(), play.fResults);
+        }
+    }
+}
+
+// The monster's size by the vote of the teams' sides (A 1, B 2, C 3, averaged with one extra vote
+// for B: below 1.5 S, above 2.5 M, else L) and its kind by the Random answer.
+TEST(ArenaBattles, TheMonsterHuntVotesTheMonstersSize)
+{
+    const struct {
+        std::vector<std::int32_t> fSides;
+        std::int32_t fKind;
+        const char* fKey;
+    } cases[] = {
+        {{0, 1, 2}, 0, "M-RGL"},           // 8 / 4 = 2.0
+        {{0}, 1, "M-PXL"},                 // 3 / 2 = 1.5: L, not S
+        {{0, 0}, 2, "M-HSS"},              // 4 / 3
+        {{2}, 3, "M-HGL"},                 // 5 / 2 = 2.5: L, not M
+        {{2, 2}, 4, "M-GWM"},              // 8 / 3
+        {{1, 1, 1, 1, 1, 1}, 5, "M-VCL"},  // 14 / 7 = 2.0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fKey);
+        tArenaBattle battle("Arena09");
+        ASSERT_TRUE(battle.fLoaded);
+        std::vector<tTeam> teams;
+        for (std::size_t t = 0; t < c.fSides.size(); ++t) {
+            teams.push_back({static_cast<std::int32_t>(t), c.fSides[t], t == 0, 1});
+        }
+        teams.push_back({6, 3, false, 0});
+        battle.fSession.mResponder().mQueueRandomFor(0, 5, c.fKind);
+        battle.mSetUp(teams);
+        battle.fSession.mAdvance(5.0);
+        std::vector<std::string> monsters;
+        for (const nHost::tEntry* entry : battle.mSince(nHost::eEntryKind::kCreate)) {
+            if (entry->mNumber("team") == 6) {
+                monsters.push_back(entry->mText("design"));
+                EXPECT_EQ(entry->mNumber("customID"), 3);
+                EXPECT_EQ(entry->mNumber("startSlot"), 6);
+            }
+        }
+        EXPECT_EQ(monsters, std::vector<std::string>{c.fKey});
+    }
+}
+
 // Teams 0 and 3 only (a gap at 1 and 2), and a record for team 7, which the free-for-all records
 // cannot hold: no team 7 is made and its ship record is ignored. The last-side check still judges
 // team 3.
@@ -203,7 +310,7 @@ TEST(ArenaBattles, StartPositionsOutsideTheRangeAreHeldToIt)
 // the battle for it, and a second battle in the same load plays as usual.
 TEST(ArenaBattles, ATeamSlotFilledAgainLeavesNothingBehind)
 {
-    for (const char* deliverable : {"Duel07", "Arena05"}) {
+    for (const char* deliverable : {"Duel07", "Arena05", "Arena11"}) {
         SCOPED_TRACE(deliverable);
         tArenaBattle battle(deliverable);
         ASSERT_TRUE(battle.fLoaded);

@@ -23,6 +23,14 @@ tArenaTeamSpec mFreeForAllTeamSpec(std::int32_t index, float value, bool flag,
     return {name, index, value, flag, 1, 0.0f, raceMask, kArenaTeamFlags, &teamClass, -1, kArenaTeamTitle};
 }
 
+void mSetFreeForAllTeamSpecs(tArenaTeamSpec* teams, std::int32_t count, float value, bool flag,
+                             const std::type_info& teamClass, std::int32_t raceMask)
+{
+    for (std::int32_t t = 0; t < count; ++t) {
+        teams[t] = mFreeForAllTeamSpec(t, value, flag, teamClass, raceMask);
+    }
+}
+
 void mFillArenaSpec(tScript& mission, tMissionSpec& spec, const tArenaSpec& values,
                     const tArenaTeamSpec* teams, std::int32_t teamCount)
 {

@@ -47,6 +47,10 @@ constexpr const char* kArenaTeamTitle = "Mystery?";
 tArenaTeamSpec mFreeForAllTeamSpec(std::int32_t index, float value, bool flag,
                                    const std::type_info& teamClass, std::int32_t raceMask = kArenaRaceMask);
 
+// The specs "Team 1" to "Team n" of indexes 0..n-1 as mFreeForAllTeamSpec gives them, into teams.
+void mSetFreeForAllTeamSpecs(tArenaTeamSpec* teams, std::int32_t count, float value, bool flag,
+                             const std::type_info& teamClass, std::int32_t raceMask = kArenaRaceMask);
+
 // Texts 0 and 1 as name and description, the team note's text, the numbers, then the team specs.
 void mFillArenaSpec(tScript& mission, tMissionSpec& spec, const tArenaSpec& values,
                     const tArenaTeamSpec* teams, std::int32_t teamCount);

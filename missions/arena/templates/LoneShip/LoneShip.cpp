@@ -1,19 +1,22 @@
-// The lone-ship fleet classes' shared rules.
+// The lone-ship fleet classes.
 #include "LoneShip.h"
 
+#include "ClassRegistry/ClassAllocator.h"
 #include "Team/TeamInfo.h"
 #include "Team/TeamRoster.h"
 
-namespace nArena {
+REGISTER_CLASS_ALLOCATOR(tSingleShip);
+REGISTER_CLASS_ALLOCATOR(tSuperFleetShip);
 
-void mOrderIfComputer(tShipInfo& ship)
+void tSingleShip::mOnStart()
 {
-    const tTeamRoster* roster = ship.mGetRoster();
-    const tTeamInfo* owner = roster ? roster->mGetTeam(ship.mGetOwnerTeam()) : nullptr;
-    if (owner && !owner->mIsHuman()) {
-        ship.mOrder2(1, 10);
+    const tTeamInfo* owner = fRoster ? fRoster->mGetTeam(mGetOwnerTeam()) : nullptr;
+    if (nArena::kLoneShipOrderedAtStart && owner && !owner->mIsHuman()) {
+        mOrder2(1, 10);
     }
 }
+
+namespace nArena {
 
 bool mIsLoneShipEvent(const tTeamRoster* roster, const tShipInfo* ship)
 {

@@ -1,11 +1,13 @@
-// The lone-ship fleet classes' shapes, for the missions that pit one ship against a fleet: the lone
-// ship and the fleet ships, each in its one base state that handles no event, the custom id the
-// victory rules know the lone ship by, the sides of the two roles and the level values of their
-// victory states. Each mission binds the shapes to its class names and gives the victory rules.
+// The lone-ship fleet classes, for the missions that pit one ship against a fleet: the lone ship
+// tSingleShip and the fleet ship tSuperFleetShip, each in its one base state that handles no event,
+// the custom id the victory rules know the lone ship by, the sides of the two roles and the level
+// values of their victory states. Each mission gives the victory rules, and says whether its lone
+// ship takes a first order at its start (kLoneShipOrderedAtStart).
 #pragma once
 
 #include "FamilyClasses.h"
 
+#include "Actor/State.h"
 #include "Ship/ShipInfo.h"
 #include "Victory/VictoryState.h"
 
@@ -20,25 +22,9 @@ constexpr std::int32_t kLoneShipID = 0;
 constexpr std::int32_t kLoneSide = 0;
 constexpr std::int32_t kFleetSide = 1;
 
-// Sub-order 2 (1, 10) for a ship whose current owner team exists and is computer-controlled.
-void mOrderIfComputer(tShipInfo& ship);
-
-// The lone ship, entering its base state S. With kOrderedWhenComputer, a lone ship that a
-// computer-controlled team owns at its start gets its first order.
-template <class S, bool kOrderedWhenComputer>
-class tLoneShip : public tEntersBaseState<tShipInfo, S> {
-public:
-    void mOnStart() override
-    {
-        if constexpr (kOrderedWhenComputer) {
-            mOrderIfComputer(*this);
-        }
-    }
-};
-
-// A fleet ship, entering its base state S.
-template <class S>
-using tFleetShip = tEntersBaseState<tShipInfo, S>;
+// Defined by each mission: whether a lone ship that a computer-controlled team owns at its start
+// gets its first order (sub-order 2 with 1 and 10).
+extern const bool kLoneShipOrderedAtStart;
 
 // The victory state of these missions (condition class tCondition): the level values 300, 225,
 // 75, 0, -75 and 0 for a team that left.
@@ -52,3 +38,19 @@ public:
 bool mIsLoneShipEvent(const tTeamRoster* roster, const tShipInfo* ship);
 
 }  // namespace nArena
+
+class tSingleShipBaseState;
+class tSuperFleetShipBaseState;
+
+class tSingleShip final : public tEntersBaseState<tShipInfo, tSingleShipBaseState> {
+public:
+    void mOnStart() override;
+};
+class tSuperFleetShip final : public tEntersBaseState<tShipInfo, tSuperFleetShipBaseState> {};
+
+class tSingleShipBaseState final : public tChildActorState<tSingleShip> {
+    MISSION_STATE(tSingleShipBaseState)
+};
+class tSuperFleetShipBaseState final : public tChildActorState<tSuperFleetShip> {
+    MISSION_STATE(tSuperFleetShipBaseState)
+};

@@ -32,6 +32,27 @@ bool mNoTeamYet(const tTeamRoster& roster)
     return true;
 }
 
+bool tTeamFlags::mIsSet(std::int32_t team) const
+{
+    return mInRecord(team) && fFlags[team] != 0;
+}
+
+bool tTeamFlags::mSet(std::int32_t team)
+{
+    if (!mInRecord(team) || fFlags[team] != 0) {
+        return false;
+    }
+    fFlags[team] = 1;
+    return true;
+}
+
+void tTeamFlags::mClear(std::int32_t team)
+{
+    if (mInRecord(team)) {
+        fFlags[team] = 0;
+    }
+}
+
 bool mRequestRecordShip(tTeamInfo& team, const std::type_info& shipClass, const tShipRecord& record,
                         std::int32_t startSlot, std::int32_t extraValue, std::int32_t customID,
                         std::int32_t flags, bool named)

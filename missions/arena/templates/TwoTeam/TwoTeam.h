@@ -83,6 +83,30 @@ public:
     tTwoTeamVictoryState() : tChildActorVictoryState<tCondition>(100, 100, 0, 0, 0, 0) {}
 };
 
+// Per team index 0..5, a flag of the battle (out, lost its ships); guarded: nothing or false
+// outside 0..5.
+struct tTeamFlags {
+    std::int32_t fFlags[kRecordTeams] = {};
+
+    bool mIsSet(std::int32_t team) const;
+    // True when the flag was not set before.
+    bool mSet(std::int32_t team);
+    void mClear(std::int32_t team);
+};
+
+// A victory state (on tBase) whose three loss handlers are one rule, mOnLoss, told the way the
+// ship was lost.
+template <class tBase>
+class tLossVictoryState : public tBase {
+public:
+    void mOnShipDestroyed(tShipInfo* ship) override { mOnLoss(ship, eLoss::kDestroyed); }
+    void mOnShipCaptured(tShipInfo* ship) override { mOnLoss(ship, eLoss::kCaptured); }
+    void mOnShipDisengaged(tShipInfo* ship) override { mOnLoss(ship, eLoss::kDisengaged); }
+
+protected:
+    virtual void mOnLoss(tShipInfo* ship, eLoss loss) = 0;
+};
+
 // The team-left rule of the missions that have one: when the roster still holds the team that
 // left, the record's end check judges the teams that stay at once.
 template <class tRecord>
