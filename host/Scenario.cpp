@@ -755,6 +755,12 @@ private:
         }
     }
 
+    bool mNextIsTeamOrdinal()
+    {
+        const std::string* next = mPeekWord();
+        return next && next->find(':') != std::string::npos && !mNextIsNumber();
+    }
+
     void mRawEvent(double time)
     {
         const std::string* next = mPeekWord();
@@ -788,9 +794,15 @@ private:
                 action.fColumn = mInt("a column");
                 action.fRow = mInt("a row");
             } else if (field == "a" || field == "b") {
+                // An a value written team:n is that ship's host identifier, found when the event
+                // is sent (a ship named so in a field of its own, as a hailed ship).
                 int count = 0;
-                while (count < 5 && mNextIsNumber()) {
-                    (field == "a" ? action.fA : action.fB)[count++] = mBits("a value");
+                while (count < 5 && (mNextIsNumber() || (field == "a" && mNextIsTeamOrdinal()))) {
+                    if (mNextIsNumber()) {
+                        (field == "a" ? action.fA : action.fB)[count++] = mBits("a value");
+                    } else {
+                        action.fShipArgs.emplace_back(count++, mShip());
+                    }
                 }
                 if (count == 0) {
                     mFail("one to five integers");

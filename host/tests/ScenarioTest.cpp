@@ -96,7 +96,7 @@ TEST(ScenarioParser, TimedEventsCarryTheirFields)
                 "at 11 reached a cell 4 5\n"
                 "at 12 player-changed a to 103\n"
                 "at 13 transfer 16 a 104\n"
-                "at 14 event kEvCode1000000 ship a team 25 a 1 2 b 0x80000000 wide \"w\" narrow \"n\"\n"
+                "at 14 event kEvCode1000000 ship a team 25 a 1 1:2 2 b 0x80000000 wide \"w\" narrow \"n\"\n"
                 "at 15 event 0x3 bf 2.5 -1\n"
                 "at 16 confirm 0 50 class 9\n"
                 "at 17 relation 0 3\n"
@@ -127,6 +127,10 @@ TEST(ScenarioParser, TimedEventsCarryTheirFields)
     EXPECT_TRUE(a[9].fRaw);
     EXPECT_EQ(a[9].fCode, kEvCode1000000);
     EXPECT_EQ(*a[9].fTeam, 25);
+    EXPECT_EQ(a[9].fA[2], 2);
+    ASSERT_EQ(a[9].fShipArgs.size(), 1u) << "a ship named in a field of its own";
+    EXPECT_EQ(a[9].fShipArgs[0].first, 1);
+    EXPECT_EQ(a[9].fShipArgs[0].second.mText(), "1:2");
     EXPECT_EQ(a[9].fB[0], static_cast<std::int32_t>(0x80000000u));
     EXPECT_EQ(*a[9].fNarrow, "n");
     EXPECT_EQ(a[10].fCode, 3);

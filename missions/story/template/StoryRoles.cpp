@@ -23,20 +23,26 @@ void tRoleTeamBase::mCreateShips()
 
 void tRoleShipBase::mAfterRegistered()
 {
+    mAddHailMenu(mGetRole().fStartLevel);
+}
+
+bool tRoleShipBase::mAddHailMenu(std::int32_t startLevel)
+{
     const tShipRole& role = mGetRole();
     if (role.fHailCount <= 0 || !role.fHail || !fRoster) {
-        return;
+        return false;
     }
     tTeamInfo* player = fRoster->mGetTeam(kPlayerTeam);
     if (!player) {
-        return;
+        return false;
     }
     for (std::int32_t i = 0; i < role.fHailCount; ++i) {
         const tHailRow& row = role.fHail[i];
         player->mAddHailEntry(row.fLevel, row.fNextLevel, fHostID, row.fLabel, row.fReply, row.fLastReply,
                               row.fMode);
     }
-    player->mSetHailLevel(fHostID, role.fStartLevel, -1);
+    player->mSetHailLevel(fHostID, startLevel, -1);
+    return true;
 }
 
 void mOnRemarkScan(::tState& state, const tShipInfo* own, tShipInfo* scanner, std::uint8_t scanning)
@@ -53,10 +59,17 @@ void mOnRemarkScan(::tState& state, const tShipInfo* own, tShipInfo* scanner, st
 
 void mOnRemarkTimer(const ::tState& state, const tRoleShipBase* own, std::int32_t timerID)
 {
-    if (timerID != kRemarkTimer || !own || !state.mGetRoster() || own->mGetRole().fRemarkText == kNoText) {
+    if (own) {
+        mOnRemarkTimer(state, own->mGetRole().fRemarkText, timerID);
+    }
+}
+
+void mOnRemarkTimer(const ::tState& state, std::int32_t remarkText, std::int32_t timerID)
+{
+    if (timerID != kRemarkTimer || !state.mGetRoster() || remarkText == kNoText) {
         return;
     }
-    state.mGetRoster()->mShowText(kPlayerTeam, own->mGetRole().fRemarkText, kRemarkMode, nullptr);
+    state.mGetRoster()->mShowText(kPlayerTeam, remarkText, kRemarkMode, nullptr);
 }
 
 bool mOwnerIsComputer(const tShipInfo& ship)

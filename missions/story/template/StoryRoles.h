@@ -39,6 +39,11 @@ public:
     void mAfterRegistered() override;
     const tShipRole& mGetRole() const { return mShipRole(kStoryTables, fRole); }
 
+protected:
+    // Adds the role's hail menu to the player team's menu and offers startLevel; false (nothing
+    // added) without a team 0 or without a menu.
+    bool mAddHailMenu(std::int32_t startLevel);
+
 private:
     std::int32_t fRole;
 };
@@ -69,6 +74,8 @@ constexpr float kRemarkDelay = 0.75f;
 // remark timer, one that stops cancels it; the timer shows the role's remark to team 0.
 void mOnRemarkScan(::tState& state, const tShipInfo* own, tShipInfo* scanner, std::uint8_t scanning);
 void mOnRemarkTimer(const ::tState& state, const tRoleShipBase* own, std::int32_t timerID);
+// The remark timer of a ship outside the role table: the remark text given.
+void mOnRemarkTimer(const ::tState& state, std::int32_t remarkText, std::int32_t timerID);
 
 // The base state of a ship role T (a tRoleShipBase).
 template <class T>

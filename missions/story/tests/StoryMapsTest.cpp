@@ -33,6 +33,7 @@ const tMissionMap kMaps[] = {
     {"Saga06", nSaga06::kMapTextLines, nSaga06::kMapVariantNames, nSaga06::kMapVariantCount, 10, 10},
     {"Saga03", nSaga03::kMapTextLines, nSaga03::kMapVariantNames, nSaga03::kMapVariantCount, 15, 15},
     {"Saga05", nSaga05::kMapTextLines, nSaga05::kMapVariantNames, nSaga05::kMapVariantCount, 20, 20},
+    {"Extra02", nExtra02::kMapTextLines, nExtra02::kMapVariantNames, nExtra02::kMapVariantCount, 15, 15},
 };
 
 // A digit every fifth place, another character between.
@@ -262,6 +263,19 @@ TEST(StoryMaps, Saga05PlacesEveryCellWhereTheMissionSays)
                                       {'J', 3, 10},
                                       {':', 6, 4},
                                       {':', 17, 16}});
+}
+
+TEST(StoryMaps, Extra02PlacesItsStartCellsAndTwelveObstaclesInTheBottomRows)
+{
+    std::vector<tCell> cells = {{'G', 3, 3}, {'g', 4, 4},  {'H', 1, 8},  {'h', 2, 8}, {'I', 1, 9},
+                                {'i', 2, 9}, {'J', 11, 4}, {'j', 10, 4}, {'K', 9, 7}, {'k', 8, 6}};
+    // The six objects where the drawing puts them, and the twelve '<' in the three bottom rows.
+    for (const auto& [column, row] : {std::pair<int, int>{6, 2}, {13, 2}, {14, 7}, {12, 9}, {5, 11}, {7, 13}})
+        cells.push_back({'*', column, row});
+    for (int row = 13; row <= 15; ++row)
+        for (int column = 12; column <= 15; ++column)
+            cells.push_back({'<', column, row});
+    mExpectExactly(mParse(kMaps[6]), cells);
 }
 
 TEST(StoryMaps, Saga02PutsTheColonyUpperRightAndTheObjectsLowerRight)

@@ -324,6 +324,39 @@ TEST(StoryTables, Saga05)
               (std::vector<std::string>{"20 |", "21 | 0>-1 11 13..-1 1 1>2 10 12..-1 1 from 0"}));
 }
 
+TEST(StoryTables, Extra02)
+{
+    const tStoryTables& tables = nExtra02::kStoryTables;
+    EXPECT_EQ(tables.fForm, nStory::eSpecForm::kBonusByName);
+    EXPECT_EQ(mTeams(tables), (std::vector<std::string>{
+                                  "Player Team | 2 | 0 | 0x1 | 0x60000 | text 0",
+                                  "Player NPC Team | 0 | 1 | 0x1 | 0x60000 | Mystery?",
+                                  "Enemy Team | 0 | 1 | 0x100 | 0x60000 | Mystery?",
+                                  "NPC 1 Team | 0 | 1 | 0x1 | 0x60000 | Mystery?",
+                              }));
+    EXPECT_EQ(mFirstWeights(tables), "1 1 1 1");
+    EXPECT_EQ(mRelations(tables), (std::vector<std::string>{
+                                      "-- AI HD FI",
+                                      "AI -- HD FI",
+                                      "HD HD -- FI",
+                                      "FI FI FI --",
+                                  }));
+    EXPECT_EQ(mLetters(tables), "G=16 H=0 I=0 J=0 K=8");
+    EXPECT_EQ(mSlots(tables),
+              (std::vector<std::string>{"0-0: 47 47 47", "1-1: 32 33 34", "2-3: 36 37 38", "4-4: 41 42 43"}));
+    EXPECT_EQ(tables.fLevelWordText, 18);
+    EXPECT_EQ(tables.fPlayerShips, nStory::ePlayerShips::kFromDesignTexts);
+    EXPECT_EQ(std::vector<int>(tables.fDesignTexts, tables.fDesignTexts + 3),
+              (std::vector<int>{24, nStory::kNoText, nStory::kNoText}));
+    EXPECT_FALSE(tables.fRecord.fWritten);
+    // tGangsterShip, tZDBShip (its start level is chosen when it registers), tOlvanPlanet
+    EXPECT_EQ(mRoles(tables), (std::vector<std::string>{"29 | 0>1 11 15..-1 1 from 1",
+                                                        "30 | 0>1 12 16..-1 1 1>2 13 17..-1 1 from 2",
+                                                        "28 | 0>1 10 14..-1 1 from 1"}));
+    EXPECT_TRUE(tables.fTeam0MustBePlayerTeam);
+    EXPECT_TRUE(tables.fTargetNeedsOwner);
+}
+
 // What every table must hold for the template to read it safely: a name per team, n x n codes of
 // two letters the relation table knows, slots inside 0 to 24 that no two rows share, report texts
 // inside the text table, and the level words where the table says.
@@ -342,6 +375,7 @@ TEST(StoryTables, EveryTableIsWhole)
         {"Saga06", nSaga06::kStoryTables, nSaga06::kMissionTexts, nSaga06::kMissionTextCount},
         {"Saga03", nSaga03::kStoryTables, nSaga03::kMissionTexts, nSaga03::kMissionTextCount},
         {"Saga05", nSaga05::kStoryTables, nSaga05::kMissionTexts, nSaga05::kMissionTextCount},
+        {"Extra02", nExtra02::kStoryTables, nExtra02::kMissionTexts, nExtra02::kMissionTextCount},
     };
     for (const tMission& mission : missions) {
         SCOPED_TRACE(mission.fName);
@@ -374,7 +408,9 @@ TEST(StoryTables, EveryTableIsWhole)
         ASSERT_LE(tables.fLevelWordText + 5, mission.fTextCount - 1);
         EXPECT_STREQ(mission.fTexts[tables.fLevelWordText], "Astounding Victory!\n");
         EXPECT_STREQ(mission.fTexts[tables.fLevelWordText + 5], "Disconnect.\n");
-        EXPECT_EQ(mission.fTexts[tables.fTeams[0].fTitleText], std::string(mission.fTexts[2]));
+        // The player team is titled as the spec record names the mission.
+        const int title = tables.fForm == nStory::eSpecForm::kBonusByName ? 0 : 2;
+        EXPECT_EQ(tables.fTeams[0].fTitleText, title);
     }
 }
 

@@ -30,6 +30,7 @@ const tMissionTexts kMissions[] = {
     {"Saga06", nSaga06::kMissionTexts, nSaga06::kMissionTextCount, 40},
     {"Saga03", nSaga03::kMissionTexts, nSaga03::kMissionTextCount, 38},
     {"Saga05", nSaga05::kMissionTexts, nSaga05::kMissionTextCount, 37},
+    {"Extra02", nExtra02::kMissionTexts, nExtra02::kMissionTextCount, 48},
 };
 
 // The five level words and the disconnect word, from the first index on.
@@ -219,6 +220,33 @@ TEST(StoryTexts, Saga05QuotesStandExactlyAsGiven)
     mExpectQuoted(nSaga05::kMissionTexts, quoted);
 }
 
+TEST(StoryTexts, Extra02QuotesStandExactlyAsGiven)
+{
+    tQuoted quoted = {
+        {2, "Bonus Pirate 1"},
+        {10, "Hail"},
+        {11, "Hail"},
+        {12, "Hail"},
+        {13, "Offer Help"},
+        {24, "V-CAI"},
+        {25, ""},
+        {26, ""},
+        {27, "PL5"},
+        {29, "Science Officer: This is the problem we must deal with.\n\n"},
+        {30, "Science Officer: Our friends. The ZDB.\n\n"},
+        {39, "Weapons Officer: All ZDB ships neutralized.\n\n"},
+        {44, "All objectives complete\n"},
+        {45, "Primary objective complete\n"},
+        {46, "Secondary objective complete\n"},
+        {47, "Mission failed.\n\n"},
+    };
+    for (const tQuoted& more :
+         {mLevelWords(18), mReports(31, "Weapons Officer", "Gangster ship"),
+          mReports(35, "Weapons Officer", "ZDB ship"), mReports(40, "Weapons Officer", "Ulvan planet")})
+        quoted.insert(quoted.end(), more.begin(), more.end());
+    mExpectQuoted(nExtra02::kMissionTexts, quoted);
+}
+
 // Every story briefing opens with its objectives block and one '<' before the story.
 TEST(StoryTexts, StoryBriefingsOpenWithTheirObjectivesBlock)
 {
@@ -295,6 +323,13 @@ TEST(StoryTexts, TextsGivenByRoleSayTheirPart)
         {"Saga05", nSaga05::kMissionTexts, 12, "Communications Officer: ", {}, "out of the system"},
         {"Saga05", nSaga05::kMissionTexts, 13, "Security Officer: ", {}, "gain control"},
         {"Saga05", nSaga05::kMissionTexts, 21, "Science Officer: ", {}, "princess"},
+        {"Extra02", nExtra02::kMissionTexts, 3, "Another Share Of The Take\n", {}, "Ulvan"},
+        {"Extra02", nExtra02::kMissionTexts, 4, "", {"[PLAYER_RANK]", "[STARDATE]"}, "Sigma Ulvia"},
+        {"Extra02", nExtra02::kMissionTexts, 14, "Ulvan Government: ", {}, "Gangster: "},
+        {"Extra02", nExtra02::kMissionTexts, 15, "ZDB Captain: ", {}, "Give up"},
+        {"Extra02", nExtra02::kMissionTexts, 16, "ZDB Captain: ", {}, "not pay"},
+        {"Extra02", nExtra02::kMissionTexts, 17, "ZDB Captain: ", {}, "Tavoni and Quorlix"},
+        {"Extra02", nExtra02::kMissionTexts, 28, "Science Officer: ", {}, "fossil fuels"},
     };
     for (const tRole& role : roles) {
         SCOPED_TRACE(std::string(role.fMission) + " text " + std::to_string(role.fIndex));
@@ -310,9 +345,10 @@ TEST(StoryTexts, TextsGivenByRoleSayTheirPart)
 TEST(StoryTexts, DebriefsAreParagraphsWhereTheMissionHasThem)
 {
     const std::pair<const char* const*, std::vector<int>> debriefs[] = {
-        {nSaga01::kMissionTexts, {4, 5, 6, 7, 8, 9}}, {nExtra01::kMissionTexts, {4, 5, 9}},
-        {nSaga02::kMissionTexts, {4, 5, 6, 7, 8, 9}}, {nSaga06::kMissionTexts, {4, 5, 6, 7, 8, 9}},
-        {nSaga03::kMissionTexts, {4, 5, 6, 7, 8, 9}}, {nSaga05::kMissionTexts, {4, 5, 6, 7, 8, 9}},
+        {nSaga01::kMissionTexts, {4, 5, 6, 7, 8, 9}},  {nExtra01::kMissionTexts, {4, 5, 9}},
+        {nSaga02::kMissionTexts, {4, 5, 6, 7, 8, 9}},  {nSaga06::kMissionTexts, {4, 5, 6, 7, 8, 9}},
+        {nSaga03::kMissionTexts, {4, 5, 6, 7, 8, 9}},  {nSaga05::kMissionTexts, {4, 5, 6, 7, 8, 9}},
+        {nExtra02::kMissionTexts, {4, 5, 6, 7, 8, 9}},
     };
     for (const auto& [texts, indexes] : debriefs) {
         for (int index : indexes) {

@@ -2,6 +2,7 @@
 // award bits of the result record, the slot table's lookup, and the result levels of the missions
 // built on it (Saga01's table is the one linked in).
 #include "Extra01Rules.h"
+#include "Extra02Rules.h"
 #include "Saga01Rules.h"
 #include "Saga02Rules.h"
 #include "Saga03Rules.h"
@@ -231,6 +232,23 @@ TEST(StoryResults, Saga05LevelsFromThePrincessAndTheEscorts)
         EXPECT_EQ(nSaga05::mPrincessOut(c.fCounters), c.fOut) << "case " << i;
         EXPECT_EQ(nSaga05::mPrincessHeld(c.fCounters), c.fHeld) << "case " << i;
         EXPECT_EQ(nSaga05::mRateResult(c.fCounters), c.fLevel) << "case " << i;
+    }
+}
+
+TEST(StoryResults, Extra02LevelsFromTheZDBShipsAndTheGangsters)
+{
+    // failed, gangster, ZDB ships lost, planet
+    const struct {
+        nExtra02::tCounters fCounters;
+        std::int32_t fLevel;
+    } cases[] = {
+        {{0, 1, 0, 0}, 0}, {{0, 1, 0, 1}, 0}, {{0, 0, 0, 0}, 1}, {{0, 0, 0, 1}, 1}, {{0, 1, 1, 0}, 2},
+        {{0, 0, 1, 1}, 2}, {{0, 1, 2, 0}, 3}, {{0, 0, 3, 0}, 3}, {{1, 1, 0, 0}, 4}, {{1, 0, 2, 1}, 4},
+    };
+    for (const auto& c : cases) {
+        const nExtra02::tCounters& k = c.fCounters;
+        EXPECT_EQ(nExtra02::mRateResult(k), c.fLevel)
+            << "failed " << k.fFailed << ", gangster " << k.fGangster << ", ZDB lost " << k.fZDBLost;
     }
 }
 
