@@ -18,6 +18,8 @@
 #include "Victory/VictoryState.h"
 
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 
 namespace nStory {
 
@@ -53,6 +55,13 @@ V* mPlayerVictory(const tTeamRoster* roster)
     return team ? dynamic_cast<V*>(team->mGetVictory()) : nullptr;
 }
 
+// Whether the counters' namespace holds the level rule mRateResult(const tCounters&).
+template <class tCounters, class = void>
+constexpr bool kRatesByCounters = false;
+template <class tCounters>
+constexpr bool
+    kRatesByCounters<tCounters, std::void_t<decltype(mRateResult(std::declval<const tCounters&>()))>> = true;
+
 // The condition: the mission's counters, set to their start values when it is registered, and its
 // one state, entered then and never left.
 template <class tCounters, class tState>
@@ -83,10 +92,16 @@ public:
     void mOnShipDestroyed(tShipInfo* ship) override { mOnLoss(ship, kLossDestroyed); }
     void mOnShipCaptured(tShipInfo* ship) override { mOnLoss(ship, kLossCaptured); }
     void mOnShipDisengaged(tShipInfo* ship) override { mOnLoss(ship, kLossDisengaged); }
-    // The level 0..4 of the mission's rule for the counters; the team is not used.
+    // The level 0..4 of the mission's rule for the counters; the team is not used. A mission whose
+    // rule reads more than its counters gives no mRateResult(const tCounters&) and overrides this.
     std::int32_t mGetResult(std::int32_t /*team*/) override
     {
-        return this->fOwnerT ? mRateResult(this->fOwnerT->fCounters) : 2;
+        using tCounters = decltype(tVictory::fCounters);
+        if constexpr (kRatesByCounters<tCounters>) {
+            return this->fOwnerT ? mRateResult(this->fOwnerT->fCounters) : 2;
+        } else {
+            return 2;
+        }
     }
     // The state's own operation; nothing calls it.
     virtual void mOwnOperation(std::int32_t /*value*/) {}

@@ -34,6 +34,7 @@ const tMissionMap kMaps[] = {
     {"Saga03", nSaga03::kMapTextLines, nSaga03::kMapVariantNames, nSaga03::kMapVariantCount, 15, 15},
     {"Saga05", nSaga05::kMapTextLines, nSaga05::kMapVariantNames, nSaga05::kMapVariantCount, 20, 20},
     {"Extra02", nExtra02::kMapTextLines, nExtra02::kMapVariantNames, nExtra02::kMapVariantCount, 15, 15},
+    {"Saga04", nSaga04::kMapTextLines, nSaga04::kMapVariantNames, nSaga04::kMapVariantCount, 15, 15},
 };
 
 // A digit every fifth place, another character between.
@@ -276,6 +277,25 @@ TEST(StoryMaps, Extra02PlacesItsStartCellsAndTwelveObstaclesInTheBottomRows)
         for (int column = 12; column <= 15; ++column)
             cells.push_back({'<', column, row});
     mExpectExactly(mParse(kMaps[6]), cells);
+}
+
+TEST(StoryMaps, Saga04PlacesEveryCellWhereTheMissionSays)
+{
+    std::vector<tCell> cells = {
+        {'G', 9, 2},   {'g', 9, 3},  {'H', 5, 8},  {'h', 5, 7},  {'I', 11, 9}, {'i', 10, 8}, {'J', 13, 13},
+        {'j', 11, 11}, {'K', 6, 14}, {'k', 6, 13}, {'L', 2, 11}, {'l', 3, 10}, {'M', 7, 9},  {'m', 8, 8},
+    };
+    for (const auto& [column, row] : {std::pair<int, int>{3, 2}, {3, 5}, {12, 7}, {14, 11}, {8, 12}})
+        for (const tCell& cell : mBlock('<', '[', column, row))
+            cells.push_back(cell);
+    for (const auto& [column, row] : {std::pair<int, int>{12, 3}, {7, 6}, {5, 10}, {3, 14}, {11, 14}})
+        for (const tCell& cell : mBlock('>', ']', column, row))
+            cells.push_back(cell);
+    for (const auto& [column, row] : {std::pair<int, int>{7, 3}, {10, 4}, {2, 7}, {10, 9}, {12, 12}})
+        cells.push_back({'*', column, row});
+    for (const auto& [column, row] : {std::pair<int, int>{8, 9}, {2, 10}, {7, 14}, {14, 14}})
+        cells.push_back({'~', column, row});
+    mExpectExactly(mParse(kMaps[7]), cells);
 }
 
 TEST(StoryMaps, Saga02PutsTheColonyUpperRightAndTheObjectsLowerRight)

@@ -1,5 +1,6 @@
 // The tables of the story and bonus missions against their missions' own: team specs, relation
 // matrices, map letters, ship-slot tables, level words and result records.
+#include "Saga04Data.h"
 #include "StoryDataTables.h"
 
 #include <gtest/gtest.h>
@@ -357,6 +358,40 @@ TEST(StoryTables, Extra02)
     EXPECT_TRUE(tables.fTargetNeedsOwner);
 }
 
+TEST(StoryTables, Saga04)
+{
+    const tStoryTables& tables = nSaga04::kStoryTables;
+    EXPECT_EQ(tables.fForm, nStory::eSpecForm::kStory);
+    EXPECT_EQ(tables.fLocationMask, 256u);
+    EXPECT_EQ(tables.fLocationLast, 63u);
+    EXPECT_EQ(mTeams(tables), (std::vector<std::string>{
+                                  "Player Team | 2 | 0 | 0xff00 | 0x60000 | text 2",
+                                  "Player NPC Team | 0 | 1 | 0xffff | 0x60000 | Mystery?",
+                                  "Enemy Team | 0 | 1 | 0x10 | 0x60000 | Mystery?",
+                                  "NPC 1 Team | 0 | 1 | 0x20000 | 0x60000 | Mystery?",
+                                  "NPC 2 Team | 0 | 1 | 0x20000 | 0x60000 | Mystery?",
+                              }));
+    EXPECT_EQ(mRelations(tables), (std::vector<std::string>{
+                                      "-- AI WD HD HD",
+                                      "FI -- FI FI FI",
+                                      "WD FI -- HD HD",
+                                      "HD FI HD -- AI",
+                                      "HD FI HD AI --",
+                                  }));
+    EXPECT_EQ(mLetters(tables), "G=16 H=14 I=14 J=18 K=18 L=18 M=18");
+    EXPECT_EQ(mSlots(tables),
+              (std::vector<std::string>{"0-2: 38 38 38", "3-8: 30 31 32", "9-9: 34 - -", "10-12: 26 27 28"}));
+    EXPECT_EQ(tables.fLevelWordText, 16);
+    EXPECT_EQ(tables.fPlayerShips, nStory::ePlayerShips::kFromRecordsWithName);
+    EXPECT_EQ(mRecord(tables), "reward 300 next Saga11 award 512 at level 0 or better with a bonus");
+    // tEnemyShip, tGlimmerwing (tMonster's remark is its own, text 24)
+    EXPECT_EQ(mRoles(tables),
+              (std::vector<std::string>{"22 |", "23 | 0>-1 10 12..14 1 1>2 11 15..-1 1 from 0"}));
+    EXPECT_EQ(nSaga04::kMonsterRemarkText, 24);
+    EXPECT_TRUE(tables.fTeam0MustBePlayerTeam);
+    EXPECT_FALSE(tables.fTargetNeedsOwner);
+}
+
 // What every table must hold for the template to read it safely: a name per team, n x n codes of
 // two letters the relation table knows, slots inside 0 to 24 that no two rows share, report texts
 // inside the text table, and the level words where the table says.
@@ -376,6 +411,7 @@ TEST(StoryTables, EveryTableIsWhole)
         {"Saga03", nSaga03::kStoryTables, nSaga03::kMissionTexts, nSaga03::kMissionTextCount},
         {"Saga05", nSaga05::kStoryTables, nSaga05::kMissionTexts, nSaga05::kMissionTextCount},
         {"Extra02", nExtra02::kStoryTables, nExtra02::kMissionTexts, nExtra02::kMissionTextCount},
+        {"Saga04", nSaga04::kStoryTables, nSaga04::kMissionTexts, nSaga04::kMissionTextCount},
     };
     for (const tMission& mission : missions) {
         SCOPED_TRACE(mission.fName);

@@ -31,6 +31,7 @@ const tMissionTexts kMissions[] = {
     {"Saga03", nSaga03::kMissionTexts, nSaga03::kMissionTextCount, 38},
     {"Saga05", nSaga05::kMissionTexts, nSaga05::kMissionTextCount, 37},
     {"Extra02", nExtra02::kMissionTexts, nExtra02::kMissionTextCount, 48},
+    {"Saga04", nSaga04::kMissionTexts, nSaga04::kMissionTextCount, 39},
 };
 
 // The five level words and the disconnect word, from the first index on.
@@ -247,6 +248,30 @@ TEST(StoryTexts, Extra02QuotesStandExactlyAsGiven)
     mExpectQuoted(nExtra02::kMissionTexts, quoted);
 }
 
+TEST(StoryTexts, Saga04QuotesStandExactlyAsGiven)
+{
+    tQuoted quoted = {
+        {2, "Bug Hunt"},
+        {7, "It was an OK effort.\n\nDismissed.\n\n"},
+        {10, "Brainwash"},
+        {11, "Brainwash"},
+        {15, "Science Officer: Brainwashing successful.\n\n"},
+        {25, "Weapons Officer: Monster neutralized.\n\n"},
+        {26, "Weapons Officer: Monster destroyed.\n\n"},
+        {27, "Weapons Officer: Monster destroyed.\n\n"},
+        {28, "Weapons Officer: Monster destroyed.\n\n"},
+        {33, "Science Officer: Glimmerwing brainwashed.\n\n"},
+        {34, "Science Officer: Glimmerwing destroyed.\n\n"},
+        {35, "All objectives complete\n"},
+        {36, "Primary objective complete\n"},
+        {37, "Secondary objective complete\n"},
+        {38, "Mission failed.\n\n"},
+    };
+    for (const tQuoted& more : {mLevelWords(16), mReports(29, "Weapons Officer", "[TEAM3_RACE] ship")})
+        quoted.insert(quoted.end(), more.begin(), more.end());
+    mExpectQuoted(nSaga04::kMissionTexts, quoted);
+}
+
 // Every story briefing opens with its objectives block and one '<' before the story.
 TEST(StoryTexts, StoryBriefingsOpenWithTheirObjectivesBlock)
 {
@@ -259,6 +284,8 @@ TEST(StoryTexts, StoryBriefingsOpenWithTheirObjectivesBlock)
                                     "(2): Call out the legendary captain as protocol expects\n\n<"},
         {nSaga05::kMissionTexts[3],
          ">OBJECTIVES\n(1): Kidnap the princess\n(2): Neutralize all enemy ships\n\n<"},
+        {nSaga04::kMissionTexts[3],
+         ">OBJECTIVES\n(1): Brainwash the Glimmerwing\n(2): Neutralize all enemies\n\n<"},
     };
     for (const auto& [text, block] : briefings) {
         const std::string briefing = text;
@@ -330,6 +357,14 @@ TEST(StoryTexts, TextsGivenByRoleSayTheirPart)
         {"Extra02", nExtra02::kMissionTexts, 16, "ZDB Captain: ", {}, "not pay"},
         {"Extra02", nExtra02::kMissionTexts, 17, "ZDB Captain: ", {}, "Tavoni and Quorlix"},
         {"Extra02", nExtra02::kMissionTexts, 28, "Science Officer: ", {}, "fossil fuels"},
+        {"Saga04", nSaga04::kMissionTexts, 3, ">OBJECTIVES", {}, "red ship icons"},
+        {"Saga04", nSaga04::kMissionTexts, 4, "", {"[PLAYER_RANK]", "[STARDATE]"}, "bright, shiny things"},
+        {"Saga04", nSaga04::kMissionTexts, 12, "Science Officer: ", {}, "QSV technology"},
+        {"Saga04", nSaga04::kMissionTexts, 13, "Science Officer: ", {}, "electrical field"},
+        {"Saga04", nSaga04::kMissionTexts, 14, "Science Officer: ", {}, "Ketrels first"},
+        {"Saga04", nSaga04::kMissionTexts, 22, "Science Officer: ", {"[TEAM3_RACE_PLURAL]"}, ""},
+        {"Saga04", nSaga04::kMissionTexts, 23, "Science Officer: ", {}, "Glimmerwing"},
+        {"Saga04", nSaga04::kMissionTexts, 24, "Science Officer: ", {}, "pulsars"},
     };
     for (const tRole& role : roles) {
         SCOPED_TRACE(std::string(role.fMission) + " text " + std::to_string(role.fIndex));
@@ -348,7 +383,7 @@ TEST(StoryTexts, DebriefsAreParagraphsWhereTheMissionHasThem)
         {nSaga01::kMissionTexts, {4, 5, 6, 7, 8, 9}},  {nExtra01::kMissionTexts, {4, 5, 9}},
         {nSaga02::kMissionTexts, {4, 5, 6, 7, 8, 9}},  {nSaga06::kMissionTexts, {4, 5, 6, 7, 8, 9}},
         {nSaga03::kMissionTexts, {4, 5, 6, 7, 8, 9}},  {nSaga05::kMissionTexts, {4, 5, 6, 7, 8, 9}},
-        {nExtra02::kMissionTexts, {4, 5, 6, 7, 8, 9}},
+        {nExtra02::kMissionTexts, {4, 5, 6, 7, 8, 9}}, {nSaga04::kMissionTexts, {4, 5, 6, 7, 8, 9}},
     };
     for (const auto& [texts, indexes] : debriefs) {
         for (int index : indexes) {
