@@ -1,5 +1,6 @@
 // Front01 played twice in one load, the host rebuilding the mission (operation 0) between the two
-// battles as the game does: the first battle's lost installation must not decide the second.
+// battles as the game does: the first battle's lost installation must not decide the second; and a
+// team slot the host fills again mid-battle, whose old team goes with its ships and condition.
 #include "MissionHarness.h"
 
 #include "Codes/Codes.h"
@@ -65,6 +66,36 @@ TEST(Front01Battles, ASecondBattleInOneLoadStartsWithTheInstallationStanding)
         battle.fSession.mAdvance(5.0);
         EXPECT_EQ(mResults(battle, mark), (tResults{{0, 8}}));
     }
+}
+
+// Team 1's slot is filled again after its generated ships, states and victory condition exist: the
+// old team goes with all of them. The battle still ends when the planet falls, the default battle
+// of a second battle in the same load ends, and nothing reaches what went (this test runs in the
+// asan build too).
+TEST(Front01Battles, ATeamSlotFilledAgainMidBattleLeavesNothingBehind)
+{
+    tHandBattle battle;
+    ASSERT_TRUE(battle.mLoad("Front01"));
+    battle.mSetUp({
+        {0, 2, true, {{"Monarch Battleship", 12, 260, "Conqueror"}}},
+        {1, 1, false, {}},
+        {6, 1, false, {}},
+    });
+    battle.fSession.mAdvance(12.0);
+    const std::size_t mark = battle.mMark();
+    ASSERT_FALSE(nMissionTest::mCreatedSince(battle.fSession, 0, 1, "hostID").empty())
+        << "team 1 has generated ships to lose";
+    nMissionTest::mAddTeam(battle.fSession, 1);
+    battle.fSession.mAdvance(5.0);
+    EXPECT_EQ(mResults(battle, mark), (std::vector<std::pair<std::int32_t, std::int32_t>>{}));
+    const std::int32_t planet = mPlanet(battle, 0);
+    ASSERT_NE(planet, 0);
+    battle.fSession.mDestroyShip(planet);
+    battle.fSession.mAdvance(5.0);
+    EXPECT_EQ(mResults(battle, mark), (std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 8}}));
+
+    EXPECT_EQ(nMissionTest::mPlayDefault(battle.fSession, 2, true), nHost::tBattle::eOutcome::kEnded);
+    EXPECT_TRUE(battle.fSession.mUnload());
 }
 
 }  // namespace

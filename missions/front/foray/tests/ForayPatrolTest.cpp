@@ -500,6 +500,39 @@ TEST(ForayBattles, ASecondBattleInOneLoadIsRatedOnItsOwnDamage)
     }
 }
 
+TEST(ForayBattles, ATeamSlotFilledAgainMidBattleLeavesNothingBehind)
+{
+    // Team 1's slot is filled again after its ship, states and victory condition exist: the old
+    // team goes with all of them, and the team in the slot now has no ship. When the player's only
+    // ship disengages, the recount 3 s later finds no attack team with ships: team 0 wins (8),
+    // rated by the means (both 0: ratio 0.5, level 3). The default battle of a second battle in the
+    // same load ends, and nothing reaches what went (this test runs in the asan build too).
+    nMissionTest::tHandBattle battle;
+    nMissionTest::mEnterScratch(std::string("foray-refill-") + kPatrol.fDeliverable);
+    ASSERT_TRUE(battle.fSession.mLoad(nMissionTest::mPluginPath(kPatrol.fDeliverable)));
+    battle.fSpec = battle.fSession.mMissionSpec();
+    ASSERT_NE(battle.fSpec, nullptr);
+    battle.mSetUp({
+        {0, 0, true, {{"Bastion Heavy Cruiser", 7, 145, "Guard"}}},
+        {1, 1, false, {{"Monarch Battleship", 12, 260, "Raider"}}},
+    });
+    const std::int32_t guard = nMissionTest::mShipOf(battle.fSession, 0);
+    ASSERT_NE(guard, 0);
+    ASSERT_NE(nMissionTest::mShipOf(battle.fSession, 1), 0);
+    battle.fSession.mAdvance(12.0);
+    const std::size_t mark = battle.mMark();
+    nMissionTest::mAddTeam(battle.fSession, 1);
+    battle.fSession.mAdvance(5.0);
+    EXPECT_EQ(nMissionTest::mEndReasonsSince(battle.fSession, mark, 0), std::vector<std::int32_t>{});
+    ASSERT_EQ(battle.fSession.mDisengageShip(guard), 1);
+    battle.fSession.mAdvance(5.0);
+    EXPECT_EQ(nMissionTest::mEndReasonsSince(battle.fSession, mark, 0), std::vector<std::int32_t>{8});
+    EXPECT_EQ(mLevelSince(battle, mark), 3);
+
+    EXPECT_EQ(nMissionTest::mPlayDefault(battle.fSession, 2, true), nHost::tBattle::eOutcome::kEnded);
+    EXPECT_TRUE(battle.fSession.mUnload());
+}
+
 TEST(ForayBattles, AShipNotYetConfirmedTakesNoReportForItsOwn)
 {
     // Team 0 has guard and escort, team 1 raider; the host confirms guard and raider only and
