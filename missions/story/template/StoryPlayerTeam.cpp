@@ -50,14 +50,6 @@ void nStory::tStoryPlayerTeam::mCreateShips()
     }
 }
 
-void nStory::tStoryPlayerTeam::mStart()
-{
-    tTeamInfo::mStart();
-    if (mIsHuman() && !fShipList.empty()) {
-        fShipList.front()->mMakePlayerShip();
-    }
-}
-
 bool nStory::tStoryPlayerTeam::mAddShipFromRecord(const tShipRecord* record)
 {
     if (!record || kStoryTables.fPlayerShips == nStory::ePlayerShips::kFromDesignTexts) {
@@ -88,13 +80,7 @@ void nStory::tStoryPlayerTeam::mOnDebrief(std::int32_t level)
 
 void nStory::tStoryPlayerTeam::mOnFinalReport(tVictoryCondition* victory)
 {
-    const nStory::tResultRecord& record = kStoryTables.fRecord;
-    if (!record.fWritten || !victory) {
-        return;
-    }
-    // The level the report has just set: the condition's, or -1 for a team that left, which earns
-    // no award.
-    nStory::mFillStoryResult(fResult, *victory, fLevel, record);
+    nStory::mFillResultRecord(fResult, kStoryTables.fRecord, fLevel, victory);
 }
 
 void tPlayerShip::mOnStart()

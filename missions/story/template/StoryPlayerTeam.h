@@ -7,6 +7,7 @@
 #pragma once
 
 #include "FamilyClasses.h"
+#include "StoryCommon.h"
 #include "StoryRoles.h"
 
 #include "Actor/State.h"
@@ -30,12 +31,12 @@ class tPlayerShipBaseState final : public tChildActorState<tPlayerShip> {
 
 namespace nStory {
 
-class tStoryPlayerTeam : public tTeamInfo {
+// The team start (the first ship becomes the player's ship when the team is human) is the one
+// every story template's player team has.
+class tStoryPlayerTeam : public tCommandedTeam {
 public:
     // A bonus mission's three named ships from the design keys of its text table.
     void mCreateShips() override;
-    // Makes the first ship the player's ship when the team is human.
-    void mStart() override;
     // One player ship per host ship record, numbered by the player-ship counter; none where the
     // mission names its ships itself.
     bool mAddShipFromRecord(const tShipRecord* record) override;

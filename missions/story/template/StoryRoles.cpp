@@ -29,20 +29,10 @@ void tRoleShipBase::mAfterRegistered()
 bool tRoleShipBase::mAddHailMenu(std::int32_t startLevel)
 {
     const tShipRole& role = mGetRole();
-    if (role.fHailCount <= 0 || !role.fHail || !fRoster) {
+    if (role.fHailCount <= 0 || !role.fHail) {
         return false;
     }
-    tTeamInfo* player = fRoster->mGetTeam(kPlayerTeam);
-    if (!player) {
-        return false;
-    }
-    for (std::int32_t i = 0; i < role.fHailCount; ++i) {
-        const tHailRow& row = role.fHail[i];
-        player->mAddHailEntry(row.fLevel, row.fNextLevel, fHostID, row.fLabel, row.fReply, row.fLastReply,
-                              row.fMode);
-    }
-    player->mSetHailLevel(fHostID, startLevel, -1);
-    return true;
+    return nStory::mAddHailMenu(fRoster, fHostID, role.fHail, role.fHailCount, startLevel);
 }
 
 void mOnRemarkScan(::tState& state, const tShipInfo* own, tShipInfo* scanner, std::uint8_t scanning)
@@ -72,13 +62,6 @@ void mOnRemarkTimer(const ::tState& state, std::int32_t remarkText, std::int32_t
     state.mGetRoster()->mShowText(kPlayerTeam, remarkText, kRemarkMode, nullptr);
 }
 
-bool mOwnerIsComputer(const tShipInfo& ship)
-{
-    const tTeamRoster* roster = ship.mGetRoster();
-    const tTeamInfo* owner = roster ? roster->mGetTeam(ship.mGetOwnerTeam()) : nullptr;
-    return owner && !owner->mIsHuman();
-}
-
 void mRequestThreeEscorts(tTeamInfo& team, const std::type_info& shipClass, const tBudgetRule& rule,
                           std::int32_t firstCustomID, std::int32_t startSlot, std::int32_t flags)
 {
@@ -92,12 +75,6 @@ void mRequestThreeEscorts(tTeamInfo& team, const std::type_info& shipClass, cons
         team.mRequestGeneratedShip(shipClass, mShare(*budget, kEscorts), 3, 12, 0, startSlot,
                                    firstCustomID + k, 0, 0, -1, -1, nullptr, flags);
     }
-}
-
-tShipInfo* mFirstShipOf(const tTeamRoster* roster, std::int32_t team)
-{
-    const tTeamInfo* owner = roster ? roster->mGetTeam(team) : nullptr;
-    return owner ? owner->mGetShips().mCurrent() : nullptr;
 }
 
 }  // namespace nStory

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "FamilyClasses.h"
+#include "StoryCommon.h"
 #include "StoryBudget.h"
 #include "StoryTables.h"
 
@@ -88,16 +89,10 @@ public:
     void mOnTimer(std::int32_t timerID) override { mOnRemarkTimer(*this, this->fOwnerT, timerID); }
 };
 
-// Whether the team that owns the ship now exists and is computer-controlled.
-bool mOwnerIsComputer(const tShipInfo& ship);
-
 // Three generated escorts of one team: team 0's total value sized by the rule and shared three
 // ways (integer division), hull class 3 to 12, era 0, custom ids firstCustomID to firstCustomID + 2
 // at one start slot. Nothing when roster team 0 is empty.
 void mRequestThreeEscorts(tTeamInfo& team, const std::type_info& shipClass, const tBudgetRule& rule,
                           std::int32_t firstCustomID, std::int32_t startSlot, std::int32_t flags);
-
-// The first ship of a team's list; none when the team or its list is empty.
-tShipInfo* mFirstShipOf(const tTeamRoster* roster, std::int32_t team);
 
 }  // namespace nStory

@@ -1,49 +1,24 @@
 // The tables a story or bonus mission gives the template: its team specs, relation matrix, map
-// letters, ship-slot table of the victory state and the values of its player team. Each
+// letters, ship-slot table of the victory state and the values of its player team (the types
+// every story template shares are in StoryForm.h). Each
 // deliverable defines one tStoryTables, kStoryTables, in its data folder.
 #pragma once
 
-#include <cstdint>
+#include "StoryForm.h"
 
-class tVictoryCondition;
-struct tTeamResult;
+#include <cstdint>
 
 namespace nStory {
 
-constexpr std::int32_t kMaxTeams = 6;
 // Ship slots are the custom ids 0 to 24; a ship outside them takes part in no rule.
 constexpr std::int32_t kFirstSlot = 0;
 constexpr std::int32_t kLastSlot = 24;
-// The title of every team but the player team.
-constexpr const char* kMysteryTitle = "Mystery?";
-
-// The forms of the spec record: a story mission of the chain, a bonus mission titled by its title
-// and briefing texts, or a bonus mission named by its name text and the empty text after it.
-enum class eSpecForm : std::int32_t { kStory, kBonus, kBonusByName };
-
-// One team spec, in team order. The title is a text of the table, or -1 for kMysteryTitle.
-struct tTeamRow {
-    const char* fName;
-    std::int32_t fCount;
-    float fSecondWeight;
-    std::int32_t fRaceMask;
-    std::int32_t fFlags;
-    std::int32_t fTitleText;
-    float fFirstWeight = 1.0f;
-};
-
-// A map letter and its catalogue value.
-struct tMapLetter {
-    char fLetter;
-    std::int32_t fValue;
-};
 
 // How a ship was lost to its team; the victory state's handlers switch on it.
 enum eLossKind : std::int32_t { kLossDestroyed, kLossCaptured, kLossDisengaged, kLossKinds };
 
 // The group of the player ships in the slot table; missions number their target groups from 1.
 constexpr std::int32_t kPlayerShipGroup = 0;
-constexpr std::int32_t kNoText = -1;
 
 // One row of the ship-slot table: the slots it covers, their group, and the report text each loss
 // kind shows (kNoText: none).
@@ -57,31 +32,6 @@ struct tSlotRow {
 // Where the player team's ships come from: one per host ship record (without or with the record's
 // ship name), or three named ships of design keys held in the text table.
 enum class ePlayerShips : std::int32_t { kFromRecords, kFromRecordsWithName, kFromDesignTexts };
-
-// The result record of a story mission; a bonus mission writes none.
-struct tResultRecord {
-    bool fWritten;
-    std::int32_t fReward;
-    const char* fNextMission;
-    // The award bits go to a level at most fAwardLevel, and, with fAwardNeedsBonus, only with a
-    // bonus above 0; otherwise the award is 0.
-    std::int32_t fAwardBits;
-    std::int32_t fAwardLevel;
-    bool fAwardNeedsBonus;
-    std::int32_t fFurtherValue;
-};
-
-// One entry of a ship's hail menu on the player team's menu: offered at fLevel with the label text
-// fLabel (also the option code); choosing it shows fReply (or, with fLastReply, one of the texts
-// fReply to fLastReply) with fMode and moves the ship's menu to fNextLevel (-1: stays).
-struct tHailRow {
-    std::int32_t fLevel;
-    std::int32_t fNextLevel;
-    std::int32_t fLabel;
-    std::int32_t fReply;
-    std::int32_t fLastReply;
-    std::int32_t fMode;
-};
 
 // What a ship role class shows the player: the science remark of a scan held for 0.75 s
 // (kNoText: none), and the hail menu offered from fStartLevel (fHailCount 0: none).
@@ -118,19 +68,15 @@ struct tStoryTables {
     std::int32_t fPlayerShipEvents = 0;
 };
 
+// The mission class's form of these tables: the story form closes its spec record with code 1, the
+// bonus forms with 0.
+tMissionForm mMissionForm(const tStoryTables& tables);
+
 // The row of the slot table that covers a slot, or none.
 const tSlotRow* mFindSlotRow(const tStoryTables& tables, std::int32_t slot);
 
 // The ship role of that number; a role without remark or hail outside the table.
 const tShipRole& mShipRole(const tStoryTables& tables, std::int32_t role);
-
-// The award bits of the result record for a level and a bonus.
-std::int32_t mAwardBits(const tResultRecord& record, std::int32_t level, std::int32_t bonus);
-
-// A story mission's result record: the level the report set (-1 for a team that left), that
-// level's value, the bonus, the reward, the next mission and the awards of `record`.
-void mFillStoryResult(tTeamResult& result, tVictoryCondition& victory, std::int32_t level,
-                      const tResultRecord& record);
 
 }  // namespace nStory
 

@@ -28,19 +28,4 @@ bool mPlayerShipsGone(const tTeamRoster& roster)
     return team && team->mCountActiveOwnedShips() == 0;
 }
 
-void mShowToPlayer(const tTeamRoster* roster, std::int32_t text, std::int32_t mode)
-{
-    if (roster && text != kNoText) {
-        roster->mShowText(kPlayerTeamIndex, text, mode, nullptr);
-    }
-}
-
-void mEndPlayerTeam(const tTeamRoster* roster, std::int32_t endReason)
-{
-    const tTeamInfo* team = roster ? roster->mGetTeam(kPlayerTeamIndex) : nullptr;
-    if (team && team->mGetResult() == 0) {
-        gScriptInterface.mSetTeamResult(kPlayerTeamIndex, endReason);
-    }
-}
-
 }  // namespace nStory

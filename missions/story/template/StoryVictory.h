@@ -9,6 +9,7 @@
 #pragma once
 
 #include "FamilyClasses.h"
+#include "StoryCommon.h"
 #include "StoryTables.h"
 
 #include "Ship/ShipInfo.h"
@@ -42,10 +43,6 @@ tTeamInfo* mPlayerTeamFor(const tTeamRoster* roster, bool mustBePlayerTeam);
 // (in play, not disengaged): a captured player ship belongs to its captor by the time the event
 // arrives, so the captor is no measure of what the player has left.
 bool mPlayerShipsGone(const tTeamRoster& roster);
-// A text for team 0; nothing for kNoText.
-void mShowToPlayer(const tTeamRoster* roster, std::int32_t text, std::int32_t mode);
-// Ends team 0's mission with the reason, unless it already has one.
-void mEndPlayerTeam(const tTeamRoster* roster, std::int32_t endReason);
 
 // Team 0's victory condition when it is a V; none otherwise.
 template <class V>
