@@ -111,10 +111,4 @@ void tStoryMissionBase::mStartMission()
     fRoster->mLoadRelations(kTeamIndexes, fForm.fRelations, mTeamCount());
 }
 
-std::int32_t mAwardBits(const tResultRecord& record, std::int32_t level, std::int32_t bonus)
-{
-    const bool earned = level >= 0 && level <= record.fAwardLevel && (!record.fAwardNeedsBonus || bonus > 0);
-    return earned ? record.fAwardBits : 0;
-}
-
 }  // namespace nStory

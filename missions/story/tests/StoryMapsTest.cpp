@@ -2,6 +2,7 @@
 // what the framework's parser reads from it, and the letters and objects where the mission puts
 // them.
 #include "StoryDataTables.h"
+#include "StoryMapTestSupport.h"
 
 #include "Spec/MapCatalogue.h"
 #include "Spec/MapVariant.h"
@@ -16,6 +17,10 @@
 #include <vector>
 
 namespace {
+
+using nStoryMapTest::mFramed;
+using nStoryMapTest::mLinesOf;
+using nStoryMapTest::tDrawing;
 
 struct tMissionMap {
     const char* fName;
@@ -35,46 +40,6 @@ const tMissionMap kMaps[] = {
     {"Saga05", nSaga05::kMapTextLines, nSaga05::kMapVariantNames, nSaga05::kMapVariantCount, 20, 20},
     {"Extra02", nExtra02::kMapTextLines, nExtra02::kMapVariantNames, nExtra02::kMapVariantCount, 15, 15},
     {"Saga04", nSaga04::kMapTextLines, nSaga04::kMapVariantNames, nSaga04::kMapVariantCount, 15, 15},
-};
-
-// A digit every fifth place, another character between.
-std::string mEveryFifth(int count, char between)
-{
-    std::string out;
-    for (int i = 1; i <= count; ++i)
-        out += i % 5 == 0 ? static_cast<char>('0' + i / 5 % 10) : between;
-    return out;
-}
-
-// The lines of a whole map text in the format, around the rows of a drawing.
-std::vector<std::string> mFramed(const std::string& mission, const std::vector<std::string>& rows, int width)
-{
-    std::vector<std::string> lines = {mission, "// " + mission + " Map",
-                                      " +" + mEveryFifth(width, '_') + "+"};
-    for (std::size_t r = 1; r <= rows.size(); ++r)
-        lines.push_back(std::string(1, r % 5 == 0 ? static_cast<char>('0' + r / 5) : ' ') + "|" +
-                        rows[r - 1] + "|");
-    lines.push_back(" +" + std::string(width, '-') + "+");
-    std::string numbers = "  " + mEveryFifth(width, ' ');
-    numbers.erase(numbers.find_last_not_of(' ') + 1);
-    lines.push_back(numbers);
-    lines.push_back("///");
-    return lines;
-}
-
-// The drawing as the framework's parser reads it: one row of characters per grid row.
-struct tDrawing {
-    std::vector<std::string> fRows;
-    char mAt(int column, int row) const { return fRows[row - 1][column - 1]; }
-    std::vector<std::pair<int, int>> mFind(char c) const
-    {
-        std::vector<std::pair<int, int>> cells;
-        for (std::size_t r = 0; r < fRows.size(); ++r)
-            for (std::size_t col = 0; col < fRows[r].size(); ++col)
-                if (fRows[r][col] == c)
-                    cells.emplace_back(static_cast<int>(col + 1), static_cast<int>(r + 1));
-        return cells;
-    }
 };
 
 // A cell of a map as its mission places it: the character at (column, row), both from 1.
@@ -108,27 +73,7 @@ void mExpectExactly(const tDrawing& drawing, const std::vector<tCell>& cells)
 
 tDrawing mParse(const tMissionMap& map)
 {
-    tMapCatalogue catalogue;
-    const tMapVariant variant(map.fVariantNames[0], map.fLines, catalogue);
-    EXPECT_EQ(variant.fMapText, nullptr) << "every row read";
-    EXPECT_EQ(variant.fWidth, map.fWidth);
-    EXPECT_EQ(variant.fHeight, map.fHeight);
-    tDrawing drawing;
-    drawing.fRows.assign(map.fHeight, std::string(map.fWidth, '.'));
-    for (std::size_t i = 0; i < variant.fObjects.size(); ++i) {
-        const tMapObject& object = variant.fObjects[i];
-        const std::string line = map.fLines[2 + 1 + object.fRow];
-        drawing.fRows.at(object.fRow).at(object.fColumn) = line.at(2 + object.fColumn);
-    }
-    return drawing;
-}
-
-std::vector<std::string> mLinesOf(const char* const* table)
-{
-    std::vector<std::string> lines;
-    for (; *table; ++table)
-        lines.emplace_back(*table);
-    return lines;
+    return nStoryMapTest::mParse(map.fVariantNames[0], map.fLines, map.fWidth, map.fHeight);
 }
 
 TEST(StoryMaps, EachMissionHasOneFramedMapThatParsesWhole)

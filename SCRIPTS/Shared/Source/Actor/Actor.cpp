@@ -62,9 +62,16 @@ void tActor::mChangeState(const tString& stateName)
 
 void tActor::mOnEvent(tShipInfo* ship, tScriptEvent& event)
 {
-    if (fCurrentState) {
-        fCurrentState->mOnEvent(ship, event);
+    if (!fCurrentState) {
+        return;
     }
+    // A timer belongs to the state that asked for it: one that names another state (a state this
+    // actor has left) does nothing.
+    if (event.fCode == kEvTimer && event.fA[0] == fActorID && event.fA[1] >= 0 &&
+        event.fA[1] != fCurrentState->mGetIndex()) {
+        return;
+    }
+    fCurrentState->mOnEvent(ship, event);
 }
 
 void tActor::mRequestTimer(std::int32_t kind, std::int32_t timerID, float seconds, std::int32_t stateIndex)

@@ -56,6 +56,14 @@ public:
     }
 };
 
+// A second state of the watched ship that counts the timers it is handed.
+class tTimedShipState final : public tChildActorState<tShipInfo> {
+    MISSION_STATE(tTimedShipState)
+public:
+    void mOnTimer(std::int32_t timerID) override { fTimers.push_back(timerID); }
+    std::vector<std::int32_t> fTimers;
+};
+
 class tWatchVictoryState final : public tVictoryState {
     MISSION_STATE(tWatchVictoryState)
 public:
@@ -195,6 +203,29 @@ TEST_F(Handles, ANewObjectNeverAnswersForAGoneOne)
         EXPECT_EQ(fShip.mGet(), nullptr);
         EXPECT_FALSE(fShip.mRefersTo(fresh.back().get()));
     }
+}
+
+// A timer belongs to the state that asked for it: once its actor has changed state, a timer that
+// names the state it left does nothing; one that names the current state, or none (-1), is handled.
+TEST_F(Handles, ATimerForAStateThatWasLeftDoesNothing)
+{
+    tShipInfo* ship = fShip.mGet();
+    ASSERT_NE(ship, nullptr);
+    auto* timed = ship->mAddNewState<tTimedShipState>();
+    ASSERT_NE(timed, nullptr);
+    const std::int32_t left = fShipState.mGet()->mGetIndex();
+    ship->mChangeState<tTimedShipState>();
+    ASSERT_NE(timed->mGetIndex(), left);
+    for (std::int32_t state : {left, timed->mGetIndex(), -1}) {
+        tShipSystemsInfo event(kEvTimer);
+        event.fShip = -1;
+        event.fTeam = 20;
+        event.fA[0] = ship->mGetActorID();
+        event.fA[1] = state;
+        event.fA[2] = 40 + state;
+        gScriptInterface.mHandleEvent(&event);
+    }
+    EXPECT_EQ(timed->fTimers, (std::vector<std::int32_t>{40 + timed->mGetIndex(), 39}));
 }
 
 TEST_F(Handles, CopiesEmptyHandlesAndReset)

@@ -1,0 +1,203 @@
+// Saga10's rules: the captain's demand and deadline, stalling through his hail menu, the strike
+// force and team 0's end.
+#include "Saga10Classes.h"
+
+#include "Saga10Data.h"
+
+#include "ClassRegistry/ClassAllocator.h"
+#include "Team/TeamRoster.h"
+
+#include <typeinfo>
+
+REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
+REGISTER_CLASS_ALLOCATOR(tBaseVictory);
+REGISTER_CLASS_ALLOCATOR(tEnemyTeam);
+REGISTER_CLASS_ALLOCATOR(tEnemyTeamShip);
+REGISTER_CLASS_ALLOCATOR(tDumbEnemyShips);
+REGISTER_CLASS_ALLOCATOR(tPlayerNPCTeam);
+REGISTER_CLASS_ALLOCATOR(tPlayerNPCTeamShip);
+
+using namespace nSaga10;
+using nStoryB::kStoryTimerKind;
+
+namespace {
+
+constexpr std::int32_t kPlayerTeam = 0;
+constexpr std::int32_t kEnemyTeam = 2;
+
+// Hail options and texts.
+constexpr std::int32_t kHailOption = 6;
+constexpr std::int32_t kSurrenderOption = 7;
+constexpr std::int32_t kStallOption = 8;
+constexpr std::int32_t kDemandText = 5;
+constexpr std::int32_t kRemarkMode = 1;
+
+// The captain's approach range, the level his menu opens at, and the deadline.
+constexpr std::int32_t kDemandRange = 30;
+constexpr std::int32_t kTalkLevel = 1;
+constexpr std::int32_t kClosedLevel = 0;
+constexpr std::int32_t kDeadlineTimer = 2;
+constexpr float kDeadline = 1.0f;
+// Teams 2 and 0 hostile to each other: relation "P", stance "D".
+constexpr std::int32_t kHostileRelation = 6;
+constexpr std::int32_t kHostileStance = 3;
+
+// The strike force's timer and its three budgets by difficulty (0: any but 1 and 2).
+constexpr std::int32_t kStrikeForceTimer = 0;
+constexpr float kStrikeForceDelay = 6.0f;
+constexpr nStoryB::tBudgetFactors kAllyBudgets[3] = {
+    {{1.5, 1.6, 1.0}},
+    {{2.0, 1.2, 1.4}},
+    {{1.7, 1.5, 1.2}},
+};
+constexpr std::int32_t kAllySlots[3] = {1, 1, 2};
+
+}  // namespace
+
+void tEnemyTeam::mCreateShips()
+{
+    nStoryB::mRequestEnemyForce(*this, typeid(tEnemyTeamShip), typeid(tDumbEnemyShips));
+}
+
+tEnemyTeamShip::tEnemyTeamShip() : tEntersBaseState(kCaptainRole)
+{
+}
+
+void tEnemyTeamShip::mOnStart()
+{
+    nStoryB::mEscortTeam0(*this, true);
+}
+
+tDumbEnemyShips::tDumbEnemyShips() : tMenuShip(kEscortRole)
+{
+}
+
+void tDumbEnemyShips::mOnStart()
+{
+    nStoryB::mEscortTeam0(*this, true);
+}
+
+tPlayerNPCTeamShip::tPlayerNPCTeamShip() : tMenuShip(kAllyRole)
+{
+}
+
+void tEnemyTeamShipBaseState::mOnEnter()
+{
+    mRequestTimer(kStoryTimerKind, nStoryB::kApproachTimer, nStoryB::kApproachFirstDelay);
+}
+
+void tEnemyTeamShipBaseState::mOnTimer(std::int32_t timerID)
+{
+    if (!fOwnerT || !fRoster) {
+        return;
+    }
+    if (timerID == nStoryB::kApproachTimer) {
+        nStoryB::mPollApproach(*this, *fOwnerT, kDemandRange, [this](tShipInfo& /*near*/) {
+            fRoster->mShowText(kPlayerTeam, kDemandText, kRemarkMode, nullptr);
+            nStory::mSetPlayerHailLevel(fRoster, fOwnerT, kTalkLevel);
+            fDemanded = true;
+            mRequestTimer(kStoryTimerKind, kDeadlineTimer, kDeadline);
+        });
+    } else if (timerID == kDeadlineTimer) {
+        fHostile = true;
+        fRoster->mSetRelation(kEnemyTeam, kPlayerTeam, kHostileRelation, kHostileStance, 1.0f, true);
+        nStory::mSetPlayerHailLevel(fRoster, fOwnerT, kClosedLevel);
+    }
+}
+
+void tEnemyTeamShipBaseState::mOnShipDamaged(tShipInfo* /*ship*/, tShipInfo* /*attacker*/,
+                                             std::int32_t /*kind*/)
+{
+    if (fOwnerT) {
+        fOwnerT->mResetOrders();
+    }
+}
+
+void tEnemyTeamShipBaseState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option, tShipInfo* /*other*/)
+{
+    // Whichever ship was hailed; a deadline that was never set (no demand yet) is not started.
+    if ((option == kHailOption || option == kStallOption) && !fHostile && fDemanded) {
+        mRequestTimer(nStoryB::kCancelTimerKind, kDeadlineTimer, 0.0f);
+        mRequestTimer(kStoryTimerKind, kDeadlineTimer, kDeadline);
+    }
+}
+
+void tPlayerNPCTeamBaseState::mOnEnter()
+{
+    const std::int32_t extra = fRoster ? fRoster->mRandom(0, 1) : 0;
+    mRequestTimer(kStoryTimerKind, kStrikeForceTimer, kStrikeForceDelay + static_cast<float>(extra));
+}
+
+void tPlayerNPCTeamBaseState::mOnTimer(std::int32_t timerID)
+{
+    if (timerID != kStrikeForceTimer || !fOwnerT || !fRoster) {
+        return;
+    }
+    const std::int32_t total = nStoryB::mTeam0Total(fRoster);
+    const std::int32_t difficulty = fRoster->mQueryGameInfo();
+    for (std::int32_t k = 0; k < 3; ++k) {
+        nStoryB::mRequestShip(*fOwnerT, typeid(tPlayerNPCTeamShip),
+                              nStoryB::mScaledBudget(total, difficulty, kAllyBudgets[k]), 3, 11,
+                              kAllySlots[k], 0x1001);
+    }
+}
+
+void tBaseVictoryState::mOnOwnLoss()
+{
+    fOutcome.fOwnShipsLeft = mCountTeamShips(kPlayerTeam);
+    if (fOutcome.fOwnShipsLeft < 1) {
+        fOutcome.fOwnLost = true;
+        mEnd(nStoryB::kEndOwnShipsGone);
+    }
+}
+
+void tBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
+{
+    if (!ship) {
+        return;
+    }
+    if (ship->mGetStartTeam() == kEnemyTeam) {
+        fOutcome.fEnemyShipsLeft = mCountTeamShips(kEnemyTeam);
+        if (fOutcome.fEnemyShipsLeft < 1) {
+            fOutcome.fEnemyGone = true;
+            mEnd(nStoryB::kEndWon);
+        }
+    } else if (ship->mGetStartTeam() == kPlayerTeam) {
+        mOnOwnLoss();
+    }
+}
+
+void tBaseVictoryState::mOnShipCaptured(tShipInfo* ship)
+{
+    if (!ship) {
+        return;
+    }
+    if (ship->mGetStartTeam() == kEnemyTeam) {
+        fOutcome.fEnemyShipsLeft = mCountTeamShips(kEnemyTeam);
+        fOutcome.fEnemyCaptured = true;
+        fOutcome.fEnemyGone = true;
+        if (fOutcome.fEnemyShipsLeft < 1) {
+            mEnd(nStoryB::kEndWon);
+        }
+    } else if (ship->mGetStartTeam() == kPlayerTeam) {
+        mOnOwnLoss();
+    }
+}
+
+void tBaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
+{
+    if (!ship) {
+        return;
+    }
+    fOutcome.fOwnShipsLeft = mCountTeamShips(kPlayerTeam);
+    if (fOutcome.fOwnShipsLeft < 1) {
+        mEnd(nStoryB::kEndLost);
+    }
+}
+
+void tBaseVictoryState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option, tShipInfo* /*other*/)
+{
+    if (option == kSurrenderOption) {
+        mEnd(nStoryB::kEndLost);
+    }
+}

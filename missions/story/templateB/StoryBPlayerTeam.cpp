@@ -1,0 +1,93 @@
+// Story template B's player team and player ships.
+#include "StoryBPlayerTeam.h"
+
+#include "ClassRegistry/ClassAllocator.h"
+#include "Interface/ShipRecord.h"
+#include "Team/TeamRoster.h"
+
+#include <typeinfo>
+
+REGISTER_CLASS_ALLOCATOR(tPlayerShip);
+
+namespace {
+
+constexpr std::int32_t kShipLogText = 4;
+constexpr std::int32_t kLevels = 5;
+constexpr std::int32_t kLeftLevel = -1;
+constexpr std::int32_t kLogMode = 1;
+constexpr std::int32_t kSpokenMode = 2;
+constexpr std::int32_t kTransferEvent = 0x10000;
+constexpr std::int32_t kPlayerShipFlags = 0x10001;
+
+const char* mOrEmpty(const char* text)
+{
+    return text ? text : "";
+}
+
+}  // namespace
+
+bool nStoryB::tStoryBPlayerTeam::mAddShipFromRecord(const tShipRecord* record)
+{
+    if (!record) {
+        return false;
+    }
+    mRequestShip(typeid(tPlayerShip), mOrEmpty(record->fDesignName), 0, record->fRecordValue, -1, 0, 0, -1,
+                 -1, mOrEmpty(record->fShipName), kPlayerShipFlags);
+    return true;
+}
+
+void nStoryB::tStoryBPlayerTeam::mOnDebrief(std::int32_t level)
+{
+    if (!fRoster) {
+        return;
+    }
+    if (level >= 0 && level < kLevels) {
+        fRoster->mSetTeamText(fTeamIndex, kStoryBTables.fDebriefText + level);
+    } else if (level == kLeftLevel) {
+        fRoster->mSetTeamText(fTeamIndex, kStoryBTables.fDebriefText + kLevels);
+    }
+}
+
+void nStoryB::tStoryBPlayerTeam::mOnFinalReport(tVictoryCondition* victory)
+{
+    nStory::mFillResultRecord(fResult, kStoryBTables.fRecord, fLevel, victory);
+}
+
+void tPlayerShip::mOnStart()
+{
+    const nStoryB::tShipment& shipment = kStoryBTables.fShipment;
+    if (shipment.fCount > 0) {
+        mSetStores2(shipment.fKind, shipment.fCount);
+    }
+    if (kStoryBTables.fFollowTransfers) {
+        mSubscribe(kTransferEvent);
+    }
+}
+
+void tPlayerShipBaseState::mOnShipTransfer(tShipInfo* /*first*/, tShipInfo* /*second*/, std::int32_t /*kind*/)
+{
+    if (kStoryBTables.fFollowTransfers && fOwnerT) {
+        fOwnerT->mSubscribe(kTransferEvent);
+    }
+}
+
+void tPlayerTeamBaseState::mOnEnter()
+{
+    mRequestTimer(nStoryB::kStoryTimerKind, kStoryBTables.fLogTimer, nStoryB::kOpeningDelay);
+}
+
+void tPlayerTeamBaseState::mOnTimer(std::int32_t timerID)
+{
+    if (!fRoster) {
+        return;
+    }
+    const std::int32_t followUpTimer = kStoryBTables.fLogTimer + 1;
+    if (timerID == kStoryBTables.fLogTimer) {
+        fRoster->mShowText(0, kShipLogText, kLogMode, nullptr);
+        if (kStoryBTables.fFollowUpText != nStory::kNoText) {
+            mRequestTimer(nStoryB::kStoryTimerKind, followUpTimer, nStoryB::kOpeningDelay);
+        }
+    } else if (timerID == followUpTimer && kStoryBTables.fFollowUpText != nStory::kNoText) {
+        fRoster->mShowText(0, kStoryBTables.fFollowUpText, kSpokenMode, nullptr);
+    }
+}

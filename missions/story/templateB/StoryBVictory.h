@@ -1,0 +1,70 @@
+// Team 0's victory on story template B: after every loss the condition recounts what each side
+// still owns in play, and it ends team 0's mission with a result code; the level comes from the
+// flags it has collected. Each deliverable declares its own tBaseVictory and tBaseVictoryState on
+// these two templates, with its outcome (counts and flags; its namespace also holds the level
+// rule, `std::int32_t mRateResult(const tOutcome&)`) and its handlers:
+//
+//   class tBaseVictory final : public nStoryB::tStoryBVictory<tBaseVictoryState> {...};
+//   class tBaseVictoryState final : public nStoryB::tStoryBVictoryState<tBaseVictory, tOutcome> {...};
+#pragma once
+
+#include "FamilyClasses.h"
+#include "StoryBTables.h"
+#include "StoryCommon.h"
+
+#include "Ship/ShipInfo.h"
+#include "Team/TeamInfo.h"
+#include "Team/TeamRoster.h"
+#include "Victory/VictoryCondition.h"
+#include "Victory/VictoryState.h"
+
+#include <cstdint>
+
+namespace nStoryB {
+
+// Team 0's end reasons: won, lost or withdrawn, its last ship lost.
+constexpr std::int32_t kEndWon = 8;
+constexpr std::int32_t kEndLost = 0x1000;
+constexpr std::int32_t kEndOwnShipsGone = 0x20000;
+
+// The ships in play, over every team's list, that a team owns now (a captured ship counts for its
+// captor); 0 for a team that does not exist.
+std::int32_t mCountTeamShips(const tTeamRoster* roster, std::int32_t team);
+
+// The condition: its one state, entered when it is registered and never left.
+template <class tState>
+class tStoryBVictory : public tVictoryCondition {
+public:
+    using tVictoryCondition::tVictoryCondition;
+
+    void mOnRegistered() override { EnterNewState<tState>(*this); }
+};
+
+// The state: the mission's outcome (counts start at 1, so that a count not yet taken never reads
+// as beaten; flags at 0), the level values of the mission's tables and the level rule.
+template <class tVictory, class tOutcome>
+class tStoryBVictoryState : public tChildActorVictoryState<tVictory> {
+public:
+    tStoryBVictoryState()
+        : tChildActorVictoryState<tVictory>(kStoryBTables.fLevelValues[0], kStoryBTables.fLevelValues[1],
+                                            kStoryBTables.fLevelValues[2], kStoryBTables.fLevelValues[3],
+                                            kStoryBTables.fLevelValues[4], 0)
+    {
+    }
+
+    // The level 0..4 of the mission's rule for the outcome; the team is not used.
+    std::int32_t mGetResult(std::int32_t /*team*/) override { return mRateResult(fOutcome); }
+
+    const tOutcome& mOutcome() const { return fOutcome; }
+
+protected:
+    std::int32_t mCountTeamShips(std::int32_t team) const
+    {
+        return nStoryB::mCountTeamShips(this->fRoster, team);
+    }
+    void mEnd(std::int32_t endReason) const { nStory::mEndPlayerTeam(this->fRoster, endReason); }
+
+    tOutcome fOutcome;
+};
+
+}  // namespace nStoryB

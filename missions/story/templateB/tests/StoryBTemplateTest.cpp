@@ -1,0 +1,84 @@
+// Story template B's pure rules, without a battle: the budgets by difficulty, the hail menu lookup,
+// and the result levels of the missions built on it (Saga10's tables are the ones linked in).
+#include "Saga10Rules.h"
+#include "StoryBRoles.h"
+#include "StoryBTables.h"
+#include "StoryBVictory.h"
+
+#include "Interface/MissionData.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+// This program has no mission: the interface object builds none.
+tScript* CreateMissionScript()
+{
+    return nullptr;
+}
+
+namespace {
+
+TEST(StoryBBudget, EachDifficultyRowTruncatedAndHeld)
+{
+    const nStoryB::tBudgetFactors leader = {{1.0, 1.2, 1.5}};
+    const nStoryB::tBudgetFactors second = {{0.4, 0.6, 0.6}};
+    const nStoryB::tBudgetFactors allies = {{1.7, 1.5, 1.2}};
+    const struct {
+        const nStoryB::tBudgetFactors& fFactors;
+        std::int32_t fTotal;
+        std::int32_t fDifficulty;
+        std::int32_t fExpected;
+    } cases[] = {
+        {leader, 155, 2, 232},  // 232.5
+        {leader, 155, 1, 186},
+        {leader, 155, 0, 155},
+        {leader, 155, 3, 155},  // any difficulty but 1 and 2 takes the first row
+        {leader, 155, -1, 155},
+        {second, 275, 0, 110},
+        {second, 99, 2, 59},    // 59.4
+        {allies, 275, 0, 467},  // 467.5
+        {allies, 0, 1, 0},
+        {allies, -101, 2, -121},  // toward zero: -121.2
+        {leader, INT_MAX, 2, INT_MAX},
+        {leader, INT_MIN, 2, INT_MIN},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(nStoryB::mScaledBudget(c.fTotal, c.fDifficulty, c.fFactors), c.fExpected)
+            << c.fTotal << " at difficulty " << c.fDifficulty;
+    }
+}
+
+TEST(StoryBTables, AHailMenuOutsideTheTableIsEmpty)
+{
+    EXPECT_EQ(nStoryB::mHailMenu(kStoryBTables, 0).fRowCount, 6);
+    for (std::int32_t role : {-1, kStoryBTables.fMenuCount, INT_MAX}) {
+        const nStoryB::tHailMenu& menu = nStoryB::mHailMenu(kStoryBTables, role);
+        EXPECT_EQ(menu.fRows, nullptr) << role;
+        EXPECT_EQ(menu.fRowCount, 0) << role;
+        EXPECT_EQ(menu.fStartLevel, 0) << role;
+    }
+    EXPECT_EQ(nStoryB::mCountTeamShips(nullptr, 0), 0) << "no roster, no ships";
+}
+
+TEST(StoryBLevels, Saga10)
+{
+    const struct {
+        bool fOwnLost, fEnemyGone, fEnemyCaptured;
+        std::int32_t fLevel;
+    } cases[] = {
+        {true, true, true, 4},   // the own loss rates 4 whatever else happened
+        {false, true, true, 0},  // beaten with a capture (a capture alone sets both)
+        {false, true, false, 1}, {false, false, false, 3},  // surrendered or withdrew with nothing won
+        {false, false, true, 3},
+    };
+    for (const auto& c : cases) {
+        nSaga10::tOutcome outcome;
+        outcome.fOwnLost = c.fOwnLost;
+        outcome.fEnemyGone = c.fEnemyGone;
+        outcome.fEnemyCaptured = c.fEnemyCaptured;
+        EXPECT_EQ(nSaga10::mRateResult(outcome), c.fLevel) << c.fOwnLost << c.fEnemyGone << c.fEnemyCaptured;
+    }
+}
+
+}  // namespace
