@@ -40,10 +40,10 @@ std::int32_t mTeam0Total(const tTeamRoster* roster)
 }
 
 void mRequestShip(tTeamInfo& team, const std::type_info& shipClass, std::int32_t budget, std::int32_t lowest,
-                  std::int32_t highest, std::int32_t startSlot, std::int32_t flags)
+                  std::int32_t highest, std::int32_t startSlot, std::int32_t flags, std::int32_t customID)
 {
-    team.mRequestGeneratedShip(shipClass, budget, lowest, highest, 0, startSlot, -1, 0, 0, -1, -1, nullptr,
-                               flags);
+    team.mRequestGeneratedShip(shipClass, budget, lowest, highest, 0, startSlot, customID, 0, 0, -1, -1,
+                               nullptr, flags);
 }
 
 void mRequestEnemyForce(tTeamInfo& team, const std::type_info& leaderClass, const std::type_info& escortClass)

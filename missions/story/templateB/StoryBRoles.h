@@ -30,10 +30,10 @@ std::int32_t mScaledBudget(std::int32_t total, std::int32_t difficulty, const tB
 // Team 0's total value (the ships it holds so far); 0 without a team 0.
 std::int32_t mTeam0Total(const tTeamRoster* roster);
 
-// One generated ship of the team: hull classes low to high, era 0, no custom id, no cells of its
-// own, no name.
+// One generated ship of the team: hull classes low to high, era 0, no cells of its own, no name.
 void mRequestShip(tTeamInfo& team, const std::type_info& shipClass, std::int32_t budget, std::int32_t lowest,
-                  std::int32_t highest, std::int32_t startSlot, std::int32_t flags);
+                  std::int32_t highest, std::int32_t startSlot, std::int32_t flags,
+                  std::int32_t customID = -1);
 
 // The enemy force of a leader and two escorts at start slots 6, 7 and 8: budgets of 1.5, 1 and 0.6
 // times team 0's total at difficulty 2, 1.2, 0.8 and 0.6 at difficulty 1, else 1, 0.6 and 0.4.

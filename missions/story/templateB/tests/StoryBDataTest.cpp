@@ -23,6 +23,7 @@
     }
 
 STORY_B_TEST_DATA(nSaga10)
+STORY_B_TEST_DATA(nSaga13)
 
 #undef STORY_B_TEST_DATA
 
@@ -135,6 +136,33 @@ const tMission kMissions[] = {
       {'O', 22, 16},
       {'o', 22, 40}},
      {{'*', 18}, {'A', 16}, {'a', 17}}},
+    {"Saga13",
+     nSaga13::kMissionTexts,
+     nSaga13::kMissionTextCount,
+     nSaga13::kMapTextLines,
+     nSaga13::kMapVariantNames,
+     nSaga13::kMapVariantCount,
+     nSaga13::kStoryBTables,
+     13,
+     {{0, "Saga13"},
+      {1, "The Test"},
+      {2, "The Test"},
+      {6, "A Velmari starship has just entered this sector [PLAYER_RANK]!"},
+      {11, "Devastating Defeat\n\n"},
+      {12, "Forfeit."}},
+     {{"Player Team", 2, 0.0f, 0xFFFF, 2}, {"Enemy Team", 0, 1.0f, 1, -1}, {"NPC 1 Team", 0, 1.0f, 1, -1}},
+     {"--", "WD", "WD", "WD", "--", "FI", "WD", "FI", "--"},
+     {{'G', 16}, {'L', 14}},
+     97,
+     7,
+     {300, 200, 100, 25, 0},
+     "Saga10",
+     0,
+     0,
+     5,
+     {},
+     {{'G', 24, 34}, {'g', 18, 20}, {'L', 21, 26}, {'l', 21, 4}, {'M', 29, 8}, {'m', 10, 32}},
+     {}},
 };
 
 TEST(StoryBData, TextsAsTheMissionGivesThem)

@@ -1,0 +1,133 @@
+// Saga13's rules: the starship's arrival, the freighter's design, and team 0's end.
+#include "Saga13Classes.h"
+
+#include "ClassRegistry/ClassAllocator.h"
+#include "Team/TeamRoster.h"
+
+#include <typeinfo>
+
+REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
+REGISTER_CLASS_ALLOCATOR(tBaseVictory);
+REGISTER_CLASS_ALLOCATOR(tEnemyTeam);
+REGISTER_CLASS_ALLOCATOR(tNPC1Team);
+REGISTER_CLASS_ALLOCATOR(tNPC1TeamShip);
+
+using nStoryB::kStoryTimerKind;
+
+namespace {
+
+constexpr std::int32_t kPlayerTeam = 0;
+constexpr std::int32_t kStarshipTeam = 1;
+constexpr std::int32_t kFreighterTeam = 2;
+
+// The starship: 7 + Random(0, 2) after the start, its budget by difficulty, announced by text 6.
+constexpr std::int32_t kArrivalTimer = 2;
+constexpr float kArrivalDelay = 7.0f;
+constexpr nStoryB::tBudgetFactors kStarshipBudget = {{0.8, 1.0, 1.2}};
+constexpr std::int32_t kStarshipSlot = 6;
+constexpr std::int32_t kStarshipFlags = 0x71;
+constexpr std::int32_t kArrivalText = 6;
+constexpr std::int32_t kSpokenMode = 2;
+
+// The freighter's design at difficulty 0 (and any other), 1 and 2.
+constexpr const char* kFreighterDesigns[3] = {"V-FSML", "V-FLRG", "V-FLPh"};
+constexpr std::int32_t kFreighterSlot = 5;
+constexpr std::int32_t kFreighterFlags = 1;
+
+}  // namespace
+
+void tEnemyTeamBaseState::mOnEnter()
+{
+    const std::int32_t extra = fRoster ? fRoster->mRandom(0, 2) : 0;
+    mRequestTimer(kStoryTimerKind, kArrivalTimer, kArrivalDelay + static_cast<float>(extra));
+}
+
+void tEnemyTeamBaseState::mOnTimer(std::int32_t timerID)
+{
+    if (timerID != kArrivalTimer || !fOwnerT || !fRoster) {
+        return;
+    }
+    const std::int32_t budget =
+        nStoryB::mScaledBudget(nStoryB::mTeam0Total(fRoster), fRoster->mQueryGameInfo(), kStarshipBudget);
+    nStoryB::mRequestShip(*fOwnerT, typeid(tShipInfo), budget, 3, 11, kStarshipSlot, kStarshipFlags);
+    fRoster->mShowText(kPlayerTeam, kArrivalText, kSpokenMode, nullptr);
+}
+
+void tNPC1Team::mCreateShips()
+{
+    const std::int32_t difficulty = fRoster ? fRoster->mQueryGameInfo() : 0;
+    const char* design = kFreighterDesigns[difficulty == 1 || difficulty == 2 ? difficulty : 0];
+    mRequestShip(typeid(tNPC1TeamShip), design, kFreighterSlot, 0, -1, 0, 0, -1, -1, nullptr,
+                 kFreighterFlags);
+}
+
+void tBaseVictoryState::mEndWhenBothTeamsOut()
+{
+    if (fOutcome.fEnemyShipsLeft < 1 && fOutcome.fFreighterShipsLeft < 1) {
+        mEnd(nStoryB::kEndWon);
+    }
+}
+
+void tBaseVictoryState::mOnStarshipLoss()
+{
+    fOutcome.fEnemyShipsLeft = mCountTeamShips(kStarshipTeam);
+    mEndWhenBothTeamsOut();
+}
+
+void tBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
+{
+    if (!ship) {
+        return;
+    }
+    switch (ship->mGetStartTeam()) {
+    case kStarshipTeam: mOnStarshipLoss(); break;
+    case kPlayerTeam:
+        // Any one of team 0's ships destroyed fails the test.
+        fOutcome.fOwnLost = true;
+        mEnd(nStoryB::kEndOwnShipsGone);
+        break;
+    case kFreighterTeam:
+        fOutcome.fFreighterLost = true;
+        fOutcome.fFreighterShipsLeft = mCountTeamShips(kFreighterTeam);
+        mEndWhenBothTeamsOut();
+        break;
+    default: break;
+    }
+}
+
+void tBaseVictoryState::mOnShipCaptured(tShipInfo* ship)
+{
+    if (!ship) {
+        return;
+    }
+    switch (ship->mGetStartTeam()) {
+    case kStarshipTeam: mOnStarshipLoss(); break;
+    case kPlayerTeam:
+        fOutcome.fOwnShipsLeft = mCountTeamShips(kPlayerTeam);
+        if (fOutcome.fOwnShipsLeft < 1) {
+            fOutcome.fOwnLost = true;
+            mEnd(nStoryB::kEndOwnShipsGone);
+        }
+        break;
+    case kFreighterTeam:
+        fOutcome.fFreighterShipsLeft = mCountTeamShips(kFreighterTeam);
+        fOutcome.fFreighterCaptured = true;
+        mEndWhenBothTeamsOut();
+        break;
+    default: break;
+    }
+}
+
+void tBaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
+{
+    if (!ship) {
+        return;
+    }
+    fOutcome.fOwnShipsLeft = mCountTeamShips(kPlayerTeam);
+    if (ship->mGetStartTeam() == kFreighterTeam) {
+        fOutcome.fFreighterSentHome = true;
+    }
+    if (fOutcome.fOwnShipsLeft < 1) {
+        mEnd(fOutcome.fFreighterCaptured ? nStoryB::kEndWon : nStoryB::kEndLost);
+    }
+}
