@@ -23,6 +23,7 @@
     }
 
 STORY_B_TEST_DATA(nSaga10)
+STORY_B_TEST_DATA(nSaga12)
 STORY_B_TEST_DATA(nSaga13)
 
 #undef STORY_B_TEST_DATA
@@ -72,6 +73,8 @@ struct tMission {
     std::vector<tMenu> fMenus;
     std::vector<tCell> fCells;                  // letters at their cells
     std::map<char, std::size_t> fObjectCounts;  // other objects, by count
+    nStoryB::tShipment fShipment = {0, 0};      // what the player ships load
+    bool fFollowTransfers = false;
 };
 
 const nStory::tHailRow Row(std::int32_t level, std::int32_t next, std::int32_t label, std::int32_t reply,
@@ -136,6 +139,43 @@ const tMission kMissions[] = {
       {'O', 22, 16},
       {'o', 22, 40}},
      {{'*', 18}, {'A', 16}, {'a', 17}}},
+    {"Saga12",
+     nSaga12::kMissionTexts,
+     nSaga12::kMissionTextCount,
+     nSaga12::kMapTextLines,
+     nSaga12::kMapVariantNames,
+     nSaga12::kMapVariantCount,
+     nSaga12::kStoryBTables,
+     18,
+     {{0, "Saga12"},
+      {1, "Law and Order"},
+      {2, "Law and Order"},
+      {4, "Ship's log [STARDATE].  We are to deliver a shipment of the Sephine drug to pirate operatives in "
+          "this sector."},
+      {5, "HAIL"},
+      {6, "DROP SHIELDS"},
+      {7, "HAIL"},
+      {8, "Communications Officer: No response [PLAYER_RANK]."},
+      {9, "Freighter Captain: Affirmative."},
+      {16, "Devastating Defeat\n\n"},
+      {17, "Forfeit."}},
+     {{"Player Team", 2, 0.0f, 0xFFFF, 2},
+      {"Player NPC Team", 0, 1.0f, 1, -1},
+      {"Enemy Team", 0, 1.0f, 1, -1}},
+     {"--", "AI", "WD", "AI", "--", "HI", "WD", "HI", "--"},
+     {{'G', 16}, {'M', 15}},
+     1,
+     12,
+     {400, 200, 0, 0, 0},
+     "Saga04",
+     0,
+     0,
+     -1,
+     {{{}, 0}, {{Row(4, -1, 5, 8)}, 4}, {{Row(1, -1, 6, 9), Row(2, 0, 7, 10)}, 1}},
+     {{'G', 9, 4}, {'g', 36, 39}, {'H', 12, 10}, {'h', 20, 27}, {'M', 22, 20}, {'N', 23, 20}},
+     {},
+     {16, 1},
+     true},
     {"Saga13",
      nSaga13::kMissionTexts,
      nSaga13::kMissionTextCount,
@@ -224,6 +264,9 @@ TEST(StoryBData, TablesAsTheMissionGivesThem)
             EXPECT_EQ(nStory::mAwardBits(t.fRecord, level, 0), level <= 1 ? m.fAwardBits : 0) << level;
         }
         EXPECT_EQ(t.fLogTimer, m.fLogTimer);
+        EXPECT_EQ(t.fShipment.fKind, m.fShipment.fKind);
+        EXPECT_EQ(t.fShipment.fCount, m.fShipment.fCount);
+        EXPECT_EQ(t.fFollowTransfers, m.fFollowTransfers);
         EXPECT_EQ(t.fFollowUpText, m.fFollowUpText);
         ASSERT_EQ(t.fMenuCount, static_cast<std::int32_t>(m.fMenus.size()));
         for (std::size_t r = 0; r < m.fMenus.size(); ++r) {

@@ -1,6 +1,7 @@
 // Story template B's pure rules, without a battle: the budgets by difficulty, the hail menu lookup,
 // and the result levels of the missions built on it (Saga10's tables are the ones linked in).
 #include "Saga10Rules.h"
+#include "Saga12Rules.h"
 #include "Saga13Rules.h"
 #include "StoryBRoles.h"
 #include "StoryBTables.h"
@@ -79,6 +80,33 @@ TEST(StoryBLevels, Saga10)
         outcome.fEnemyGone = c.fEnemyGone;
         outcome.fEnemyCaptured = c.fEnemyCaptured;
         EXPECT_EQ(nSaga10::mRateResult(outcome), c.fLevel) << c.fOwnLost << c.fEnemyGone << c.fEnemyCaptured;
+    }
+}
+
+TEST(StoryBLevels, Saga12)
+{
+    const struct {
+        bool fOwnLost, fDelivered, fFreighterLost, fEnemyGone, fWithdrew;
+        std::int32_t fLevel;
+    } cases[] = {
+        {true, true, false, true, false, 4},
+        {false, true, false, true, false, 0},   // delivered, patrol beaten
+        {false, true, false, false, false, 1},  // delivered and left
+        {false, true, false, false, true, 1},   // a freighter that withdrew is not lost
+        {false, true, true, true, false, 2},    // delivered, the freighter destroyed afterwards
+        {false, true, true, false, false, 2},
+        {false, false, false, true, false, 3},  // no delivery
+        {false, false, true, true, false, 3},
+    };
+    for (const auto& c : cases) {
+        nSaga12::tOutcome outcome;
+        outcome.fOwnLost = c.fOwnLost;
+        outcome.fDelivered = c.fDelivered;
+        outcome.fFreighterLost = c.fFreighterLost;
+        outcome.fEnemyGone = c.fEnemyGone;
+        outcome.fFreighterWithdrew = c.fWithdrew;
+        EXPECT_EQ(nSaga12::mRateResult(outcome), c.fLevel)
+            << c.fOwnLost << c.fDelivered << c.fFreighterLost << c.fEnemyGone << c.fWithdrew;
     }
 }
 

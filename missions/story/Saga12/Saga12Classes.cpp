@@ -1,0 +1,198 @@
+// Saga12's rules: the patrol, the freighter's menu, shields and relations, the delivery and team
+// 0's end.
+#include "Saga12Classes.h"
+
+#include "Saga12Data.h"
+
+#include "ClassRegistry/ClassAllocator.h"
+#include "Team/TeamRoster.h"
+
+#include <typeinfo>
+
+REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
+REGISTER_CLASS_ALLOCATOR(tBaseVictory);
+REGISTER_CLASS_ALLOCATOR(tEnemyTeam);
+REGISTER_CLASS_ALLOCATOR(tEnemyTeamShip);
+REGISTER_CLASS_ALLOCATOR(tDumbEnemyShips);
+REGISTER_CLASS_ALLOCATOR(tPlayerNPCTeam);
+REGISTER_CLASS_ALLOCATOR(tPlayerNPCTeamShip);
+
+using namespace nSaga12;
+using nStoryB::kStoryTimerKind;
+
+namespace {
+
+constexpr std::int32_t kPlayerTeam = 0;
+constexpr std::int32_t kFreighterTeam = 1;
+constexpr std::int32_t kPatrolTeam = 2;
+
+constexpr nStoryB::tBudgetFactors kLeaderBudget = {{1.0, 1.0, 1.0}};
+constexpr nStoryB::tBudgetFactors kEscortBudget = {{0.6, 0.6, 0.6}};
+constexpr std::int32_t kWarshipFlags = 0x1001;
+
+// The freighter's options, its menu timer, its shields and the relations team 0 takes toward it.
+constexpr std::int32_t kDropShieldsOption = 6;
+constexpr std::int32_t kFreighterHailOption = 7;
+constexpr std::int32_t kMenuTimer = 1;
+constexpr float kMenuDelay = 2.0f;
+constexpr std::int32_t kShieldsStores = -3;
+constexpr std::int32_t kDeliveryTransfer = 16;
+constexpr std::int32_t kHostileRelation = 6;  // "P", "D"
+constexpr std::int32_t kHostileStance = 3;
+constexpr std::int32_t kFriendlyRelation = 2;  // "F", "I"
+constexpr std::int32_t kFriendlyStance = 0;
+
+}  // namespace
+
+bool nSaga12::mIsDelivery(const tShipInfo* first, const tShipInfo* second, std::int32_t kind)
+{
+    return first && second && kind == kDeliveryTransfer && first->mGetOwnerTeam() == kFreighterTeam &&
+           second->mGetOwnerTeam() == kPlayerTeam;
+}
+
+void tEnemyTeam::mCreateShips()
+{
+    // The difficulty plays no part here.
+    const std::int32_t total = nStoryB::mTeam0Total(fRoster);
+    nStoryB::mRequestShip(*this, typeid(tEnemyTeamShip), nStoryB::mScaledBudget(total, 0, kLeaderBudget), 3,
+                          11, 6, kWarshipFlags);
+    nStoryB::mRequestShip(*this, typeid(tDumbEnemyShips), nStoryB::mScaledBudget(total, 0, kEscortBudget), 3,
+                          11, 7, kWarshipFlags);
+}
+
+tEnemyTeamShip::tEnemyTeamShip() : tEntersBaseState(kLeaderRole)
+{
+}
+
+void tEnemyTeamShip::mOnStart()
+{
+    nStoryB::mEscortTeam0(*this, false);
+}
+
+tDumbEnemyShips::tDumbEnemyShips() : tMenuShip(kEscortRole)
+{
+}
+
+void tDumbEnemyShips::mOnStart()
+{
+    nStoryB::mEscortTeam0(*this, true);
+}
+
+void tPlayerNPCTeam::mCreateShips()
+{
+    nStoryB::mRequestShip(*this, typeid(tPlayerNPCTeamShip), 0, 2, 2, 1, kWarshipFlags);
+}
+
+tPlayerNPCTeamShip::tPlayerNPCTeamShip() : tEntersBaseState(kFreighterRole)
+{
+}
+
+void tEnemyTeamShipBaseState::mOnShipDamaged(tShipInfo* /*ship*/, tShipInfo* /*attacker*/,
+                                             std::int32_t /*kind*/)
+{
+    if (fOwnerT) {
+        fOwnerT->mResetOrders();
+    }
+}
+
+void tPlayerNPCTeamShipBaseState::mOnEnter()
+{
+    mRequestTimer(kStoryTimerKind, kMenuTimer, kMenuDelay);
+}
+
+void tPlayerNPCTeamShipBaseState::mOnTimer(std::int32_t timerID)
+{
+    if (timerID == kMenuTimer) {
+        nStory::mSetPlayerHailLevel(fRoster, fOwnerT, kFreighterHailLevel);
+    }
+}
+
+void tPlayerNPCTeamShipBaseState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option,
+                                                tShipInfo* /*other*/)
+{
+    if (option == kDropShieldsOption && fOwnerT) {
+        fOwnerT->mSetStoresFlag(kShieldsStores, 0.0f, 0);
+    } else if (option == kFreighterHailOption && fRoster) {
+        fRoster->mSetRelation(kPlayerTeam, kFreighterTeam, kHostileRelation, kHostileStance, 1.0f, false);
+    }
+}
+
+void tPlayerNPCTeamShipBaseState::mOnShipTransfer(tShipInfo* first, tShipInfo* second, std::int32_t kind)
+{
+    if (fRoster && mIsDelivery(first, second, kind)) {
+        fRoster->mSetRelation(kPlayerTeam, kFreighterTeam, kFriendlyRelation, kFriendlyStance, 1.0f, false);
+    }
+}
+
+void tBaseVictoryState::mOnPatrolBeaten()
+{
+    if (fOutcome.fDelivered) {
+        mEnd(nStoryB::kEndWon);
+    } else if (fOutcome.fFreighterLost || fOutcome.fFreighterWithdrew) {
+        mEnd(nStoryB::kEndLost);
+    } else if (tShipInfo* freighter = nStory::mFirstShipOf(fRoster, kFreighterTeam)) {
+        // Nobody watches now: the freighter can drop its shields.
+        nStory::mSetPlayerHailLevel(fRoster, freighter, kDropShieldsLevel);
+    }
+}
+
+void tBaseVictoryState::mOnLoss(const tShipInfo& ship)
+{
+    if (ship.mGetStartTeam() == kPatrolTeam) {
+        fOutcome.fEnemyShipsLeft = mCountTeamShips(kPatrolTeam);
+        if (fOutcome.fEnemyShipsLeft < 1) {
+            fOutcome.fEnemyGone = true;
+            mOnPatrolBeaten();
+        }
+    } else if (ship.mGetStartTeam() == kPlayerTeam) {
+        fOutcome.fOwnShipsLeft = mCountTeamShips(kPlayerTeam);
+        if (fOutcome.fOwnShipsLeft < 1) {
+            fOutcome.fOwnLost = true;
+            mEnd(nStoryB::kEndOwnShipsGone);
+        }
+    }
+}
+
+void tBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
+{
+    if (!ship) {
+        return;
+    }
+    if (ship->mGetStartTeam() == kFreighterTeam) {
+        fOutcome.fFreighterLost = true;
+    }
+    mOnLoss(*ship);
+}
+
+void tBaseVictoryState::mOnShipCaptured(tShipInfo* ship)
+{
+    // A captured freighter sets nothing.
+    if (ship) {
+        mOnLoss(*ship);
+    }
+}
+
+void tBaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
+{
+    if (!ship) {
+        return;
+    }
+    fOutcome.fOwnShipsLeft = mCountTeamShips(kPlayerTeam);
+    if (ship->mGetStartTeam() == kFreighterTeam) {
+        fOutcome.fFreighterWithdrew = true;
+    }
+    if (fOutcome.fOwnShipsLeft < 1) {
+        mEnd(fOutcome.fDelivered ? nStoryB::kEndWon : nStoryB::kEndLost);
+    }
+}
+
+void tBaseVictoryState::mOnShipTransfer(tShipInfo* first, tShipInfo* second, std::int32_t kind)
+{
+    if (!mIsDelivery(first, second, kind)) {
+        return;
+    }
+    fOutcome.fDelivered = true;
+    if (fOutcome.fEnemyGone) {
+        mEnd(nStoryB::kEndWon);
+    }
+}
