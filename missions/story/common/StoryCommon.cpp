@@ -3,9 +3,7 @@
 
 #include "Interface/ScriptInterface.h"
 #include "Ship/ShipInfo.h"
-#include "Team/TeamResult.h"
 #include "Team/TeamRoster.h"
-#include "Victory/VictoryCondition.h"
 
 namespace nStory {
 
@@ -13,11 +11,6 @@ namespace {
 
 constexpr std::int32_t kPlayerTeam = 0;
 constexpr std::int32_t kNoHailValue = -1;
-
-const char* mOrEmpty(const char* text)
-{
-    return text ? text : "";
-}
 
 }  // namespace
 
@@ -79,21 +72,6 @@ void mEndPlayerTeam(const tTeamRoster* roster, std::int32_t endReason)
     if (team && team->mGetResult() == 0) {
         gScriptInterface.mSetTeamResult(kPlayerTeam, endReason);
     }
-}
-
-void mFillResultRecord(tTeamResult& result, const tResultRecord& record, std::int32_t level,
-                       tVictoryCondition* victory)
-{
-    if (!record.fWritten || !victory) {
-        return;
-    }
-    result.fResultLevel = level;
-    result.fLevelValue = victory->mGetLevelValue(level);
-    result.fBonus = victory->mGetBonus();
-    result.fReward = record.fReward;
-    result.fNextMission = mOrEmpty(record.fNextMission);
-    result.fMedals = mAwardBits(record, level, result.fBonus);
-    result.fExtraAward = record.fFurtherValue;
 }
 
 }  // namespace nStory

@@ -1,6 +1,6 @@
 // What the story templates' teams, ships and victory conditions do alike: the player team whose
 // first ship becomes the player's ship, a ship's hail menu on the player team's menu, the owner
-// test of first orders, texts to the player team, its one end and its result record.
+// test of first orders, texts to the player team, and its one end.
 #pragma once
 
 #include "StoryForm.h"
@@ -11,8 +11,6 @@
 
 class tShipInfo;
 class tTeamRoster;
-class tVictoryCondition;
-struct tTeamResult;
 
 namespace nStory {
 
@@ -41,11 +39,5 @@ tShipInfo* mFirstShipOf(const tTeamRoster* roster, std::int32_t team);
 void mShowToPlayer(const tTeamRoster* roster, std::int32_t text, std::int32_t mode);
 // Ends team 0's mission with the reason, unless it already has one.
 void mEndPlayerTeam(const tTeamRoster* roster, std::int32_t endReason);
-
-// Fills a story mission's result record: the level the report has just set (the condition's, or -1
-// for a team that left, which earns no award), that level's value, the bonus, the reward, the next
-// mission and the awards. Nothing when the record is not written or there is no condition.
-void mFillResultRecord(tTeamResult& result, const tResultRecord& record, std::int32_t level,
-                       tVictoryCondition* victory);
 
 }  // namespace nStory

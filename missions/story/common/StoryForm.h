@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+class tVictoryCondition;
+struct tTeamResult;
+
 namespace nStory {
 
 constexpr std::int32_t kMaxTeams = 6;
@@ -75,5 +78,10 @@ struct tResultRecord {
 
 // The award bits of the result record for a level and a bonus.
 std::int32_t mAwardBits(const tResultRecord& record, std::int32_t level, std::int32_t bonus);
+
+// A story mission's result record: the level the report set (-1 for a team that left, which earns
+// no award), that level's value, the bonus, the reward, the next mission and the awards of `record`.
+void mFillStoryResult(tTeamResult& result, tVictoryCondition& victory, std::int32_t level,
+                      const tResultRecord& record);
 
 }  // namespace nStory

@@ -80,7 +80,11 @@ void nStory::tStoryPlayerTeam::mOnDebrief(std::int32_t level)
 
 void nStory::tStoryPlayerTeam::mOnFinalReport(tVictoryCondition* victory)
 {
-    nStory::mFillResultRecord(fResult, kStoryTables.fRecord, fLevel, victory);
+    const nStory::tResultRecord& record = kStoryTables.fRecord;
+    if (record.fWritten && victory) {
+        // The level the report has just set: the condition's, or -1 for a team that left.
+        nStory::mFillStoryResult(fResult, *victory, fLevel, record);
+    }
 }
 
 void tPlayerShip::mOnStart()

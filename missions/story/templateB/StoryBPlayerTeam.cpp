@@ -50,7 +50,11 @@ void nStoryB::tStoryBPlayerTeam::mOnDebrief(std::int32_t level)
 
 void nStoryB::tStoryBPlayerTeam::mOnFinalReport(tVictoryCondition* victory)
 {
-    nStory::mFillResultRecord(fResult, kStoryBTables.fRecord, fLevel, victory);
+    const nStory::tResultRecord& record = kStoryBTables.fRecord;
+    if (record.fWritten && victory) {
+        // The level the report has just set: the condition's, or -1 for a team that left.
+        nStory::mFillStoryResult(fResult, *victory, fLevel, record);
+    }
 }
 
 void tPlayerShip::mOnStart()
