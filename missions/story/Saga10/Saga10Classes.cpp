@@ -42,14 +42,9 @@ constexpr float kDeadline = 1.0f;
 constexpr std::int32_t kHostileRelation = 6;
 constexpr std::int32_t kHostileStance = 3;
 
-// The strike force's timer and its three budgets by difficulty (0: any but 1 and 2).
+// The strike force's timer and its ships' start slots.
 constexpr std::int32_t kStrikeForceTimer = 0;
 constexpr float kStrikeForceDelay = 6.0f;
-constexpr nStoryB::tBudgetFactors kAllyBudgets[3] = {
-    {{1.5, 1.6, 1.0}},
-    {{2.0, 1.2, 1.4}},
-    {{1.7, 1.5, 1.2}},
-};
 constexpr std::int32_t kAllySlots[3] = {1, 1, 2};
 
 }  // namespace
@@ -137,7 +132,7 @@ void tPlayerNPCTeamBaseState::mOnTimer(std::int32_t timerID)
     const std::int32_t difficulty = fRoster->mQueryGameInfo();
     for (std::int32_t k = 0; k < 3; ++k) {
         nStoryB::mRequestShip(*fOwnerT, typeid(tPlayerNPCTeamShip),
-                              nStoryB::mScaledBudget(total, difficulty, kAllyBudgets[k]), 3, 11,
+                              nStoryB::mScaledBudget(total, difficulty, nStoryB::kSideShipBudgets[k]), 3, 11,
                               kAllySlots[k], 0x1001);
     }
 }

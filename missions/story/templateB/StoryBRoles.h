@@ -24,6 +24,15 @@ struct tBudgetFactors {
     double fByDifficulty[3];
 };
 
+// The three ships of the player's side (Saga10's strike force, Saga11's freighters), the higher
+// the difficulty the weaker: 1.5, 2 and 1.7 times team 0's total at difficulty 0 (and any but 1
+// and 2), 1.6, 1.2 and 1.5 at difficulty 1, 1, 1.4 and 1.2 at difficulty 2.
+constexpr tBudgetFactors kSideShipBudgets[3] = {
+    {{1.5, 1.6, 1.0}},
+    {{2.0, 1.2, 1.4}},
+    {{1.7, 1.5, 1.2}},
+};
+
 // b x the factor for that difficulty, truncated toward zero and held to the 32-bit range.
 std::int32_t mScaledBudget(std::int32_t total, std::int32_t difficulty, const tBudgetFactors& factors);
 

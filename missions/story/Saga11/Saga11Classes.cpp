@@ -1,0 +1,211 @@
+// Saga11's rules: the blockade's warning and silence, the starbase, the freighters' run and their
+// turning back, the arrivals and team 0's end.
+#include "Saga11Classes.h"
+
+#include "Saga11Data.h"
+
+#include "ClassRegistry/ClassAllocator.h"
+#include "Team/TeamRoster.h"
+
+#include <typeinfo>
+
+REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
+REGISTER_CLASS_ALLOCATOR(tBaseVictory);
+REGISTER_CLASS_ALLOCATOR(tEnemyTeam);
+REGISTER_CLASS_ALLOCATOR(tEnemyTeamShip);
+REGISTER_CLASS_ALLOCATOR(tDumbEnemyShips);
+REGISTER_CLASS_ALLOCATOR(tPlayerNPCTeam);
+REGISTER_CLASS_ALLOCATOR(tPlayerNPCTeamShips);
+REGISTER_CLASS_ALLOCATOR(tVelBaseTeam);
+REGISTER_CLASS_ALLOCATOR(tVelStarBase);
+
+using namespace nSaga11;
+using nStoryB::kStoryTimerKind;
+
+namespace {
+
+constexpr std::int32_t kPlayerTeam = 0;
+constexpr std::int32_t kFreighterTeam = 1;
+constexpr std::int32_t kBlockadeTeam = 2;
+
+// The leader's approach range and his warning.
+constexpr std::int32_t kWarningRange = 60;
+constexpr std::int32_t kWarningText = 5;
+constexpr std::int32_t kRemarkMode = 1;
+
+// The starbase: the largest budget, hull class 15, start slot 19.
+constexpr std::int32_t kStarbaseBudget = 0x7FFF;
+constexpr std::int32_t kStarbaseHull = 15;
+constexpr std::int32_t kStarbaseSlot = 19;
+constexpr std::int32_t kShipFlags = 0x1001;
+
+// The freighters, by custom id: start slots 1, 3 and 2, hull class 2.
+constexpr std::int32_t kFreighterSlots[3] = {1, 3, 2};
+constexpr std::int32_t kFreighterHull = 2;
+constexpr std::int32_t kDisengageOption = 10;
+
+}  // namespace
+
+void tEnemyTeam::mCreateShips()
+{
+    nStoryB::mRequestEnemyForce(*this, typeid(tEnemyTeamShip), typeid(tDumbEnemyShips));
+}
+
+tEnemyTeamShip::tEnemyTeamShip() : tEntersBaseState(kLeaderRole)
+{
+}
+
+void tEnemyTeamShip::mOnStart()
+{
+    mSubscribe(nStoryB::kDamageEvent);
+}
+
+tDumbEnemyShips::tDumbEnemyShips() : tMenuShip(kEscortRole)
+{
+}
+
+void tDumbEnemyShips::mOnStart()
+{
+    mSubscribe(nStoryB::kDamageEvent);
+}
+
+void tVelBaseTeam::mCreateShips()
+{
+    nStoryB::mRequestShip(*this, typeid(tVelStarBase), kStarbaseBudget, kStarbaseHull, kStarbaseHull,
+                          kStarbaseSlot, kShipFlags);
+}
+
+tVelStarBase::tVelStarBase() : tMenuShip(kStarbaseRole)
+{
+}
+
+void tVelStarBase::mOnStart()
+{
+    mSubscribe(nStoryB::kDamageEvent);
+}
+
+void tPlayerNPCTeam::mCreateShips()
+{
+    if (!fRoster) {
+        return;
+    }
+    const std::int32_t total = nStoryB::mTeam0Total(fRoster);
+    const std::int32_t difficulty = fRoster->mQueryGameInfo();
+    for (std::int32_t id = 0; id < 3; ++id) {
+        nStoryB::mRequestShip(*this, typeid(tPlayerNPCTeamShips),
+                              nStoryB::mScaledBudget(total, difficulty, nStoryB::kSideShipBudgets[id]),
+                              kFreighterHull, kFreighterHull, kFreighterSlots[id], kShipFlags, id);
+    }
+}
+
+tPlayerNPCTeamShips::tPlayerNPCTeamShips() : tEntersBaseState(kFreighterRole)
+{
+}
+
+void tPlayerNPCTeamShips::mOnStart()
+{
+    const tTeamInfo* owner = fRoster ? fRoster->mGetTeam(mGetOwnerTeam()) : nullptr;
+    if (!owner) {
+        return;
+    }
+    if (!owner->mIsHuman()) {
+        mMoveTo(-1, -1);
+    }
+    mSendValue8000(nStoryB::kEscortSignal);
+}
+
+void tEnemyTeamShipBaseState::mOnEnter()
+{
+    mRequestTimer(kStoryTimerKind, nStoryB::kApproachTimer, nStoryB::kApproachFirstDelay);
+}
+
+void tEnemyTeamShipBaseState::mOnTimer(std::int32_t timerID)
+{
+    if (timerID != nStoryB::kApproachTimer || !fOwnerT || !fRoster) {
+        return;
+    }
+    nStoryB::mPollApproach(*this, *fOwnerT, kWarningRange, [this](tShipInfo& /*near*/) {
+        fRoster->mShowText(kPlayerTeam, kWarningText, kRemarkMode, nullptr);
+        nStory::mSetPlayerHailLevel(fRoster, fOwnerT, kLeaderTalkLevel);
+    });
+}
+
+void tEnemyTeamShipBaseState::mOnShipDamaged(tShipInfo* /*ship*/, tShipInfo* /*attacker*/,
+                                             std::int32_t /*kind*/)
+{
+    if (fOwnerT) {
+        nStory::mSetPlayerHailLevel(fRoster, fOwnerT, kLeaderSilentLevel);
+        fOwnerT->mResetOrders();
+    }
+}
+
+void tPlayerNPCTeamShipBaseState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option,
+                                                tShipInfo* /*other*/)
+{
+    if (option == kDisengageOption && fOwnerT && nStory::mOwnerIsComputer(*fOwnerT)) {
+        fOwnerT->mOrder2(1, nStoryB::kOrder2Value);
+    }
+}
+
+void tBaseVictoryState::mOnLoss(const tShipInfo& ship)
+{
+    if (ship.mGetStartTeam() == kBlockadeTeam) {
+        fOutcome.fEnemyShipsLeft = mCountTeamShips(kBlockadeTeam);
+        if (fOutcome.fEnemyShipsLeft < 1) {
+            fOutcome.fEnemyGone = true;
+            mEnd(nStoryB::kEndWon);
+        }
+    } else if (ship.mGetStartTeam() == kPlayerTeam) {
+        fOutcome.fOwnShipsLeft = mCountTeamShips(kPlayerTeam);
+        if (fOutcome.fOwnShipsLeft < 1) {
+            fOutcome.fOwnLost = true;
+            mEnd(nStoryB::kEndOwnShipsGone);
+        }
+    }
+}
+
+void tBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
+{
+    if (!ship) {
+        return;
+    }
+    if (ship->mGetStartTeam() == kFreighterTeam) {
+        ++fOutcome.fFreightersLost;
+    }
+    mOnLoss(*ship);
+}
+
+void tBaseVictoryState::mOnShipCaptured(tShipInfo* ship)
+{
+    // A captured freighter does not count as lost.
+    if (ship) {
+        mOnLoss(*ship);
+    }
+}
+
+void tBaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
+{
+    if (!ship) {
+        return;
+    }
+    fOutcome.fOwnShipsLeft = mCountTeamShips(kPlayerTeam);
+    if (fOutcome.fOwnShipsLeft < 1) {
+        mEnd(nStoryB::kEndLost);
+    }
+    if (ship->mGetOwnerTeam() == kFreighterTeam) {
+        fOutcome.fFreighterWithdrew = true;
+    }
+}
+
+void tBaseVictoryState::mOnShipReachedCell(tShipInfo* ship)
+{
+    if (!ship) {
+        return;
+    }
+    switch (ship->mGetCustomID()) {
+    case 0: fOutcome.fArrived0 = true; break;
+    case 1: fOutcome.fArrived1 = true; break;
+    case 2: fOutcome.fArrived2 = true; break;
+    default: break;
+    }
+}
