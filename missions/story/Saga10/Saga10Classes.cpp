@@ -18,11 +18,11 @@ REGISTER_CLASS_ALLOCATOR(tPlayerNPCTeam);
 REGISTER_CLASS_ALLOCATOR(tPlayerNPCTeamShip);
 
 using namespace nSaga10;
+using nStoryB::kPlayerTeam;
 using nStoryB::kStoryTimerKind;
 
 namespace {
 
-constexpr std::int32_t kPlayerTeam = 0;
 constexpr std::int32_t kEnemyTeam = 2;
 
 // Hail options and texts.
@@ -137,28 +137,18 @@ void tPlayerNPCTeamBaseState::mOnTimer(std::int32_t timerID)
     }
 }
 
-void tBaseVictoryState::mOnOwnLoss()
-{
-    fOutcome.fOwnShipsLeft = mCountTeamShips(kPlayerTeam);
-    if (fOutcome.fOwnShipsLeft < 1) {
-        fOutcome.fOwnLost = true;
-        mEnd(nStoryB::kEndOwnShipsGone);
-    }
-}
-
 void tBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
 {
     if (!ship) {
         return;
     }
     if (ship->mGetStartTeam() == kEnemyTeam) {
-        fOutcome.fEnemyShipsLeft = mCountTeamShips(kEnemyTeam);
-        if (fOutcome.fEnemyShipsLeft < 1) {
+        if (mEnemyShipsGone(kEnemyTeam)) {
             fOutcome.fEnemyGone = true;
             mEnd(nStoryB::kEndWon);
         }
     } else if (ship->mGetStartTeam() == kPlayerTeam) {
-        mOnOwnLoss();
+        mOnOwnShipLost();
     }
 }
 
@@ -168,14 +158,14 @@ void tBaseVictoryState::mOnShipCaptured(tShipInfo* ship)
         return;
     }
     if (ship->mGetStartTeam() == kEnemyTeam) {
-        fOutcome.fEnemyShipsLeft = mCountTeamShips(kEnemyTeam);
+        const bool gone = mEnemyShipsGone(kEnemyTeam);
         fOutcome.fEnemyCaptured = true;
         fOutcome.fEnemyGone = true;
-        if (fOutcome.fEnemyShipsLeft < 1) {
+        if (gone) {
             mEnd(nStoryB::kEndWon);
         }
     } else if (ship->mGetStartTeam() == kPlayerTeam) {
-        mOnOwnLoss();
+        mOnOwnShipLost();
     }
 }
 
@@ -184,8 +174,7 @@ void tBaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
     if (!ship) {
         return;
     }
-    fOutcome.fOwnShipsLeft = mCountTeamShips(kPlayerTeam);
-    if (fOutcome.fOwnShipsLeft < 1) {
+    if (mOwnShipsGone()) {
         mEnd(nStoryB::kEndLost);
     }
 }

@@ -82,7 +82,4 @@ public:
     void mOnShipDisengaged(tShipInfo* ship) override;
     // SURRENDER ends the mission as lost.
     void mOnHailChosen(tShipInfo* ship, std::int32_t option, tShipInfo* other) override;
-
-private:
-    void mOnOwnLoss();
 };

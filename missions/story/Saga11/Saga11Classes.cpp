@@ -20,11 +20,11 @@ REGISTER_CLASS_ALLOCATOR(tVelBaseTeam);
 REGISTER_CLASS_ALLOCATOR(tVelStarBase);
 
 using namespace nSaga11;
+using nStoryB::kPlayerTeam;
 using nStoryB::kStoryTimerKind;
 
 namespace {
 
-constexpr std::int32_t kPlayerTeam = 0;
 constexpr std::int32_t kFreighterTeam = 1;
 constexpr std::int32_t kBlockadeTeam = 2;
 
@@ -150,17 +150,12 @@ void tPlayerNPCTeamShipBaseState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_
 void tBaseVictoryState::mOnLoss(const tShipInfo& ship)
 {
     if (ship.mGetStartTeam() == kBlockadeTeam) {
-        fOutcome.fEnemyShipsLeft = mCountTeamShips(kBlockadeTeam);
-        if (fOutcome.fEnemyShipsLeft < 1) {
+        if (mEnemyShipsGone(kBlockadeTeam)) {
             fOutcome.fEnemyGone = true;
             mEnd(nStoryB::kEndWon);
         }
     } else if (ship.mGetStartTeam() == kPlayerTeam) {
-        fOutcome.fOwnShipsLeft = mCountTeamShips(kPlayerTeam);
-        if (fOutcome.fOwnShipsLeft < 1) {
-            fOutcome.fOwnLost = true;
-            mEnd(nStoryB::kEndOwnShipsGone);
-        }
+        mOnOwnShipLost();
     }
 }
 
@@ -188,8 +183,7 @@ void tBaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
     if (!ship) {
         return;
     }
-    fOutcome.fOwnShipsLeft = mCountTeamShips(kPlayerTeam);
-    if (fOutcome.fOwnShipsLeft < 1) {
+    if (mOwnShipsGone()) {
         mEnd(nStoryB::kEndLost);
     }
     if (ship->mGetOwnerTeam() == kFreighterTeam) {

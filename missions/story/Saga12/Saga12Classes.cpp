@@ -18,11 +18,11 @@ REGISTER_CLASS_ALLOCATOR(tPlayerNPCTeam);
 REGISTER_CLASS_ALLOCATOR(tPlayerNPCTeamShip);
 
 using namespace nSaga12;
+using nStoryB::kPlayerTeam;
 using nStoryB::kStoryTimerKind;
 
 namespace {
 
-constexpr std::int32_t kPlayerTeam = 0;
 constexpr std::int32_t kFreighterTeam = 1;
 constexpr std::int32_t kPatrolTeam = 2;
 
@@ -139,17 +139,12 @@ void tBaseVictoryState::mOnPatrolBeaten()
 void tBaseVictoryState::mOnLoss(const tShipInfo& ship)
 {
     if (ship.mGetStartTeam() == kPatrolTeam) {
-        fOutcome.fEnemyShipsLeft = mCountTeamShips(kPatrolTeam);
-        if (fOutcome.fEnemyShipsLeft < 1) {
+        if (mEnemyShipsGone(kPatrolTeam)) {
             fOutcome.fEnemyGone = true;
             mOnPatrolBeaten();
         }
     } else if (ship.mGetStartTeam() == kPlayerTeam) {
-        fOutcome.fOwnShipsLeft = mCountTeamShips(kPlayerTeam);
-        if (fOutcome.fOwnShipsLeft < 1) {
-            fOutcome.fOwnLost = true;
-            mEnd(nStoryB::kEndOwnShipsGone);
-        }
+        mOnOwnShipLost();
     }
 }
 
@@ -177,11 +172,11 @@ void tBaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
     if (!ship) {
         return;
     }
-    fOutcome.fOwnShipsLeft = mCountTeamShips(kPlayerTeam);
+    const bool gone = mOwnShipsGone();
     if (ship->mGetStartTeam() == kFreighterTeam) {
         fOutcome.fFreighterWithdrew = true;
     }
-    if (fOutcome.fOwnShipsLeft < 1) {
+    if (gone) {
         mEnd(fOutcome.fDelivered ? nStoryB::kEndWon : nStoryB::kEndLost);
     }
 }

@@ -12,11 +12,11 @@ REGISTER_CLASS_ALLOCATOR(tEnemyTeam);
 REGISTER_CLASS_ALLOCATOR(tNPC1Team);
 REGISTER_CLASS_ALLOCATOR(tNPC1TeamShip);
 
+using nStoryB::kPlayerTeam;
 using nStoryB::kStoryTimerKind;
 
 namespace {
 
-constexpr std::int32_t kPlayerTeam = 0;
 constexpr std::int32_t kStarshipTeam = 1;
 constexpr std::int32_t kFreighterTeam = 2;
 
@@ -70,7 +70,7 @@ void tBaseVictoryState::mEndWhenBothTeamsOut()
 
 void tBaseVictoryState::mOnStarshipLoss()
 {
-    fOutcome.fEnemyShipsLeft = mCountTeamShips(kStarshipTeam);
+    mEnemyShipsGone(kStarshipTeam);
     mEndWhenBothTeamsOut();
 }
 
@@ -102,13 +102,7 @@ void tBaseVictoryState::mOnShipCaptured(tShipInfo* ship)
     }
     switch (ship->mGetStartTeam()) {
     case kStarshipTeam: mOnStarshipLoss(); break;
-    case kPlayerTeam:
-        fOutcome.fOwnShipsLeft = mCountTeamShips(kPlayerTeam);
-        if (fOutcome.fOwnShipsLeft < 1) {
-            fOutcome.fOwnLost = true;
-            mEnd(nStoryB::kEndOwnShipsGone);
-        }
-        break;
+    case kPlayerTeam: mOnOwnShipLost(); break;
     case kFreighterTeam:
         fOutcome.fFreighterShipsLeft = mCountTeamShips(kFreighterTeam);
         fOutcome.fFreighterCaptured = true;
@@ -123,11 +117,11 @@ void tBaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
     if (!ship) {
         return;
     }
-    fOutcome.fOwnShipsLeft = mCountTeamShips(kPlayerTeam);
+    const bool gone = mOwnShipsGone();
     if (ship->mGetStartTeam() == kFreighterTeam) {
         fOutcome.fFreighterSentHome = true;
     }
-    if (fOutcome.fOwnShipsLeft < 1) {
+    if (gone) {
         mEnd(fOutcome.fFreighterCaptured ? nStoryB::kEndWon : nStoryB::kEndLost);
     }
 }

@@ -22,6 +22,8 @@
 
 namespace nStoryB {
 
+constexpr std::int32_t kPlayerTeam = 0;
+
 // Team 0's end reasons: won, lost or withdrawn, its last ship lost.
 constexpr std::int32_t kEndWon = 8;
 constexpr std::int32_t kEndLost = 0x1000;
@@ -63,6 +65,28 @@ protected:
         return nStoryB::mCountTeamShips(this->fRoster, team);
     }
     void mEnd(std::int32_t endReason) const { nStory::mEndPlayerTeam(this->fRoster, endReason); }
+
+    // The rules every mission shares, on the outcome's fields of the same names:
+    // team 0's ships recounted; true when it owns none in play.
+    bool mOwnShipsGone()
+    {
+        fOutcome.fOwnShipsLeft = mCountTeamShips(kPlayerTeam);
+        return fOutcome.fOwnShipsLeft < 1;
+    }
+    // A team-0 ship lost: once team 0 owns none in play, the own-loss flag and its end.
+    void mOnOwnShipLost()
+    {
+        if (mOwnShipsGone()) {
+            fOutcome.fOwnLost = true;
+            mEnd(kEndOwnShipsGone);
+        }
+    }
+    // The enemy team's ships recounted; true when it owns none in play.
+    bool mEnemyShipsGone(std::int32_t enemyTeam)
+    {
+        fOutcome.fEnemyShipsLeft = mCountTeamShips(enemyTeam);
+        return fOutcome.fEnemyShipsLeft < 1;
+    }
 
     tOutcome fOutcome;
 };
