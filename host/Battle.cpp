@@ -82,7 +82,7 @@ bool tBattle::mSetUp()
         return false;
     }
     if (fScenario.fDefaultTeams) {
-        nRandomBattle::mDefaultTeams(*spec, fSeed, fDefault);
+        nRandomBattle::mDefaultTeams(*spec, fSeed, fDefault, fScenario.fDefaultComputerTeams);
         fSetup = &fDefault;
     }
     if (fSetup->fTeams.empty()) {

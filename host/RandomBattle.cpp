@@ -43,7 +43,7 @@ std::int32_t mValueBound(double value)
 
 }  // namespace
 
-void mDefaultTeams(const tMissionSpec& spec, std::uint32_t seed, tScenario& scenario)
+void mDefaultTeams(const tMissionSpec& spec, std::uint32_t seed, tScenario& scenario, bool computerTeams)
 {
     std::mt19937 random(seed ^ 0x7EA35u);
     const std::int32_t count = spec.fTeamSpecCount < 0 ? 0
@@ -72,7 +72,7 @@ void mDefaultTeams(const tMissionSpec& spec, std::uint32_t seed, tScenario& scen
     for (std::int32_t k = 0; k < count; ++k) {
         const tTeamSpec* team = spec.fTeamSpecs[k];
         if (!team || !mIsTeamIndex(team->fTeamIndex) || indexes.count(team->fTeamIndex) ||
-            (k != human && team->fTeamCountValue < 1)) {
+            (k != human && team->fTeamCountValue < 1 && !computerTeams)) {
             continue;
         }
         indexes.insert(team->fTeamIndex);
@@ -96,6 +96,9 @@ void mDefaultTeams(const tMissionSpec& spec, std::uint32_t seed, tScenario& scen
     double reference = 0.0;
     for (std::size_t i : order) {
         const tTeamSpec& team = *spec.fTeamSpecs[specOf[i]];
+        if (!scenario.fTeams[i].fHuman && team.fTeamCountValue < 1) {
+            continue;  // a computer team no player can take: its mission makes its ships
+        }
         const std::string teamName = team.fTeamName.empty()
                                          ? "Team " + std::to_string(team.fTeamIndex)
                                          : std::string(team.fTeamName.mData(), team.fTeamName.mLength());

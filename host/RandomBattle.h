@@ -28,7 +28,10 @@ namespace nRandomBattle {
 //   (hull classes 3 to 12, at most six) of any value, as players would bring. An entry given by value factors takes them relative to the mean value of
 //   the human team's ships (the human team itself, and every team when there are no human ships,
 //   takes any value). Ships are named after their team ("Player Team 2").
-void mDefaultTeams(const tMissionSpec& spec, std::uint32_t seed, tScenario& scenario);
+// With computerTeams, also a computer team for every spec no player can take (count value 0), with
+// no ships of the host's: its mission makes them.
+void mDefaultTeams(const tMissionSpec& spec, std::uint32_t seed, tScenario& scenario,
+                   bool computerTeams = false);
 
 }  // namespace nRandomBattle
 

@@ -142,6 +142,16 @@ tCreateAnswer tResponder::mAnswerCreate(const tShipRequest& request)
     answer.fValue = request.fValueBudget > 0 ? request.fValueBudget : 100;
     const bool named = request.fDesignName && *request.fDesignName;
     std::string design;
+    // A design of the catalogue, asked for by its name, is that design.
+    if (named && fUseCatalogue) {
+        for (const tShipDesign& candidate : nShipCatalogue::mDesigns()) {
+            if (candidate.fName == request.fDesignName) {
+                answer.fHullClass = candidate.fHullClass;
+                answer.fValue = candidate.fValue;
+                break;
+            }
+        }
+    }
     if (!named && fUseCatalogue && request.fMaxHullClass >= 0) {
         const tShipDesign* best = nullptr;
         for (const tShipDesign& candidate : nShipCatalogue::mDesigns()) {

@@ -246,7 +246,7 @@ constexpr std::int64_t kUInt32Max = std::numeric_limits<std::uint32_t>::max();
 
 const char* const kDirectives =
     "a directive (seed, map, mode, limit, battles, authority, year, setup-value, setup-pair, races1, "
-    "races2, choices, team, ship, teams, events, file, answer, at)";
+    "races2, choices, team, ship, teams, events, file, registry, answer, at)";
 const char* const kTimedActions =
     "an event or operation (destroy, capture, disengage, damage, scan, hail, stores, left, authority, "
     "reached, arrived, player-changed, transfer, control, tractor, release, link, event, confirm, start, "
@@ -524,6 +524,7 @@ private:
             }
             mOnceFlag("teams");
             fScenario.fDefaultTeams = true;
+            fScenario.fDefaultComputerTeams = mAccept("all");
         } else if (word == "file") {
             tScenarioFile file;
             file.fName = mQuoted("a file name relative to the working folder");
@@ -536,6 +537,23 @@ private:
                 file.fContents = mQuoted("the file's contents");
             }
             fScenario.fFiles.push_back(file);
+        } else if (word == "registry") {
+            tScenarioRegistryValue value;
+            value.fKey = mQuoted("a registry key under HKEY_LOCAL_MACHINE");
+            value.fName = mQuoted("the name of the key's value");
+            value.fRemove = mAccept("none");
+            if (!value.fRemove) {
+                value.fValue = mQuoted("the value's text, or none");
+            }
+            for (const std::string* text : {&value.fKey, &value.fName, &value.fValue}) {
+                if (text->find_first_of("\r\n") != std::string::npos) {
+                    mFailLine("expected a registry text of one line");
+                }
+            }
+            if (value.fKey.empty() || value.fName.empty()) {
+                mFailLine("expected a registry key and value name, found an empty one");
+            }
+            fScenario.fRegistry.push_back(value);
         } else if (word == "events") {
             mExpect("random");
             mOnceFlag("events");

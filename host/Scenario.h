@@ -120,6 +120,16 @@ struct tScenarioFile {
     std::string fFixture;  // empty: fContents
 };
 
+// A string value of the registry under HKEY_LOCAL_MACHINE for the battle's time (`registry`):
+// set, or removed. On Windows the system's registry, restored afterwards; elsewhere the platform's
+// stand-in, a file in the working folder.
+struct tScenarioRegistryValue {
+    std::string fKey;
+    std::string fName;
+    std::string fValue;
+    bool fRemove = false;  // `none`: the value is missing during the battle
+};
+
 struct tScenario {
     std::string fFile;
 
@@ -137,11 +147,15 @@ struct tScenario {
     std::optional<std::vector<std::int32_t>> fChoices;
 
     bool fDefaultTeams = false;  // `teams default`: teams and ships from the mission-spec record
+    // `teams default all`: also a computer team for each spec no player can take (count value 0),
+    // without ships of the host's: its mission makes them.
+    bool fDefaultComputerTeams = false;
     bool fRandomEvents = false;  // `events random`: the seeded random battle's events as well
     std::vector<tScenarioTeam> fTeams;
     std::vector<tScenarioShip> fShips;
-    std::vector<tScenarioAction> fActions;  // in file order
-    std::vector<tScenarioFile> fFiles;      // `file NAME "contents"` or `file NAME from "fixture"`
+    std::vector<tScenarioAction> fActions;          // in file order
+    std::vector<tScenarioFile> fFiles;              // `file NAME "contents"` or `file NAME from "fixture"`
+    std::vector<tScenarioRegistryValue> fRegistry;  // `registry "KEY" "NAME" "VALUE"|none`
 };
 
 struct tScenarioError {

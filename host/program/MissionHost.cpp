@@ -5,6 +5,7 @@
 // a plug-in that fails, a scripted answer the host refused (or, with --strict, never used), or
 // output that could not be written whole.
 #include "Battle.h"
+#include "GameFolder.h"
 #include "PluginLookup.h"
 #include "Scenario.h"
 #include "Session.h"
@@ -24,16 +25,6 @@
 #include <vector>
 
 namespace {
-
-// The files the default battle (no scenario) lays into the working folder, for the missions that
-// read one: the script folder's settings with the timed battle's limit of 5 minutes.
-std::vector<nHost::tScenarioFile> mDefaultBattleFiles()
-{
-    nHost::tScenarioFile settings;
-    settings.fName = "assets\\scripts\\scripts.ini";
-    settings.fContents = "[Arena05]\r\nTimeLimit=5\r\n";
-    return {settings};
-}
 
 // A scenario's fixture file, named relative to the scenario file's folder; at most 1 MiB.
 bool mReadFixture(const std::string& scenarioFile, const std::string& fixture, std::string& contents,
@@ -307,13 +298,13 @@ int mPlay(const tOptions& options)
             std::cerr << "mission-host: " << error.mText() << "\n";
             return kExitUsage;
         }
-    } else {
-        scenario.fDefaultTeams = true;
-        scenario.fRandomEvents = true;
     }
     std::string path;
     if (!mResolvePlugin(options, path)) {
         return kExitUsage;
+    }
+    if (options.fScenario.empty()) {
+        scenario = mDefaultBattle(std::filesystem::path(path).stem().string());
     }
     if (mSameFile(options.fOut, options.fScenario) || mSameFile(options.fOut, path)) {
         return mUsage("--out names an input of the run (" + options.fOut + ")");
@@ -339,9 +330,7 @@ int mPlay(const tOptions& options)
         std::cerr << "mission-host: " << error << "\n";
         return kExitUsage;
     }
-    const std::vector<nHost::tScenarioFile> files =
-        options.fScenario.empty() ? mDefaultBattleFiles() : scenario.fFiles;
-    for (const nHost::tScenarioFile& file : files) {
+    for (const nHost::tScenarioFile& file : scenario.fFiles) {
         std::string contents = file.fContents;
         if (!file.fFixture.empty() && !mReadFixture(scenarioPath, file.fFixture, contents, error)) {
             std::cerr << "mission-host: " << error << "\n";
@@ -351,6 +340,16 @@ int mPlay(const tOptions& options)
             std::cerr << "mission-host: " << error << "\n";
             return kExitUsage;
         }
+    }
+    // Registry values for the battle's time; the stand-in's store sits beside the working folder,
+    // so that it is no file of the battle's.
+    tRegistryPatch registry;
+    const std::filesystem::path here = std::filesystem::current_path();
+    if (!registry.mApply(scenario.fRegistry,
+                         (here.parent_path() / (here.filename().string() + ".registry.ini")).string(),
+                         error)) {
+        std::cerr << "mission-host: " << error << "\n";
+        return kExitUsage;
     }
     tSession session;
     mAddOp(session, "play",

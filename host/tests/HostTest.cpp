@@ -241,6 +241,16 @@ TEST(HostResponder, ShipRequestsAreAnsweredFromTheRequestOrAScriptedAnswer)
     EXPECT_EQ(answer.fName, "Ship 2");
     responder.mQueueCreateAnswer(tCreateAnswer{kNoClassType, 0, ""});
     EXPECT_EQ(responder.mAnswerCreate(generated).fHullClass, kNoClassType);
+    // With the catalogue, a design asked for by its catalogue name is that design.
+    responder.mUseCatalogue(true);
+    tShipRequest catalogued;
+    catalogued.fDesignName = "Aegis Heavy Cruiser";
+    catalogued.fMaxHullClass = -1;
+    answer = responder.mAnswerCreate(catalogued);
+    EXPECT_EQ(answer.fHullClass, kClassHeavyCruiser);
+    EXPECT_EQ(answer.fValue, 155);
+    EXPECT_EQ(answer.fName, "Aegis Heavy Cruiser");
+    EXPECT_EQ(responder.mAnswerCreate(named).fValue, 100) << "a name the catalogue lacks keeps the defaults";
 }
 
 TEST(HostShips, IdentifiersAreNeverZeroOrMinusOneAndSubscriptionsGateEvents)

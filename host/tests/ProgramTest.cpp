@@ -1,6 +1,7 @@
 // The program's parts: the default battle's teams and ships, the random events, battles played
 // from scenarios on the sample mission, plug-in lookup, the run folder and the JSON transcript.
 #include "Battle.h"
+#include "GameFolder.h"
 #include "PluginLookup.h"
 #include "RandomBattle.h"
 #include "Scenario.h"
@@ -11,6 +12,7 @@
 #include "Codes/Codes.h"
 #include "Ship/ShipRequest.h"
 #include "Spec/MissionSpec.h"
+#include "platform/Registry.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +88,21 @@ TEST_F(DefaultBattle, TeamsFromTheSpecsWithOneHumanTeam)
     EXPECT_TRUE(raider.fHullClass >= kClassFrigate && raider.fHullClass <= kClassBattleship);
 }
 
+TEST_F(DefaultBattle, ComputerTeamsOfSpecsNoPlayerTakesComeWithoutShips)
+{
+    tScenario plain;
+    nRandomBattle::mDefaultTeams(fSpec, 7, plain);
+    tScenario scenario;
+    nRandomBattle::mDefaultTeams(fSpec, 7, scenario, true);
+    ASSERT_EQ(scenario.fTeams.size(), 4u) << "the Idle team as well; a repeated index still not";
+    EXPECT_EQ(scenario.fTeams[2].fIndex, 5);
+    EXPECT_FALSE(scenario.fTeams[2].fHuman);
+    for (const tScenarioShip& ship : scenario.fShips) {
+        EXPECT_NE(ship.fTeam, 5) << "its mission makes its ships";
+    }
+    EXPECT_EQ(scenario.fShips.size(), plain.fShips.size());
+}
+
 TEST_F(DefaultBattle, FactorsBeyondAnyValueStillGiveAFittingShip)
 {
     const float huge = 1.0e30f;
@@ -129,6 +146,87 @@ TEST_F(DefaultBattle, TheSameSeedGivesTheSameTeams)
         seen.insert(describe(seed));
     }
     EXPECT_GT(seen.size(), 1u);
+}
+
+TEST(RegistryPatch, ValuesHoldForTheBattleAndArePutBackAfterwards)
+{
+    const std::string key = "Software\\MissionScriptsTests\\HostPatch";
+    const std::string store = (fs::current_path() / "patch-registry.ini").string();
+    fs::remove(store);
+    nPlatform::mSetRegistryStore(store);
+    ASSERT_TRUE(nPlatform::mWriteMachineString(key, "Kept", "before"));
+    nPlatform::mDeleteMachineValue(key, "Added");
+    {
+        tRegistryPatch patch;
+        std::string error;
+        ASSERT_TRUE(patch.mApply({{key, "Kept", "", true}, {key, "Added", "during", false}}, store, error))
+            << error;
+        std::string value;
+        EXPECT_FALSE(nPlatform::mReadMachineString(key, "Kept", 256, value));
+        ASSERT_TRUE(nPlatform::mReadMachineString(key, "Added", 256, value));
+        EXPECT_EQ(value, "during");
+    }
+    std::string value;
+#ifdef _WIN32
+    // The system's registry: as it was.
+    ASSERT_TRUE(nPlatform::mReadMachineString(key, "Kept", 256, value));
+    EXPECT_EQ(value, "before");
+    EXPECT_FALSE(nPlatform::mReadMachineString(key, "Added", 256, value));
+    nPlatform::mDeleteMachineValue(key, "Kept");
+#else
+    // The stand-in's store of the run is gone with it.
+    EXPECT_FALSE(fs::exists(store));
+    EXPECT_FALSE(nPlatform::mReadMachineString(key, "Added", 256, value));
+#endif
+}
+
+TEST(GameFolder, TheDefaultBattleOfTheCooperativeMissionLaysItsGame)
+{
+    const tScenario other = mDefaultBattle("Arena05");
+    EXPECT_TRUE(other.fDefaultTeams && other.fRandomEvents);
+    EXPECT_FALSE(other.fDefaultComputerTeams);
+    EXPECT_TRUE(other.fRegistry.empty());
+    ASSERT_EQ(other.fFiles.size(), 1u);
+
+    const tScenario arena01 = mDefaultBattle("Arena01");
+    EXPECT_TRUE(arena01.fDefaultComputerTeams);
+    ASSERT_EQ(arena01.fRegistry.size(), 1u);
+    EXPECT_EQ(arena01.fRegistry[0].fKey, "Software\\Morvane\\Voidline Corsan Pirates");
+    EXPECT_EQ(arena01.fRegistry[0].fName, "Directory");
+    EXPECT_EQ(arena01.fRegistry[0].fValue, "game");
+    std::set<std::string> names;
+    for (const tScenarioFile& file : arena01.fFiles) {
+        names.insert(file.fName);
+    }
+    EXPECT_EQ(names,
+              (std::set<std::string>{"assets\\scripts\\scripts.ini", "game\\Assets\\specs\\shiplist.txt",
+                                     "game\\Assets\\specs\\ftrlist.txt", "game\\Assets\\Scripts\\scripts.ini",
+                                     "game\\zrt.ini"}));
+
+    // The lists' shape: a heading line, then every design for each of 17 races, then the end line;
+    // each ship line of 113 columns (the carrier's 115), each fighter line of 34.
+    std::istringstream ships(nGameFolder::mShipList());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(ships, line);) {
+        lines.push_back(line);
+    }
+    const std::size_t designs = nShipCatalogue::mDesigns().size();
+    ASSERT_EQ(lines.size(), 2 + 17 * designs);
+    EXPECT_EQ(lines.front().rfind("Race\t", 0), 0u);
+    EXPECT_EQ(lines.back(), "\tThis is the last line.  End of File.");
+    EXPECT_EQ(lines[1].substr(0, 8), "Velmari\t");
+    EXPECT_EQ(lines[lines.size() - 2].substr(0, 7), "Corsan\t");
+    for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+        const auto columns = std::count(lines[i].begin(), lines[i].end(), '\t') + 1;
+        EXPECT_EQ(columns, lines[i].find("\tCARRIER\t") != std::string::npos ? 115 : 113) << lines[i];
+    }
+    std::istringstream fighters(nGameFolder::mFighterList());
+    std::getline(fighters, lines.front());
+    int count = 0;
+    for (std::string line; std::getline(fighters, line); ++count) {
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\t') + 1, 34) << line;
+    }
+    EXPECT_EQ(count, 2 * 17);
 }
 
 TEST(ShipCatalogue, FittingPrefersWarshipsAndNearestNeverFails)

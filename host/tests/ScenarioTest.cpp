@@ -45,7 +45,9 @@ TEST(ScenarioParser, SetupDirectivesTeamsAndShips)
                 "ship 4 design \"Odd \\\"One\\\"\\x41\" hull 16 value 900 name \"Big\\tShip\"\n"
                 "events random\n"
                 "file \"assets\\\\scripts\\\\scripts.ini\" \"[Arena05]\\nTimeLimit=5\\n\"\n"
-                "file \"data/list.txt\" from \"fixtures/list.txt\"\n");
+                "file \"data/list.txt\" from \"fixtures/list.txt\"\n"
+                "registry \"Software\\\\Morvane\\\\Game\" \"Directory\" \"game\"\n"
+                "registry \"Software\\\\Other\" \"Path\" none\n");
     ASSERT_EQ(s.fSeed, 42u);
     EXPECT_EQ(s.fMap, 3);
     EXPECT_EQ(s.fMode, 5);
@@ -80,6 +82,16 @@ TEST(ScenarioParser, SetupDirectivesTeamsAndShips)
     EXPECT_EQ(s.fFiles[0].fFixture, "");
     EXPECT_EQ(s.fFiles[1].fName, "data/list.txt");
     EXPECT_EQ(s.fFiles[1].fFixture, "fixtures/list.txt");
+    ASSERT_EQ(s.fRegistry.size(), 2u);
+    EXPECT_EQ(s.fRegistry[0].fKey, "Software\\Morvane\\Game");
+    EXPECT_EQ(s.fRegistry[0].fName, "Directory");
+    EXPECT_EQ(s.fRegistry[0].fValue, "game");
+    EXPECT_FALSE(s.fRegistry[0].fRemove);
+    EXPECT_EQ(s.fRegistry[1].fName, "Path");
+    EXPECT_TRUE(s.fRegistry[1].fRemove);
+    EXPECT_FALSE(s.fDefaultComputerTeams);
+    EXPECT_TRUE(mParsed("teams default all\n").fDefaultComputerTeams);
+    EXPECT_FALSE(mParsed("teams default\n").fDefaultComputerTeams);
 }
 
 TEST(ScenarioParser, TimedEventsCarryTheirFields)
@@ -249,6 +261,11 @@ TEST(ScenarioParser, MalformedScenariosNameTheLineAndWhatWasExpected)
         {"file name \"x\"\n", 1, "expected a file name relative to the working folder in double quotes"},
         {"file \"a.txt\" from\n", 1, "expected a fixture file in double quotes"},
         {"file \"a.txt\"\n", 1, "expected the file's contents in double quotes"},
+        {"registry Software \"Directory\" \"x\"\n", 1, "expected a registry key under HKEY_LOCAL_MACHINE"},
+        {"registry \"K\" \"Directory\"\n", 1, "expected the value's text, or none in double quotes"},
+        {"registry \"K\" \"\" \"x\"\n", 1, "expected a registry key and value name, found an empty one"},
+        {"registry \"K\" \"V\" \"a\\nb\"\n", 1, "expected a registry text of one line"},
+        {"teams default some\n", 1, "expected end of line, found 'some'"},
     };
     for (const tBadCase& bad : cases) {
         tScenario scenario;
