@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 namespace nBench {
@@ -18,6 +19,14 @@ void mRepeated(benchmark::internal::Benchmark* benchmark);
 constexpr const char* kDispatch = "BM_DispatchShipDestroyed/manual_time";
 constexpr const char* kBareCalls = "BM_BareVirtualCalls64";
 constexpr const char* kClockPair = "BM_ClockReadPair/manual_time";
+
+// The historical co-operative mission's ship list and fleet builders, over a generated list of
+// 5,000 lines written to the current folder (a scratch folder).
+constexpr const char* kShipListLoad = "BM_ShipListLoad";
+constexpr const char* kShipListBareSplit = "BM_ShipListBareSplit";
+constexpr const char* kFleetBuilder = "BM_FleetBuilder";
+void mRegisterFleetBenchmarks();
+std::string mFleetBuilderName(std::int32_t scenario);
 
 // Registers the benchmarks of the built plug-ins (operation 0, load and unload, default battles).
 // False, with the reason, when a plug-in does not load or misbehaves before anything is measured.

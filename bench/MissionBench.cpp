@@ -111,6 +111,22 @@ void mPrintRatios(const tRatioReporter& reporter)
                     kDeliverables[0].fName, subject, subject / baseline, baseline);
     }
 
+    if (reporter.mTime(nBench::kShipListLoad, subject) &&
+        reporter.mTime(nBench::kShipListBareSplit, baseline)) {
+        const double ratio = subject / baseline;
+        std::printf(
+            "  loading a ship list of 5,000 lines: %.0f us = %.2f x reading it and splitting its lines at "
+            "tabs (%.0f us); target at most 2 x: %s\n",
+            subject, ratio, baseline, mVerdict(ratio <= 2.0));
+    }
+    for (std::int32_t scenario = 1; scenario <= 8; ++scenario) {
+        if (reporter.mTime(nBench::mFleetBuilderName(scenario), subject)) {
+            std::printf(
+                "  fleet builder of scenario %d over that list: %.0f us a run; target under 5 ms: %s\n",
+                static_cast<int>(scenario), subject, mVerdict(subject < 5000.0));
+        }
+    }
+
     // The battles' target holds for all deliverables together: it is judged only when every one ran.
     double total = 0;
     int battles = 0;
@@ -150,6 +166,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "mission_bench: %s\n", error.c_str());
         return 1;
     }
+    nBench::mRegisterFleetBenchmarks();
     if (!nBench::mRegisterPluginBenchmarks(error)) {
         std::fprintf(stderr, "mission_bench: %s\n", error.c_str());
         return 1;

@@ -52,7 +52,15 @@ bool mReadWholeFile(const std::string& path, std::size_t maxSize, std::string& c
     if (!file) {
         return false;
     }
+    // Room for the whole file at once where its size can be told; the reads below decide.
     std::string text;
+    if (std::fseek(file, 0, SEEK_END) == 0) {
+        const long size = std::ftell(file);
+        if (size > 0 && static_cast<unsigned long>(size) <= maxSize) {
+            text.reserve(static_cast<std::size_t>(size));
+        }
+        std::rewind(file);
+    }
     bool ok = true;
     char buffer[16384];
     for (;;) {

@@ -20,6 +20,13 @@ void tShipEntryList::mAppend(const tShipListEntry& entry)
     fEntries.push_back(std::make_shared<const tShipListEntry>(entry));
 }
 
+void tShipEntryList::mAppendShared(std::shared_ptr<const tShipListEntry> entry)
+{
+    if (entry) {
+        fEntries.push_back(std::move(entry));
+    }
+}
+
 std::shared_ptr<const tShipListEntry> tShipEntryList::mFindShared(const std::string& key) const
 {
     for (const std::shared_ptr<const tShipListEntry>& each : fEntries) {

@@ -20,6 +20,9 @@ public:
 
     // Appends a copy at the end.
     void mAppend(const tShipListEntry& entry);
+    // Appends an entry that nobody changes any more, shared as it is (the reader's way: one entry
+    // in both lists).
+    void mAppendShared(std::shared_ptr<const tShipListEntry> entry);
     // The first entry whose key equals `key` exactly (letter case counts) is copied out; false,
     // and `entry` unchanged, when there is none.
     bool mFind(const std::string& key, tShipListEntry& entry) const;

@@ -4,7 +4,10 @@
 #include "GameFiles.h"
 #include "LineTokenizer.h"
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -54,10 +57,10 @@ void readMount(tLineTokenizer& fields, tHardpoint& mount)
 {
     mount.fValue = fields.mNextInt();
     const std::string_view weapon = fields.mNextText();
-    mount.fWeaponText.assign(weapon.data(), weapon.size());
+    mount.fWeaponText.mAssign(weapon);
     mount.fWeapon = tShipList::mWeaponCode(weapon);
     const std::string_view arc = fields.mNextText();
-    mount.fArcText.assign(arc.data(), arc.size());
+    mount.fArcText.mAssign(arc);
     mount.fArc = tShipList::mArcCode(arc);
 }
 
@@ -66,6 +69,21 @@ void readInts(tLineTokenizer& fields, std::int32_t* values, int count)
     for (int i = 0; i < count; ++i) {
         values[i] = fields.mNextInt();
     }
+}
+
+// The pass that reads a ship line, by its race and class type columns: 1 the first (class type
+// 1), 2 the second, 0 none (too long, or no race).
+int passOf(std::string_view line)
+{
+    if (line.size() > tShipList::kMaxShipLine) {
+        return 0;
+    }
+    tLineTokenizer fields(line);
+    if (fields.mNextText().empty()) {
+        return 0;  // race -1
+    }
+    fields.mSkip(2);
+    return tShipList::mClassCode(fields.mNextText()) == tShipList::kClassPF ? 1 : 2;
 }
 
 void assign(std::string& text, std::string_view field)
@@ -108,48 +126,91 @@ bool tShipList::mReadFiles(const std::string& shipListPath, const std::string& f
 
 void tShipList::mReadTexts(const std::string& ships, const std::string& fighters)
 {
+    // The entries of one file are made in one block, room for a line each, and shared from it:
+    // one allocation a file instead of one an entry.
+    auto blockFor = [](std::size_t lines) {
+        auto block = std::make_shared<std::vector<tShipListEntry>>();
+        block->reserve(lines);
+        return block;
+    };
+    // A new entry in the block; it stays only when the line was one.
+    auto shared = [](const std::shared_ptr<std::vector<tShipListEntry>>& block) {
+        return std::shared_ptr<const tShipListEntry>(block, &block->back());
+    };
+
     // Fighters: from the first race's line up to the first line that is no entry.
     {
+        std::size_t count = 1;
+        for (const char* at = fighters.data();
+             (at = static_cast<const char*>(
+                  std::memchr(at, '\n', static_cast<std::size_t>(fighters.data() + fighters.size() - at))));
+             ++at) {
+            ++count;
+        }
+        const auto block = blockFor(count);
         tLines lines(fighters);
         std::string_view line;
-        tShipListEntry entry;
         if (findFirstRace(lines, line)) {
             do {
-                if (!mParseFighterLine(line, entry)) {
+                block->emplace_back();
+                if (!mParseFighterLine(line, block->back())) {
+                    block->pop_back();
                     break;
                 }
-                fFighters.mAppend(entry);
+                fFighters.mAppendShared(shared(block));
             } while (lines.mNext(line));
         }
     }
 
     // Ships: the small craft of class type 1 first (they join the fighters, so that any bay can
-    // name them), then every other class type. A line that is no entry is skipped.
-    for (const bool classTypeOnePass : {true, false}) {
+    // name them), then every other class type. A line that is no entry is skipped. The lines are
+    // found once, each with its pass by its race and class type columns.
+    struct tShipLine {
+        std::string_view fText;
+        bool fClassTypeOne;
+    };
+    std::vector<tShipLine> shipLines;
+    {
         tLines lines(ships);
         std::string_view line;
-        if (!findFirstRace(lines, line)) {
-            break;
+        if (findFirstRace(lines, line)) {
+            do {
+                if (beginsWith(line, kEndLine)) {
+                    break;
+                }
+                const int pass = passOf(line);
+                if (pass != 0) {
+                    shipLines.push_back({line, pass == 1});
+                }
+            } while (lines.mNext(line));
         }
-        tShipListEntry entry;
-        do {
-            if (beginsWith(line, kEndLine)) {
-                break;
-            }
-            if (!mParseShipLine(line, entry, classTypeOnePass)) {
+    }
+    const auto block = blockFor(shipLines.size());
+    for (const bool classTypeOnePass : {true, false}) {
+        for (const tShipLine& line : shipLines) {
+            if (line.fClassTypeOne != classTypeOnePass) {
                 continue;
             }
-            fShips.mAppend(entry);
-            if (classTypeOnePass) {
-                fFighters.mAppend(entry);
+            block->emplace_back();
+            if (!mParseShipLine(line.fText, block->back(), classTypeOnePass)) {
+                block->pop_back();
+                continue;
             }
-        } while (lines.mNext(line));
+            fShips.mAppendShared(shared(block));
+            if (classTypeOnePass) {
+                fFighters.mAppendShared(shared(block));
+            }
+        }
     }
+}
+
+bool tShipList::mIsOfPass(std::string_view line, bool classTypeOnePass)
+{
+    return passOf(line) == (classTypeOnePass ? 1 : 2);
 }
 
 bool tShipList::mParseShipLine(std::string_view line, tShipListEntry& entry, bool classTypeOnePass) const
 {
-    entry = tShipListEntry();
     if (line.size() > kMaxShipLine) {
         return false;
     }
@@ -196,7 +257,9 @@ bool tShipList::mParseShipLine(std::string_view line, tShipListEntry& entry, boo
         if (!fighter) {
             return false;
         }
-        bay.fFighter = std::move(fighter);
+        // A copy of the fighter's base part: the bay must not share the block its fighter lies
+        // in, which may be this entry's own (a craft of class type 1 that a carrier holds).
+        bay.fFighter = std::make_shared<const tShipListBase>(*fighter);
         bay.fCount = count;
     }
     // Columns 122 to 147 (129 read twice), 148 to 152, 153.
@@ -205,16 +268,16 @@ bool tShipList::mParseShipLine(std::string_view line, tShipListEntry& entry, boo
     values[9] = values[7];          // 129 again
     values[8] = fields.mNextInt();  // 130
     readInts(fields, values + 10, 17);
-    for (std::string& text : entry.fTexts148To152) {
-        assign(text, fields.mNextText());
+    for (tShortText& text : entry.fTexts148To152) {
+        text.mAssign(fields.mNextText());
     }
     entry.fColumn153 = fields.mNextInt();
+    entry.fFighterValues = {};
     return true;
 }
 
 bool tShipList::mParseFighterLine(std::string_view line, tShipListEntry& entry)
 {
-    entry = tShipListEntry();
     if (line.size() > kMaxFighterLine) {
         return false;
     }
@@ -231,9 +294,18 @@ bool tShipList::mParseFighterLine(std::string_view line, tShipListEntry& entry)
         if (key < tHardpoints::kFirstKey + 5) {
             readMount(fields, mount);
             mount.fExtra = fields.mNextInt();
+        } else {
+            mount = tHardpoint();
         }
     }
-    // Columns 24 to 33.
+    // Columns 24 to 33; what a fighter line does not give is 0 or empty, or fixed below.
+    entry.fColumns12To21 = {};
+    entry.fColumns22To26 = {};
+    entry.fColumns102To113 = {};
+    entry.fColumns122To147 = {};
+    entry.fColumn11 = 0.0f;
+    entry.fColumn153 = 0;
+    entry.fBays = {};
     entry.fFighterValues[2] = fields.mNextInt();    // 24
     entry.fColumns102To113[6] = fields.mNextInt();  // 25: ship column 108
     entry.fFighterValues[3] = fields.mNextInt();    // 26
@@ -245,9 +317,11 @@ bool tShipList::mParseFighterLine(std::string_view line, tShipListEntry& entry)
     entry.fLastYear = fields.mNextInt();            // 32
     entry.fColumn9 = fields.mNextInt();             // 33
     // Columns 34 to 36: the texts of ship columns 150, 149 and 151.
-    assign(entry.fTexts148To152[2], fields.mNextText());
-    assign(entry.fTexts148To152[1], fields.mNextText());
-    assign(entry.fTexts148To152[3], fields.mNextText());
+    entry.fTexts148To152[0].mAssign("");
+    entry.fTexts148To152[4].mAssign("");
+    entry.fTexts148To152[2].mAssign(fields.mNextText());
+    entry.fTexts148To152[1].mAssign(fields.mNextText());
+    entry.fTexts148To152[3].mAssign(fields.mNextText());
     // What a fighter line does not give.
     entry.fHull = entry.fTexts148To152[2] == "XSH" ? kHullShuttle : kHullFighter;
     entry.fClassType = 0;

@@ -32,7 +32,10 @@ public:
     // The same over the two files' contents.
     void mReadTexts(const std::string& shipList, const std::string& fighterList);
 
-    // One line, its line end cut off, into an entry; true when the line is an entry.
+    // Whether a ship line is read in that pass, by its race and class type columns alone.
+    static bool mIsOfPass(std::string_view line, bool classTypeOnePass);
+    // One line, its line end cut off, into an entry; true when the line is an entry (every field
+    // of the entry is then set, whatever it held).
     bool mParseShipLine(std::string_view line, tShipListEntry& entry, bool classTypeOnePass) const;
     static bool mParseFighterLine(std::string_view line, tShipListEntry& entry);
     bool mFindFighter(const std::string& key, tShipListEntry& entry) const;

@@ -5,17 +5,113 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
+#include <string_view>
+
+// A field's text kept in the entry itself: up to N - 1 characters in place (the texts of weapon
+// and arc columns are a few letters), a longer one on the heap. A fraction of a standard string's
+// size, which matters in an entry of 25 mounts that every list load makes thousands of.
+template <std::size_t N>
+class tInlineText {
+    static_assert(N > sizeof(void*), "room for the heap copy's address and the count");
+
+public:
+    tInlineText() = default;
+    tInlineText(const tInlineText& other) { mAssign(other.mView()); }
+    tInlineText& operator=(const tInlineText& other)
+    {
+        if (this != &other) {
+            mAssign(other.mView());
+        }
+        return *this;
+    }
+    ~tInlineText()
+    {
+        if (mOnHeap()) {
+            delete mHeap();
+        }
+    }
+
+    // Short texts, nearly all of them, are copied in place without a call.
+    void mAssign(std::string_view text)
+    {
+        if (text.size() <= kInline && !mOnHeap()) {
+            for (std::size_t i = 0; i < text.size(); ++i) {
+                fBytes[i] = text[i];
+            }
+            fBytes[kInline] = static_cast<char>(text.size());
+            return;
+        }
+        mAssignSlowly(text);
+    }
+    std::string_view mView() const
+    {
+        if (mOnHeap()) {
+            const std::string* heap = mHeap();
+            return std::string_view(heap->data(), heap->size());
+        }
+        return std::string_view(fBytes, static_cast<unsigned char>(fBytes[kInline]));
+    }
+    bool mEmpty() const { return mView().empty(); }
+
+    friend bool operator==(const tInlineText& a, std::string_view b) { return a.mView() == b; }
+    friend bool operator==(const tInlineText& a, const char* b) { return a.mView() == std::string_view(b); }
+    friend std::ostream& operator<<(std::ostream& out, const tInlineText& text)
+    {
+        return out << text.mView();
+    }
+
+private:
+    // The characters in place and their count in the last byte; a longer text's heap copy has its
+    // address in the first bytes and kOnHeap as the count.
+    static constexpr std::size_t kInline = N - 1;
+    static constexpr unsigned char kOnHeap = 0xFF;
+
+    bool mOnHeap() const { return static_cast<unsigned char>(fBytes[kInline]) == kOnHeap; }
+    std::string* mHeap() const
+    {
+        std::string* heap = nullptr;
+        std::memcpy(&heap, fBytes, sizeof heap);
+        return heap;
+    }
+    void mAssignSlowly(std::string_view text)
+    {
+        if (text.size() > kInline) {
+            if (mOnHeap()) {
+                mHeap()->assign(text.data(), text.size());  // assign copes with its own text
+                return;
+            }
+            std::string* heap = new std::string(text);
+            std::memcpy(fBytes, &heap, sizeof heap);
+            fBytes[kInline] = static_cast<char>(kOnHeap);
+            return;
+        }
+        // On the heap now: the text may lie in the heap copy, so it is taken before the copy goes.
+        char copy[kInline];
+        text.copy(copy, text.size());
+        delete mHeap();
+        std::memcpy(fBytes, copy, text.size());
+        fBytes[kInline] = static_cast<char>(text.size());
+    }
+
+    char fBytes[N] = {};
+};
+
+// Mount texts: eleven characters in place; longer texts: fifteen.
+using tMountText = tInlineText<12>;
+using tShortText = tInlineText<16>;
 
 // One weapon mount: codes and the texts they were read from.
 struct tHardpoint {
     std::int32_t fWeapon = 0;
     std::int32_t fValue = 0;
     std::int32_t fArc = 0;
-    std::string fWeaponText;
-    std::string fArcText;
     std::int32_t fExtra = 0;
+    tMountText fWeaponText;
+    tMountText fArcText;
 };
 
 // The mounts of one design by mount key, 49 to 73. A fresh entry has none; every entry the reader
@@ -59,14 +155,14 @@ struct tShipListBase {
     std::array<std::int32_t, 12> fColumns102To113{};
     // Columns 122 to 130, 129 again, 131 to 147.
     std::array<std::int32_t, 27> fColumns122To147{};
-    std::array<std::string, 5> fTexts148To152;
+    std::array<tShortText, 5> fTexts148To152;
     std::int32_t fColumn153 = 0;
     // Fighter lines only: their columns 3, 28, 24, 26 and 30.
     std::array<std::int32_t, 5> fFighterValues{};
 };
 
-// A bay: the base part of the fighter it holds and how many. The base part is held as a shared,
-// never changed value, so that copying an entry copies no fighter.
+// A bay: a copy of the base part of the fighter it holds, and how many. The copy is held as a
+// shared, never changed value, so that copying an entry copies no fighter.
 struct tFighterBay {
     std::shared_ptr<const tShipListBase> fFighter;
     std::int32_t fCount = 0;  // 0: the bay is empty

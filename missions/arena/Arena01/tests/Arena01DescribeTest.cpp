@@ -2,6 +2,7 @@
 // specs with their classes and sides, the start letters' catalogue numbers, the four maps, and the
 // set-up value that the settings' scenario 2 decides.
 #include "GameFolder.h"
+#include "MissionHarness.h"
 #include "Session.h"
 
 #include "Spec/MissionSpec.h"
@@ -17,7 +18,7 @@ namespace {
 
 std::string pluginPath()
 {
-    return (std::filesystem::current_path() / "Arena01.scr").string();
+    return nMissionTest::mPluginPath("Arena01");
 }
 
 TEST(Arena01Describe, RecordTeamsLettersAndMaps)

@@ -30,6 +30,15 @@ std::vector<std::string> keysOf(const tShipEntryList& list)
     return keys;
 }
 
+std::vector<std::string> textsOf(const tShipListEntry& entry)
+{
+    std::vector<std::string> texts;
+    for (const tShortText& text : entry.fTexts148To152) {
+        texts.emplace_back(text.mView());
+    }
+    return texts;
+}
+
 tShipListEntry fighterEntry(const char* key, std::int32_t bpv)
 {
     tShipListEntry entry;
@@ -119,9 +128,40 @@ TEST(ShipLine, EveryColumnLandsWhereItBelongs)
                                                129, 131, 132, 133, 134, 135, 136, 137, 138,
                                                139, 140, 141, 142, 143, 144, 145, 146, 147};
     EXPECT_EQ(entry.fColumns122To147, late);
-    EXPECT_EQ(entry.fTexts148To152, (std::array<std::string, 5>{"t148", "t149", "t150", "t151", "t152"}));
+    EXPECT_EQ(textsOf(entry), (std::vector<std::string>{"t148", "t149", "t150", "t151", "t152"}));
     EXPECT_EQ(entry.fColumn153, 153);
     EXPECT_EQ(entry.fFighterValues, (std::array<std::int32_t, 5>{}));
+}
+
+TEST(ShipLine, TextsOfAnyLengthAreKeptWholeThroughCopies)
+{
+    const std::string longWeapon(40, 'w');
+    const std::string longName = "The Longest Design Name Of All The Fleet";
+    tShipList list;
+    tShipListEntry entry;
+    ASSERT_TRUE(list.mParseShipLine(
+        mShipLine({{1, "QSV"}, {3, "Q-LONG"}, {28, longWeapon}, {29, "FA"}, {31, "Ph1"}, {148, longName}}),
+        entry, false));
+    EXPECT_EQ(entry.fHardpoints.mFind(49)->fWeaponText, longWeapon);
+    EXPECT_EQ(entry.fHardpoints.mFind(49)->fWeapon, -1);
+    EXPECT_EQ(entry.fHardpoints.mFind(50)->fWeaponText, "Ph1");
+    EXPECT_EQ(entry.fTexts148To152[0], longName);
+    // Copies, assignment over texts of the other length, and an entry parsed again in place.
+    tShipListEntry copy = entry;
+    EXPECT_EQ(copy.fHardpoints.mFind(49)->fWeaponText, longWeapon);
+    copy = tShipListEntry();
+    EXPECT_EQ(copy.fHardpoints.mFind(49), nullptr);
+    copy = entry;
+    tHardpoint& mount = *copy.fHardpoints.mSlot(49);
+    mount.fWeaponText.mAssign("Ph2");
+    EXPECT_EQ(mount.fWeaponText, "Ph2");
+    mount.fWeaponText.mAssign(longName);
+    mount.fWeaponText = mount.fWeaponText;
+    EXPECT_EQ(mount.fWeaponText, longName);
+    EXPECT_EQ(entry.fHardpoints.mFind(49)->fWeaponText, longWeapon) << "the copy's texts are its own";
+    ASSERT_TRUE(list.mParseShipLine(mShipLine({{1, "QSV"}, {3, "Q-SHORT"}, {28, "Dis1"}}), entry, false));
+    EXPECT_EQ(entry.fHardpoints.mFind(49)->fWeaponText, "Dis1");
+    EXPECT_EQ(entry.fTexts148To152[0], "");
 }
 
 TEST(FighterLine, EveryColumnLandsWhereItBelongs)
@@ -161,7 +201,7 @@ TEST(FighterLine, EveryColumnLandsWhereItBelongs)
     EXPECT_EQ(entry.fColumns22To26, (std::array<std::int32_t, 7>{}));
     EXPECT_EQ(entry.fColumns102To113, (std::array<std::int32_t, 12>{0, 0, 0, 0, 0, 6, 25, 0, 0, 0, 0, 0}));
     EXPECT_EQ(entry.fColumns122To147, (std::array<std::int32_t, 27>{}));
-    EXPECT_EQ(entry.fTexts148To152, (std::array<std::string, 5>{"", "t35", "XSH", "t36", ""}));
+    EXPECT_EQ(textsOf(entry), (std::vector<std::string>{"", "t35", "XSH", "t36", ""}));
     EXPECT_EQ(entry.fColumn153, 0);
     ASSERT_EQ(entry.fHardpoints.mSize(), 25);
     for (int m = 0; m < 25; ++m) {
