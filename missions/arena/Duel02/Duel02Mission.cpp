@@ -24,13 +24,9 @@ namespace {
 
 constexpr std::int32_t kShipFlags = 4097;
 
-struct tRaceDesign {
-    std::int32_t fRace;
-    const char* fDesign;
-};
-constexpr tRaceDesign kDefenderDesigns[] = {{0, "V-CAR"}, {1, "T-D7K"}, {2, "J-K7RB"},
-                                            {3, "D-CC+"}, {4, "E-LM"},  {5, "U-CC+"},
-                                            {6, "Q-CS"},  {7, "Z-BC"},  {16, "W-CA2"}};
+constexpr nDefend::tRaceDesign kDefenderDesigns[] = {{0, "V-CAR"}, {1, "T-D7K"}, {2, "J-K7RB"},
+                                                     {3, "D-CC+"}, {4, "E-LM"},  {5, "U-CC+"},
+                                                     {6, "Q-CS"},  {7, "Z-BC"},  {16, "W-CA2"}};
 
 // The lone enemy ship of each squadron against a race-0 defender: design, start slot, flags.
 struct tSquadronShip {
@@ -40,12 +36,6 @@ struct tSquadronShip {
 };
 constexpr tSquadronShip kSquadronShips[3] = {
     {"T-D7B", 9, 0x1071}, {"T-D6B", 10, 0x1011}, {"T-D6B", 11, 0x1021}};
-
-std::int32_t mTeam0Race(const tTeamRoster* roster)
-{
-    const tTeamInfo* team0 = roster ? roster->mGetTeam(0) : nullptr;
-    return team0 ? team0->mGetRace() : -1;
-}
 
 bool mIsEnemy(std::int32_t team)
 {
@@ -127,12 +117,10 @@ void tWorldConditions::mCheckEnd()
 
 void tDefendTeam::mCreateShips()
 {
-    const std::int32_t race = mTeam0Race(fRoster);
-    for (const tRaceDesign& row : kDefenderDesigns) {
-        if (row.fRace == race) {
-            mRequestShip(typeid(tDefendTeamShip), row.fDesign, 0, 0, -1, 0, 0, -1, -1, nullptr, kShipFlags);
-            return;
-        }
+    const char* design = nDefend::mDesignOfRace(kDefenderDesigns, nDefend::mTeam0Race(fRoster));
+    if (design) {
+        mRequestShip(typeid(tDefendTeamShip), design, 0, 0, -1, 0, 0, -1, -1, nullptr, kShipFlags);
+        return;
     }
 }
 
@@ -162,7 +150,7 @@ void tDefendTeamShip::mOnStart()
 template <std::int32_t t>
 void tTrevaskTeam<t>::mCreateShips()
 {
-    const std::int32_t race = mTeam0Race(fRoster);
+    const std::int32_t race = nDefend::mTeam0Race(fRoster);
     if (race == 0) {
         const tSquadronShip& ship = kSquadronShips[t - 1];
         mRequestShip(typeid(tTrevaskShip), ship.fDesign, ship.fSlot, 0, -1, 0, 0, -1, -1, nullptr,

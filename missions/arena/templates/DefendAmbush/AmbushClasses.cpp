@@ -17,30 +17,18 @@ namespace {
 constexpr std::int32_t kShipFlags = 4097;
 constexpr float kAlertSeconds = 1.3f;
 
-struct tRaceDesign {
-    std::int32_t fRace;
-    const char* fDesign;
-};
-constexpr tRaceDesign kDefenderDesigns[] = {{0, "V-CC+"}, {1, "T-D7K"}, {2, "J-K7RB"},
-                                            {3, "D-CC+"}, {4, "E-LM"},  {5, "U-CC+"},
-                                            {6, "Q-CSZ"}, {7, "Z-BC"},  {16, "W-CA2"}};
-
-std::int32_t mTeam0Race(const tTeamRoster* roster)
-{
-    const tTeamInfo* team0 = roster ? roster->mGetTeam(0) : nullptr;
-    return team0 ? team0->mGetRace() : -1;
-}
+constexpr nDefend::tRaceDesign kDefenderDesigns[] = {{0, "V-CC+"}, {1, "T-D7K"}, {2, "J-K7RB"},
+                                                     {3, "D-CC+"}, {4, "E-LM"},  {5, "U-CC+"},
+                                                     {6, "Q-CSZ"}, {7, "Z-BC"},  {16, "W-CA2"}};
 
 }  // namespace
 
 void tDefendTeam::mCreateShips()
 {
-    const std::int32_t race = mTeam0Race(fRoster);
-    for (const tRaceDesign& row : kDefenderDesigns) {
-        if (row.fRace == race) {
-            mRequestShip(typeid(tDefendTeamShip), row.fDesign, 0, 0, -1, 0, 0, -1, -1, nullptr, kShipFlags);
-            return;
-        }
+    const char* design = nDefend::mDesignOfRace(kDefenderDesigns, nDefend::mTeam0Race(fRoster));
+    if (design) {
+        mRequestShip(typeid(tDefendTeamShip), design, 0, 0, -1, 0, 0, -1, -1, nullptr, kShipFlags);
+        return;
     }
     mRequestShipOfClass(typeid(tDefendTeamShip), 147, 7, 100, 0, -1, 0, 0, -1, -1, nullptr, kShipFlags,
                         kTeamRace);
@@ -79,8 +67,8 @@ void tDefendTeamInitialState::mOnShipDisengaged(tShipInfo* ship)
 
 void tSuprisedTeam::mCreateShips()
 {
-    nDefend::mRequestFleet(*this, typeid(tSuprisedTeamShip), nDefend::mFleetDesigns(mTeam0Race(fRoster)),
-                           kShipFlags);
+    nDefend::mRequestFleet(*this, typeid(tSuprisedTeamShip),
+                           nDefend::mFleetDesigns(nDefend::mTeam0Race(fRoster)), kShipFlags);
 }
 
 void tSuprisedTeamShipBaseState::mAlert()

@@ -41,6 +41,22 @@ void mEndTeam(std::int32_t team, std::int32_t result)
     gScriptInterface.mSetTeamResult(team, result);
 }
 
+std::int32_t mTeam0Race(const tTeamRoster* roster)
+{
+    const tTeamInfo* team0 = roster ? roster->mGetTeam(0) : nullptr;
+    return team0 ? team0->mGetRace() : -1;
+}
+
+const char* mDesignOfRace(const tRaceDesign* table, std::int32_t n, std::int32_t race)
+{
+    for (std::int32_t k = 0; k < n; ++k) {
+        if (table[k].fRace == race) {
+            return table[k].fDesign;
+        }
+    }
+    return nullptr;
+}
+
 std::int32_t mDebriefText(const tDebriefTexts& texts, std::int32_t level)
 {
     return level >= 0 && level <= 4 ? texts.fLevel0 + level : texts.fOther;

@@ -19,11 +19,13 @@
 #include "Team/TeamInfo.h"
 #include "Victory/VictoryState.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <typeinfo>
 
 class tShipInfo;
 class tMissionSpec;
+class tTeamRoster;
 
 namespace nDefend {
 
@@ -54,6 +56,20 @@ tCounters* mCounters();
 
 // Ends roster slot `team` with `result` when it holds a team.
 void mEndTeam(std::int32_t team, std::int32_t result);
+
+// The race of team 0, whose race picks the members' designs; -1 without a team 0.
+std::int32_t mTeam0Race(const tTeamRoster* roster);
+// A design by race: the entry of `race` in a table of n rows, null when the race has none.
+struct tRaceDesign {
+    std::int32_t fRace;
+    const char* fDesign;
+};
+const char* mDesignOfRace(const tRaceDesign* table, std::int32_t n, std::int32_t race);
+template <std::size_t n>
+const char* mDesignOfRace(const tRaceDesign (&table)[n], std::int32_t race)
+{
+    return mDesignOfRace(table, static_cast<std::int32_t>(n), race);
+}
 
 // The debrief texts of a defending team: levels 0..4 take fLevel0 + level, any other level fOther.
 struct tDebriefTexts {
