@@ -336,12 +336,13 @@ void tPlanetTeamShip::mOnStart()
 void tPlanetTeamShipInitialState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attacker*/,
                                                  std::int32_t /*kind*/)
 {
-    if (!ship || !fOwnerT || ship->mGetStartTeam() != fOwnerT->mGetOwnerTeam() ||
-        ship->mQueryDamage() <= 50.0f) {
+    if (!ship || !fOwnerT || ship->mGetStartTeam() != fOwnerT->mGetOwnerTeam()) {
         return;
     }
+    // A damage report ends the subscription: the planet asks for the next one after every report
+    // of its own damage, so that a light first hit does not leave it unable to be lost.
     fOwnerT->mSubscribe(kEvShipDamaged);
-    if (gWorldConditions.mGetFlag()) {
+    if (ship->mQueryDamage() <= 50.0f || gWorldConditions.mGetFlag()) {
         return;
     }
     gWorldConditions.mSetFlag();
