@@ -2,16 +2,24 @@
 #include "ArenaGrid.h"
 
 #include <algorithm>
+#include <string>
 
 namespace nArenaGrid {
 
 namespace {
 
+// Every fifth column is numbered by its last digit of c / 5 (50 is "0" again); every fifth row by
+// the whole of row / 5, so that the rows from 50 on are one character wider.
+char mColumnDigit(int c)
+{
+    return static_cast<char>('0' + (c / 5) % 10);
+}
+
 std::string mRuler(int size)
 {
     std::string ruler = " +";
     for (int c = 1; c <= size; ++c) {
-        ruler += c % 5 == 0 ? static_cast<char>('0' + c / 5) : '_';
+        ruler += c % 5 == 0 ? mColumnDigit(c) : '_';
     }
     return ruler + "+";
 }
@@ -21,7 +29,7 @@ std::string mColumnNumbers(int size)
 {
     std::string line = "  ";
     for (int c = 1; c <= size; ++c) {
-        line += c % 5 == 0 ? static_cast<char>('0' + c / 5) : ' ';
+        line += c % 5 == 0 ? mColumnDigit(c) : ' ';
     }
     return line.substr(0, line.find_last_not_of(' ') + 1);
 }
@@ -91,13 +99,13 @@ testing::AssertionResult mReadMaps(const char* const* table, const std::string& 
         }
         for (int row = 1; row <= variant.fHeight; ++row) {
             const std::string& line = lines[i + 1 + row];
-            const char label = row % 5 == 0 ? static_cast<char>('0' + row / 5) : ' ';
-            if (line.size() != static_cast<std::size_t>(variant.fSize) + 3 || line[0] != label ||
-                line[1] != '|' || line.back() != '|') {
+            const std::string label = (row % 5 == 0 ? std::to_string(row / 5) : " ") + "|";
+            if (line.size() != label.size() + static_cast<std::size_t>(variant.fSize) + 1 ||
+                line.compare(0, label.size(), label) != 0 || line.back() != '|') {
                 return testing::AssertionFailure()
                        << variant.fName << ": row " << row << " \"" << line << "\"";
             }
-            variant.fRows.push_back(line.substr(2, variant.fSize));
+            variant.fRows.push_back(line.substr(label.size(), variant.fSize));
         }
         if (lines[bottom + 1] != mColumnNumbers(variant.fSize)) {
             return testing::AssertionFailure() << variant.fName << ": no bottom border and column numbers";

@@ -2,8 +2,10 @@
 // the eighteen free-for-all maps (Duel07, the same in Arena07), their first fifteen without the
 // letters G and H (Arena04), the fourteen maps of three start cells a side (Arena05, the same in
 // Arena12), the replay's one map, the lone-ship maps (Duel01, Arena10), the monster hunt's
-// eighteen (Arena09, the same without the monster's letter in Arena13) and the starbase battle's
-// five (Arena11).
+// eighteen (Arena09, the same without the monster's letter in Arena13), the starbase battle's
+// five (Arena11), and the defend-and-ambush family's: the ambush skirmish's five (Duel03), the
+// lone defender's small map with the same four large ones (Duel02), the legendary-captain raid's
+// five with the fleet moved (Saga08), the carrier escape's one (Duel06) and the intruder's (Arena03).
 #include "ArenaData.h"
 #include "ArenaGrid.h"
 
@@ -584,6 +586,181 @@ TEST(ArenaMaps, TheCooperativeMapsShareTheirStartsAndAddTheirOwnObjects)
         }
         EXPECT_EQ(variant.mCounts(), counts);
     }
+}
+
+// ---- The defend-and-ambush family -------------------------------------------------------------------
+
+using tLetters = std::map<char, tCells>;
+
+// Every letter at its cells, and nothing else on the map.
+void mExpectOnly(const tVariant& variant, const tLetters& letters)
+{
+    std::map<char, int> counts;
+    for (const auto& [letter, cells] : letters) {
+        EXPECT_EQ(variant.mFind(letter), cells) << variant.fName << " letter " << letter;
+        counts[letter] = static_cast<int>(cells.size());
+    }
+    EXPECT_EQ(variant.mCounts(), counts) << variant.fName << " holds nothing else";
+}
+
+void mExpectNames(const std::vector<tVariant>& variants, const char* const* names, std::int32_t count,
+                  const std::vector<std::string>& expected)
+{
+    ASSERT_EQ(variants.size(), expected.size());
+    ASSERT_EQ(count, static_cast<std::int32_t>(expected.size()));
+    for (std::size_t v = 0; v < expected.size(); ++v) {
+        EXPECT_EQ(variants[v].fHeader, "// " + expected[v]);
+        EXPECT_EQ(variants[v].fName, expected[v]);
+        EXPECT_STREQ(names[v], expected[v].c_str());
+    }
+}
+
+std::vector<std::string> mFiveNames(const std::string& map)
+{
+    return {map, map + " -- Sun", map + " -- Asteroids", map + " -- Nebula", map + " -- BlackHole"};
+}
+
+TEST(ArenaMaps, TheAmbushSkirmishMapsHoldTheStartAndTheFleetWhereTheMissionSendsThem)
+{
+    const std::vector<tVariant> variants = mRead(nDuel03::kMapTextLines, "Duel03");
+    mExpectNames(variants, nDuel03::kMapVariantNames, nDuel03::kMapVariantCount, mFiveNames("Nightfall Map"));
+    ASSERT_EQ(variants.size(), 5u);
+    EXPECT_EQ(variants[0].fSize, 10);
+    EXPECT_EQ(variants[0].fHeight, 10);
+    mExpectOnly(variants[0], {{'G', {{2, 9}}},
+                              {'g', {{10, 1}}},
+                              {'P', {{4, 7}}},
+                              {'Q', {{3, 6}}},
+                              {'R', {{4, 6}}},
+                              {'S', {{5, 7}}},
+                              {'T', {{5, 6}}}});
+    // The large maps: the fleet block of nine below G and J, mirrored in lower case at columns 38 to
+    // 40, g by the variant, and one terrain each.
+    const int gRow[5] = {0, 24, 25, 26, 26};
+    const int gColumn[5] = {0, 20, 20, 21, 21};
+    const std::map<char, int> terrainCounts[5] = {
+        {}, {{'!', 1}}, {{'A', 8}, {'a', 5}, {'*', 5}, {'(', 1}}, {{'C', 1}}, {{'B', 1}}};
+    const tLetters terrainCells[5] = {
+        {}, {{'!', {{11, 26}}}}, {{'(', {{3, 28}}}}, {{'C', {{1, 1}}}}, {{'B', {{11, 20}}}}};
+    const char block[3][3] = {{'P', 'Q', 'U'}, {'R', 'S', 'T'}, {'V', 'W', 'X'}};
+    for (std::size_t v = 1; v < 5; ++v) {
+        const tVariant& map = variants[v];
+        SCOPED_TRACE(map.fName);
+        EXPECT_EQ(map.fSize, 40);
+        EXPECT_EQ(map.fHeight, 30);
+        EXPECT_EQ(map.mFind('G'), (tCells{{20, 8}}));
+        EXPECT_EQ(map.mFind('J'), (tCells{{21, 8}}));
+        EXPECT_EQ(map.mFind('g'), (tCells{{gColumn[v], gRow[v]}}));
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const char letter = block[row][column];
+                EXPECT_EQ(map.mFind(letter), (tCells{{19 + column, 13 + row}})) << letter;
+                EXPECT_EQ(map.mFind(static_cast<char>(letter - 'A' + 'a')), (tCells{{38 + column, 13 + row}}))
+                    << letter;
+            }
+        }
+        for (char letter : std::string("HIKLMNOhijklmno")) {
+            EXPECT_EQ(map.mFind(letter).size(), 1u) << letter;
+        }
+        std::map<char, int> terrain;
+        for (char c : mTerrain(map)) {
+            terrain[c] = static_cast<int>(map.mFind(c).size());
+        }
+        EXPECT_EQ(terrain, terrainCounts[v]);
+        for (const auto& [c, cells] : terrainCells[v]) {
+            EXPECT_EQ(map.mFind(c), cells) << c;
+        }
+    }
+}
+
+TEST(ArenaMaps, TheLoneDefenderHasItsSmallMapAndTheAmbushLargeOnes)
+{
+    const std::vector<tVariant> variants = mRead(nDuel02::kMapTextLines, "Duel02");
+    mExpectNames(variants, nDuel02::kMapVariantNames, nDuel02::kMapVariantCount, mFiveNames("Ardent Map"));
+    ASSERT_EQ(variants.size(), 5u);
+    EXPECT_EQ(variants[0].fSize, 24);
+    EXPECT_EQ(variants[0].fHeight, 25);
+    mExpectOnly(variants[0], {{'G', {{12, 11}}},
+                              {'P', {{12, 13}}},
+                              {'Q', {{11, 14}}},
+                              {'R', {{12, 14}}},
+                              {'g', {{12, 1}}},
+                              {'p', {{12, 2}}},
+                              {'q', {{12, 3}, {24, 25}}},
+                              {'r', {{12, 4}, {1, 25}}}});
+    const std::vector<tVariant> ambush = mRead(nDuel03::kMapTextLines, "Duel03");
+    ASSERT_EQ(ambush.size(), 5u);
+    for (std::size_t v = 1; v < 5; ++v) {
+        EXPECT_EQ(variants[v].fRows, ambush[v].fRows) << variants[v].fName;
+    }
+}
+
+TEST(ArenaMaps, TheLegendaryCaptainRaidMovesTheFleetOnTheAmbushLayout)
+{
+    const std::vector<tVariant> variants = mRead(nSaga08::kMapTextLines, "Saga08");
+    mExpectNames(variants, nSaga08::kMapVariantNames, nSaga08::kMapVariantCount, mFiveNames("Nightfall Map"));
+    const std::vector<tVariant> ambush = mRead(nDuel03::kMapTextLines, "Duel03");
+    ASSERT_EQ(variants.size(), 5u);
+    ASSERT_EQ(ambush.size(), 5u);
+    const tCells fleet[5] = {{{20, 16}, {20, 13}, {19, 14}, {20, 14}, {21, 14}},
+                             {{28, 17}, {20, 16}, {19, 18}, {22, 18}, {21, 17}},
+                             {{26, 15}, {20, 16}, {21, 17}, {22, 17}, {22, 16}},
+                             {{20, 16}, {24, 14}, {25, 14}, {25, 15}, {26, 15}},
+                             {{20, 16}, {16, 14}, {17, 14}, {17, 15}, {18, 15}}};
+    for (std::size_t v = 0; v < 5; ++v) {
+        const tVariant& map = variants[v];
+        SCOPED_TRACE(map.fName);
+        EXPECT_EQ(map.fSize, 40);
+        EXPECT_EQ(map.fHeight, 30);
+        mExpectLetters(map, 'G', {{20, 8}, {28, 9}, {12, 9}});
+        mExpectLetters(map, 'P', fleet[v]);
+        // Every other object stands where it stands on the ambush skirmish's large map (its first,
+        // Sun, for the open first map).
+        const tVariant& layout = ambush[v == 0 ? 1 : v];
+        std::map<char, int> counts;
+        for (const auto& [c, count] : layout.mCounts()) {
+            if (std::string("GHIPQRST!").find(c) == std::string::npos || (c == '!' && v != 0)) {
+                EXPECT_EQ(map.mFind(c), layout.mFind(c)) << "character " << c;
+                counts[c] = count;
+            }
+        }
+        for (char c : std::string("GHIPQRST")) {
+            counts[c] = 1;
+        }
+        EXPECT_EQ(map.mCounts(), counts) << "nothing else";
+    }
+}
+
+TEST(ArenaMaps, TheCarrierEscapeAndTheIntruderHaveOneMapOfTheirStartLetters)
+{
+    const std::vector<tVariant> gauntlet = mRead(nDuel06::kMapTextLines, "Duel06");
+    mExpectNames(gauntlet, nDuel06::kMapVariantNames, nDuel06::kMapVariantCount, {"Gauntlet Map"});
+    ASSERT_EQ(gauntlet.size(), 1u);
+    EXPECT_EQ(gauntlet[0].fSize, 60);
+    EXPECT_EQ(gauntlet[0].fHeight, 60);
+    mExpectOnly(gauntlet[0], {{'G', {{38, 30}}},
+                              {'H', {{38, 31}}},
+                              {'I', {{35, 30}}},
+                              {'g', {{60, 30}}},
+                              {'h', {{60, 31}}},
+                              {'i', {{59, 30}}}});
+
+    const std::vector<tVariant> intruder = mRead(nArena03::kMapTextLines, "Arena03");
+    mExpectNames(intruder, nArena03::kMapVariantNames, nArena03::kMapVariantCount, {"Intruder Map"});
+    ASSERT_EQ(intruder.size(), 1u);
+    EXPECT_EQ(intruder[0].fSize, 45);
+    EXPECT_EQ(intruder[0].fHeight, 11);
+    mExpectOnly(intruder[0], {{'G', {{6, 2}}},
+                              {'H', {{2, 2}}},
+                              {'I', {{10, 6}}},
+                              {'J', {{9, 2}}},
+                              {'g', {{5, 10}}},
+                              {'h', {{10, 11}}},
+                              {'i', {{1, 6}}},
+                              {'j', {{1, 9}}},
+                              {'T', {{5, 6}}},
+                              {'t', {{43, 6}}},
+                              {'Z', {{42, 6}}}});
 }
 
 }  // namespace

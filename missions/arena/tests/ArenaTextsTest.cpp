@@ -21,6 +21,7 @@ struct tTable {
 
 const std::string kCard = "\x01";
 const char kGist = '\x02';
+const char kBegins = '\x03';
 const char kPhraseEnd = '\x1f';
 
 // A text given by its gist: plain text that says each of the phrases.
@@ -31,6 +32,12 @@ std::string mGist(const std::vector<std::string>& phrases)
         entry += phrase + kPhraseEnd;
     }
     return entry;
+}
+
+// A long text given by its first words: plain text that begins with them.
+std::string mBegins(const std::string& words)
+{
+    return std::string(1, kBegins) + words;
 }
 
 const std::string kSpectate = "Press 'T' to spectate.\n";
@@ -171,6 +178,135 @@ TEST(ArenaTexts, TheLoneShipBattleKeepsTheSkirmishBriefings)
     EXPECT_EQ(differ, 1);
 }
 
+// ---- The defend-and-ambush family ---------------------------------------------------------------
+
+const std::string kTeamsNote =
+    "A-F: Determine sides.\nA team is considered the victor if all other teams are eliminated.";
+const std::string kDisengagedCard = "Your team has disengaged.\nUse 'T' to view other players...";
+const std::string kDestroyedCard = "All your ships have been destroyed!\nUse 'T' to view other players...";
+const std::vector<std::string> kLevelWords = {"Astounding Victory\n\n", "Victory\n\n", "Draw\n\n",
+                                              "Defeat\n\n", "Devastating Defeat\n\n"};
+
+void mAppend(std::vector<std::string>& texts, const std::vector<std::string>& more)
+{
+    texts.insert(texts.end(), more.begin(), more.end());
+}
+
+// The science officer's reports of the ambush: the fleet powering up, then a ship of each hull
+// class becoming active (16 and 19 of the ambush skirmish not used). `who` is how he addresses the
+// captain.
+std::vector<std::string> mWakeReports(const std::string& detected, const std::string& who)
+{
+    std::vector<std::string> texts = {"Science Officer: " + detected};
+    for (const char* ship : {"A Frigate", "A Destroyer", "A War Destroyer"}) {
+        texts.push_back("Science Officer: " + std::string(ship) + " just became active " + who + ".");
+    }
+    texts.push_back("Science Officer: " + who + " a Light Cruiser just became active.");
+    for (const char* ship : {"A Heavy Cruiser", "A New Heavy Cruiser"}) {
+        texts.push_back("Science Officer: " + std::string(ship) + " just became active " + who + ".");
+    }
+    texts.push_back("Science Officer: " + who + " a Heavy Battlecruiser just became active.");
+    texts.push_back("Science Officer: A Carrier just became active " + who + ".");
+    texts.push_back("Science Officer: " + who + " a Dreadnought just became active.");
+    texts.push_back("Science Officer: The Battleship has just became active " + who + ".");
+    return texts;
+}
+
+std::vector<std::string> mAmbushTexts()
+{
+    std::vector<std::string> texts = {
+        "Duel03", "Perform a sneak attack on an enemy fleet before they attack you.",
+        mGist({"<Destroy as many enemy ships as possible>", "<Disengage>", "Intelligence", "enemy task force",
+               "attack", "Cross the border into their space and strike first"}),
+        kTeamsNote};
+    for (int race = 0; race < 9; ++race) {
+        texts.push_back(race == 0 || race == 7 ? mGist({"[PLAYER_NAME]", "[STARDATE]", "staging area"})
+                                               : mGist({"[STARDATE]", "staging area"}));
+    }
+    mAppend(texts, mWakeReports("We have been detected Captain.  The enemy ships are beginning to power up.",
+                                "Captain"));
+    mAppend(texts, kLevelWords);
+    mAppend(texts,
+            {kDisengagedCard, kDestroyedCard, "Forfeit\n\n", "The Surprise Reversed", "Beginning Scan..."});
+    return texts;
+}
+
+std::vector<std::string> mLoneDefenderTexts()
+{
+    std::vector<std::string> texts = {
+        "Duel02", mGist({"last battle", "three enemy", "warships"}),
+        mGist({"<Destroy as many enemy ships as possible>", "<Disengage>"}), kTeamsNote,
+        mGist({"[STARDATE]", "ambushed by three enemy vessels", "only option"})};
+    for (int race = 1; race < 9; ++race) {
+        texts.push_back(mGist({"[STARDATE]"}));
+    }
+    mAppend(texts, kLevelWords);
+    mAppend(texts,
+            {kDisengagedCard, kDestroyedCard, "Forfeit\n\n", "The Mighty Ardent", "Beginning Scan..."});
+    return texts;
+}
+
+std::vector<std::string> mCarrierEscapeTexts()
+{
+    std::vector<std::string> texts = {
+        "Duel06", mGist({"found your carrier group", "base", "fighters and small ships", "must escape"}),
+        mGist({"Escape off the map along the direction arrow to the nearest border",
+               "as many of your escorts"}),
+        kTeamsNote};
+    for (int k = 0; k < 3; ++k) {
+        texts.push_back(mGist({"[STARDATE]", "carrier group", "found", "escape", "escorts"}));
+    }
+    mAppend(texts,
+            {"Astounding Victory\n\nYou managed to escape with all of your escorts intact.  This was a very "
+             "impressive accomplishment.\n\nDismised.",
+             mBegins("Victory\n\n"), mBegins("Draw\n\n"), mBegins("Defeat\n\n"),
+             "Devastating Defeat\n\nThe loss of this entire fleet is a great blow.  They will be remembered.",
+             kDisengagedCard, kDestroyedCard, "Forfeit\n\n", "Turkey Shoot", "Beginning Scan..."});
+    return texts;
+}
+
+std::vector<std::string> mIntruderTexts()
+{
+    std::vector<std::string> texts = {"The Intruder",
+                                      mGist({"large alien ship", "populated planet", "unlikely allies"}),
+                                      mGist({"Destroy the alien craft before it destroys the planet",
+                                             "large alien ship", "populated planet"})};
+    for (int race = 0; race < 8; ++race) {
+        texts.push_back(mGist({"[STARDATE]", "dangerous creature", "destroy it"}));
+    }
+    mAppend(texts, kLevelWords);
+    mAppend(texts, {kDisengagedCard, kDestroyedCard, "Forfeit\n\n", "Monster", "Beginning Scan...", "Monster",
+                    "Science Officer: The surface of the planet has been completely destroyed."});
+    return texts;
+}
+
+std::vector<std::string> mLegendTexts()
+{
+    std::vector<std::string> texts = {
+        "Saga03", "",
+        mGist({"(1): Neutralize the legendary captain and his fleet", "renegade Corsan captain", "attack",
+               "Strike first", "green", "red"})};
+    for (int race = 0; race < 8; ++race) {
+        texts.push_back(mGist({"[STARDATE]", "[TEAM4_RACE]", "[TEAM4_RACE_PLURAL]"}));
+    }
+    texts.push_back(mGist({"[STARDATE]"}));  // the cartel's own entry, not used
+    mAppend(texts,
+            mWakeReports("We have been detected [PLAYER_RANK].  Kel'darrow's fleet is beginning to power up.",
+                         "[PLAYER_RANK]"));
+    mAppend(texts,
+            {mBegins("Astounding Victory\n\n"),
+             "Victory\n\nWell done on taking care of Kel'darrow. Not to worry about his fleet. I think they "
+             "got the "
+             "picture.\n\n",
+             mBegins("Draw\n\n"),
+             "Defeat\n\nYou could not even take care of one of the fleet ships? How can you call yourself a "
+             "pirate?\n\nDismissed!\n\n",
+             mBegins("Devastating Defeat\n\n"), kDisengagedCard,
+             "All your ships have been neutralized!\nUse 'T' to view other players...", "Forfeit\n\n",
+             "The Legend", "Beginning Scan..."});
+    return texts;
+}
+
 const tTable kTables[] = {
     {"Rerun01",
      nRerun01::kMissionTexts,
@@ -256,6 +392,11 @@ const tTable kTables[] = {
      {"Custom Ships: 1", "Computer Teams: Yes", "Sides: Yes", "Start Positions: Random",
       "destroy all the others before you are sucked into a black hole", "\"tug boat\"",
       "pull your starbase away from the black holes"}},
+    {"Duel03", nDuel03::kMissionTexts, &nDuel03::kMissionTextCount, mAmbushTexts(), {}},
+    {"Duel02", nDuel02::kMissionTexts, &nDuel02::kMissionTextCount, mLoneDefenderTexts(), {}},
+    {"Duel06", nDuel06::kMissionTexts, &nDuel06::kMissionTextCount, mCarrierEscapeTexts(), {}},
+    {"Arena03", nArena03::kMissionTexts, &nArena03::kMissionTextCount, mIntruderTexts(), {}},
+    {"Saga08", nSaga08::kMissionTexts, &nSaga08::kMissionTextCount, mLegendTexts(), {}},
 };
 
 // The text read as one line, so that a phrase is found across its line breaks.
@@ -289,6 +430,13 @@ TEST(ArenaTexts, EveryTableHoldsItsTextsAsWritten)
                     EXPECT_NE(mFlat(text).find(gist.substr(at, end - at)), std::string::npos)
                         << "text " << i << " says " << gist.substr(at, end - at);
                 }
+                for (char c : text) {
+                    EXPECT_TRUE(c == '\n' || (c >= 0x20 && c <= 0x7E)) << "text " << i << " is plain text";
+                }
+            } else if (!table.fExpected[i].empty() && table.fExpected[i][0] == kBegins) {
+                const std::string words = table.fExpected[i].substr(1);
+                EXPECT_EQ(text.substr(0, words.size()), words) << "text " << i;
+                EXPECT_GT(text.size(), words.size()) << "text " << i << " goes on";
                 for (char c : text) {
                     EXPECT_TRUE(c == '\n' || (c >= 0x20 && c <= 0x7E)) << "text " << i << " is plain text";
                 }

@@ -19,12 +19,15 @@ extern const char* const kMissionTexts[] = {
     // 9 race 4, 10 race 6)
     "Captain's log, stardate [STARDATE]. A dangerous creature is loose near a populated planet. We\n"
     "are to destroy it.",
-    "Captain's log, stardate [STARDATE]. A creature of great power threatens the planet. Destroy it.",
-    "Captain's log, stardate [STARDATE]. The creature is loose and heading for the planet. It must die.",
+    "Captain's log, stardate [STARDATE]. A dangerous creature threatens the planet. We must destroy it.",
+    "Captain's log, stardate [STARDATE]. A dangerous creature is loose and heading for the planet. We\n"
+    "will destroy it.",
     "Captain's log, stardate [STARDATE]. A dangerous creature roams this sector. We will destroy it.",
-    "Captain's log, stardate [STARDATE]. A creature threatens a populated world. Destroy it at any cost.",
+    "Captain's log, stardate [STARDATE]. A dangerous creature threatens a populated world. We must\n"
+    "destroy it at any cost.",
     "Captain's log, stardate [STARDATE]. A dangerous creature is loose. Our orders: destroy it.",
-    "Captain's log, stardate [STARDATE]. The creature must be destroyed before it reaches the planet.",
+    "Captain's log, stardate [STARDATE]. A dangerous creature nears the planet. We must destroy it\n"
+    "before it arrives.",
     "Captain's log, stardate [STARDATE]. A dangerous creature is loose. Hunt it down and destroy it.",
     // 11 to 15: levels 0 to 4
     "Astounding Victory\n\n",

@@ -20,10 +20,10 @@ extern const char* const kMissionTexts[] = {
     // 4, 5, 6: opening logs for race 0, race 4 and the other races
     "Captain's log, stardate [STARDATE]. The enemy has found our carrier group. We must escape with\n"
     "our escorts before their fighters overwhelm us.",
-    "Captain's log, stardate [STARDATE]. Our carrier group has been discovered. Break out with the\n"
-    "escorts and leave this system.",
-    "Captain's log, stardate [STARDATE]. We have been found. The carrier and its escorts must escape\n"
-    "before the enemy base launches everything it has.",
+    "Captain's log, stardate [STARDATE]. Our carrier group has been found. Break out and escape with\n"
+    "the escorts before the enemy base launches everything it has.",
+    "Captain's log, stardate [STARDATE]. The enemy has found our carrier group. The carrier must\n"
+    "escape with its escorts, or none of us will leave this system.",
     // 7: level 0: escaped with every escort
     "Astounding Victory\n\nYou managed to escape with all of your escorts intact.  This was a very impressive accomplishment.\n\nDismised.",
     // 8: level 1: one escort lost
