@@ -89,54 +89,12 @@ tScript* CreateMissionScript()
 
 // ---- The counter object ---------------------------------------------------------------------------
 
-void tWorldConditions::mAddTeam()
-{
-    ++f.fTeamsCreated;
-    ++f.fTeamsAlive;
-}
-
-void tWorldConditions::mRemoveTeam()
-{
-    if (f.fTeamsAlive > 0) {
-        --f.fTeamsAlive;
-    }
-}
-
-void tWorldConditions::mAddShip()
-{
-    ++f.fShipsCreated;
-    ++f.fShipsAlive;
-}
-
-void tWorldConditions::mRemoveShip()
-{
-    --f.fShipsAlive;
-}
-
-void tWorldConditions::mCountDisengaged()
-{
-    ++f.fShipsDisengaged;
-}
-
-void tWorldConditions::mCountKilled()
-{
-    --f.fShipsAlive;
-    ++f.fShipsKilled;
-}
-
 void tWorldConditions::mCheckEnd()
 {
-    const tTeamRoster* roster = gScriptInterface.mGetRoster();
-    const std::int32_t inBattle = f.fShipsCreated - f.fShipsDisengaged - f.fShipsKilled;
-    if (!roster || (f.fTeamsAlive != 0 && inBattle != 0)) {
+    if (fTeams.fAlive != 0 && f.fShips.mInBattle() != 0) {
         return;
     }
-    const std::int32_t result = mMonsterBeaten() ? kEndWon : kEndLost;
-    for (std::int32_t i = 0; i < f.fTeamSlots; ++i) {
-        if (roster->mGetTeam(i)) {
-            nDefend::mEndTeam(i, result);
-        }
-    }
+    nDefend::mEndTeams(nDefend::kTeamSlots, mMonsterBeaten() ? kEndWon : kEndLost);
 }
 
 // ---- The defending teams ----------------------------------------------------------------------------

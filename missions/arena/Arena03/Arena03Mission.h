@@ -41,35 +41,29 @@ std::int32_t mIntruderLevel(bool ownShipsLost, bool monsterBeaten, bool planetLo
 // and whether the planet was lost.
 class tWorldConditions final : public nDefend::tCounters {
 public:
-    void mAddTeam() override;
-    void mRemoveTeam() override;
-    std::int32_t mGetTeamsAlive() override { return f.fTeamsAlive; }
     // Once no defending team is left or the monster is out of the battle, every team of slots 0 to
     // 5 ends: 8 when the monster was destroyed (or captured), else 4096.
     void mCheckEnd() override;
-    void mStartBattle() override { f = tCounts(); }
-    void mAddShip();
-    void mRemoveShip();
-    void mCountDisengaged();
-    void mCountKilled();
-    std::int32_t mGetKilled() const { return f.fShipsKilled; }
-    std::int32_t mGetDisengaged() const { return f.fShipsDisengaged; }
-    std::int32_t mGetShipsCreated() const { return f.fShipsCreated; }
-    std::int32_t mGetTeamsCreated() const { return f.fTeamsCreated; }
+    void mStartBattle() override
+    {
+        tCounters::mStartBattle();
+        f = tCounts();
+    }
+    void mAddShip() { f.fShips.mAdd(); }
+    void mRemoveShip() { f.fShips.mRemove(); }
+    void mCountDisengaged() { f.fShips.mCountDisengaged(); }
+    void mCountKilled() { f.fShips.mCountKilled(); }
+    std::int32_t mGetKilled() const { return f.fShips.fKilled; }
+    std::int32_t mGetDisengaged() const { return f.fShips.fDisengaged; }
+    std::int32_t mGetShipsCreated() const { return f.fShips.fCreated; }
     bool mGetFlag() const { return f.fPlanetLost != 0; }
     void mSetFlag() { f.fPlanetLost = 1; }
     // No counted ship is left undestroyed: the monster was destroyed or captured.
-    bool mMonsterBeaten() const { return f.fShipsCreated - f.fShipsKilled < 1; }
+    bool mMonsterBeaten() const { return f.fShips.fCreated - f.fShips.fKilled < 1; }
 
 private:
     struct tCounts {
-        std::int32_t fTeamsCreated = 0;
-        std::int32_t fTeamsAlive = 0;
-        std::int32_t fShipsCreated = 0;
-        std::int32_t fShipsAlive = 0;
-        std::int32_t fShipsKilled = 0;
-        std::int32_t fShipsDisengaged = 0;
-        std::int32_t fTeamSlots = nDefend::kTeamSlots;
+        nDefend::tShipCounts fShips;
         std::uint8_t fPlanetLost = 0;
     };
     tCounts f;

@@ -69,50 +69,14 @@ tScript* CreateMissionScript()
     return new (std::nothrow) tDuel02;
 }
 
-void tWorldConditions::mAddTeam()
-{
-    ++f.fTeamsCreated;
-    ++f.fTeamsAlive;
-}
-
-void tWorldConditions::mRemoveTeam()
-{
-    if (f.fTeamsAlive > 0) {
-        --f.fTeamsAlive;
-    }
-}
-
-void tWorldConditions::mAddShip()
-{
-    ++f.fShipsCreated;
-    ++f.fShipsAlive;
-}
-
-void tWorldConditions::mCountKilled()
-{
-    --f.fShipsAlive;
-    ++f.fShipsKilled;
-}
-
-void tWorldConditions::mCountDisengaged()
-{
-    --f.fShipsAlive;
-    ++f.fShipsDisengaged;
-}
-
 void tWorldConditions::mCheckEnd()
 {
-    const tTeamRoster* roster = gScriptInterface.mGetRoster();
     const std::int32_t losses = mGetLosses();
     // Three or more: a loss counted while another is being handled still ends the battle.
-    if (!roster || (f.fTeamsAlive != 0 && losses < nDuel02::kEnemyLossesToEnd)) {
+    if (fTeams.fAlive != 0 && losses < nDuel02::kEnemyLossesToEnd) {
         return;
     }
-    for (std::int32_t i = 0; i < f.fTeamSlots && i < 3; ++i) {
-        if (roster->mGetTeam(i)) {
-            nDefend::mEndTeam(i, nDuel02::mLoneDefenderResult(losses));
-        }
-    }
+    nDefend::mEndTeams(3, nDuel02::mLoneDefenderResult(losses));
 }
 
 void tDefendTeam::mCreateShips()

@@ -32,32 +32,28 @@ std::int32_t mLoneDefenderResult(std::int32_t losses);
 // disengaged); no ship counts itself.
 class tWorldConditions final : public nDefend::tCounters {
 public:
-    void mAddTeam() override;
-    void mRemoveTeam() override;
-    std::int32_t mGetTeamsAlive() override { return f.fTeamsAlive; }
     // When the defender is out or three or more enemy ships are out, teams 0 to 2 end.
     void mCheckEnd() override;
-    void mStartBattle() override { f = tCounts(); }
-    std::int32_t mGetShipsCreated() const { return f.fShipsCreated; }
-    void mAddShip();
-    std::int32_t mGetKilled() const { return f.fShipsKilled; }
-    std::int32_t mGetDisengaged() const { return f.fShipsDisengaged; }
-    void mCountKilled();
-    void mCountDisengaged();
-    std::int32_t mGetTeamsCreated() const { return f.fTeamsCreated; }
-    std::int32_t mGetLosses() const { return f.fShipsKilled + f.fShipsDisengaged; }
+    void mStartBattle() override
+    {
+        tCounters::mStartBattle();
+        fShips = nDefend::tShipCounts();
+    }
+    std::int32_t mGetShipsCreated() const { return fShips.fCreated; }
+    void mAddShip() { fShips.mAdd(); }
+    std::int32_t mGetKilled() const { return fShips.fKilled; }
+    std::int32_t mGetDisengaged() const { return fShips.fDisengaged; }
+    void mCountKilled() { fShips.mCountKilled(); }
+    // A disengaged (or captured) enemy is out of the battle and no longer alive.
+    void mCountDisengaged()
+    {
+        fShips.mRemove();
+        fShips.mCountDisengaged();
+    }
+    std::int32_t mGetLosses() const { return fShips.fKilled + fShips.fDisengaged; }
 
 private:
-    struct tCounts {
-        std::int32_t fTeamsCreated = 0;
-        std::int32_t fTeamsAlive = 0;
-        std::int32_t fShipsCreated = 0;
-        std::int32_t fShipsAlive = 0;
-        std::int32_t fShipsKilled = 0;
-        std::int32_t fShipsDisengaged = 0;
-        std::int32_t fTeamSlots = nDefend::kTeamSlots;
-    };
-    tCounts f;
+    nDefend::tShipCounts fShips;
 };
 
 class tDefendTeamInitialState;

@@ -112,31 +112,12 @@ tScript* CreateMissionScript()
 
 // ---- The counter object ---------------------------------------------------------------------------
 
-void tWorldConditions::mAddTeam()
-{
-    ++f.fTeamsCreated;
-    ++f.fTeamsAlive;
-}
-
-void tWorldConditions::mRemoveTeam()
-{
-    if (f.fTeamsAlive > 0) {
-        --f.fTeamsAlive;
-    }
-}
-
 void tWorldConditions::mCheckEnd()
 {
-    const tTeamRoster* roster = gScriptInterface.mGetRoster();
-    if (!roster || (f.fEnemyBeaten == 0 && f.fTeamsAlive != 0)) {
+    if (f.fEnemyBeaten == 0 && fTeams.fAlive != 0) {
         return;
     }
-    const std::int32_t result = f.fCarrierLost != 0 ? kEndLost : kEndWon;
-    for (std::int32_t i = 0; i < f.fTeamSlots && i < 3; ++i) {
-        if (roster->mGetTeam(i)) {
-            nDefend::mEndTeam(i, result);
-        }
-    }
+    nDefend::mEndTeams(3, f.fCarrierLost != 0 ? kEndLost : kEndWon);
 }
 
 // ---- The players ------------------------------------------------------------------------------------

@@ -54,14 +54,14 @@ void mWaveCell(std::int32_t column, std::int32_t row, std::int32_t offset, std::
 // The counter object of this mission: the defending teams still in the battle and four loss flags.
 class tWorldConditions final : public nDefend::tCounters {
 public:
-    void mAddTeam() override;
-    void mRemoveTeam() override;
-    std::int32_t mGetTeamsAlive() override { return f.fTeamsAlive; }
     // Once the enemy is beaten or no defending team is left, teams 0 to 2 end: 4096 when the
     // carrier was lost, else 8.
     void mCheckEnd() override;
-    void mStartBattle() override { f = tCounts(); }
-    std::int32_t mGetTeamsCreated() const { return f.fTeamsCreated; }
+    void mStartBattle() override
+    {
+        tCounters::mStartBattle();
+        f = tCounts();
+    }
     void mSetEnemyBeaten() { f.fEnemyBeaten = 1; }
     void mSetCarrierLost() { f.fCarrierLost = 1; }
     void mSetEscort1Lost() { f.fEscort1Lost = 1; }
@@ -72,9 +72,6 @@ public:
 
 private:
     struct tCounts {
-        std::int32_t fTeamsCreated = 0;
-        std::int32_t fTeamsAlive = 0;
-        std::int32_t fTeamSlots = nDefend::kTeamSlots;
         std::uint8_t fEnemyBeaten = 0;
         std::uint8_t fCarrierLost = 0;
         std::uint8_t fEscort1Lost = 0;

@@ -10,41 +10,6 @@ REGISTER_CLASS_ALLOCATOR(tDefendTeamShip);
 
 tWorldConditions gWorldConditions;
 
-void tWorldConditions::mAddTeam()
-{
-    ++f.fTeamsCreated;
-    ++f.fTeamsAlive;
-}
-
-void tWorldConditions::mRemoveTeam()
-{
-    if (f.fTeamsAlive > 0) {
-        --f.fTeamsAlive;
-    }
-}
-
-void tWorldConditions::mAddShip()
-{
-    ++f.fShipsCreated;
-    ++f.fShipsAlive;
-}
-
-void tWorldConditions::mRemoveShip()
-{
-    --f.fShipsAlive;
-}
-
-void tWorldConditions::mCountDisengaged()
-{
-    ++f.fShipsDisengaged;
-}
-
-void tWorldConditions::mCountKilled()
-{
-    --f.fShipsAlive;
-    ++f.fShipsKilled;
-}
-
 void tWorldConditions::mAddScore(std::int32_t amount)
 {
     // Values come from the host: the sum saturates instead of overflowing.
@@ -54,20 +19,10 @@ void tWorldConditions::mAddScore(std::int32_t amount)
 
 void tWorldConditions::mCheckEnd()
 {
-    const tTeamRoster* roster = gScriptInterface.mGetRoster();
-    if (!roster) {
+    if (fTeams.fAlive != 0 && f.fShips.mInBattle() != 0) {
         return;
     }
-    const std::int32_t inBattle = f.fShipsCreated - f.fShipsDisengaged - f.fShipsKilled;
-    if (f.fTeamsAlive != 0 && inBattle != 0) {
-        return;
-    }
-    const std::int32_t result = f.fShipsKilled == f.fShipsCreated ? kEndWon : kEndLost;
-    for (std::int32_t i = 0; i < f.fTeamSlots && i < 3; ++i) {
-        if (roster->mGetTeam(i)) {
-            nDefend::mEndTeam(i, result);
-        }
-    }
+    nDefend::mEndTeams(3, f.fShips.fKilled == f.fShips.fCreated ? kEndWon : kEndLost);
 }
 
 namespace nDefend {

@@ -16,37 +16,31 @@
 // ships of the ambushed fleet; it lives for the plug-in's load.
 class tWorldConditions : public nDefend::tCounters {
 public:
-    void mAddTeam() override;
-    void mRemoveTeam() override;
-    std::int32_t mGetTeamsAlive() override { return f.fTeamsAlive; }
     // When no defending team or no counted ship is left in the battle, teams 0 to 2 end: 8 when
     // every counted ship was destroyed or captured, else 4096.
     void mCheckEnd() override;
-    void mStartBattle() override { f = tCounts(); }
-    virtual void mAddShip();
-    virtual void mRemoveShip();
-    virtual void mCountDisengaged();
-    virtual void mCountKilled();
-    virtual std::int32_t mGetKilled() const { return f.fShipsKilled; }
-    virtual std::int32_t mGetDisengaged() const { return f.fShipsDisengaged; }
-    virtual std::int32_t mGetShipsCreated() const { return f.fShipsCreated; }
-    virtual std::int32_t mGetTeamsCreated() const { return f.fTeamsCreated; }
+    void mStartBattle() override
+    {
+        tCounters::mStartBattle();
+        f = tCounts();
+    }
+    virtual void mAddShip() { f.fShips.mAdd(); }
+    virtual void mRemoveShip() { f.fShips.mRemove(); }
+    virtual void mCountDisengaged() { f.fShips.mCountDisengaged(); }
+    virtual void mCountKilled() { f.fShips.mCountKilled(); }
+    virtual std::int32_t mGetKilled() const { return f.fShips.fKilled; }
+    virtual std::int32_t mGetDisengaged() const { return f.fShips.fDisengaged; }
+    virtual std::int32_t mGetShipsCreated() const { return f.fShips.fCreated; }
     virtual std::int32_t mGetScore() const { return f.fScore; }
     virtual void mAddScore(std::int32_t amount);
     virtual void mSetFlag() { f.fDetected = 1; }
     virtual bool mGetFlag() const { return f.fDetected != 0; }
 
-    std::int32_t mGetShipsAlive() const { return f.fShipsAlive; }
+    std::int32_t mGetShipsAlive() const { return f.fShips.fAlive; }
 
 private:
     struct tCounts {
-        std::int32_t fTeamsCreated = 0;
-        std::int32_t fTeamsAlive = 0;
-        std::int32_t fShipsCreated = 0;
-        std::int32_t fShipsAlive = 0;
-        std::int32_t fShipsKilled = 0;
-        std::int32_t fShipsDisengaged = 0;
-        std::int32_t fTeamSlots = nDefend::kTeamSlots;
+        nDefend::tShipCounts fShips;
         std::int32_t fScore = 0;
         std::uint8_t fDetected = 0;
     };

@@ -36,9 +36,27 @@ tCounters* mCounters()
     return gCurrentCounters;
 }
 
-void mEndTeam(std::int32_t team, std::int32_t result)
+void tCounters::mAddTeam()
 {
-    gScriptInterface.mSetTeamResult(team, result);
+    ++fTeams.fCreated;
+    ++fTeams.fAlive;
+}
+
+void tCounters::mRemoveTeam()
+{
+    if (fTeams.fAlive > 0) {
+        --fTeams.fAlive;
+    }
+}
+
+void mEndTeams(std::int32_t slots, std::int32_t result)
+{
+    const tTeamRoster* roster = gScriptInterface.mGetRoster();
+    for (std::int32_t i = 0; roster && i < slots && i < kTeamSlots; ++i) {
+        if (roster->mGetTeam(i)) {
+            gScriptInterface.mSetTeamResult(i, result);
+        }
+    }
 }
 
 std::int32_t mTeam0Race(const tTeamRoster* roster)

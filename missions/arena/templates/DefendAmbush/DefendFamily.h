@@ -35,27 +35,60 @@ constexpr std::int32_t kModeSpoken = 2;
 constexpr std::int32_t kModeCard = 4;
 constexpr std::int32_t kNoText = -1;
 
-// The counter object's operations that the shared classes call. Constructing one makes it the
-// plug-in's counter object (each plug-in has one, a global built at load).
+// The counter object's operations that the shared classes call, with the defending teams' counts
+// every layout keeps. Constructing one makes it the plug-in's counter object (each plug-in has one,
+// a global built at load).
 class tCounters {
 public:
     tCounters();
-    virtual void mAddTeam() = 0;
-    virtual void mRemoveTeam() = 0;
-    virtual std::int32_t mGetTeamsAlive() = 0;
+    // A defending team counted into the battle, and out of it (never below none).
+    virtual void mAddTeam();
+    virtual void mRemoveTeam();
+    virtual std::int32_t mGetTeamsAlive() { return fTeams.fAlive; }
+    std::int32_t mGetTeamsCreated() const { return fTeams.fCreated; }
     virtual void mCheckEnd() = 0;
     // The counts of a new battle: the mission object is built anew for every battle of a load, and
-    // its construction starts the counts again, so a second battle ends and rates on its own.
-    virtual void mStartBattle() = 0;
+    // its construction starts the counts again, so a second battle ends and rates on its own. A
+    // layout with counts of its own starts them too.
+    virtual void mStartBattle() { fTeams = tTeamCounts(); }
 
 protected:
     ~tCounters() = default;
+
+    struct tTeamCounts {
+        std::int32_t fCreated = 0;
+        std::int32_t fAlive = 0;
+    };
+    tTeamCounts fTeams;
 };
 // The plug-in's counter object; none before one is built.
 tCounters* mCounters();
 
-// Ends roster slot `team` with `result` when it holds a team.
-void mEndTeam(std::int32_t team, std::int32_t result);
+// The counted ships of a layout: created, still alive, destroyed or captured, disengaged.
+struct tShipCounts {
+    std::int32_t fCreated = 0;
+    std::int32_t fAlive = 0;
+    std::int32_t fKilled = 0;
+    std::int32_t fDisengaged = 0;
+
+    void mAdd()
+    {
+        ++fCreated;
+        ++fAlive;
+    }
+    void mRemove() { --fAlive; }
+    void mCountKilled()
+    {
+        --fAlive;
+        ++fKilled;
+    }
+    void mCountDisengaged() { ++fDisengaged; }
+    // Counted ships neither destroyed, captured nor disengaged.
+    std::int32_t mInBattle() const { return fCreated - fDisengaged - fKilled; }
+};
+
+// Ends with `result` every team that the roster holds in slots 0 to slots - 1.
+void mEndTeams(std::int32_t slots, std::int32_t result);
 
 // The race of team 0, whose race picks the members' designs; -1 without a team 0.
 std::int32_t mTeam0Race(const tTeamRoster* roster);
