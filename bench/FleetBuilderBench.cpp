@@ -4,6 +4,7 @@
 #include "Bench.h"
 
 #include "FleetBuilder.h"
+#include "GameFolder.h"
 #include "ShipList.h"
 
 #include "Script/StandardRandom.h"
@@ -20,24 +21,6 @@ namespace {
 constexpr const char* kShipFile = "bench-shiplist.txt";
 constexpr const char* kFighterFile = "bench-ftrlist.txt";
 
-const char* const kRaces[] = {"Velmari",
-                              "Trevask",
-                              "Sorelian",
-                              "Pardan",
-                              "Ketrel",
-                              "Thessk",
-                              "QSV",
-                              "Vuldran",
-                              "CorsanCorsan",
-                              "CorsanVashkar",
-                              "CorsanPrime",
-                              "CorsanEmberclaw",
-                              "CorsanGorehounds",
-                              "CorsanSyndicate",
-                              "CorsanStormbrand",
-                              "CorsanTellumo",
-                              "Corsan",
-                              "Monster"};
 const char* const kClasses[] = {
     "FRIGATE",           "DESTROYER",           "WAR_DESTROYER", "LIGHT_CRUISER", "HEAVY_CRUISER",
     "NEW_HEAVY_CRUISER", "HEAVY_BATTLECRUISER", "CARRIER",       "DREADNOUGHT",   "BATTLESHIP",
@@ -61,9 +44,12 @@ void writeLists()
         return (state >> 16) % range;
     };
     for (int line = 0; line < 5000; ++line) {
+        // Races 0 to 16 and the monsters.
         const int race = line * 18 / 5000;
+        const char* raceName =
+            race < nHost::nGameFolder::kRaceCount ? nHost::nGameFolder::kRaceNames[race] : "Monster";
         const char* classType = kClasses[next(15)];
-        std::string text = std::string(kRaces[race]) + "\tCA\tK-" + std::to_string(line) + "\t" + classType +
+        std::string text = std::string(raceName) + "\tCA\tK-" + std::to_string(line) + "\t" + classType +
                            "\t" + std::to_string(40 + next(460)) + "\tC\t" + std::to_string(next(40)) + "\t" +
                            std::to_string(8 + next(50)) + "\t" + std::to_string(next(30)) + "\tC\t1.5";
         for (int column = 12; column <= 26; ++column) {

@@ -11,26 +11,27 @@ namespace nHost {
 
 namespace nGameFolder {
 
+const char* const kRaceNames[kRaceCount] = {"Velmari",
+                                            "Trevask",
+                                            "Sorelian",
+                                            "Pardan",
+                                            "Ketrel",
+                                            "Thessk",
+                                            "QSV",
+                                            "Vuldran",
+                                            "CorsanCorsan",
+                                            "CorsanVashkar",
+                                            "CorsanPrime",
+                                            "CorsanEmberclaw",
+                                            "CorsanGorehounds",
+                                            "CorsanSyndicate",
+                                            "CorsanStormbrand",
+                                            "CorsanTellumo",
+                                            "Corsan"};
+
 namespace {
 
-// The lists' race names for races 0 to 16, and the class types by hull class 0 to 16.
-const char* const kRaceNames[17] = {"Velmari",
-                                    "Trevask",
-                                    "Sorelian",
-                                    "Pardan",
-                                    "Ketrel",
-                                    "Thessk",
-                                    "QSV",
-                                    "Vuldran",
-                                    "CorsanCorsan",
-                                    "CorsanVashkar",
-                                    "CorsanPrime",
-                                    "CorsanEmberclaw",
-                                    "CorsanGorehounds",
-                                    "CorsanSyndicate",
-                                    "CorsanStormbrand",
-                                    "CorsanTellumo",
-                                    "Corsan"};
+// The class types by hull class 0 to 16.
 const char* const kClassTypes[17] = {"SHUTTLE",           "PF",
                                      "FREIGHTER",         "FRIGATE",
                                      "DESTROYER",         "WAR_DESTROYER",

@@ -18,6 +18,10 @@ constexpr const char* kFolder = "game";
 constexpr const char* kGameKey = "Software\\Morvane\\Voidline Corsan Pirates";
 constexpr const char* kGameValue = "Directory";
 
+// The lists' names of races 0 to 16.
+constexpr int kRaceCount = 17;
+extern const char* const kRaceNames[kRaceCount];
+
 // The game's ship list: every design of the catalogue once for each race 0 to 16, in service from
 // year 8 to 36, the carrier with six fighters; the columns the list's format gives, tab-separated,
 // with the heading line before the first race and the end line after the last.
