@@ -28,9 +28,9 @@ extern const char* const kRaceNames[kRaceCount];
 std::string mShipList();
 // The fighter list: the catalogue's fighter and shuttle for each race 0 to 16.
 std::string mFighterList();
-// The game folder's four files: Assets\specs\shiplist.txt and ftrlist.txt, Assets\Scripts\
-// scripts.ini (section Arena01: multiplier 0.25, era 2, scenarios 1 and 7) and zrt.ini (section
-// UI: UIType 1).
+// The game folder's four files: Assets\specs\shiplist.txt and ftrlist.txt,
+// Assets\Scripts\scripts.ini (section Arena01: multiplier 0.25, era 2, scenarios 1 and 7) and
+// zrt.ini (section UI: UIType 1).
 std::vector<tScenarioFile> mFiles();
 
 }  // namespace nGameFolder
