@@ -1,7 +1,7 @@
 // Checks every front mission's data test runs on its deliverable: the spec record's values, the
 // team specs with titles, briefings and strengths, the catalogue letters, the parsed maps with
 // their letters and location masks, the relation matrix once the teams exist, and the text table.
-// A mission's test gives the tables as its Part writes them; these compare the deliverable with
+// A mission's test gives the tables as its design writes them; these compare the deliverable with
 // them.
 #pragma once
 
@@ -26,7 +26,7 @@ struct tSpecValues {
     std::uint32_t fLocation[3];
 };
 
-// One team spec in the order of the Part's table.
+// One team spec in the order of the design's table.
 struct tTeamRow {
     const char* fName;
     float fWeight;

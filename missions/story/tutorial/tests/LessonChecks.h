@@ -1,5 +1,5 @@
-// Checks every lesson's data test uses: the texts the Parts give word for word, the step table
-// row by row, the ship lists and the map cells the course relies on.
+// Checks every lesson's data test uses: the lesson's texts word for word, the step table row by
+// row, the ship lists and the map cells the course relies on.
 #pragma once
 
 #include "LessonSteps.h"
@@ -22,7 +22,7 @@ struct tExactText {
     const char* fText;
 };
 
-// The text table has `count` entries, none empty or missing, and those the Part gives exactly
+// The text table has `count` entries, none empty or missing, and those the test gives exactly
 // stand as given.
 inline void mExpectTexts(std::int32_t count, std::initializer_list<tExactText> exact)
 {
@@ -37,7 +37,7 @@ inline void mExpectTexts(std::int32_t count, std::initializer_list<tExactText> e
     }
 }
 
-// A step as the Part's table reads it, flattened: its branches in order, each as its actions
+// A step as the lesson's table reads it, flattened: its branches in order, each as its actions
 // written out ("text 21", "flash A5_WEAPONS_SELECT", "timer 1 7 kind 4", "advance", ...), the
 // branch's test first ("if fControlUsed" with the flag's name given by the lesson).
 template <class tLesson>
