@@ -50,7 +50,7 @@ void tBaseTeam::mOnRegistered()
 void tBaseTeam::mCreateVictory()
 {
     if (FrontRules().fBase.fHasVictory) {
-        CreateBaseVictory(*this);
+        FrontRules().mCreateVictory(*this);
     }
 }
 

@@ -20,17 +20,28 @@ class tShipInfo;
 class tTeamInfo;
 
 // One generated ship: its budget fraction of the reference value, hull classes, custom id, flags.
+// With fOneClass it is a ship of exactly hull class fLowHull of the team's own race; with
+// fSecondEra it takes the world's second era value. It stands at the plan's start slot unless
+// fSlotLow is a slot of its own: fixed when fSlotHigh equals it, else Random(fSlotLow, fSlotHigh)
+// drawn just before the request.
 struct tFrontShipRequest {
+    static constexpr std::int32_t kPlanSlot = -1;
+
     std::int32_t fNumerator;
     std::int32_t fDenominator;
     std::int32_t fLowHull;
     std::int32_t fHighHull;
     std::int32_t fCustomID;
     std::int32_t fFlags;
+    bool fOneClass = false;
+    bool fSecondEra = false;
+    std::int32_t fSlotLow = kPlanSlot;
+    std::int32_t fSlotHigh = kPlanSlot;
 };
 
 // The generated ships of a computer team (or of a human one when fWhenHuman), all at one start
-// slot: Random(fSlotLow, fSlotHigh) + fSlotOffset, drawn once after the budget query. With
+// slot: Random(fSlotLow, fSlotHigh) + fSlotOffset, drawn once after the budget query (before it
+// with fDrawBeforeBudget; without fDrawSlot no draw, the slot is fSlotOffset). With
 // fNeedsLeadShips the team requests them only while the defend side's first team has a ship.
 struct tFrontShipPlan {
     bool fWhenHuman = false;
@@ -39,6 +50,8 @@ struct tFrontShipPlan {
     std::int32_t fSlotOffset = 0;
     std::vector<tFrontShipRequest> fRequests;
     bool fNeedsLeadShips = false;
+    bool fDrawSlot = true;
+    bool fDrawBeforeBudget = false;
 };
 
 // The values of one of the six team classes.
@@ -50,6 +63,7 @@ struct tFrontTeamValues {
     float fIntroDelay;           // seconds from the state's entry to the intro (timer 0)
     bool fDrawAtTimers;          // every timer event first draws Random(0, 7)
     tFrontShipPlan fShips;
+    tFrontShipPlan fHumanShips = {};  // a human team's own plan, when it has requests (else fShips decides)
 };
 
 // Task-force waves for the base team, run by the state of fRole.
@@ -214,8 +228,15 @@ public:
     //
     // A computer team's ships on the side with authority: the mercenary, then mRequestPlan.
     virtual void mCreateTeamShips(tFrontTeam& team);
-    // The team's generated ships of its plan (mPlanRequests), at one start slot.
+    // The team's generated ships of its plan (mPlanRequests, or a human team's fHumanShips).
     virtual void mRequestPlan(tFrontTeam& team);
+    // The framework's start of a front team has run.
+    virtual void mOnTeamStart(tFrontTeam& team);
+    // A human team's flagship from the host's record: the small-host-ship flag for a hull class
+    // below 12, and the host-ship count of its side.
+    virtual void mOnFlagship(tFrontTeam& team, tShipInfo& flagship);
+    // A fighting team's victory condition: its tBaseVictory, kept and registered.
+    virtual void mCreateVictory(tTeamInfo& team);
     // The requests of a team's plan; by default its class's fShips.fRequests.
     virtual const std::vector<tFrontShipRequest>& mPlanRequests(const tFrontTeam& team) const;
     // The mercenary ship, requested for a team of its class and race.

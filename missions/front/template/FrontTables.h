@@ -15,6 +15,8 @@ extern const tCueTable kMercenaryReturnCues;
 extern const tCueTable kTaskForceCues;
 extern const tCueTable kMercenaryLostCues;
 extern const tCueTable kFirstTaskForceCues;
+// The squadron builds' second opening cue.
+extern const tCueTable kSecondOpeningCues;
 
 // The installation groups, by mission variant mod 4; 0 for a variant above 15.
 constexpr std::int32_t kHomeWorldGroup = 7;

@@ -11,6 +11,7 @@
 #include "Actor/ActorRegistry.h"
 #include "ClassRegistry/ClassAllocator.h"
 #include "Codes/Codes.h"
+#include "Interface/MissionSetup.h"
 #include "Interface/ScriptInterface.h"
 #include "Interface/ShipRecord.h"
 #include "Team/TeamRoster.h"
@@ -60,9 +61,15 @@ bool tFrontTeam::mWantsState() const
     return mIsHuman() || gScriptInterface.mHasAuthority();
 }
 
+void tFrontTeam::mStart()
+{
+    tSideTeam::mStart();
+    FrontRules().mOnTeamStart(*this);
+}
+
 void tFrontTeam::mCreateVictory()
 {
-    CreateBaseVictory(*this);
+    FrontRules().mCreateVictory(*this);
 }
 
 void tFrontTeam::mCreateShips()
@@ -81,17 +88,9 @@ bool tFrontTeam::mAddShipFromRecord(const tShipRecord* record)
     const bool created = mRequestShip(mShipClass(), mTextOrEmpty(record->fDesignName), values.fFlagshipSlot,
                                       record->fRecordValue, values.fFlagshipID, 0, 0, -1, -1,
                                       mTextOrEmpty(record->fShipName), kFlagshipFlags);
-    tShipInfo* flagship = mFindShipByCustomID(values.fFlagshipID);
-    if (flagship) {
+    if (tShipInfo* flagship = mFindShipByCustomID(values.fFlagshipID)) {
         flagship->mMakePlayerShip();
-        if (flagship->mGetHullClass() < kSmallHullLimit) {
-            World().mSetSmallHostShip(true);
-        }
-        if (mIsAttackSide()) {
-            World().mAddAttackHostShip();
-        } else {
-            World().mAddDefendHostShip();
-        }
+        FrontRules().mOnFlagship(*this, *flagship);
     }
     return created;
 }
@@ -166,6 +165,27 @@ std::int32_t tFrontRules::mBudgetShare(std::int32_t value, std::int32_t numerato
     return share > INT32_MAX ? INT32_MAX : share < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(share);
 }
 
+void tFrontRules::mOnTeamStart(tFrontTeam& /*team*/)
+{
+}
+
+void tFrontRules::mOnFlagship(tFrontTeam& team, tShipInfo& flagship)
+{
+    if (flagship.mGetHullClass() < kSmallHullLimit) {
+        World().mSetSmallHostShip(true);
+    }
+    if (team.mIsAttackSide()) {
+        World().mAddAttackHostShip();
+    } else {
+        World().mAddDefendHostShip();
+    }
+}
+
+void tFrontRules::mCreateVictory(tTeamInfo& team)
+{
+    CreateBaseVictory(team);
+}
+
 void tFrontRules::mCreateTeamShips(tFrontTeam& team)
 {
     mRequestMercenary(team);
@@ -193,9 +213,10 @@ void tFrontRules::mRequestPlan(tFrontTeam& team)
         return;
     }
     const tFrontTeamValues& values = mValues(team.mGetRole());
-    const tFrontShipPlan& plan = values.fShips;
-    const std::vector<tFrontShipRequest>& requests = mPlanRequests(team);
-    if (requests.empty() || (team.mIsHuman() && !plan.fWhenHuman)) {
+    const bool humanPlan = team.mIsHuman() && !values.fHumanShips.fRequests.empty();
+    const tFrontShipPlan& plan = humanPlan ? values.fHumanShips : values.fShips;
+    const std::vector<tFrontShipRequest>& requests = humanPlan ? plan.fRequests : mPlanRequests(team);
+    if (requests.empty() || (team.mIsHuman() && !humanPlan && !plan.fWhenHuman)) {
         return;
     }
     if (plan.fNeedsLeadShips) {
@@ -204,13 +225,31 @@ void tFrontRules::mRequestPlan(tFrontTeam& team)
             return;
         }
     }
+    std::int32_t slot = plan.fSlotOffset;
+    if (plan.fDrawSlot && plan.fDrawBeforeBudget) {
+        slot += roster->mRandom(plan.fSlotLow, plan.fSlotHigh);
+    }
     const std::int32_t value = mBudgetValue(values.fBudgetTeam);
-    const std::int32_t slot = roster->mRandom(plan.fSlotLow, plan.fSlotHigh) + plan.fSlotOffset;
+    if (plan.fDrawSlot && !plan.fDrawBeforeBudget) {
+        slot += roster->mRandom(plan.fSlotLow, plan.fSlotHigh);
+    }
+    const tWorldConditions& world = World();
     for (const tFrontShipRequest& request : requests) {
-        team.mRequestGeneratedShip(team.mShipClass(),
-                                   mBudgetShare(value, request.fNumerator, request.fDenominator),
-                                   request.fLowHull, request.fHighHull, World().mGetEraValue(), slot,
-                                   request.fCustomID, 0, 0, -1, -1, nullptr, request.fFlags);
+        std::int32_t shipSlot = slot;
+        if (request.fSlotLow != tFrontShipRequest::kPlanSlot) {
+            shipSlot = request.fSlotLow == request.fSlotHigh
+                           ? request.fSlotLow
+                           : roster->mRandom(request.fSlotLow, request.fSlotHigh);
+        }
+        const std::int32_t budget = mBudgetShare(value, request.fNumerator, request.fDenominator);
+        const std::int32_t era = request.fSecondEra ? world.mGetEraValue2() : world.mGetEraValue();
+        if (request.fOneClass) {
+            team.mRequestShipOfClass(team.mShipClass(), budget, request.fLowHull, era, shipSlot,
+                                     request.fCustomID, 0, 0, -1, -1, nullptr, request.fFlags, kTeamRace);
+        } else {
+            team.mRequestGeneratedShip(team.mShipClass(), budget, request.fLowHull, request.fHighHull, era,
+                                       shipSlot, request.fCustomID, 0, 0, -1, -1, nullptr, request.fFlags);
+        }
     }
 }
 
@@ -238,7 +277,7 @@ void tFrontRules::mRunIntro(tFrontTeamState& state) const
         return;
     }
     if (team->mIsHuman()) {
-        if (const tShipInfo* flagship = team->mFindShipByCustomID(mValues(state.mGetRole()).fFlagshipID)) {
+        if (tShipInfo* flagship = team->mFindShipByCustomID(mValues(state.mGetRole()).fFlagshipID)) {
             World().mChargeHostShip(*flagship);
         }
     }

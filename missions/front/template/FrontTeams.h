@@ -22,6 +22,7 @@ public:
 
     // Only a human team, or any team on the side with authority, gets its state.
     bool mWantsState() const;
+    void mStart() override;
     void mCreateVictory() override;
     void mCreateShips() override;
     // A human team's ship from the host's record becomes its flagship; a computer team ignores it.

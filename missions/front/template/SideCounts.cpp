@@ -102,7 +102,12 @@ void tSideCounts::mCountSides(const tTeamRoster& roster)
 
 void tSideCounts::mEndTeams(const tTeamRoster& roster)
 {
-    for (std::int32_t i = 0; i < fTeamSlots; ++i) {
+    mEndTeams(roster, fTeamSlots);
+}
+
+void tSideCounts::mEndTeams(const tTeamRoster& roster, std::int32_t slots)
+{
+    for (std::int32_t i = 0; i < slots; ++i) {
         const tTeamInfo* team = roster.mGetTeam(i);
         if (!team || team->mGetResult() != 0) {
             continue;

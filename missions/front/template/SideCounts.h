@@ -51,6 +51,8 @@ protected:
     // Each team of slots 0 to fTeamSlots - 1 that has no end reason yet gets the one
     // mRecountReason gives, if any; a team that already has one keeps it.
     void mEndTeams(const tTeamRoster& roster);
+    // The same over slots 0 to slots - 1.
+    void mEndTeams(const tTeamRoster& roster, std::int32_t slots);
     // A new battle of the same load: the ship counts start again.
     void mClearShips();
 

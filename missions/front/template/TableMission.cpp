@@ -71,11 +71,14 @@ bool tTableMission::mStartWithRelations()
         return false;
     }
     const std::int32_t count = static_cast<std::int32_t>(fData.fTeamSpecs.size());
-    if (fData.fRelations.size() == static_cast<std::size_t>(count) * count) {
-        std::vector<std::int32_t> indexes;
+    std::vector<std::int32_t> indexes = fData.fRelationTeams;
+    if (indexes.empty()) {
         for (std::int32_t i = 0; i < count; ++i) {
             indexes.push_back(i);
         }
+    }
+    const std::size_t n = indexes.size();
+    if (n == static_cast<std::size_t>(count) && fData.fRelations.size() == n * n) {
         fRoster->mLoadRelations(indexes.data(), fData.fRelations.data(), count);
     }
     return true;

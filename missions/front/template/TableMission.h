@@ -41,6 +41,8 @@ struct tFrontMissionData {
     std::vector<std::pair<char, std::int32_t>> fCatalogue;
     std::vector<const char*> fRelations;  // row by row, team i's codes toward teams 0..n-1
     std::int32_t fBriefingText;           // the name-table text of teams 0 to 5
+    // The teams the relation matrix's rows and columns stand for, in order; empty: 0..n-1.
+    std::vector<std::int32_t> fRelationTeams = {};
 };
 
 class tTableMission : public tScript {

@@ -68,7 +68,7 @@ void tWorldConditions::mBeginBattle()
     fCharge.mClear();
 }
 
-void tWorldConditions::mChargeHostShip(const tShipInfo& flagship)
+void tWorldConditions::mChargeHostShip(tShipInfo& flagship)
 {
     if (tTeamRoster* roster = gScriptInterface.mGetRoster()) {
         roster->mSendCode20(kCode20Charge);

@@ -30,9 +30,10 @@ public:
 
     // A new battle of the same load: clears what decides or rates a battle (the installation and
     // rating flags, the points, the charges and the once-per-battle guard); the counts carry on.
-    void mBeginBattle();
+    virtual void mBeginBattle();
 
     std::int32_t mGetEraValue() const { return fEraValue; }
+    std::int32_t mGetEraValue2() const { return fEraValue2; }
     static std::int32_t mGetHullCost(std::int32_t hullClass) { return nFrontTables::mHullCost(hullClass); }
     // Entries 0..6; another index reads 0 and writes nothing.
     std::int32_t mGetCharge(std::int32_t team) const { return fCharge.mGet(team); }
@@ -53,7 +54,7 @@ public:
     // Charges a human team's flagship: the team's reported credit less the flagship's hull cost,
     // kept only while both sides have host ships; marks the battle rated unless a small host ship
     // took part.
-    void mChargeHostShip(const tShipInfo& flagship);
+    virtual void mChargeHostShip(tShipInfo& flagship);
     bool mIsRatedBattle() const;
 
     // False at the first call of a battle, true at every later one: a mission's objective that
@@ -81,6 +82,7 @@ public:
     {
         mPlayCue(nFrontTables::kFirstTaskForceCues, race);
     }
+    static void mPlaySecondOpeningCue(std::int32_t race) { mPlayCue(nFrontTables::kSecondOpeningCues, race); }
 
 protected:
     std::int32_t mRecountReason(std::int32_t team) const override;

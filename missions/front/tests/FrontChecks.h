@@ -158,6 +158,10 @@ inline std::map<char, int> mCharacters(const tMapVariant& map)
             c = object.fSubKind == 0 ? 'a' : object.fSubKind == 1 ? 'A' : '*';
         } else if (object.fKind == 1 && object.fSubKind == 0) {
             c = 'C';
+        } else if (object.fKind == 2 && object.fSubKind == 0) {
+            c = 'B';
+        } else if (object.fKind == 7 && object.fSubKind == 2) {
+            c = '(';
         }
         ++counts[c];
     }
@@ -298,7 +302,7 @@ private:
     const tMissionSpec* fSpec = nullptr;
 };
 
-// The text table: 38 texts, the short ones word for word; the briefing and opening logs with their
+// The text table: 38 texts (or expectedCount), the short ones word for word; the briefing and opening logs with their
 // placeholders, each log naming its race and saying the mission's subject; the dialogue lines by
 // speaker and phrase.
 struct tDialogueLine {
@@ -309,9 +313,10 @@ struct tDialogueLine {
 
 inline void mCheckTexts(const char* const* texts, std::int32_t count,
                         const std::vector<std::pair<int, const char*>>& exact, const char* subject,
-                        const std::vector<tDialogueLine>& dialogue, bool briefingCredits)
+                        const std::vector<tDialogueLine>& dialogue, bool briefingCredits,
+                        std::int32_t expectedCount = 38)
 {
-    ASSERT_EQ(count, 38);
+    ASSERT_EQ(count, expectedCount);
     for (const auto& [index, text] : exact) {
         EXPECT_STREQ(texts[index], text) << "text " << index;
     }

@@ -36,6 +36,7 @@ extern const tCueTable kMercenaryReturnCues = {1718, 1703, 1728, 1731, 1730, 172
 extern const tCueTable kTaskForceCues       = {1742, 1735, 1736, 1739, 1746, 1737, 1749, 1716};
 extern const tCueTable kMercenaryLostCues   = {1774, 1775, 1696, 1779, 1778, 1777, 1781, 1780};
 extern const tCueTable kFirstTaskForceCues  = {1750, 1767, 1712, 1715, 1730, 1697, 1717, 1724};
+extern const tCueTable kSecondOpeningCues   = {1694, 1727, 1752, 1699, 1714, 1705, 1733, 1740};
 
 std::int32_t mHullCost(std::int32_t hullClass)
 {

@@ -155,7 +155,8 @@ TEST(FrontWorld, ChargeKeepsTheCreditOverTheHullCostOnlyWithHostShipsOnBothSides
             world.mAddDefendHostShip();
         }
         world.mSetCharge(4, c.fCredit);
-        world.mChargeHostShip(tTestShip(4, c.fHullClass));
+        tTestShip flagship(4, c.fHullClass);
+        world.mChargeHostShip(flagship);
         EXPECT_EQ(world.mGetCharge(4), c.fCharge)
             << "credit " << c.fCredit << ", hull class " << c.fHullClass;
         EXPECT_TRUE(world.mIsRated());
@@ -166,7 +167,8 @@ TEST(FrontWorld, ASmallHostShipKeepsTheBattleUnrated)
 {
     tWorldConditions world(kFrontLayout);
     world.mSetSmallHostShip(true);
-    world.mChargeHostShip(tTestShip(0, 12));
+    tTestShip flagship(0, 12);
+    world.mChargeHostShip(flagship);
     EXPECT_FALSE(world.mIsRated());
 }
 

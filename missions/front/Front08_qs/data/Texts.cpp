@@ -1,0 +1,117 @@
+// The fleet action text table: 27 texts, shown by the squadron builds' teams, ships and victory
+// states by index.
+#include "Interface/MissionData.h"
+
+#include <cstdint>
+
+extern const char* const kMissionTexts[] = {
+    // 0: mission name
+    "Front08",
+    // 1: title
+    ">Fleet Action< Engage and destroy the enemy fleet.",
+    // 2: briefing
+    "[PLAYER_RANK] [PLAYER_NAME],\n"
+    "Intelligence reports a major enemy force in sector [SYSTEM_NAME]. Link up with\n"
+    "the allied forces there and destroy the enemy fleet.\n"
+    "\n"
+    "Front08 - a front-line mission of the campaign team, version 1.0, 2026-12-19.\n",
+    // 3: opening log of race 0 (Velmari)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Velmari Assembly has sent us against the enemy fleet.\n"
+    "We fight with honour, for the Velmari. We engage the enemy fleet at once.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 4: opening log of race 1 (Trevask)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Trevask Directorate orders the enemy fleet destroyed.\n"
+    "The Trevask do not fail the Directorate. We engage the enemy fleet at once.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 5: opening log of race 2 (Sorelian)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Sorelian Concord asks us to break the enemy fleet.\n"
+    "Sorelian patience ends here. We engage the enemy fleet at once.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 6: opening log of race 3 (Pardan)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Pardan clans are hungry, and the enemy fleet is near.\n"
+    "A Pardan does not wait for permission. We engage the enemy fleet at once.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 7: opening log of race 4 (Ketrel)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "Ketrel command has marked the enemy fleet for destruction.\n"
+    "The Ketrel strike first and strike hard. We engage the enemy fleet at once.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 8: opening log of race 5 (Thessk)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Thessk Hegemony demands the enemy fleet be crushed.\n"
+    "The Thessk know no retreat. We engage the enemy fleet at once.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 9: opening log of race 6 (QSV)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "QSV fleet control has found the enemy fleet in our space.\n"
+    "The QSV will not yield an inch. We engage the enemy fleet at once.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 10: opening log of race 7 (Vuldran)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Vuldran Throne has named the enemy fleet our prey.\n"
+    "Vuldran hunters close the net. We engage the enemy fleet at once.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 11: all ships destroyed
+    "All your ships have been destroyed!\n"
+    "Use 'T' to view other players...",
+    // 12: attack debrief, level 0
+    "Astounding Victory\n"
+    "\n",
+    // 13: attack debrief, level 1
+    "Victory\n"
+    "\n",
+    // 14: attack debrief, level 2
+    "Draw\n"
+    "\n",
+    // 15: attack debrief, level 3
+    "Defeat\n"
+    "\n",
+    // 16: attack debrief, level 4
+    "Devastating Defeat\n"
+    "\n",
+    // 17: defend debrief, level 0
+    "Astounding Victory\n"
+    "\n",
+    // 18: defend debrief, level 1
+    "Victory\n"
+    "\n",
+    // 19: defend debrief, level 2
+    "Draw\n"
+    "\n",
+    // 20: defend debrief, level 3
+    "Defeat\n"
+    "\n",
+    // 21: defend debrief, level 4
+    "Devastating Defeat\n"
+    "\n",
+    // 22: forfeit
+    "Forfeit\n"
+    "\n",
+    // 23: team title
+    "Fleet Action",
+    // 24: scan
+    "Beginning Scan...",
+    // 25: died
+    "You have died.",
+    // 26: disengaged
+    "Your team has disengaged.\n"
+    "Use 'T' to view other players...",
+};
+
+extern const std::int32_t kMissionTextCount = sizeof(kMissionTexts) / sizeof(kMissionTexts[0]);
+static_assert(sizeof(kMissionTexts) / sizeof(kMissionTexts[0]) == 27, "27 texts");
+
+extern const char* const kMapVariantNames[] = {
+    "Front08 Map",
+    "Front08 Map -- Sun",
+    "Front08 Map -- Asteroids",
+    "Front08 Map -- Nebula",
+    "Front08 Map -- BlackHole",
+};
+
+extern const std::int32_t kMapVariantCount = sizeof(kMapVariantNames) / sizeof(kMapVariantNames[0]);
+static_assert(sizeof(kMapVariantNames) / sizeof(kMapVariantNames[0]) == 5, "5 map variants");

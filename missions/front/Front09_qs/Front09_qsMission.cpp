@@ -1,0 +1,57 @@
+// tFront09: the squadron action. Three defending teams (0, 1, 2) of two or three ships engage three
+// attacking teams (3, 4, 5) in open space; the map team (6) may scatter planets and asteroids. The
+// battle ends when one side has no active ship; the teams still in play win. Everything during the
+// battle is the squadron build's of the front template.
+#include "SquadronMission.h"
+#include "SquadronRules.h"
+#include "SquadronWorld.h"
+
+#include <new>
+
+namespace {
+
+const tFrontMissionData kFront09 = {
+    0,  // mission name
+    1,  // title
+    0,
+    0,
+    60,
+    2,
+    288,
+    32,
+    {3, 4095, 448},
+    SquadronTeamSpecs(),
+    SquadronCatalogue(),
+    SquadronRelations(),
+    2,  // briefing
+    SquadronRelationTeams(),
+};
+
+class tFront09 : public tSquadronMission {
+public:
+    tFront09() : tSquadronMission(kFront09) {}
+};
+
+}  // namespace
+
+tScript* CreateMissionScript()
+{
+    return new (std::nothrow) tFront09;
+}
+
+tFrontRules& FrontRules()
+{
+    static tSquadronRules rules;
+    return rules;
+}
+
+tSquadronWorld& SquadronWorld()
+{
+    static tSquadronWorld world(eSquadronBuild::kSquadronAction);
+    return world;
+}
+
+tWorldConditions& World()
+{
+    return SquadronWorld();
+}

@@ -1,0 +1,118 @@
+// The squadron action text table: 27 texts, shown by the squadron builds' teams, ships and victory
+// states by index.
+#include "Interface/MissionData.h"
+
+#include <cstdint>
+
+extern const char* const kMissionTexts[] = {
+    // 0: mission name
+    "Front09",
+    // 1: title
+    ">Squadron Action< Engage and destroy the enemy fleet.",
+    // 2: briefing
+    "Identity acknowledged, [PLAYER_RANK] [PLAYER_NAME].\n"
+    "A minor enemy force has entered [SYSTEM_NAME]. Link up with the allied ships\n"
+    "in the system and destroy the enemy squadron. Good luck.\n"
+    "\n"
+    "Front09 - Squadron Action\n"
+    "Version 1.0\n",
+    // 3: opening log of race 0 (Velmari)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Velmari Assembly has sent us against the enemy squadron.\n"
+    "We fight with honour, for the Velmari. We engage the enemy squadron at once.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 4: opening log of race 1 (Trevask)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Trevask Directorate orders the enemy squadron destroyed.\n"
+    "The Trevask do not fail the Directorate. We engage the enemy squadron at once.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 5: opening log of race 2 (Sorelian)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Sorelian Concord asks us to break the enemy squadron.\n"
+    "Sorelian patience ends here. We engage the enemy squadron at once.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 6: opening log of race 3 (Pardan)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Pardan clans are hungry, and the enemy squadron is near.\n"
+    "A Pardan does not wait for permission. We engage the enemy squadron at once.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 7: opening log of race 4 (Ketrel)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "Ketrel command has marked the enemy squadron for destruction.\n"
+    "The Ketrel strike first and strike hard. We engage the enemy squadron at once.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 8: opening log of race 5 (Thessk)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Thessk Hegemony demands the enemy squadron be crushed.\n"
+    "The Thessk know no retreat. We engage the enemy squadron at once.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 9: opening log of race 6 (QSV)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "QSV fleet control has found the enemy squadron in our space.\n"
+    "The QSV will not yield an inch. We engage the enemy squadron at once.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 10: opening log of race 7 (Vuldran)
+    "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
+    "The Vuldran Throne has named the enemy squadron our prey.\n"
+    "Vuldran hunters close the net. We engage the enemy squadron at once.\n"
+    "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
+    // 11: all ships destroyed
+    "All your ships have been destroyed!\n"
+    "Use 'T' to view other players...",
+    // 12: attack debrief, level 0
+    "Astounding Victory\n"
+    "\n",
+    // 13: attack debrief, level 1
+    "Victory\n"
+    "\n",
+    // 14: attack debrief, level 2
+    "Draw\n"
+    "\n",
+    // 15: attack debrief, level 3
+    "Defeat\n"
+    "\n",
+    // 16: attack debrief, level 4
+    "Devastating Defeat\n"
+    "\n",
+    // 17: defend debrief, level 0
+    "Astounding Victory\n"
+    "\n",
+    // 18: defend debrief, level 1
+    "Victory\n"
+    "\n",
+    // 19: defend debrief, level 2
+    "Draw\n"
+    "\n",
+    // 20: defend debrief, level 3
+    "Defeat\n"
+    "\n",
+    // 21: defend debrief, level 4
+    "Devastating Defeat\n"
+    "\n",
+    // 22: forfeit
+    "Forfeit\n"
+    "\n",
+    // 23: team title
+    "Squadron Action",
+    // 24: scan
+    "Beginning Scan...",
+    // 25: died
+    "You have died.",
+    // 26: disengaged
+    "Your team has disengaged.\n"
+    "Use 'T' to view other players...",
+};
+
+extern const std::int32_t kMissionTextCount = sizeof(kMissionTexts) / sizeof(kMissionTexts[0]);
+static_assert(sizeof(kMissionTexts) / sizeof(kMissionTexts[0]) == 27, "27 texts");
+
+extern const char* const kMapVariantNames[] = {
+    "Front09 Map",
+    "Front09 Map -- Sun",
+    "Front09 Map -- Asteroids",
+    "Front09 Map -- Nebula",
+    "Front09 Map -- BlackHole",
+};
+
+extern const std::int32_t kMapVariantCount = sizeof(kMapVariantNames) / sizeof(kMapVariantNames[0]);
+static_assert(sizeof(kMapVariantNames) / sizeof(kMapVariantNames[0]) == 5, "5 map variants");
