@@ -138,6 +138,67 @@ inline std::vector<tMapRow> mFifteenMaps(const char* mission, const std::int32_t
     return maps;
 }
 
+// The five open-space maps of the squadron builds ("<mission> Map", then " -- Sun", " -- Asteroids",
+// " -- Nebula", " -- BlackHole"): every one holds the start cells of both sides; the open and sun
+// maps the map team's letters (the sun one "(" besides), the asteroid map those letters with its
+// 14 "*", 7 "A" and 9 "a", the nebula map one "C", the black-hole map the letters "O" to "V" and
+// "Z" with one "B".
+inline std::vector<tMapRow> mSquadronMaps(const char* mission)
+{
+    const std::map<char, int> start = mSlots('G', 'I', "WXYghiwxy");
+    std::map<char, int> open = start;
+    for (char c : std::string("JKLMNOPQRSTUVZ")) {
+        open[c] = 1;
+    }
+    std::map<char, int> sun = open;
+    sun['('] = 1;
+    std::map<char, int> asteroids = open;
+    asteroids['*'] = 14;
+    asteroids['A'] = 7;
+    asteroids['a'] = 9;
+    std::map<char, int> nebula = start;
+    nebula['C'] = 1;
+    std::map<char, int> blackHole = start;
+    for (char c : std::string("OPQRSTUVZ")) {
+        blackHole[c] = 1;
+    }
+    blackHole['B'] = 1;
+    const std::string name = std::string(mission) + " Map";
+    return {
+        {name, 30, open, {63, 4095, 31}},
+        {name + " -- Sun", 30, sun, {63, 4095, 31}},
+        {name + " -- Asteroids", 30, asteroids, {4032, 4095, 31}},
+        {name + " -- Nebula", 30, nebula, {0x3f000, 4095, 31}},
+        {name + " -- BlackHole", 30, blackHole, {0xfc0000, 4095, 31}},
+    };
+}
+
+// The squadron builds' seven team specs, the fighting teams titled `title`.
+inline std::vector<tTeamRow> mSquadronTeams(const char* title)
+{
+    return {
+        {"Defend Team1", 1.0f, 1, 2, 0.0f, 0xffff, 0x60000, 1, title},
+        {"Defend Team2", 1.0f, 1, 1, 1.0f, 0xffff, 0x10000, 1, title},
+        {"Defend Team3", 1.0f, 1, 1, 1.0f, 0xffff, 0x10000, 1, title},
+        {"Attack Team1", 1.0f, 1, 1, 1.0f, 0xffff, 0x20000, 0, title},
+        {"Attack Team2", 1.0f, 1, 1, 1.0f, 0xffff, 0x20000, 0, title},
+        {"Attack Team3", 1.0f, 1, 3, 1.0f, 0xffff, 0x20000, 0, title},
+        {"Map Team", 1.0f, 0, 0, 1.0f, 23, 0x70000, -1, "Mystery?"},
+    };
+}
+
+// The squadron builds' relations as the host reads them: row a holds team a's codes toward teams
+// 0..6 (the missions send them in the order 0, 3, 1, 2, 4, 5, 6).
+inline std::vector<std::vector<const char*>> mSquadronRelations()
+{
+    return {
+        {"--", "AI", "AI", "WD", "WD", "WD", "NI"}, {"AI", "--", "AI", "WD", "WD", "WD", "NI"},
+        {"AI", "AI", "--", "WD", "WD", "WD", "NI"}, {"WD", "WD", "WD", "--", "AI", "AI", "NI"},
+        {"WD", "WD", "WD", "AI", "--", "AI", "NI"}, {"WD", "WD", "WD", "AI", "AI", "--", "NI"},
+        {"NX", "NX", "NX", "NX", "NX", "NX", "--"},
+    };
+}
+
 // The relation number the framework gives a code's first letter.
 inline std::int32_t mRelationNumber(char letter)
 {
@@ -302,9 +363,9 @@ private:
     const tMissionSpec* fSpec = nullptr;
 };
 
-// The text table: 38 texts (or expectedCount), the short ones word for word; the briefing and opening logs with their
-// placeholders, each log naming its race and saying the mission's subject; the dialogue lines by
-// speaker and phrase.
+// The text table: 38 texts (or expectedCount), the short ones word for word; the briefing and
+// opening logs with their placeholders, each log naming its race and saying the mission's subject;
+// the dialogue lines by speaker and phrase.
 struct tDialogueLine {
     int fIndex;
     const char* fSpeaker;  // null: the player
