@@ -46,6 +46,28 @@ function(mission_unit_test name)
   set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()
 
+# mission_machine_lock()
+#   Under wine every test shares the prefix's registry and drive C: with every other test run on the
+#   machine, those of other build trees too, which CTest's resource locks cannot see. After this
+#   call, the tests the calling folder (and its subfolders) defines run wine under `flock` on one
+#   lock file beside the prefix, so that such tests of concurrent runs take turns. Elsewhere, or
+#   without flock, it does nothing.
+macro(mission_machine_lock)
+  if(CMAKE_CROSSCOMPILING_EMULATOR AND NOT MISSION_MACHINE_LOCKED)
+    find_program(MISSION_FLOCK flock)
+    if(MISSION_FLOCK)
+      if(DEFINED ENV{WINEPREFIX})
+        set(MISSION_MACHINE_LOCK_FILE "$ENV{WINEPREFIX}.tests-lock")
+      else()
+        set(MISSION_MACHINE_LOCK_FILE "$ENV{HOME}/.wine.tests-lock")
+      endif()
+      set(CMAKE_CROSSCOMPILING_EMULATOR ${MISSION_FLOCK} ${MISSION_MACHINE_LOCK_FILE}
+        ${CMAKE_CROSSCOMPILING_EMULATOR})
+      set(MISSION_MACHINE_LOCKED TRUE)
+    endif()
+  endif()
+endmacro()
+
 # Folder where every plug-in lands: <build>/scripts/<Deliverable>.scr
 set(MISSION_SCRIPT_DIR ${CMAKE_BINARY_DIR}/scripts)
 set_property(GLOBAL PROPERTY MISSION_DELIVERABLES "")
