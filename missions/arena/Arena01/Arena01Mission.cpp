@@ -3,6 +3,7 @@
 
 #include "Arena01Settings.h"
 #include "Arena01Teams.h"
+#include "Arena01Victory.h"
 #include "ArenaSpec.h"
 
 #include "Interface/MissionData.h"
@@ -54,6 +55,11 @@ nArena::tArenaTeamSpec teamSpec(const char* name, std::int32_t index, std::int32
 tScript* CreateMissionScript()
 {
     return new (std::nothrow) tArena01;
+}
+
+tArena01::tArena01()
+{
+    gBattleOutcome = tBattleOutcome();
 }
 
 void tArena01::mFillMissionSpec(tMissionSpec& spec)

@@ -35,7 +35,7 @@ struct tBattleOutcome {
     static std::int32_t mCountSide(const tTeamRoster& roster, std::int32_t first, std::int32_t last);
 };
 
-// Cleared when the plug-in is loaded, kept for its lifetime.
+// Cleared when the plug-in is loaded and when the mission is built for a battle (tArena01).
 extern tBattleOutcome gBattleOutcome;
 
 class tHumanTeamVictoryState;
