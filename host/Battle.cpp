@@ -278,9 +278,16 @@ bool tBattle::mEnded() const
 void tBattle::mAfterCall()
 {
     // The host confirms every ship it created as soon as the plug-in's call returns, then answers
-    // the stores queries of the call.
-    fSession.mConfirmCreatedShips();
-    fSession.mAnswerStoresQueries();
+    // the stores queries of the call and reports the ships it took out of play as destroyed; what
+    // the plug-in does on those reports is confirmed and answered the same way.
+    constexpr int kMaxRounds = 1000;
+    for (int round = 0; round < kMaxRounds; ++round) {
+        fSession.mConfirmCreatedShips();
+        fSession.mAnswerStoresQueries();
+        if (!fSession.mReportShipsLeftPlay()) {
+            break;
+        }
+    }
 }
 
 std::vector<std::int32_t> tBattle::mLeavers() const

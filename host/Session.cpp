@@ -187,6 +187,7 @@ void tSession::mNewBattle()
     fShips.mForgetAll();
     fClock.mDisarmAll();
     fStoresQueries.clear();
+    fLeftPlay.clear();
     fStores.clear();
     fOutcomes.clear();
     fSupplyPending = false;
@@ -533,6 +534,21 @@ void tSession::mAnswerStoresQueries()
     }
 }
 
+bool tSession::mReportShipsLeftPlay()
+{
+    bool reported = false;
+    while (!fLeftPlay.empty() && fEntry) {
+        tHostShip* ship = fShips.mFind(fLeftPlay.front());
+        fLeftPlay.pop_front();
+        if (ship && !ship->fDestroyed && !ship->fDisengaged) {
+            ship->fDestroyed = true;
+            mSendShipChange(*ship, kEvShipDestroyed, 0);
+            reported = true;
+        }
+    }
+    return reported;
+}
+
 void tSession::mAdvance(double seconds)
 {
     const double until = fClock.mNow() + (seconds > 0.0 ? seconds : 0.0);
@@ -580,7 +596,11 @@ void tSession::mOnSendMsg(tShipSystemsInfo& message)
     case kCmdShipStores:
         // Stores flag of kind -1, flag 0, value 0: the ship leaves play.
         if (a[0] == 0 && a[1] == 2 && a[2] == -1 && a[3] == 0 && message.fB[0] == 0) {
-            if (tHostShip* ship = fShips.mFind(message.fShip)) {
+            tHostShip* ship = fShips.mFind(message.fShip);
+            if (ship && ship->mIsActive() && ship->fOwner == ship->fTeam) {
+                fLeftPlay.push_back(ship->fHostID);
+            }
+            if (ship) {
                 ship->fRemoved = true;
             }
         }

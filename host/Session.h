@@ -121,6 +121,13 @@ public:
     // host at one instant; the rest wait for the next call.
     void mAnswerStoresQueries();
     static constexpr int kMaxStoresReports = 1000;
+    // Reports the ships the plug-in took out of play (stores flag of kind -1) while they were still
+    // in the fight and held by the team that had them created: once the plug-in's call has
+    // returned, each is destroyed for the host and its kEvShipDestroyed goes out while the ship is
+    // subscribed to it, so that the rules waiting for that loss (a piece coming back, a starbase
+    // lost) go on. A ship already destroyed or disengaged, or one a capture took (its loss was the
+    // capture), leaves play without a further event. True when a ship was reported.
+    bool mReportShipsLeftPlay();
 
     // Moves the virtual clock forward, delivering every timer due on the way in clock order.
     void mAdvance(double seconds);
@@ -197,6 +204,7 @@ private:
         std::int32_t fStoreKind;
     };
     std::deque<tStoresQuery> fStoresQueries;
+    std::deque<std::int32_t> fLeftPlay;  // ships taken out of play, not yet reported destroyed
     struct tStores {
         std::int32_t fMaximum;
         std::int32_t fCount;

@@ -1,0 +1,63 @@
+// The base assault's description: five teams whose players choose a side, the defenders' and the
+// attackers' computer teams, and the start letters of both sides and the starbase.
+#include "Arena06Mission.h"
+
+#include "ArenaSpec.h"
+
+#include "Interface/MissionData.h"
+#include "Spec/MapCatalogue.h"
+
+#include <new>
+
+tScript* CreateMissionScript()
+{
+    return new (std::nothrow) tArena06;
+}
+
+namespace {
+
+constexpr std::int32_t kPlayerTeams = 5;
+constexpr std::int32_t kDefendStartValue = 14;
+constexpr std::int32_t kStarbaseValue = 12;
+
+}  // namespace
+
+void tArena06::mFillMissionSpec(tMissionSpec& spec)
+{
+    // Every spec names the attackers' class; the side of the team's record picks its class.
+    nArena::tArenaTeamSpec teams[kPlayerTeams + 2];
+    nArena::mSetFreeForAllTeamSpecs(teams, kPlayerTeams, 1.0f, false, typeid(tAttackTeam));
+    teams[kPlayerTeams] = {"Defense Team",
+                           5,
+                           1.0f,
+                           true,
+                           0,
+                           1.0f,
+                           nArena::kArenaRaceMask,
+                           nArena::kArenaTeamFlags,
+                           &typeid(tAttackTeam),
+                           nAssault::kDefendSide,
+                           nArena::kArenaTeamTitle};
+    teams[kPlayerTeams + 1] = {"Attack Team",
+                               6,
+                               1.0f,
+                               true,
+                               0,
+                               1.0f,
+                               nArena::kArenaRaceMask,
+                               nArena::kArenaTeamFlags,
+                               &typeid(tAttackTeam),
+                               nAssault::kAttackSide,
+                               nArena::kArenaTeamTitle};
+    nArena::mFillArenaSpec(*this, spec, {5, nArena::kArenaRaceMask, 3, 481, 528, 16}, teams,
+                           kPlayerTeams + 2);
+}
+
+void tArena06::mFillCatalogue(tMapCatalogue& catalogue)
+{
+    nArena::mSetStartLetters(catalogue, 'G', 'L');
+    for (char letter = 'T'; letter <= 'Y'; ++letter) {
+        catalogue.fCatalogueValues[letter] = kDefendStartValue;
+    }
+    catalogue.fCatalogueValues['Z'] = kStarbaseValue;
+}

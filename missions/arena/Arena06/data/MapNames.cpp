@@ -1,0 +1,17 @@
+// The base assault's fifteen maps: five terrains, each small, medium and large.
+#include "Interface/MissionData.h"
+#include "MissionDataScope.h"
+
+MISSION_DATA_BEGIN
+
+extern const char* const kMapVariantNames[] = {
+    "Open Space - S",     "Open Space - M",     "Open Space - L",
+    "Planets - S",        "Planets - M",        "Planets - L",
+    "Asteroid Field - S", "Asteroid Field - M", "Asteroid Field - L",
+    "Asteroid Belt - S",  "Asteroid Belt - M",  "Asteroid Belt - L",
+    "Nebula - S",         "Nebula - M",         "Nebula - L",
+};
+
+extern const std::int32_t kMapVariantCount = sizeof(kMapVariantNames) / sizeof(kMapVariantNames[0]);
+
+MISSION_DATA_END

@@ -1,0 +1,112 @@
+// The team assault's classes on the base-assault shapes: two sides, each with a starbase (the
+// defenders' 1003 brought by the Defense Team, index 4; the attackers' 1007 by the Attack Team,
+// index 5); a lost ship is replaced at its side's replacement letter, a disengaged one taken out
+// of play; the first side to destroy the other's starbase wins.
+#pragma once
+
+#include "AssaultShapes.h"
+
+#include "Victory/VictoryCondition.h"
+
+#include <cstdint>
+
+struct tTeamRecord;
+
+// The battle record, set when the plug-in is loaded; it starts afresh when the first team of a
+// battle is created.
+struct tTeamAssaultRecord {
+    std::int32_t fAttackTeams = 0;  // tAttackTeam objects constructed
+    std::int32_t fDefendTeams = 0;  // tDefendTeam objects constructed
+    std::uint8_t fAttackBaseLost = 0;
+    std::uint8_t fDefendBaseLost = 0;
+
+    // A starbase lost: every team among 0..5 still without a result ends, 8 on the side that
+    // destroyed it and 4096 on the other (the defenders' starbase judged first).
+    void mCheckEnd() const;
+    // 2 without such a team or on another side; 1 for a side whose enemy lost its starbase, else 3.
+    std::int32_t mLevel(std::int32_t team) const;
+};
+extern tTeamAssaultRecord gTeamAssaultRecord;
+
+// The starbase design of a side by the race of its first human team: "V-SB" to "Z-SB" for races 0
+// to 7, "W-SB" for any other.
+const char* mTeamAssaultStarbase(std::int32_t race);
+
+class tAttackTeamBaseState;
+class tDefendTeamBaseState;
+class tAttackShipBaseState;
+class tDefendShipBaseState;
+class tStarbaseBaseState;
+class tBaseVictory;
+class tBaseVictoryState;
+
+class tAttackTeam final
+    : public nAssault::tAssaultTeamOf<tAttackTeamBaseState, tBaseVictory, nAssault::kAttackFirstID> {
+public:
+    tAttackTeam();
+    // Alone on its side, one generated ship for each defending team beyond the first; the Attack
+    // Team (index 5) then brings the attackers' starbase.
+    void mCreateShips() override;
+    // The Attack Team takes no host ship.
+    bool mAddShipFromRecord(const tShipRecord* record) override;
+    void mOnDebrief(std::int32_t level) override;
+};
+
+class tDefendTeam final
+    : public nAssault::tAssaultTeamOf<tDefendTeamBaseState, tBaseVictory, nAssault::kDefendFirstID> {
+public:
+    tDefendTeam();
+    // The same with the sides exchanged; the Defense Team (index 4) brings the defenders' starbase.
+    void mCreateShips() override;
+    bool mAddShipFromRecord(const tShipRecord* record) override;
+    void mOnDebrief(std::int32_t level) override;
+};
+
+class tAttackTeamBaseState final : public tChildActorState<tAttackTeam> {
+    MISSION_STATE(tAttackTeamBaseState)
+};
+class tDefendTeamBaseState final : public tChildActorState<tDefendTeam> {
+    MISSION_STATE(tDefendTeamBaseState)
+};
+
+class tAttackShip final : public nAssault::tAssaultShipOf<tAttackShipBaseState> {};
+class tDefendShip final : public nAssault::tAssaultShipOf<tDefendShipBaseState> {};
+class tStarbase final : public nAssault::tAssaultShipOf<tStarbaseBaseState> {};
+
+// Its own ship destroyed: its owner asks for a replacement of the same class and id at the side's
+// replacement letter; disengaged: the ship is taken out of play.
+class tAttackShipBaseState final : public tChildActorState<tAttackShip> {
+    MISSION_STATE(tAttackShipBaseState)
+
+public:
+    void mOnShipDestroyed(tShipInfo* ship) override;
+    void mOnShipDisengaged(tShipInfo* ship) override;
+};
+class tDefendShipBaseState final : public tChildActorState<tDefendShip> {
+    MISSION_STATE(tDefendShipBaseState)
+
+public:
+    void mOnShipDestroyed(tShipInfo* ship) override;
+    void mOnShipDisengaged(tShipInfo* ship) override;
+};
+class tStarbaseBaseState final : public tChildActorState<tStarbase> {
+    MISSION_STATE(tStarbaseBaseState)
+};
+
+class tBaseVictory final : public nArena::tArenaVictory<tBaseVictoryState> {
+public:
+    using tEntersBaseState::tEntersBaseState;
+};
+
+class tBaseVictoryState final : public nArena::tTwoTeamVictoryState<tBaseVictory> {
+    MISSION_STATE(tBaseVictoryState)
+
+public:
+    void mOnShipDestroyed(tShipInfo* ship) override;
+    void mOnTeamLeft(std::int32_t a0, std::int32_t leavingTeam) override;
+    std::int32_t mGetResult(std::int32_t team) override;
+};
+
+// The team assault's teams: a record on side 0 or 1 makes a team of that side's class, its race
+// the record's (none given: rand() % 8); the first team of a battle starts the record afresh.
+void mAddTeamAssaultTeam(tTeamRoster& roster, const tTeamRecord& record);

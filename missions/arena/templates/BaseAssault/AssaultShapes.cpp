@@ -1,0 +1,97 @@
+// The starbase games' shared numbering, sums and races.
+#include "AssaultShapes.h"
+
+#include "Script/StandardRandom.h"
+#include "Team/TeamRoster.h"
+
+namespace nAssault {
+
+namespace {
+
+constexpr std::int32_t kValueTeams = 8;   // teams 0..7 count in a side's value
+constexpr std::int32_t kPlayerTeams = 5;  // teams 0..4 give a side's race
+constexpr std::int32_t kRaces = 18;
+constexpr std::int32_t kMaxDraws = 64;
+
+std::int32_t mRaceOfSide(const tTeamRoster& roster, std::int32_t side, bool highest)
+{
+    std::int32_t race = kTeamRace;
+    for (std::int32_t i = 0; i < kPlayerTeams; ++i) {
+        const tTeamInfo* team = roster.mGetTeam(i);
+        if (team && team->mGetSide() == side) {
+            race = team->mGetRace();
+            if (!highest) {
+                break;
+            }
+        }
+    }
+    return race;
+}
+
+}  // namespace
+
+std::int32_t mShipID(std::int32_t first, std::int32_t n)
+{
+    if (n < kWindowShips) {
+        return first + n;
+    }
+    return (first == kAttackFirstID ? kAttackLaterIDs : kDefendLaterIDs) + n;
+}
+
+eRole mRoleOf(std::int32_t id)
+{
+    const auto in = [id](std::int32_t low, std::int32_t count) { return id >= low && id < low + count; };
+    if (in(kDefendFirstID, kWindowShips) || in(kDefendLaterIDs + kWindowShips, kLaterWindow - kWindowShips)) {
+        return eRole::kDefendShip;
+    }
+    if (in(kAttackFirstID, kWindowShips) || in(kAttackLaterIDs + kWindowShips, kLaterWindow - kWindowShips)) {
+        return eRole::kAttackShip;
+    }
+    return id == kStarbaseID ? eRole::kStarbase : eRole::kNone;
+}
+
+std::int32_t mSideValue(const tTeamRoster& roster, std::int32_t side)
+{
+    std::int64_t sum = 0;
+    for (std::int32_t i = 0; i < kValueTeams; ++i) {
+        const tTeamInfo* team = roster.mGetTeam(i);
+        if (team && team->mGetSide() == side) {
+            sum += team->mGetTotalBPV();
+        }
+    }
+    return sum > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(sum);
+}
+
+std::int32_t mHighestRaceOfSide(const tTeamRoster& roster, std::int32_t side)
+{
+    return mRaceOfSide(roster, side, true);
+}
+
+std::int32_t mLowestRaceOfSide(const tTeamRoster& roster, std::int32_t side)
+{
+    return mRaceOfSide(roster, side, false);
+}
+
+std::int32_t mPickFreeRace(const tTeamRoster& roster, std::int32_t side)
+{
+    for (std::int32_t draw = 0; draw < kMaxDraws; ++draw) {
+        const std::int32_t race = nStandardRandom::mNext() % kRaces;
+        bool taken = false;
+        for (std::int32_t i = 0; i < kPlayerTeams && !taken; ++i) {
+            const tTeamInfo* team = roster.mGetTeam(i);
+            taken = team && team->mGetSide() == side && team->mGetRace() == race;
+        }
+        if (!taken) {
+            return race;
+        }
+    }
+    return kTeamRace;
+}
+
+nArena::tSideRelations mAssaultRelations()
+{
+    static const char* const kCodes[] = {"AI", "WD", "WD", "AI"};
+    return {kCodes, 2};
+}
+
+}  // namespace nAssault

@@ -1,0 +1,324 @@
+// The base-assault template's record, teams, ships, victory rules and team creation.
+#include "BaseAssault.h"
+
+#include "ClassRegistry/ClassAllocator.h"
+#include "Interface/ScriptInterface.h"
+#include "Interface/ShipRecord.h"
+#include "Interface/TeamRecord.h"
+#include "Team/TeamRoster.h"
+
+using namespace nAssault;
+
+REGISTER_CLASS_ALLOCATOR(tAttackTeam);
+REGISTER_CLASS_ALLOCATOR(tDefendTeam);
+REGISTER_CLASS_ALLOCATOR(tAttackShip);
+REGISTER_CLASS_ALLOCATOR(tDefendShip);
+REGISTER_CLASS_ALLOCATOR(tStarbase);
+REGISTER_CLASS_ALLOCATOR(tBaseVictory);
+
+tAssaultRecord gAssaultRecord;
+const nArena::tDebriefTexts nAssault::kBaseAssaultDebrief = nArena::mTwoTeamDebrief(14, 15, 16, 17);
+
+namespace {
+
+constexpr std::int32_t kDefendComputerTeam = 5;
+constexpr std::int32_t kAttackComputerTeam = 6;
+constexpr std::int32_t kJudgedTeams = 7;  // teams 0..6 get results
+constexpr std::int32_t kToldTeams = 5;    // teams 0..4 are told of losses
+constexpr std::int32_t kFillUpHullClass = 3;
+constexpr std::int32_t kStarbaseHullClass = 16;
+constexpr std::int32_t kStarbaseBudget = 1;
+constexpr const char* kNamedStarbase = "W-SB+";
+constexpr std::int32_t kNamedStarbaseRaces[2] = {8, 15};
+constexpr std::int32_t kDisengagedOrder[2] = {1, 10};
+
+tTeamRoster* mRoster()
+{
+    return gScriptInterface.mGetRoster();
+}
+
+// One text of the pair first, first + 1, drawn for each existing team among 0..4.
+void mTellLoss(const tTeamRoster& roster, std::int32_t first)
+{
+    for (std::int32_t team = 0; team < kToldTeams; ++team) {
+        if (roster.mGetTeam(team)) {
+            roster.mShowText(team, roster.mRandom(first, first + 1), nArena::kCard, nullptr);
+        }
+    }
+}
+
+}  // namespace
+
+void tAssaultRecord::mCheckEnd() const
+{
+    const tTeamRoster* roster = mRoster();
+    if (!roster || !(fBaseDestroyed || fAttackShipsLost >= fAttackShipsMade)) {
+        return;
+    }
+    for (std::int32_t i = 0; i < kJudgedTeams; ++i) {
+        tTeamInfo* team = roster->mGetTeam(i);
+        if (!team) {
+            continue;
+        }
+        const bool attacker = team->mGetSide() == kAttackSide;
+        if (fBaseDestroyed) {
+            if (team->mGetResult() == 0) {
+                gScriptInterface.mSetTeamResult(i, attacker ? nArena::kResultWon : nArena::kResultLost);
+            }
+        } else if (!team->mHasLeft()) {
+            gScriptInterface.mSetTeamResult(i, attacker ? nArena::kResultLost : nArena::kResultWon);
+        }
+    }
+}
+
+std::int32_t tAssaultRecord::mLevel(std::int32_t index) const
+{
+    const tTeamRoster* roster = mRoster();
+    const tTeamInfo* team = roster ? roster->mGetTeam(index) : nullptr;
+    if (!team) {
+        return 2;
+    }
+    if (team->mGetSide() == kAttackSide) {
+        return fBaseDestroyed ? 1 : 3;
+    }
+    if (team->mGetSide() == kDefendSide) {
+        if (fAttackShipsLost < fAttackShipsMade) {
+            return 3;
+        }
+        return fDefendShipsLost >= fDefendShipsMade ? 2 : 1;
+    }
+    return 2;
+}
+
+// ---- Teams -------------------------------------------------------------------------------------
+
+tAttackTeam::tAttackTeam()
+{
+    ++gAssaultRecord.fAttackTeams;
+}
+
+void tAttackTeam::mCreateShips()
+{
+    const tTeamRoster* roster = mRoster();
+    if (!roster || mGetIndex() != kAttackComputerTeam || gAssaultRecord.fAttackTeams != 1 ||
+        gAssaultRecord.fDefendTeams < 2) {
+        return;
+    }
+    const std::int32_t budget = mSideValue(*roster, kDefendSide) / gAssaultRecord.fDefendTeams;
+    for (std::int32_t i = 0; i < gAssaultRecord.fDefendTeams - 1; ++i) {
+        mRequestFillUpShip(typeid(tAttackShip), budget, kFillUpHullClass, i, kTeamRace);
+        ++gAssaultRecord.fAttackShipsMade;
+    }
+}
+
+bool tAttackTeam::mAddShipFromRecord(const tShipRecord* record)
+{
+    if (!record) {
+        return false;
+    }
+    mRequestRecordedShip(typeid(tAttackShip), *record, record->fTeamIndex);
+    ++gAssaultRecord.fAttackShipsMade;
+    return true;
+}
+
+void tAttackTeam::mOnDebrief(std::int32_t level)
+{
+    nArena::mSetDebrief(*this, kBaseAssaultDebrief, level);
+}
+
+tDefendTeam::tDefendTeam()
+{
+    ++gAssaultRecord.fDefendTeams;
+}
+
+void tDefendTeam::mCreateShips()
+{
+    const tTeamRoster* roster = mRoster();
+    if (!roster || mGetIndex() != kDefendComputerTeam) {
+        return;
+    }
+    if (gAssaultRecord.fDefendTeams == 1 && gAssaultRecord.fAttackTeams > 1) {
+        const std::int32_t budget = mSideValue(*roster, kAttackSide) / gAssaultRecord.fAttackTeams;
+        for (std::int32_t i = 0; i < gAssaultRecord.fAttackTeams - 1; ++i) {
+            mRequestFillUpShip(typeid(tDefendShip), budget, kFillUpHullClass, i + kDefendSlots, kTeamRace);
+            ++gAssaultRecord.fDefendShipsMade;
+        }
+    }
+    // The starbase takes the race of the defenders' last team among 0..4, else one no attacker has.
+    std::int32_t race = mHighestRaceOfSide(*roster, kDefendSide);
+    if (race == kTeamRace) {
+        race = mPickFreeRace(*roster, kAttackSide);
+        race = race == kTeamRace ? 0 : race;
+    }
+    if (mGetRace() >= kNamedStarbaseRaces[0] && mGetRace() <= kNamedStarbaseRaces[1]) {
+        mRequestShip(typeid(tStarbase), kNamedStarbase, kStarbaseSlot, 0, kStarbaseID, 0, 0, -1, -1, nullptr,
+                     kShipFlags);
+    } else {
+        mRequestShipOfClass(typeid(tStarbase), kStarbaseBudget, kStarbaseHullClass, kEra, kStarbaseSlot,
+                            kStarbaseID, 0, 0, -1, -1, nullptr, kShipFlags, race);
+    }
+}
+
+bool tDefendTeam::mAddShipFromRecord(const tShipRecord* record)
+{
+    if (!record) {
+        return false;
+    }
+    mRequestRecordedShip(typeid(tDefendShip), *record, record->fTeamIndex + kDefendSlots);
+    ++gAssaultRecord.fDefendShipsMade;
+    return true;
+}
+
+void tDefendTeam::mOnDebrief(std::int32_t level)
+{
+    nArena::mSetDebrief(*this, kBaseAssaultDebrief, level);
+}
+
+// ---- Ships' states -------------------------------------------------------------------------------
+
+void tAttackShipBaseState::mOnShipDestroyed(tShipInfo* ship)
+{
+    if (mIsOwnShip(fOwnerT, ship) && fRoster) {
+        mTellLoss(*fRoster, kAttackShipDestroyed);
+    }
+}
+
+void tAttackShipBaseState::mOnShipDisengaged(tShipInfo* ship)
+{
+    if (mIsOwnShip(fOwnerT, ship) && fRoster) {
+        mTellLoss(*fRoster, kAttackShipDisengaged);
+    }
+}
+
+void tDefendShipBaseState::mOnShipDestroyed(tShipInfo* ship)
+{
+    if (mIsOwnShip(fOwnerT, ship) && fRoster) {
+        mTellLoss(*fRoster, kDefendShipDestroyed);
+    }
+}
+
+void tDefendShipBaseState::mOnShipDisengaged(tShipInfo* ship)
+{
+    if (mIsOwnShip(fOwnerT, ship) && fRoster) {
+        mTellLoss(*fRoster, kDefendShipDisengaged);
+    }
+}
+
+void tStarbaseBaseState::mOnShipDestroyed(tShipInfo* ship)
+{
+    if (!mIsOwnShip(fOwnerT, ship) || !fRoster) {
+        return;
+    }
+    for (std::int32_t team = 0; team < kToldTeams; ++team) {
+        if (const tTeamInfo* told = fRoster->mGetTeam(team)) {
+            const bool attacker = told->mGetSide() == kAttackSide;
+            fRoster->mShowText(team, attacker ? kBaseLostToAttackers : kBaseLostToDefenders, nArena::kCard,
+                               nullptr);
+        }
+    }
+}
+
+// ---- Victory -------------------------------------------------------------------------------------
+
+bool tBaseVictoryState::mOwnsShip(const tShipInfo* ship) const
+{
+    return ship && fRoster && fTeam && fRoster->mGetTeam(ship->mGetOwnerTeam()) == fTeam;
+}
+
+bool tBaseVictoryState::mCountLoss(tShipInfo& ship)
+{
+    const eRole role = mRoleOf(ship.mGetCustomID());
+    if (role == eRole::kDefendShip) {
+        auto* team = dynamic_cast<tDefendTeam*>(fTeam);
+        if (!team) {
+            return false;
+        }
+        team->mLoseShip();
+        ++gAssaultRecord.fDefendShipsLost;
+    } else if (role == eRole::kAttackShip) {
+        auto* team = dynamic_cast<tAttackTeam*>(fTeam);
+        if (!team) {
+            return false;
+        }
+        team->mLoseShip();
+        ++gAssaultRecord.fAttackShipsLost;
+    } else {
+        return false;
+    }
+    if (fTeam->mCountOwnedShipsInPlay() == 0) {
+        fRoster->mShowText(fTeam->mGetIndex(), kNoShipLeft, nArena::kCard, nullptr);
+    }
+    return true;
+}
+
+void tBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
+{
+    if (!mOwnsShip(ship)) {
+        return;
+    }
+    const eRole role = mRoleOf(ship->mGetCustomID());
+    if (role == eRole::kStarbase) {
+        gAssaultRecord.fBaseDestroyed = 1;
+    } else if ((role == eRole::kDefendShip || role == eRole::kAttackShip) && !mCountLoss(*ship)) {
+        return;
+    }
+    gAssaultRecord.mCheckEnd();
+}
+
+void tBaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
+{
+    if (!mOwnsShip(ship)) {
+        return;
+    }
+    const eRole role = mRoleOf(ship->mGetCustomID());
+    if (role == eRole::kDefendShip || role == eRole::kAttackShip) {
+        if (!mCountLoss(*ship)) {
+            return;
+        }
+        if (!fTeam->mIsHuman()) {
+            ship->mOrder2(kDisengagedOrder[0], kDisengagedOrder[1]);
+        }
+    }
+    gAssaultRecord.mCheckEnd();
+}
+
+void tBaseVictoryState::mOnTeamLeft(std::int32_t /*a0*/, std::int32_t leavingTeam)
+{
+    nArena::mCheckEndWhenTeamLeft(fRoster, leavingTeam, gAssaultRecord);
+}
+
+std::int32_t tBaseVictoryState::mGetResult(std::int32_t team)
+{
+    return gAssaultRecord.mLevel(team);
+}
+
+// ---- Mission -------------------------------------------------------------------------------------
+
+void nAssault::mAddAssaultTeam(tTeamRoster& roster, const tTeamRecord& record)
+{
+    if (record.fSide != kAttackSide && record.fSide != kDefendSide) {
+        return;
+    }
+    if (nArena::mNoTeamYet(roster)) {
+        gAssaultRecord = tAssaultRecord();
+    }
+    std::int32_t defendRace = mHighestRaceOfSide(roster, kDefendSide);
+    if (defendRace == kTeamRace) {
+        defendRace = mPickFreeRace(roster, kAttackSide);
+        defendRace = defendRace == kTeamRace ? 0 : defendRace;
+    }
+    std::int32_t attackRace = mHighestRaceOfSide(roster, kAttackSide);
+    if (attackRace == kTeamRace) {
+        attackRace = mPickFreeRace(roster, kDefendSide);
+        attackRace = attackRace == kTeamRace ? 1 : attackRace;
+    }
+    const bool defender = record.fSide == kDefendSide;
+    std::int32_t race = record.fRace;
+    if (defender && record.fTeamIndex == kDefendComputerTeam) {
+        race = defendRace;
+    } else if (!defender && record.fTeamIndex == kAttackComputerTeam) {
+        race = attackRace;
+    }
+    roster.mCreateTeam(record.fTeamIndex, record.fSide, race, record.fHuman != 0,
+                       defender ? &typeid(tDefendTeam) : &typeid(tAttackTeam));
+}
