@@ -14,6 +14,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -40,6 +41,7 @@ const tMissionMap kMaps[] = {
     {"Saga05", nSaga05::kMapTextLines, nSaga05::kMapVariantNames, nSaga05::kMapVariantCount, 20, 20},
     {"Extra02", nExtra02::kMapTextLines, nExtra02::kMapVariantNames, nExtra02::kMapVariantCount, 15, 15},
     {"Saga04", nSaga04::kMapTextLines, nSaga04::kMapVariantNames, nSaga04::kMapVariantCount, 15, 15},
+    {"Saga07", nSaga07::kMapTextLines, nSaga07::kMapVariantNames, nSaga07::kMapVariantCount, 25, 15},
 };
 
 // A cell of a map as its mission places it: the character at (column, row), both from 1.
@@ -87,7 +89,7 @@ TEST(StoryMaps, EachMissionHasOneFramedMapThatParsesWhole)
         EXPECT_EQ(mLinesOf(map.fLines), mFramed(map.fName, drawing.fRows, map.fWidth));
         for (const std::string& row : drawing.fRows)
             for (char c : row)
-                EXPECT_TRUE(std::string(".<>[]*({:~").find(c) != std::string::npos ||
+                EXPECT_TRUE(std::string(".<>[]*({:~#@%8").find(c) != std::string::npos ||
                             (c >= 'G' && c <= 'Z') || (c >= 'g' && c <= 'z'))
                     << "'" << c << "'";
     }
@@ -241,6 +243,21 @@ TEST(StoryMaps, Saga04PlacesEveryCellWhereTheMissionSays)
     for (const auto& [column, row] : {std::pair<int, int>{8, 9}, {2, 10}, {7, 14}, {14, 14}})
         cells.push_back({'~', column, row});
     mExpectExactly(mParse(kMaps[7]), cells);
+}
+
+TEST(StoryMaps, Saga07PlacesEveryCellWhereTheMissionSays)
+{
+    std::vector<tCell> cells = {{'G', 3, 11}, {'g', 4, 11}, {'H', 17, 8}, {'h', 16, 7},  {'I', 15, 8},
+                                {'i', 14, 7}, {'J', 8, 1},  {'j', 8, 2},  {'@', 18, 13}, {'8', 13, 10}};
+    for (const auto& [column, row] : {std::pair<int, int>{21, 10}, {22, 10}, {21, 11}, {22, 11}, {23, 12}})
+        cells.push_back({'#', column, row});
+    // The 43 asteroids: three rows of the belt in the upper right and a short one lower left.
+    for (const auto& [row, first, last] :
+         {std::tuple<int, int, int>{3, 14, 25}, {4, 12, 25}, {5, 16, 25}, {14, 1, 7}})
+        for (int column = first; column <= last; ++column)
+            cells.push_back({'[', column, row});
+    ASSERT_EQ(cells.size(), 10u + 5u + 43u);
+    mExpectExactly(mParse(kMaps[8]), cells);
 }
 
 TEST(StoryMaps, Saga02PutsTheColonyUpperRightAndTheObjectsLowerRight)

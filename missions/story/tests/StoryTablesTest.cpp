@@ -392,6 +392,40 @@ TEST(StoryTables, Saga04)
     EXPECT_FALSE(tables.fTargetNeedsOwner);
 }
 
+TEST(StoryTables, Saga07)
+{
+    const tStoryTables& tables = nSaga07::kStoryTables;
+    EXPECT_EQ(tables.fForm, nStory::eSpecForm::kStory);
+    EXPECT_EQ(tables.fLocationMask, 4095u);
+    EXPECT_EQ(tables.fLocationLast, 63u);
+    EXPECT_EQ(mTeams(tables), (std::vector<std::string>{
+                                  "Player Team | 2 | 0 | 0xff00 | 0x60000 | text 2",
+                                  "Player NPC Team | 0 | 1 | 0xffff | 0x60000 | Mystery?",
+                                  "Enemy Team | 0 | 1 | 0x20 | 0x60000 | Mystery?",
+                                  "NPC 1 Team | 0 | 1 | 0xffff | 0x60000 | Mystery?",
+                                  "Slave Team | 0 | 1 | 0x20 | 0x60000 | Mystery?",
+                              }));
+    EXPECT_EQ(mFirstWeights(tables), "1 1 1 1 1");
+    EXPECT_EQ(mRelations(tables), (std::vector<std::string>{
+                                      "-- AI HD AI WX",
+                                      "AI -- AI AI AI",
+                                      "WD AI -- AI AI",
+                                      "AI AI AI -- AI",
+                                      "HD AI AI AI --",
+                                  }));
+    EXPECT_EQ(mLetters(tables), "G=16 H=14 I=18");
+    EXPECT_EQ(mSlots(tables), (std::vector<std::string>{"0-2: 38 38 38", "3-5: 28 29 30", "6-6: 32 33 34"}));
+    EXPECT_EQ(tables.fLevelWordText, 16);
+    EXPECT_EQ(tables.fPlayerShips, nStory::ePlayerShips::kFromRecordsWithName);
+    EXPECT_EQ(mRecord(tables), "reward 300 next Saga01 award 2048 at level 0 or better");
+    // tEnemyShip, tSlaveShip
+    EXPECT_EQ(mRoles(tables), (std::vector<std::string>{"22 | 0>1 12 15..-1 1 from 0",
+                                                        "23 | 0>-1 11 14..-1 1 1>2 10 13..-1 1 from 0"}));
+    EXPECT_FALSE(tables.fTeam0MustBePlayerTeam);
+    EXPECT_FALSE(tables.fTargetNeedsOwner);
+    EXPECT_EQ(tables.fPlayerShipEvents, 0);
+}
+
 // What every table must hold for the template to read it safely: a name per team, n x n codes of
 // two letters the relation table knows, slots inside 0 to 24 that no two rows share, report texts
 // inside the text table, and the level words where the table says.
@@ -412,6 +446,7 @@ TEST(StoryTables, EveryTableIsWhole)
         {"Saga05", nSaga05::kStoryTables, nSaga05::kMissionTexts, nSaga05::kMissionTextCount},
         {"Extra02", nExtra02::kStoryTables, nExtra02::kMissionTexts, nExtra02::kMissionTextCount},
         {"Saga04", nSaga04::kStoryTables, nSaga04::kMissionTexts, nSaga04::kMissionTextCount},
+        {"Saga07", nSaga07::kStoryTables, nSaga07::kMissionTexts, nSaga07::kMissionTextCount},
     };
     for (const tMission& mission : missions) {
         SCOPED_TRACE(mission.fName);

@@ -32,6 +32,7 @@ const tMissionTexts kMissions[] = {
     {"Saga05", nSaga05::kMissionTexts, nSaga05::kMissionTextCount, 37},
     {"Extra02", nExtra02::kMissionTexts, nExtra02::kMissionTextCount, 48},
     {"Saga04", nSaga04::kMissionTexts, nSaga04::kMissionTextCount, 39},
+    {"Saga07", nSaga07::kMissionTexts, nSaga07::kMissionTextCount, 39},
 };
 
 // The five level words and the disconnect word, from the first index on.
@@ -272,6 +273,41 @@ TEST(StoryTexts, Saga04QuotesStandExactlyAsGiven)
     mExpectQuoted(nSaga04::kMissionTexts, quoted);
 }
 
+TEST(StoryTexts, Saga07QuotesStandExactlyAsGiven)
+{
+    tQuoted quoted = {
+        {2, "Eyes Without A Face"},
+        {6,
+         "You have done your job and have done it well.  Congrats on capturing the prize.\n\nDismissed.\n\n"},
+        {8, "It was almost as if you ran away.  This is a big disappointment.  Those Jade Dancers are "
+            "priceless.\n\nDismissed.\n\n"},
+        {9, "It is inexcusable that you even think of showing up back here after your actions.  Your image "
+            "sickens me!\n\n"},
+        {10, "Disengage"},
+        {11, "Disengage"},
+        {12, "Surrender"},
+        {13, "Green Slave Officer: We are disengaging immediately.  Thank you.\n\n"},
+        {14, "Enemy Officer: This ship is going nowhere with you.  This prize will make our people very "
+             "happy.  Stand down!\n\n"},
+        {22, "Science Officer: These ships are equipped with several weapons -- those weapons usually found "
+             "in [TEAM3_RACE] escorts\n\n"},
+        {24, "Security Officer: [PLAYER_RANK], we have control of the Jade Dancers's ship.  Let's ask it to "
+             "leave the system.\n\n"},
+        {25, "Security Officer: [PLAYER_RANK], we must get back the Jade Dancers from those "
+             "[TEAM2_RACE_PLURAL]!\n\n"},
+        {26,
+         "Weapons Officer: The Jade Dancers were on that ship...they have been destroyed!  This is bad.\n\n"},
+        {35, "All objectives complete\n"},
+        {36, "Primary objective complete\n"},
+        {37, "Secondary objective complete\n"},
+        {38, "Mission failed\n\n"},
+    };
+    for (const tQuoted& more : {mLevelWords(16), mReports(27, "Weapons Officer", "Enemy ship"),
+                                mReports(31, "Weapons Officer", "Slave ship")})
+        quoted.insert(quoted.end(), more.begin(), more.end());
+    mExpectQuoted(nSaga07::kMissionTexts, quoted);
+}
+
 // Every story briefing opens with its objectives block and one '<' before the story.
 TEST(StoryTexts, StoryBriefingsOpenWithTheirObjectivesBlock)
 {
@@ -286,6 +322,9 @@ TEST(StoryTexts, StoryBriefingsOpenWithTheirObjectivesBlock)
          ">OBJECTIVES\n(1): Kidnap the princess\n(2): Neutralize all enemy ships\n\n<"},
         {nSaga04::kMissionTexts[3],
          ">OBJECTIVES\n(1): Brainwash the Glimmerwing\n(2): Neutralize all enemies\n\n<"},
+        {nSaga07::kMissionTexts[3],
+         ">OBJECTIVES\n(1): Capture the slave ship and escort it out of the system\n"
+         "(2): Neutralize all enemy escorts\n\n<"},
     };
     for (const auto& [text, block] : briefings) {
         const std::string briefing = text;
@@ -365,6 +404,12 @@ TEST(StoryTexts, TextsGivenByRoleSayTheirPart)
         {"Saga04", nSaga04::kMissionTexts, 22, "Science Officer: ", {"[TEAM3_RACE_PLURAL]"}, ""},
         {"Saga04", nSaga04::kMissionTexts, 23, "Science Officer: ", {}, "Glimmerwing"},
         {"Saga04", nSaga04::kMissionTexts, 24, "Science Officer: ", {}, "pulsars"},
+        {"Saga07", nSaga07::kMissionTexts, 3, ">OBJECTIVES", {}, "slave women"},
+        {"Saga07", nSaga07::kMissionTexts, 4, "", {"[PLAYER_RANK]", "[STARDATE]"}, "slave women"},
+        {"Saga07", nSaga07::kMissionTexts, 5, "", {}, "escorts"},
+        {"Saga07", nSaga07::kMissionTexts, 7, "", {}, "escorts"},
+        {"Saga07", nSaga07::kMissionTexts, 15, "Enemy Officer: ", {}, "slaves"},
+        {"Saga07", nSaga07::kMissionTexts, 23, "Science Officer: ", {}, "300 slave women"},
     };
     for (const tRole& role : roles) {
         SCOPED_TRACE(std::string(role.fMission) + " text " + std::to_string(role.fIndex));
@@ -384,6 +429,7 @@ TEST(StoryTexts, DebriefsAreParagraphsWhereTheMissionHasThem)
         {nSaga02::kMissionTexts, {4, 5, 6, 7, 8, 9}},  {nSaga06::kMissionTexts, {4, 5, 6, 7, 8, 9}},
         {nSaga03::kMissionTexts, {4, 5, 6, 7, 8, 9}},  {nSaga05::kMissionTexts, {4, 5, 6, 7, 8, 9}},
         {nExtra02::kMissionTexts, {4, 5, 6, 7, 8, 9}}, {nSaga04::kMissionTexts, {4, 5, 6, 7, 8, 9}},
+        {nSaga07::kMissionTexts, {4, 5, 6, 7, 8, 9}},
     };
     for (const auto& [texts, indexes] : debriefs) {
         for (int index : indexes) {
