@@ -36,6 +36,8 @@ std::int32_t mAdjustBudget(std::int32_t total, std::int32_t difficulty, const tB
     case eBudgetFactor::kLessQuarter: return mHold(b - (b >> 2));
     case eBudgetFactor::kOneAndQuarter: return mHold(b + (b >> 2));
     case eBudgetFactor::kOneAndHalf: return mHold(b + (b >> 1));
+    case eBudgetFactor::kQuarter: return mHold(b >> 2);
+    case eBudgetFactor::kTwice: return mHold(b * 2);
     case eBudgetFactor::kOneAndQuarterReal:
         return mHold(static_cast<std::int64_t>(static_cast<double>(b) + static_cast<double>(b) * 0.25));
     }

@@ -19,6 +19,8 @@ enum class eBudgetFactor : std::uint8_t {
     kOneAndQuarter,      // B + (B >> 2)
     kOneAndHalf,         // B + (B >> 1)
     kOneAndQuarterReal,  // B + B x 0.25
+    kQuarter,            // B >> 2
+    kTwice,              // B x 2
 };
 
 // The factors of difficulty levels 0, 1 and 2. A level outside 0 to 2 takes the middle level's.

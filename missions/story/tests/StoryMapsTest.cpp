@@ -42,6 +42,7 @@ const tMissionMap kMaps[] = {
     {"Extra02", nExtra02::kMapTextLines, nExtra02::kMapVariantNames, nExtra02::kMapVariantCount, 15, 15},
     {"Saga04", nSaga04::kMapTextLines, nSaga04::kMapVariantNames, nSaga04::kMapVariantCount, 15, 15},
     {"Saga07", nSaga07::kMapTextLines, nSaga07::kMapVariantNames, nSaga07::kMapVariantCount, 25, 15},
+    {"Saga09", nSaga09::kMapTextLines, nSaga09::kMapVariantNames, nSaga09::kMapVariantCount, 15, 15},
 };
 
 // A cell of a map as its mission places it: the character at (column, row), both from 1.
@@ -258,6 +259,17 @@ TEST(StoryMaps, Saga07PlacesEveryCellWhereTheMissionSays)
             cells.push_back({'[', column, row});
     ASSERT_EQ(cells.size(), 10u + 5u + 43u);
     mExpectExactly(mParse(kMaps[8]), cells);
+}
+
+TEST(StoryMaps, Saga09PlacesEveryCellWhereTheMissionSaysAndNineObjects)
+{
+    std::vector<tCell> cells = {{'G', 12, 12}, {'g', 11, 11}, {'H', 1, 1},  {'h', 2, 2},
+                                {'I', 12, 5},  {'i', 11, 5},  {'J', 3, 10}, {'j', 4, 10},
+                                {'K', 4, 5},   {'k', 5, 5},   {'L', 5, 3},  {'l', 6, 2}};
+    for (const auto& [column, row] :
+         {std::pair<int, int>{8, 1}, {14, 2}, {9, 7}, {6, 8}, {8, 9}, {14, 9}, {7, 13}, {2, 14}, {15, 15}})
+        cells.push_back({'*', column, row});
+    mExpectExactly(mParse(kMaps[9]), cells);
 }
 
 TEST(StoryMaps, Saga02PutsTheColonyUpperRightAndTheObjectsLowerRight)

@@ -1,6 +1,7 @@
 // The tables of the story and bonus missions against their missions' own: team specs, relation
 // matrices, map letters, ship-slot tables, level words and result records.
 #include "Saga04Data.h"
+#include "Saga09Data.h"
 #include "StoryDataTables.h"
 
 #include <gtest/gtest.h>
@@ -426,6 +427,41 @@ TEST(StoryTables, Saga07)
     EXPECT_EQ(tables.fPlayerShipEvents, 0);
 }
 
+TEST(StoryTables, Saga09)
+{
+    const tStoryTables& tables = nSaga09::kStoryTables;
+    EXPECT_EQ(tables.fForm, nStory::eSpecForm::kStory);
+    EXPECT_EQ(tables.fLocationMask, 1u);
+    EXPECT_EQ(tables.fLocationLast, 63u);
+    EXPECT_EQ(mTeams(tables), (std::vector<std::string>{
+                                  "Player Team | 2 | 0 | 0xff00 | 0x60000 | text 2",
+                                  "Player NPC Team | 0 | 1 | 0xff00 | 0x10000 | Mystery?",
+                                  "Enemy Team | 0 | 1 | 0xff00 | 0x70000 | Mystery?",
+                                  "NPC 1 Team | 0 | 1 | 0xff00 | 0x40000 | Mystery?",
+                              }));
+    EXPECT_EQ(mFirstWeights(tables), "1 1 1 1");
+    EXPECT_EQ(mRelations(tables), (std::vector<std::string>{
+                                      "-- AI WD NI",
+                                      "AI -- HD NI",
+                                      "HD WD -- NI",
+                                      "NI NI NI --",
+                                  }));
+    EXPECT_EQ(mLetters(tables), "G=16 H=14 I=18 J=15 K=15 L=15");
+    EXPECT_EQ(mSlots(tables),
+              (std::vector<std::string>{"0-2: - - -", "3-3: 36 37 38", "4-4: 40 41 42", "5-9: 44 45 -"}));
+    EXPECT_EQ(tables.fLevelWordText, 26);
+    EXPECT_EQ(tables.fPlayerShips, nStory::ePlayerShips::kFromRecordsWithName);
+    EXPECT_EQ(mRecord(tables), "reward 300 next Saga06 award 64 at level 1 or better");
+    // tBait, tRivalPirateShip, tNPCShip
+    EXPECT_EQ(mRoles(tables), (std::vector<std::string>{
+                                  "32 |", "33 | 0>-1 10 14..17 1 1>0 11 18..19 1 1>-1 10 14..17 1 from 0",
+                                  "34 | 0>-1 12 20..23 1 1>2 13 24..25 1 from 0"}));
+    EXPECT_EQ(nSaga09::kNotifyOption, 11);
+    EXPECT_EQ(nSaga09::kLastInquireOption, 13);
+    EXPECT_FALSE(tables.fTeam0MustBePlayerTeam);
+    EXPECT_FALSE(tables.fTargetNeedsOwner);
+}
+
 // What every table must hold for the template to read it safely: a name per team, n x n codes of
 // two letters the relation table knows, slots inside 0 to 24 that no two rows share, report texts
 // inside the text table, and the level words where the table says.
@@ -447,6 +483,7 @@ TEST(StoryTables, EveryTableIsWhole)
         {"Extra02", nExtra02::kStoryTables, nExtra02::kMissionTexts, nExtra02::kMissionTextCount},
         {"Saga04", nSaga04::kStoryTables, nSaga04::kMissionTexts, nSaga04::kMissionTextCount},
         {"Saga07", nSaga07::kStoryTables, nSaga07::kMissionTexts, nSaga07::kMissionTextCount},
+        {"Saga09", nSaga09::kStoryTables, nSaga09::kMissionTexts, nSaga09::kMissionTextCount},
     };
     for (const tMission& mission : missions) {
         SCOPED_TRACE(mission.fName);

@@ -33,6 +33,7 @@ const tMissionTexts kMissions[] = {
     {"Extra02", nExtra02::kMissionTexts, nExtra02::kMissionTextCount, 48},
     {"Saga04", nSaga04::kMissionTexts, nSaga04::kMissionTextCount, 39},
     {"Saga07", nSaga07::kMissionTexts, nSaga07::kMissionTextCount, 39},
+    {"Saga09", nSaga09::kMissionTexts, nSaga09::kMissionTextCount, 52},
 };
 
 // The five level words and the disconnect word, from the first index on.
@@ -308,6 +309,56 @@ TEST(StoryTexts, Saga07QuotesStandExactlyAsGiven)
     mExpectQuoted(nSaga07::kMissionTexts, quoted);
 }
 
+TEST(StoryTexts, Saga09QuotesStandExactlyAsGiven)
+{
+    tQuoted quoted = {
+        {2, "To Catch A Thief"},
+        {9, "This is an embarassment!  Just leave now.\n\n"},
+        {10, "Taunt"},
+        {11, "Notify"},
+        {12, "Inquire"},
+        {13, "Inquire"},
+        {14, "Communications Officer: Look, some Trevasks -- over there!\n\n"},
+        {16,
+         "Communications Officer: They say that if you are an Corsan and not on our side, then you must be "
+         "the enemy.\n\n"},
+        {17,
+         "Communications Officer: Once upon a time, there was a rival pirate cartel -- that was crushed by "
+         "us.\n\n"},
+        {18, "[PLAYER_RANK] [PLAYER_NAME]: Signal to your friends they really should not have come in this "
+             "sector.\n\n"},
+        {19, "[PLAYER_RANK] [PLAYER_NAME]: We are here to stay...you are not.\n\n"},
+        {20, "Target Commander: We are picking up one lone ship, closer in proximity than your ship to us, "
+             "though.\n\n"},
+        {21, "Target Commander: Circling around us is a lone ship.  It is likely a Pirate Cartel.\n\n"},
+        {22, "Target Commander: Yes, there is another ship close by; however, we are uncertain which "
+             "affiliation it is.\n\n"},
+        {23, "Target Commander: Of course there is a ship around us.  Why can't your scanners pick up on "
+             "it?\n\n"},
+        {24, "Target Commander: Please stop bothering us.\n\n"},
+        {25, "Target Commander: You are annoying.  I am ending all transmissions with your ship.\n\n"},
+        {32,
+         "Science Officer: [PLAYER_RANK], that's the trap we have set.  Why did we scan this in the first "
+         "place?\n\n"},
+        {33, "Science Officer: That's the cocky rival that deserves everything that comes to him.\n\n"},
+        {34, "Science Officer: Nothing special here.  Just some innocent bystanders.\n\n"},
+        {45, "First Officer: It really is not a good idea [PLAYER_RANK] to capture civilians.\n\n"},
+        {46, "Navigation Officer: Civilian disengaged.\n\n"},
+        {47, "Navigation Officer: Those civilians are disengaging.  Good job.  Way to keep them clear of the "
+             "fight.\n\n"},
+        {48, "All objectives complete\n"},
+        {49, "Primary objective complete\n"},
+        {50, "Secondary objective complete\n"},
+        {51, "Mission failed\n\n"},
+    };
+    for (const tQuoted& more : {mLevelWords(26), mReports(35, "Weapons Officer", "Rival pirate"),
+                                mReports(39, "Weapons Officer", "Bait")})
+        quoted.insert(quoted.end(), more.begin(), more.end());
+    const tQuoted civilian = mReports(43, "Weapons Officer", "That was bad.  Civilian ship");
+    quoted.insert(quoted.end(), civilian.begin(), civilian.begin() + 2);
+    mExpectQuoted(nSaga09::kMissionTexts, quoted);
+}
+
 // Every story briefing opens with its objectives block and one '<' before the story.
 TEST(StoryTexts, StoryBriefingsOpenWithTheirObjectivesBlock)
 {
@@ -410,6 +461,13 @@ TEST(StoryTexts, TextsGivenByRoleSayTheirPart)
         {"Saga07", nSaga07::kMissionTexts, 7, "", {}, "escorts"},
         {"Saga07", nSaga07::kMissionTexts, 15, "Enemy Officer: ", {}, "slaves"},
         {"Saga07", nSaga07::kMissionTexts, 23, "Science Officer: ", {}, "300 slave women"},
+        {"Saga09", nSaga09::kMissionTexts, 3, ">OBJECTIVES", {}, "Blue ship: the bait"},
+        {"Saga09", nSaga09::kMissionTexts, 4, "", {"[PLAYER_RANK]", "[STARDATE]"}, "freighter full of goods"},
+        {"Saga09", nSaga09::kMissionTexts, 5, "", {}, "cronies"},
+        {"Saga09", nSaga09::kMissionTexts, 6, "", {}, "rival"},
+        {"Saga09", nSaga09::kMissionTexts, 7, "", {}, "spoiled"},
+        {"Saga09", nSaga09::kMissionTexts, 8, "", {}, "freighter"},
+        {"Saga09", nSaga09::kMissionTexts, 15, "Communications Officer: ", {}, "sad excuses for pirates"},
     };
     for (const tRole& role : roles) {
         SCOPED_TRACE(std::string(role.fMission) + " text " + std::to_string(role.fIndex));
@@ -429,7 +487,7 @@ TEST(StoryTexts, DebriefsAreParagraphsWhereTheMissionHasThem)
         {nSaga02::kMissionTexts, {4, 5, 6, 7, 8, 9}},  {nSaga06::kMissionTexts, {4, 5, 6, 7, 8, 9}},
         {nSaga03::kMissionTexts, {4, 5, 6, 7, 8, 9}},  {nSaga05::kMissionTexts, {4, 5, 6, 7, 8, 9}},
         {nExtra02::kMissionTexts, {4, 5, 6, 7, 8, 9}}, {nSaga04::kMissionTexts, {4, 5, 6, 7, 8, 9}},
-        {nSaga07::kMissionTexts, {4, 5, 6, 7, 8, 9}},
+        {nSaga07::kMissionTexts, {4, 5, 6, 7, 8, 9}},  {nSaga09::kMissionTexts, {4, 5, 6, 7, 8, 9}},
     };
     for (const auto& [texts, indexes] : debriefs) {
         for (int index : indexes) {

@@ -10,6 +10,7 @@
 #include "Saga05Rules.h"
 #include "Saga06Rules.h"
 #include "Saga07Rules.h"
+#include "Saga09Rules.h"
 #include "StoryBudget.h"
 #include "StoryTables.h"
 
@@ -44,6 +45,9 @@ TEST(StoryBudget, EachFactorOfEachDifficultyAndTheMiddleRuleOutside)
         {eBudgetFactor::kHalf, eBudgetFactor::kWhole, eBudgetFactor::kOneAndQuarterReal}};
     const tBudgetRule legend = {
         {eBudgetFactor::kLessQuarter, eBudgetFactor::kWhole, eBudgetFactor::kOneAndQuarter}};
+    // Saga09's bait and rival.
+    const tBudgetRule bait = {{eBudgetFactor::kTwice, eBudgetFactor::kWhole, eBudgetFactor::kHalf}};
+    const tBudgetRule rival = {{eBudgetFactor::kQuarter, eBudgetFactor::kHalf, eBudgetFactor::kWhole}};
     const struct {
         const char* fRule;
         const tBudgetRule& fBudget;
@@ -72,6 +76,15 @@ TEST(StoryBudget, EachFactorOfEachDifficultyAndTheMiddleRuleOutside)
         {"allies", allies, INT_MAX, 0, INT_MAX},
         {"escorts", escorts, INT_MAX, 2, INT_MAX},
         {"fighters", fighters, INT_MIN, 1, INT_MIN},
+        {"bait", bait, 301, 0, 602},
+        {"bait", bait, 301, 2, 150},
+        {"bait", bait, 301, 9, 301},
+        {"bait", bait, INT_MAX, 0, INT_MAX},
+        {"bait", bait, INT_MIN, 0, INT_MIN},
+        {"rival", rival, 301, 0, 75},
+        {"rival", rival, 301, 1, 150},
+        {"rival", rival, 301, 2, 301},
+        {"rival", rival, 3, 0, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(nStory::mAdjustBudget(c.fTotal, c.fDifficulty, c.fBudget), c.fExpected)
@@ -237,6 +250,24 @@ TEST(StoryResults, Saga07CountsEachEscortOnceAndTheCapturedSlaveShipIsNoWarship)
         k.fSlaveDestroyed = c.fDestroyed;
         EXPECT_EQ(nSaga07::mWarshipsGone(k, c.fActive), c.fGone)
             << c.fActive << " active, slave ship " << c.fCaptured << c.fDisengaged << c.fDestroyed;
+    }
+}
+
+TEST(StoryResults, Saga09LevelsFromTheRivalTheBaitAndTheNotice)
+{
+    // failed, rival done, bait lost, notified
+    const struct {
+        nSaga09::tCounters fCounters;
+        std::int32_t fLevel;
+    } cases[] = {
+        {{0, 1, 0, 1}, 0}, {{0, 1, 0, 0}, 1}, {{0, 1, 1, 1}, 3}, {{0, 0, 1, 0}, 3}, {{0, 0, 0, 1}, 3},
+        {{1, 1, 0, 0}, 2}, {{1, 1, 1, 1}, 3}, {{1, 0, 0, 1}, 4}, {{1, 0, 1, 0}, 4},
+    };
+    for (const auto& c : cases) {
+        const nSaga09::tCounters& k = c.fCounters;
+        EXPECT_EQ(nSaga09::mRateResult(k), c.fLevel)
+            << "failed " << k.fFailed << ", rival " << k.fRivalDone << ", bait " << k.fBaitLost
+            << ", notified " << k.fNotified;
     }
 }
 

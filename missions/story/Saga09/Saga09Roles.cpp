@@ -1,0 +1,130 @@
+// Saga09's computer teams request their ships; the rival can be notified once hurt, and the
+// civilians answer questions and leave when hit.
+#include "Saga09Roles.h"
+
+#include "Saga09Data.h"
+#include "StoryBudget.h"
+
+#include "ClassRegistry/ClassAllocator.h"
+#include "Team/TeamRoster.h"
+
+#include <typeinfo>
+
+REGISTER_CLASS_ALLOCATOR(tPlayerNPCTeam);
+REGISTER_CLASS_ALLOCATOR(tEnemyTeam);
+REGISTER_CLASS_ALLOCATOR(tNPC1Team);
+REGISTER_CLASS_ALLOCATOR(tBait);
+REGISTER_CLASS_ALLOCATOR(tRivalPirateShip);
+REGISTER_CLASS_ALLOCATOR(tNPCShip);
+
+using nStory::eBudgetFactor;
+
+namespace {
+
+// The bait: twice B at difficulty 0, half at 2; the rival: a quarter at 0, half at 1, B at 2.
+constexpr nStory::tBudgetRule kBaitBudget = {
+    {eBudgetFactor::kTwice, eBudgetFactor::kWhole, eBudgetFactor::kHalf}};
+constexpr nStory::tBudgetRule kRivalBudget = {
+    {eBudgetFactor::kQuarter, eBudgetFactor::kHalf, eBudgetFactor::kWhole}};
+constexpr std::int32_t kRivalStartSlot = 1;
+constexpr std::int32_t kBaitStartSlot = 2;
+constexpr std::int32_t kFirstCivilianStart = 3;
+constexpr std::int32_t kLastCivilianStart = 5;
+constexpr std::int32_t kFewestCivilians = 2;
+constexpr std::int32_t kMostCivilians = 5;
+constexpr std::int32_t kCivilianBudget = 0x7FFF;
+constexpr std::int32_t kCivilianEra = 100;
+constexpr float kNotifyDamage = 25.0f;
+constexpr std::int32_t kDamageEvent = 0x80;
+constexpr std::int32_t kDisengagingText = 47;
+constexpr std::int32_t kReportMode = 1;
+constexpr std::int32_t kInquiriesToAnnoy = 3;
+constexpr std::int32_t kAwayOrder = 1;
+constexpr std::int32_t kAwayValue = 10;
+
+}  // namespace
+
+void tPlayerNPCTeam::mRequestRoleShips()
+{
+    if (const auto budget = fRoster ? nStory::mTeam0Budget(*fRoster, kBaitBudget) : std::nullopt) {
+        mRequestGeneratedShip(typeid(tBait), *budget, 2, 2, 0, kBaitStartSlot, nSaga09::kBaitSlot, 0, 0, -1,
+                              -1, nullptr, 1);
+    }
+}
+
+void tEnemyTeam::mRequestRoleShips()
+{
+    if (const auto budget = fRoster ? nStory::mTeam0Budget(*fRoster, kRivalBudget) : std::nullopt) {
+        mRequestGeneratedShip(typeid(tRivalPirateShip), *budget, 3, 12, 0, kRivalStartSlot,
+                              nSaga09::kRivalSlot, 0, 0, -1, -1, nullptr, 0x1001);
+    }
+}
+
+void tNPC1Team::mRequestRoleShips()
+{
+    if (!fRoster) {
+        return;
+    }
+    const std::int32_t count = fRoster->mRandom(kFewestCivilians, kMostCivilians);
+    for (std::int32_t k = 0; k < count; ++k) {
+        const std::int32_t slot = fRoster->mRandom(kFirstCivilianStart, kLastCivilianStart);
+        mRequestGeneratedShip(typeid(tNPCShip), kCivilianBudget, 2, 6, kCivilianEra, slot,
+                              nSaga09::kCivilianSlot, 0, 0, -1, -1, nullptr, 1);
+    }
+}
+
+tBait::tBait() : tEntersBaseState(nSaga09::kBaitRole)
+{
+}
+tRivalPirateShip::tRivalPirateShip() : tRoleShipWatchingDamage(nSaga09::kRivalRole)
+{
+}
+tNPCShip::tNPCShip() : tRoleShipWatchingDamage(nSaga09::kCivilianRole)
+{
+}
+
+void tNPCShip::mOnRegistered()
+{
+    tRoleShipWatchingDamage::mOnRegistered();
+    fInquiries = 0;
+}
+
+void tRivalPirateShipBaseState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attacker*/,
+                                               std::int32_t /*kind*/)
+{
+    if (!ship || !fOwnerT || !fRoster || !fRoster->mGetTeam(0) ||
+        ship->mGetHostID() != fOwnerT->mGetHostID()) {
+        return;
+    }
+    if (fOwnerT->mQueryDamage() >= kNotifyDamage) {
+        nStory::mSetPlayerHailLevel(fRoster, fOwnerT, nSaga09::kNotifyLevel);
+    } else {
+        fOwnerT->mSubscribe(kDamageEvent);
+    }
+}
+
+bool tNPCShipBaseState::mIsOwn(const tShipInfo* ship) const
+{
+    return ship && fOwnerT && ship->mGetHostID() == fOwnerT->mGetHostID();
+}
+
+void tNPCShipBaseState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option, tShipInfo* other)
+{
+    if (option != nSaga09::kInquireOption || !mIsOwn(other) || !fRoster || !fRoster->mGetTeam(0)) {
+        return;
+    }
+    if (++fOwnerT->fInquiries >= kInquiriesToAnnoy) {
+        nStory::mSetPlayerHailLevel(fRoster, fOwnerT, nSaga09::kAnnoyedLevel);
+    }
+}
+
+void tNPCShipBaseState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attacker*/, std::int32_t /*kind*/)
+{
+    if (!mIsOwn(ship)) {
+        return;
+    }
+    nStory::mShowToPlayer(fRoster, kDisengagingText, kReportMode);
+    if (nStory::mOwnerIsComputer(*fOwnerT)) {
+        fOwnerT->mOrder2(kAwayOrder, kAwayValue);
+    }
+}
