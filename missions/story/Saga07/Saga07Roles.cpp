@@ -74,13 +74,7 @@ void tEnemyShipBaseState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option
     if (option != kSurrenderOption || !other || !fOwnerT || other->mGetHostID() != fOwnerT->mGetHostID()) {
         return;
     }
-    const tTeamInfo* escorts = fRoster ? fRoster->mGetTeam(kEscortTeamIndex) : nullptr;
-    if (!escorts || !fRoster->mGetTeam(0)) {
-        return;
-    }
-    for (const tShipInfo* escort : escorts->mGetShipList()) {
-        nStory::mSetPlayerHailLevel(fRoster, escort, nSaga07::kEscortsSilentLevel);
-    }
+    nStory::mSetTeamHailLevel(fRoster, kEscortTeamIndex, nSaga07::kEscortsSilentLevel, false);
 }
 
 bool tSlaveShipBaseState::mIsOwn(const tShipInfo* ship) const

@@ -1,20 +1,13 @@
 // Saga07's escort count, own-loss test and result level.
 #include "Saga07Rules.h"
 
+#include "StoryTables.h"
+
 namespace nSaga07 {
 
 bool mCountEscort(tCounters& counters, std::int32_t escort)
 {
-    if (escort < 0 || escort >= kEscortCount) {
-        return false;
-    }
-    const std::int32_t bit = 1 << escort;
-    if (counters.fEscortsCounted & bit) {
-        return false;
-    }
-    counters.fEscortsCounted |= bit;
-    ++counters.fEscortsLost;
-    return true;
+    return nStory::mCountOnce(counters.fEscortsCounted, counters.fEscortsLost, escort, kEscortCount);
 }
 
 bool mWarshipsGone(const tCounters& counters, std::int32_t activeShips)

@@ -62,6 +62,19 @@ void mOnRemarkTimer(const ::tState& state, std::int32_t remarkText, std::int32_t
     state.mGetRoster()->mShowText(kPlayerTeam, remarkText, kRemarkMode, nullptr);
 }
 
+void mSetTeamHailLevel(const tTeamRoster* roster, std::int32_t team, std::int32_t level, bool inPlayOnly)
+{
+    const tTeamInfo* ships = roster ? roster->mGetTeam(team) : nullptr;
+    if (!ships || !roster->mGetTeam(kPlayerTeam)) {
+        return;
+    }
+    for (const tShipInfo* ship : ships->mGetShipList()) {
+        if (ship && (!inPlayOnly || ship->mIsInPlay())) {
+            mSetPlayerHailLevel(roster, ship, level);
+        }
+    }
+}
+
 void mRequestThreeEscorts(tTeamInfo& team, const std::type_info& shipClass, const tBudgetRule& rule,
                           std::int32_t firstCustomID, std::int32_t startSlot, std::int32_t flags)
 {

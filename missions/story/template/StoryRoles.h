@@ -89,6 +89,10 @@ public:
     void mOnTimer(std::int32_t timerID) override { mOnRemarkTimer(*this, this->fOwnerT, timerID); }
 };
 
+// Moves the menu, on team 0's menu, of every ship in a team's list (with inPlayOnly, of those in
+// play) to a level; nothing without that team or a team 0.
+void mSetTeamHailLevel(const tTeamRoster* roster, std::int32_t team, std::int32_t level, bool inPlayOnly);
+
 // Three generated escorts of one team: team 0's total value sized by the rule and shared three
 // ways (integer division), hull class 3 to 12, era 0, custom ids firstCustomID to firstCustomID + 2
 // at one start slot. Nothing when roster team 0 is empty.

@@ -30,4 +30,20 @@ const tShipRole& mShipRole(const tStoryTables& tables, std::int32_t role)
     return tables.fShipRoles && role >= 0 && role < tables.fShipRoleCount ? tables.fShipRoles[role] : kNoRole;
 }
 
+bool mCountOnce(std::int32_t& counted, std::int32_t& count, std::int32_t index, std::int32_t n)
+{
+    constexpr std::int32_t kMaxMembers = 32;
+    if (index < 0 || index >= n || index >= kMaxMembers) {
+        return false;
+    }
+    const std::uint32_t bit = 1u << index;
+    const std::uint32_t seen = static_cast<std::uint32_t>(counted);
+    if (seen & bit) {
+        return false;
+    }
+    counted = static_cast<std::int32_t>(seen | bit);
+    ++count;
+    return true;
+}
+
 }  // namespace nStory

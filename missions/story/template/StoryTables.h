@@ -78,6 +78,10 @@ const tSlotRow* mFindSlotRow(const tStoryTables& tables, std::int32_t slot);
 // The ship role of that number; a role without remark or hail outside the table.
 const tShipRole& mShipRole(const tStoryTables& tables, std::int32_t role);
 
+// Counts member `index` of a group of n (at most 32) once: its bit in `counted` is set and `count`
+// grows by one. False when it was counted before or lies outside 0 to n - 1.
+bool mCountOnce(std::int32_t& counted, std::int32_t& count, std::int32_t index, std::int32_t n);
+
 }  // namespace nStory
 
 // The deliverable's own tables, defined in its data folder.

@@ -43,6 +43,7 @@ const tMissionMap kMaps[] = {
     {"Saga04", nSaga04::kMapTextLines, nSaga04::kMapVariantNames, nSaga04::kMapVariantCount, 15, 15},
     {"Saga07", nSaga07::kMapTextLines, nSaga07::kMapVariantNames, nSaga07::kMapVariantCount, 25, 15},
     {"Saga09", nSaga09::kMapTextLines, nSaga09::kMapVariantNames, nSaga09::kMapVariantCount, 15, 15},
+    {"Extra03", nExtra03::kMapTextLines, nExtra03::kMapVariantNames, nExtra03::kMapVariantCount, 15, 15},
 };
 
 // A cell of a map as its mission places it: the character at (column, row), both from 1.
@@ -270,6 +271,24 @@ TEST(StoryMaps, Saga09PlacesEveryCellWhereTheMissionSaysAndNineObjects)
          {std::pair<int, int>{8, 1}, {14, 2}, {9, 7}, {6, 8}, {8, 9}, {14, 9}, {7, 13}, {2, 14}, {15, 15}})
         cells.push_back({'*', column, row});
     mExpectExactly(mParse(kMaps[9]), cells);
+}
+
+TEST(StoryMaps, Extra03PlacesItsStartCellsAndThirtyThreeObjects)
+{
+    const tDrawing drawing = mParse(kMaps[10]);
+    const std::vector<tCell> starts = {{'G', 11, 11}, {'g', 10, 10}, {'H', 7, 9}, {'h', 8, 9}, {'I', 9, 7},
+                                       {'i', 9, 8},   {'J', 3, 3},   {'j', 4, 4}, {'K', 4, 3}, {'k', 5, 4}};
+    for (const tCell& cell : starts)
+        EXPECT_EQ(drawing.mFind(cell.fChar), (std::vector<std::pair<int, int>>{{cell.fColumn, cell.fRow}}))
+            << cell.fChar;
+    EXPECT_EQ(drawing.mFind('%'), (std::vector<std::pair<int, int>>{{14, 2}}));
+    for (const auto& [object, count] :
+         {std::pair<char, size_t>{'*', 8}, {'<', 6}, {'>', 6}, {'[', 4}, {']', 8}})
+        EXPECT_EQ(drawing.mFind(object).size(), count) << object;
+    std::size_t drawn = 0;
+    for (const std::string& row : drawing.fRows)
+        drawn += row.size() - static_cast<std::size_t>(std::count(row.begin(), row.end(), '.'));
+    EXPECT_EQ(drawn, starts.size() + 1 + 32) << "nothing else on the map";
 }
 
 TEST(StoryMaps, Saga02PutsTheColonyUpperRightAndTheObjectsLowerRight)

@@ -462,6 +462,40 @@ TEST(StoryTables, Saga09)
     EXPECT_FALSE(tables.fTargetNeedsOwner);
 }
 
+TEST(StoryTables, Extra03)
+{
+    const tStoryTables& tables = nExtra03::kStoryTables;
+    EXPECT_EQ(tables.fForm, nStory::eSpecForm::kBonusByName);
+    EXPECT_EQ(mTeams(tables), (std::vector<std::string>{
+                                  "Player Team | 2 | 0 | 0x1 | 0x60000 | text 0",
+                                  "Player NPC Team | 0 | 1 | 0x1 | 0x60000 | Mystery?",
+                                  "Enemy Team | 0 | 1 | 0x100 | 0x60000 | Mystery?",
+                                  "NPC 1 Team | 0 | 1 | 0x1 | 0x60000 | Mystery?",
+                                  "Guard Team | 0 | 1 | 0x100 | 0x60000 | Mystery?",
+                              }));
+    EXPECT_EQ(mFirstWeights(tables), "1 1 1 1 1");
+    EXPECT_EQ(mRelations(tables), (std::vector<std::string>{
+                                      "-- FI WD FI HD",
+                                      "FI -- FI FI FI",
+                                      "WD FI -- FI AI",
+                                      "FI FI FI -- FI",
+                                      "HD FI AI FI --",
+                                  }));
+    EXPECT_EQ(mLetters(tables), "G=16 H=14 I=14 J=0 K=15");
+    EXPECT_EQ(mSlots(tables),
+              (std::vector<std::string>{"0-0: 43 43 43", "1-2: 28 29 30", "3-3: 33 34 35", "4-4: 37 38 39"}));
+    EXPECT_EQ(tables.fLevelWordText, 16);
+    EXPECT_EQ(tables.fPlayerShips, nStory::ePlayerShips::kFromDesignTexts);
+    EXPECT_EQ(std::vector<int>(tables.fDesignTexts, tables.fDesignTexts + 3),
+              (std::vector<int>{22, nStory::kNoText, nStory::kNoText}));
+    EXPECT_FALSE(tables.fRecord.fWritten);
+    // tEnemyShip, tSpacedock, tGuardShip
+    EXPECT_EQ(mRoles(tables), (std::vector<std::string>{"24 | 0>1 10 13..-1 1 from 0", "25 |",
+                                                        "26 | 0>2 11 14..-1 1 1>2 12 15..-1 1 from 0"}));
+    EXPECT_TRUE(tables.fTeam0MustBePlayerTeam);
+    EXPECT_TRUE(tables.fTargetNeedsOwner);
+}
+
 // What every table must hold for the template to read it safely: a name per team, n x n codes of
 // two letters the relation table knows, slots inside 0 to 24 that no two rows share, report texts
 // inside the text table, and the level words where the table says.
@@ -484,6 +518,7 @@ TEST(StoryTables, EveryTableIsWhole)
         {"Saga04", nSaga04::kStoryTables, nSaga04::kMissionTexts, nSaga04::kMissionTextCount},
         {"Saga07", nSaga07::kStoryTables, nSaga07::kMissionTexts, nSaga07::kMissionTextCount},
         {"Saga09", nSaga09::kStoryTables, nSaga09::kMissionTexts, nSaga09::kMissionTextCount},
+        {"Extra03", nExtra03::kStoryTables, nExtra03::kMissionTexts, nExtra03::kMissionTextCount},
     };
     for (const tMission& mission : missions) {
         SCOPED_TRACE(mission.fName);

@@ -34,6 +34,7 @@ const tMissionTexts kMissions[] = {
     {"Saga04", nSaga04::kMissionTexts, nSaga04::kMissionTextCount, 39},
     {"Saga07", nSaga07::kMissionTexts, nSaga07::kMissionTextCount, 39},
     {"Saga09", nSaga09::kMissionTexts, nSaga09::kMissionTextCount, 52},
+    {"Extra03", nExtra03::kMissionTexts, nExtra03::kMissionTextCount, 44},
 };
 
 // The five level words and the disconnect word, from the first index on.
@@ -359,6 +360,34 @@ TEST(StoryTexts, Saga09QuotesStandExactlyAsGiven)
     mExpectQuoted(nSaga09::kMissionTexts, quoted);
 }
 
+TEST(StoryTexts, Extra03QuotesStandExactlyAsGiven)
+{
+    tQuoted quoted = {
+        {2, "Bonus Pirate 2"},
+        {7, ""},
+        {9, "You are an embarassment to the [TEAM1_RACE_EMPIRE]!Dismissed.\n\n"},
+        {10, "Hail"},
+        {11, "Hail"},
+        {12, "Hail"},
+        {22, "V-CAI"},
+        {23, "W-FRD"},
+        {24,
+         "Science Officer: These [TEAM3_RACE_PLURAL] seem to be in our way. They are armed. Be careful!\n\n"},
+        {25, "Science Officer: It is a [TEAM4_RACE] spacedock. The only one.\n\n"},
+        {26, "Science Officer: I wonder why this vessel is guarding the spacedock?\n\n"},
+        {31, "Weapons Officer: First [TEAM3_RACE] attack wave neutralized.\n\n"},
+        {40, "All objectives complete\n"},
+        {41, "Primary objective complete\n"},
+        {42, "Secondary objective complete\n"},
+        {43, "Mission failed.\n\n"},
+    };
+    for (const tQuoted& more : {mLevelWords(16), mReports(27, "Weapons Officer", "[TEAM3_RACE] ship"),
+                                mReports(32, "Weapons Officer", "Spacedock"),
+                                mReports(36, "Weapons Officer", "[TEAM5_RACE] guard ship")})
+        quoted.insert(quoted.end(), more.begin(), more.end());
+    mExpectQuoted(nExtra03::kMissionTexts, quoted);
+}
+
 // Every story briefing opens with its objectives block and one '<' before the story.
 TEST(StoryTexts, StoryBriefingsOpenWithTheirObjectivesBlock)
 {
@@ -468,6 +497,19 @@ TEST(StoryTexts, TextsGivenByRoleSayTheirPart)
         {"Saga09", nSaga09::kMissionTexts, 7, "", {}, "spoiled"},
         {"Saga09", nSaga09::kMissionTexts, 8, "", {}, "freighter"},
         {"Saga09", nSaga09::kMissionTexts, 15, "Communications Officer: ", {}, "sad excuses for pirates"},
+        {"Extra03", nExtra03::kMissionTexts, 3, "Bonus Pirate 2\n", {}, "intelligence mission"},
+        {"Extra03", nExtra03::kMissionTexts, 4, "", {"[PLAYER_RANK]", "[STARDATE]"}, "Sigma Ulvia"},
+        {"Extra03", nExtra03::kMissionTexts, 5, "", {}, "disturbances"},
+        {"Extra03", nExtra03::kMissionTexts, 6, "", {}, "other pirates"},
+        {"Extra03", nExtra03::kMissionTexts, 8, "", {}, "intelligence mission"},
+        {"Extra03",
+         nExtra03::kMissionTexts,
+         13,
+         "Corsan Captain: ",
+         {"[PLAYER_RANK]", "[PLAYER_NAME]"},
+         "business"},
+        {"Extra03", nExtra03::kMissionTexts, 14, "Guard Captain: ", {}, "my life"},
+        {"Extra03", nExtra03::kMissionTexts, 15, "Guard Captain: ", {}, "take over the planet"},
     };
     for (const tRole& role : roles) {
         SCOPED_TRACE(std::string(role.fMission) + " text " + std::to_string(role.fIndex));
@@ -488,6 +530,7 @@ TEST(StoryTexts, DebriefsAreParagraphsWhereTheMissionHasThem)
         {nSaga03::kMissionTexts, {4, 5, 6, 7, 8, 9}},  {nSaga05::kMissionTexts, {4, 5, 6, 7, 8, 9}},
         {nExtra02::kMissionTexts, {4, 5, 6, 7, 8, 9}}, {nSaga04::kMissionTexts, {4, 5, 6, 7, 8, 9}},
         {nSaga07::kMissionTexts, {4, 5, 6, 7, 8, 9}},  {nSaga09::kMissionTexts, {4, 5, 6, 7, 8, 9}},
+        {nExtra03::kMissionTexts, {4, 5, 6, 8, 9}},
     };
     for (const auto& [texts, indexes] : debriefs) {
         for (int index : indexes) {

@@ -1,0 +1,107 @@
+// Extra03's computer teams request their ships; the pirates answer once, and the guard ship
+// surrenders once hurt to half.
+#include "Extra03Roles.h"
+
+#include "Extra03Data.h"
+#include "Extra03Rules.h"
+
+#include "ClassRegistry/ClassAllocator.h"
+#include "Interface/MissionSetup.h"
+#include "Team/TeamRoster.h"
+
+#include <typeinfo>
+
+REGISTER_CLASS_ALLOCATOR(tPlayerNPCTeam);
+REGISTER_CLASS_ALLOCATOR(tEnemyTeam);
+REGISTER_CLASS_ALLOCATOR(tNPC1Team);
+REGISTER_CLASS_ALLOCATOR(tGuardTeam);
+REGISTER_CLASS_ALLOCATOR(tEnemyShip);
+REGISTER_CLASS_ALLOCATOR(tSpacedock);
+REGISTER_CLASS_ALLOCATOR(tGuardShip);
+
+namespace {
+
+constexpr std::int32_t kPirateTeamIndex = 2;
+constexpr std::int32_t kGuardTeamIndex = 4;
+constexpr std::int32_t kAnyValue = 0x7FFF;
+constexpr std::int32_t kPirateHullClass = 4;
+constexpr std::int32_t kGuardHullClass = 5;
+constexpr std::int32_t kEra = 1;
+constexpr std::int32_t kShipFlags = 0x1001;
+constexpr std::int32_t kSpacedockDesignText = 23;
+constexpr std::int32_t kSpacedockSlot = 3;
+constexpr float kSurrenderDamage = 50.0f;
+constexpr std::int32_t kDamageEvent = 0x80;
+constexpr std::int32_t kOneOffTimerKind = 0;
+constexpr std::int32_t kSurrenderTimer = 99;
+constexpr float kSurrenderDelay = 12.0f;
+
+}  // namespace
+
+void tEnemyTeam::mRequestRoleShips()
+{
+    for (std::int32_t k = 0; k < nExtra03::kPirateCount; ++k) {
+        const std::int32_t slot = nExtra03::kFirstPirateSlot + k;
+        mRequestShipOfClass(typeid(tEnemyShip), kAnyValue, kPirateHullClass, kEra, slot, slot, 0, 0, -1, -1,
+                            nullptr, kShipFlags, kTeamRace);
+    }
+}
+
+void tNPC1Team::mRequestRoleShips()
+{
+    mRequestShip(typeid(tSpacedock), tTeamRoster::mMissionText(kSpacedockDesignText), kSpacedockSlot, 0,
+                 kSpacedockSlot, 0, 0, -1, -1, nullptr, kShipFlags);
+}
+
+void tGuardTeam::mRequestRoleShips()
+{
+    mRequestShipOfClass(typeid(tGuardShip), kAnyValue, kGuardHullClass, kEra, nExtra03::kGuardSlot,
+                        nExtra03::kGuardSlot, 0, 0, -1, -1, nullptr, kShipFlags, kTeamRace);
+}
+
+tEnemyShip::tEnemyShip() : tEntersBaseState(nExtra03::kPirateRole)
+{
+}
+tSpacedock::tSpacedock() : tEntersBaseState(nExtra03::kSpacedockRole)
+{
+}
+tGuardShip::tGuardShip() : tRoleShipWatchingDamage(nExtra03::kGuardRole)
+{
+}
+
+void tEnemyShipBaseState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option, tShipInfo* other)
+{
+    // The hailed pirate's state alone answers, so that the menus close once.
+    if (option == nExtra03::kPirateHailOption && other && fOwnerT &&
+        other->mGetHostID() == fOwnerT->mGetHostID()) {
+        nStory::mSetTeamHailLevel(fRoster, kPirateTeamIndex, nExtra03::kPiratesSilentLevel, true);
+    }
+}
+
+bool tGuardShipBaseState::mIsOwn(const tShipInfo* ship) const
+{
+    return ship && fOwnerT && ship->mGetHostID() == fOwnerT->mGetHostID();
+}
+
+void tGuardShipBaseState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attacker*/, std::int32_t /*kind*/)
+{
+    if (!mIsOwn(ship)) {
+        return;
+    }
+    if (fOwnerT->mQueryDamage() < kSurrenderDamage) {
+        fOwnerT->mSubscribe(kDamageEvent);
+        return;
+    }
+    const tTeamInfo* guards = fRoster ? fRoster->mGetTeam(kGuardTeamIndex) : nullptr;
+    if (guards && fRoster->mGetTeam(0)) {
+        nStory::mSetPlayerHailLevel(fRoster, guards->mFindShipByCustomID(nExtra03::kGuardSlot),
+                                    nExtra03::kSurrenderLevel);
+    }
+}
+
+void tGuardShipBaseState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option, tShipInfo* other)
+{
+    if (option == nExtra03::kSurrenderOption && mIsOwn(other)) {
+        mRequestTimer(kOneOffTimerKind, kSurrenderTimer, kSurrenderDelay);
+    }
+}

@@ -1,0 +1,54 @@
+// Extra03's victory rules: the pirates, the spacedock, the guard ship and the surrender.
+#include "Extra03Victory.h"
+
+#include "Extra03Data.h"
+
+#include "ClassRegistry/ClassAllocator.h"
+#include "Team/TeamRoster.h"
+
+REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
+REGISTER_CLASS_ALLOCATOR(tBaseVictory);
+
+using namespace nExtra03;
+
+namespace {
+
+constexpr std::int32_t kWaveGoneText = 31;
+constexpr std::int32_t kGuardTeamIndex = 4;
+// Once the first wave is gone, the guard team turns on team 0: "PD", one way.
+constexpr std::int32_t kRelationP = 7;
+constexpr std::int32_t kStanceD = 3;
+
+}  // namespace
+
+void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& ship, nStory::eLossKind kind)
+{
+    tCounters& counters = mCounters();
+    switch (row.fGroup) {
+    case kPirates:
+        // A pirate captured and later destroyed or disengaged counts once.
+        if (mCountPirate(counters, ship.mGetCustomID() - kFirstPirateSlot) &&
+            counters.fEnemyLosses == kPirateCount) {
+            mShow(kWaveGoneText);
+            fRoster->mSetRelation(kGuardTeamIndex, 0, kRelationP, kStanceD, 1.0f, false);
+        }
+        break;
+    case kSpacedock:
+        if (kind != nStory::kLossDisengaged) {
+            counters.fDockLost = 1;
+        }
+        break;
+    case kGuardShip:
+        counters.fGuardLost = 1;
+        mEnd(nStory::kEndObjectiveLost);
+        break;
+    default: break;
+    }
+}
+
+void tBaseVictoryState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option, tShipInfo* /*other*/)
+{
+    if (option == kSurrenderOption && fOwnerT && nStory::mPlayerTeamFor(fRoster, true)) {
+        mEnd(nStory::kEndObjectivesMet);
+    }
+}
