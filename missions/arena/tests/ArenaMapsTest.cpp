@@ -764,3 +764,88 @@ TEST(ArenaMaps, TheCarrierEscapeAndTheIntruderHaveOneMapOfTheirStartLetters)
 }
 
 }  // namespace
+
+// ---- The film-duel skirmishes ---------------------------------------------------------------------
+
+namespace {
+
+TEST(ArenaMaps, TheFilmDuelSkirmishesHaveTheirOneMapEach)
+{
+    struct tOneMap {
+        const char* fMission;
+        const char* const* fLines;
+        const char* const* fNames;
+        const std::int32_t* fCount;
+        const char* fTitle;
+        const char* fName;
+        int fSize, fHeight;
+        tLetters fLetters;
+    };
+    const std::vector<tOneMap> maps = {
+        {"Duel04",
+         nDuel04::kMapTextLines,
+         nDuel04::kMapVariantNames,
+         &nDuel04::kMapVariantCount,
+         "Tessaly",
+         "Tessaly Map",
+         40,
+         30,
+         {{'G', {{21, 15}}}, {'g', {{30, 24}}}, {'R', {{25, 18}}}, {'r', {{3, 18}}}}},
+        {"Duel05",
+         nDuel05::kMapTextLines,
+         nDuel05::kMapVariantNames,
+         &nDuel05::kMapVariantCount,
+         "Wreck",
+         "Wreck Map",
+         24,
+         25,
+         {{'G', {{12, 12}}},
+          {'g', {{12, 25}}},
+          {'H', {{8, 11}}},
+          {'I', {{16, 11}}},
+          {'J', {{18, 14}}},
+          {'K', {{6, 14}}},
+          {'L', {{8, 17}}},
+          {'M', {{16, 17}}},
+          {'P', {{12, 14}}},
+          {'p', {{12, 2}}}}},
+        {"Duel09",
+         nDuel09::kMapTextLines,
+         nDuel09::kMapVariantNames,
+         &nDuel09::kMapVariantCount,
+         "Roses",
+         "Roses Map",
+         24,
+         25,
+         {{'G', {{12, 12}}},
+          {'g', {{12, 25}}},
+          {'H', {{13, 12}}},
+          {'I', {{11, 12}}},
+          {'P', {{12, 16}}},
+          {'p', {{12, 2}}}}},
+    };
+    for (const tOneMap& map : maps) {
+        SCOPED_TRACE(map.fMission);
+        const std::vector<tVariant> variants = mRead(map.fLines, map.fTitle);
+        mExpectNames(variants, map.fNames, *map.fCount, {map.fName});
+        ASSERT_EQ(variants.size(), 1u);
+        EXPECT_EQ(variants[0].fSize, map.fSize);
+        EXPECT_EQ(variants[0].fHeight, map.fHeight);
+        if (std::string(map.fMission) != "Duel04") {
+            mExpectOnly(variants[0], map.fLetters);
+            continue;
+        }
+        // The rebels' map: the letters, and 39 "d", two "A", one "a", one "*" of terrain.
+        for (const auto& [letter, cells] : map.fLetters) {
+            EXPECT_EQ(variants[0].mFind(letter), cells) << letter;
+        }
+        std::map<char, int> counts = variants[0].mCounts();
+        for (char letter : {'G', 'g', 'R', 'r'}) {
+            EXPECT_EQ(counts[letter], 1) << letter;
+            counts.erase(letter);
+        }
+        EXPECT_EQ(counts, (std::map<char, int>{{'d', 39}, {'A', 2}, {'a', 1}, {'*', 1}}));
+    }
+}
+
+}  // namespace

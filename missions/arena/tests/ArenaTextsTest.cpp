@@ -265,6 +265,99 @@ std::vector<std::string> mCarrierEscapeTexts()
     return texts;
 }
 
+// The film-duel skirmishes' shared lines: the general briefing after an objective line.
+const std::string kDormantZone = "pre-emptive strike";
+
+// A level word without the line breaks after it.
+std::string mWord(const std::string& levelWord)
+{
+    return levelWord.substr(0, levelWord.find('\n'));
+}
+
+std::vector<std::string> mRebelTexts()
+{
+    std::vector<std::string> texts = {
+        "Duel04",
+        mGist({"rogue noble house", "civil war", "raiding a rival house", "one of their own", "destroy"}),
+        mGist({">Destroy as many enemy ships as possible, then disengage.<", kDormantZone, "Dormant Zone"}),
+        kTeamsNote,
+        "Mokrel",
+        "Verruk",
+        "Ghorvan",
+        "Marks",
+        mGist({"Vorgash", "ship-wide channel", "traitors"}),
+        mGist({"squadron", "Druvek of the DXR Relentless", "Vorgash", "Join us",
+               "raid on the house of Kuvrath"}),
+        "Hail",
+        "Taunt",
+        mGist({"Vorgash", "illegal raid", "closes the channel"}),
+        mGist({"Druvek", "Vorgash", "house of Drenok"})};
+    for (const std::string& word : kLevelWords) {
+        texts.push_back(mBegins(word));
+    }
+    mAppend(texts,
+            {kDisengagedCard, kDestroyedCard, "Forfeit\n\n", "The Green and the Gold", "Beginning Scan..."});
+    return texts;
+}
+
+std::vector<std::string> mWreckTexts()
+{
+    std::vector<std::string> texts = {
+        "Duel05",
+        mGist({"Thessk heavy cruiser SQR Rex", "neutral space", "\"defecting\" Sorelian admiral", "trap",
+               "Sorelian cruisers", "dash to the border", "board-game scenario", " by "}),
+        mGist({">The trap has been sprung.  Will the Rex escape?<", kDormantZone, "Dormant Zone"}),
+        kTeamsNote,
+        mGist({"Sorelian", "8805.7", "Thessk", "trap", "neutralised"}),
+        "Commander's log, 8805.7.  It isss a trap!  I wish revenge but to survive we sssshould flee the "
+        "sssystem "
+        "at once",
+        "Hail"};
+    const std::vector<std::string> sorelian = {"Rex is ours, captured", "few", "too high a cost",
+                                               "Seven to one", "bit off more than you could chew"};
+    const std::vector<std::string> thessk = {"trap hasss turned on the Sorelians",
+                                             "ssseveral of their frigates", "did not make them pay",
+                                             "do not fear the Thessk", "mourn"};
+    for (std::size_t level = 0; level < kLevelWords.size(); ++level) {
+        texts.push_back(mGist({mWord(kLevelWords[level]), sorelian[level]}));
+    }
+    for (std::size_t level = 0; level < kLevelWords.size(); ++level) {
+        texts.push_back(mGist({mWord(kLevelWords[level]), thessk[level]}));
+    }
+    mAppend(texts, {kDisengagedCard, kDestroyedCard, "Forfeit\n\n", "The Wreck", "Beginning Scan..."});
+    return texts;
+}
+
+std::vector<std::string> mRosesTexts()
+{
+    std::vector<std::string> texts = {
+        "Duel09",
+        mGist({"QSV war of aggression", "Vuldran", "Pardan", "war of retribution", "'War Song'",
+               "pseudo-fighter group", "balance of power"}),
+        mBegins(">Destroy the enemy task force.<\nT2 "),
+        kTeamsNote,
+        "Commander's journal, Pardan Empire, [STARDATE].  We have found a carrier task force of the hated "
+        "Vuldran.  It shall be our pleasure this day to show them our might.",
+        "Hunt record, [STARDATE].  Today we hunt Pardan pigs.  We are closing in on one of their hated "
+        "Pseudo "
+        "Fighter squadrons.",
+        "Hail"};
+    for (const char* taunt :
+         {"I shall tear out your throat!", "Please do not beg captian, it is quite unbecoming.",
+          "I relish this moment!", "Tis a pity my cubs cannot dine on your flesh as I shall!",
+          "Poochie you shall die!", "Your fighting style, it sickens me!"}) {
+        texts.push_back("Pardan Captain: " + std::string(taunt));
+    }
+    for (const char* taunt : {"I hunt you today!", "Every day is a good day for you to die.",
+                              "I shall kill you with my bare teeth!", "Run Coward!", "Hi Tolvi!",
+                              "You are a shame to your kind, even considering that you're a Pardan!"}) {
+        texts.push_back("Vuldran Captain: " + std::string(taunt));
+    }
+    mAppend(texts, kLevelWords);
+    mAppend(texts, {kDisengagedCard, kDestroyedCard, "Forfeit\n\n", "War of the Roses", "Beginning Scan..."});
+    return texts;
+}
+
 std::vector<std::string> mIntruderTexts()
 {
     std::vector<std::string> texts = {"The Intruder",
@@ -397,6 +490,9 @@ const tTable kTables[] = {
     {"Duel06", nDuel06::kMissionTexts, &nDuel06::kMissionTextCount, mCarrierEscapeTexts(), {}},
     {"Arena03", nArena03::kMissionTexts, &nArena03::kMissionTextCount, mIntruderTexts(), {}},
     {"Saga08", nSaga08::kMissionTexts, &nSaga08::kMissionTextCount, mLegendTexts(), {}},
+    {"Duel04", nDuel04::kMissionTexts, &nDuel04::kMissionTextCount, mRebelTexts(), {}},
+    {"Duel05", nDuel05::kMissionTexts, &nDuel05::kMissionTextCount, mWreckTexts(), {}},
+    {"Duel09", nDuel09::kMissionTexts, &nDuel09::kMissionTextCount, mRosesTexts(), {}},
 };
 
 // The text read as one line, so that a phrase is found across its line breaks.

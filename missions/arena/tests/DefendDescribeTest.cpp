@@ -1,6 +1,7 @@
-// The defend-and-ambush missions describe themselves through the headless host: the spec record's
-// values, every team spec in the columns the missions are given, the strengths, the name index's
-// briefings, the catalogue's letters and the location mask of every map.
+// The defend-and-ambush missions (and the film-duel skirmishes on their mission operations)
+// describe themselves through the headless host: the spec record's values, every team spec in the
+// columns the missions are given, the strengths, the name index's briefings, the catalogue's
+// letters and the location mask of every map.
 #include "MissionHarness.h"
 #include "Session.h"
 
@@ -53,6 +54,13 @@ tTeamRow mDefender(const char* name, const char* title, std::int32_t briefings =
 tTeamRow mComputer(const char* name)
 {
     return {name, 1.0f, 1, 0, 1.0f, 0xFFFF, 0x60000, "Mystery?", 0, 0};
+}
+
+// The four teams of Duel05 and Duel09: the player's and three computer teams.
+std::vector<tTeamRow> mFourTeams(const char* title)
+{
+    tTeamRow player = mDefender("Player Team", title);
+    return {player, mComputer("Enemy Team"), mComputer("Player NPC Team"), mComputer("Enemy NPC Team")};
 }
 
 const std::vector<tDefendMission>& mMissions()
@@ -174,6 +182,73 @@ const std::vector<tDefendMission>& mMissions()
              "PQRSTU",
              "",
              kFiveMasks},
+            // The film-duel skirmishes on the same mission operations.
+            {"Duel04",
+             "The Green and the Gold",
+             nullptr,
+             4,
+             2,
+             kMask,
+             0,
+             100,
+             0x7FFF,
+             0,
+             99,
+             0x7FFF,
+             0,
+             8192,
+             0,
+             {0, 1, 63},
+             {mDefender("Defend Team1", "The Green and the Gold"), mComputer("Suprised Team")},
+             ">Destroy as many enemy ships as possible",
+             "G",
+             "PQRST",
+             "",
+             {63}},
+            {"Duel05",
+             "The Wreck",
+             nullptr,
+             4,
+             0x24,
+             kMask,
+             0,
+             100,
+             0x7FFF,
+             0,
+             99,
+             0x7FFF,
+             0,
+             8192,
+             0,
+             {0, 1, 63},
+             mFourTeams("The Wreck"),
+             ">The trap has been sprung.  Will the Rex escape?<",
+             "G",
+             "PQRST",
+             "",
+             {63}},
+            {"Duel09",
+             "War of the Roses",
+             nullptr,
+             4,
+             0x88,
+             kMask,
+             0,
+             100,
+             0x7FFF,
+             0,
+             99,
+             0x7FFF,
+             0,
+             8192,
+             0,
+             {0, 1, 63},
+             mFourTeams("War of the Roses"),
+             ">Destroy the enemy task force.<\nT2 ",
+             "G",
+             "PQRST",
+             "",
+             {63}},
         };
     }();
     return missions;

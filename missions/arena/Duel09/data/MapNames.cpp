@@ -1,0 +1,10 @@
+// The roses's one map.
+#include "Interface/MissionData.h"
+#include "MissionDataScope.h"
+
+MISSION_DATA_BEGIN
+
+extern const char* const kMapVariantNames[] = {"Roses Map"};
+extern const std::int32_t kMapVariantCount = 1;
+
+MISSION_DATA_END
