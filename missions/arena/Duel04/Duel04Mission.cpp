@@ -54,13 +54,6 @@ bool mIsComputer(const tTeamRoster* roster, std::int32_t team)
     return owner && !owner->mIsHuman();
 }
 
-void mSetHailLevel(const tTeamRoster* roster, const tShipInfo& ship, std::int32_t level)
-{
-    if (tTeamInfo* player = nFilmDuel::mTeam(roster, kPlayer)) {
-        player->mSetHailLevel(ship.mGetHostID(), level, -1);
-    }
-}
-
 }  // namespace
 
 namespace nDuel04 {
@@ -113,20 +106,16 @@ void tRebelShip<S>::mOnStart()
 
 void tRebelTeamLeaderShip::mAfterRegistered()
 {
-    tTeamInfo* player = nFilmDuel::mTeam(fRoster, kPlayer);
-    if (!player) {
-        return;
-    }
-    player->mAddHailEntry(kHailLevel, kSilentLevel, mGetHostID(), nDuel04::kHailOption, nDuel04::kHailReply,
-                          -1, nFilmDuel::kModeRemark);
-    player->mAddHailEntry(kTauntLevel, kSilentLevel, mGetHostID(), nDuel04::kTauntOption,
-                          nDuel04::kTauntReply, -1, nFilmDuel::kModeRemark);
-    player->mSetHailLevel(mGetHostID(), kSilentLevel, -1);
+    nFilmDuel::mAddHailOption(fRoster, kPlayer, *this, kHailLevel, kSilentLevel, nDuel04::kHailOption,
+                              nDuel04::kHailReply);
+    nFilmDuel::mAddHailOption(fRoster, kPlayer, *this, kTauntLevel, kSilentLevel, nDuel04::kTauntOption,
+                              nDuel04::kTauntReply);
+    nFilmDuel::mSetMenuLevel(fRoster, kPlayer, *this, kSilentLevel);
 }
 
 void tRebelTeamFlunkyShip::mAfterRegistered()
 {
-    mSetHailLevel(fRoster, *this, kSilentLevel);
+    nFilmDuel::mSetMenuLevel(fRoster, kPlayer, *this, kSilentLevel);
 }
 
 template <class tShip>
@@ -160,7 +149,7 @@ template <class tShip>
 void tRebelShipState<tShip>::mSetPlayerHailLevel(std::int32_t level)
 {
     if (this->fOwnerT) {
-        mSetHailLevel(this->fRoster, *this->fOwnerT, level);
+        nFilmDuel::mSetMenuLevel(this->fRoster, kPlayer, *this->fOwnerT, level);
     }
 }
 

@@ -765,11 +765,11 @@ TEST(ArenaMaps, TheCarrierEscapeAndTheIntruderHaveOneMapOfTheirStartLetters)
 
 }  // namespace
 
-// ---- The film-duel skirmishes ---------------------------------------------------------------------
+// ---- The film-duel missions ------------------------------------------------------------------------
 
 namespace {
 
-TEST(ArenaMaps, TheFilmDuelSkirmishesHaveTheirOneMapEach)
+TEST(ArenaMaps, TheFilmDuelMissionsHaveTheirOneMapEach)
 {
     struct tOneMap {
         const char* fMission;
@@ -791,6 +791,24 @@ TEST(ArenaMaps, TheFilmDuelSkirmishesHaveTheirOneMapEach)
          40,
          30,
          {{'G', {{21, 15}}}, {'g', {{30, 24}}}, {'R', {{25, 18}}}, {'r', {{3, 18}}}}},
+        {"Arena08",
+         nArena08::kMapTextLines,
+         nArena08::kMapVariantNames,
+         &nArena08::kMapVariantCount,
+         "Ambush",
+         "Ambush Map",
+         40,
+         30,
+         {{'G', {{20, 16}}}, {'g', {{1, 16}}}, {'R', {{25, 16}}}, {'r', {{2, 16}}}, {'&', {{1, 1}}}}},
+        {"Duel08",
+         nDuel08::kMapTextLines,
+         nDuel08::kMapVariantNames,
+         &nDuel08::kMapVariantCount,
+         "Ambush",
+         "Ambush Map",
+         40,
+         30,
+         {{'G', {{20, 16}}}, {'g', {{1, 16}}}, {'R', {{25, 16}}}, {'r', {{2, 16}}}, {'&', {{1, 1}}}}},
         {"Duel05",
          nDuel05::kMapTextLines,
          nDuel05::kMapVariantNames,

@@ -358,6 +358,68 @@ std::vector<std::string> mRosesTexts()
     return texts;
 }
 
+// The film duel's debriefs of team 0 (the same in the skirmish of the same duel).
+std::vector<std::string> mAurelisDebriefs()
+{
+    return {"Astounding Victory\n\n",
+            mGist({"Victory", "Steadfast", "destroyed", "Aurelis escaped", "Tovar"}),
+            mGist({"Draw", "Steadfast", "destroyed", "Aurelis", "lost with her"}),
+            mGist({"Defeat", "Aurelis", "missing", "Zorvan", "free"}),
+            "Devastating Defeat\n\nZorvan has escaped.  A madman is on the loose with the Seedfire Device."};
+}
+
+std::vector<std::string> mFilmDuelTexts()
+{
+    std::vector<std::string> texts = {
+        "Arena08",
+        mGist({"last battle between Zorvan and Dastrel", "Aurelis", "Steadfast", "heavy damage",
+               "Korvella nebula"}),
+        mGist({">Defeat the enemy in the Korvella nebula.<", kDormantZone, "Dormant Zone"}), kTeamsNote};
+    mAppend(texts, {"Dobrin", "Teshal", "Tovar", "Fergal", "Zawadi", "Holbeck", "Rudek", "Rudek", "Varnier",
+                    "Mireth", "Fizzle", "Benedek"});
+    mAppend(texts, {mGist({"Dastrel", "Zorvan", "consistent"}), mGist({"Zorvan", "Full power", "Curse you"}),
+                    "Engage Seedfire", "Taunt",
+                    mGist({"Rudek", "dying", "Seedfire Device", "comm panel", "Zorvan", "revenge"}),
+                    mGist({"Zorvan", "not give up the fight"}),
+                    mGist({"Tovar", "strange energy build-up", "Steadfast", "Dr. Ilsabet", "Seedfire wave",
+                           "300,000 km"}),
+                    "Dastrel: NF \nZorvan: NF"});
+    mAppend(texts, mAurelisDebriefs());
+    mAppend(
+        texts,
+        {"You have exacted your revenge on Admiral Dastrel and have escaped with the Seedfire device.  "
+         "Excellent",
+         "You have been destroyed.  However, you managed to defeat your enemy Admiral Dastrel.  Very good.",
+         "Draw", "Defeat", mGist({"Barris Dastrel", "robbed Zorvan", "future", "life", "failed"}),
+         kDisengagedCard, kDestroyedCard, "Forfeit\n\n", "The Korvella Ambush", "Beginning Scan..."});
+    return texts;
+}
+
+std::vector<std::string> mChaseTexts()
+{
+    std::vector<std::string> texts = {
+        "Duel08",
+        mGist({"Zorvan", "crippled your ship", "stolen the Seedfire device", "must not escape",
+               "Korvella nebula", "fighting chance", "destroy him"}),
+        "Prevent Zorvan from escaping the area.",
+        kTeamsNote,
+        "Dobrin",
+        "Teshal",
+        "Tovar",
+        "Fergal",
+        "Zawadi",
+        mGist({"Tovar", "entered the nebula", "enemy is slowing down"}),
+        "",
+        "Surrender",
+        "Taunt",
+        mGist({"Dastrel", "beam over", "spare my crew", "Zorvan", "out of the nebula", "Agreed"}),
+        mGist({"Dastrel", "Zorvan", "rematch", "Teshal", "Steadfast is closing at full impulse"}),
+        mGist({"Tovar", "energy build-up", "Dr. Ilsabet", "Seedfire wave", "300,000 km"})};
+    mAppend(texts, mAurelisDebriefs());
+    mAppend(texts, {kDisengagedCard, kDestroyedCard, "Forfeit\n\n", "Korvella Ambush", "Beginning Scan..."});
+    return texts;
+}
+
 std::vector<std::string> mIntruderTexts()
 {
     std::vector<std::string> texts = {"The Intruder",
@@ -493,6 +555,8 @@ const tTable kTables[] = {
     {"Duel04", nDuel04::kMissionTexts, &nDuel04::kMissionTextCount, mRebelTexts(), {}},
     {"Duel05", nDuel05::kMissionTexts, &nDuel05::kMissionTextCount, mWreckTexts(), {}},
     {"Duel09", nDuel09::kMissionTexts, &nDuel09::kMissionTextCount, mRosesTexts(), {}},
+    {"Arena08", nArena08::kMissionTexts, &nArena08::kMissionTextCount, mFilmDuelTexts(), {}},
+    {"Duel08", nDuel08::kMissionTexts, &nDuel08::kMissionTextCount, mChaseTexts(), {}},
 };
 
 // The text read as one line, so that a phrase is found across its line breaks.

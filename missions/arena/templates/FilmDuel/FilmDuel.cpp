@@ -80,6 +80,46 @@ void mSetAurelisOfficers(tShipInfo& ship, std::int32_t first)
     mSetOfficers(ship, officers);
 }
 
+void mRequestStoresTimer(tState& state)
+{
+    state.mRequestTimer(4, 0, 0.5f);
+}
+
+void mHeavyDamageRule(const tTeamRoster* roster, const tShipInfo* damaged, tShipInfo* own,
+                      std::int32_t textTeam, std::int32_t text, std::int32_t menuTeam, std::int32_t level)
+{
+    if (own && mIsHeavilyDamagedSteadfast(damaged)) {
+        mTurnRelation(roster, kAurelisTeam, kSteadfastTeam, 2, 0);
+        mShowRemark(roster, textTeam, text);
+        mSetMenuLevel(roster, menuTeam, *own, level);
+    }
+    if (own) {
+        own->mSubscribe(kEvShipDamaged);
+    }
+}
+
+void mAddHailOption(const tTeamRoster* roster, std::int32_t team, const tShipInfo& ship, std::int32_t level,
+                    std::int32_t next, std::int32_t option, std::int32_t reply)
+{
+    if (tTeamInfo* menu = mTeam(roster, team)) {
+        menu->mAddHailEntry(level, next, ship.mGetHostID(), option, reply, -1, kModeRemark);
+    }
+}
+
+void mSetMenuLevel(const tTeamRoster* roster, std::int32_t team, const tShipInfo& ship, std::int32_t level)
+{
+    if (tTeamInfo* menu = mTeam(roster, team)) {
+        menu->mSetHailLevel(ship.mGetHostID(), level, -1);
+    }
+}
+
+const char* const* tDuelMission::mRelationCodes(std::int32_t& n) const
+{
+    static const char* const kCodes[] = {"--", "WD", "WD", "--"};
+    n = 2;
+    return kCodes;
+}
+
 void tDuelMission::mStartRelations()
 {
     std::int32_t n = 0;

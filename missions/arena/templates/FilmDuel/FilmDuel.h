@@ -85,11 +85,59 @@ void mSetOfficers(tShipInfo& ship, const tOfficer (&officers)[n])
 // the values 4, 5, 5, 5.
 void mSetAurelisOfficers(tShipInfo& ship, std::int32_t first);
 
+// The device of the Steadfast: armed, it goes off 3 seconds later (timer 2 of the state, kind 3).
+constexpr std::int32_t kSeedfireTimer = 2;
+constexpr float kSeedfireDelay = 3.0f;
+
+template <class tShip>
+class tSeedfireState : public tChildActorState<tShip> {
+public:
+    void mOnEnter() override { this->mRequestTimer(3, kSeedfireTimer, kSeedfireDelay); }
+    // The device goes off: stores kind -1 (the host takes the ship out of play).
+    void mOnTimer(std::int32_t timerID) override
+    {
+        if (timerID == kSeedfireTimer && this->fOwnerT) {
+            this->fOwnerT->mSetStoresFlag(-1, 0, 0);
+        }
+    }
+};
+
+// The duel's two teams: the Aurelis ("V-CAI", start slot 0) and the Steadfast ("V-NCM", slot 11),
+// one named ship of class tShip each.
+template <class tShip>
+class tAurelisTeamOf : public tDuelTeam {
+public:
+    void mCreateShips() override { mRequestNamedShip(typeid(tShip), "V-CAI", 0, -1, "VMC Aurelis"); }
+};
+template <class tShip>
+class tSteadfastTeamOf : public tDuelTeam {
+public:
+    void mCreateShips() override { mRequestNamedShip(typeid(tShip), "V-NCM", 11, -1, "VMC Steadfast"); }
+};
+
+// The opening timer of a duel ship's first state: timer 0, kind 4, after 0.5 s, which sets its
+// stores.
+void mRequestStoresTimer(tState& state);
+
+// Heavy damage on the Steadfast, as a ship state of either duel ship sees it: when `damaged` is
+// team 1's and damaged above 65 per cent, team 0 turns on team 1 (relation 2, stance 0, one way),
+// team `textTeam` sees `text` and team `menuTeam`'s hail level for `own` becomes `level`. Always:
+// `own` is subscribed to damage reports again, so that the next one is reported.
+void mHeavyDamageRule(const tTeamRoster* roster, const tShipInfo* damaged, tShipInfo* own,
+                      std::int32_t textTeam, std::int32_t text, std::int32_t menuTeam, std::int32_t level);
+
+// An entry of team `team`'s hail menu for the ship (level, next level, option, reply, display
+// parameter 1), and the ship's first level; nothing without the team.
+void mAddHailOption(const tTeamRoster* roster, std::int32_t team, const tShipInfo& ship, std::int32_t level,
+                    std::int32_t next, std::int32_t option, std::int32_t reply);
+void mSetMenuLevel(const tTeamRoster* roster, std::int32_t team, const tShipInfo& ship, std::int32_t level);
+
 // The mission of a film-duel deliverable: the defend-and-ambush members' operations, and its
-// relations at the start from a table of n x n codes.
+// relations at the start from a table of n x n codes (teams 0 and 1 hostile both ways unless the
+// mission gives its own).
 class tDuelMission : public nDefend::tDefendMission {
 protected:
-    virtual const char* const* mRelationCodes(std::int32_t& n) const = 0;
+    virtual const char* const* mRelationCodes(std::int32_t& n) const;
     void mStartRelations() override;
 };
 
