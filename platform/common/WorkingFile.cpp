@@ -5,6 +5,8 @@
 #include "WorkingPath.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 namespace nPlatform {
@@ -72,6 +74,33 @@ bool mReadWorkingFile(const char* relativePath, std::size_t maxBytes, std::strin
         contents.clear();
     }
     return ok;
+}
+
+bool mAppendWorkingFile(const char* relativePath, const std::string& text)
+{
+    const std::string path = mWorkingPath(relativePath);
+    if (path.empty()) {
+        return false;
+    }
+    std::error_code error;
+    const std::uintmax_t before = std::filesystem::file_size(path, error);
+    const bool existed = !error;
+    std::FILE* file = std::fopen(path.c_str(), "a");
+    if (file == nullptr) {
+        return false;
+    }
+    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    const bool flushed = std::fflush(file) == 0;
+    const bool closed = std::fclose(file) == 0;
+    if (written && flushed && closed) {
+        return true;
+    }
+    if (existed) {
+        std::filesystem::resize_file(path, before, error);
+    } else {
+        std::filesystem::remove(path, error);
+    }
+    return false;
 }
 
 }  // namespace nPlatform

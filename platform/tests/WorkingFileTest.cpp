@@ -70,4 +70,22 @@ TEST(WorkingFile, ReadsAreBoundedAndAMissingFileReadsNothing)
     std::remove("working_file_test.txt");
 }
 
+TEST(WorkingFile, AppendsGrowTheFileAndAFailedOpenWritesNothing)
+{
+    std::remove("working_append_test.txt");
+    EXPECT_TRUE(nPlatform::mAppendWorkingFile("working_append_test.txt", "first\n"));
+    EXPECT_TRUE(nPlatform::mAppendWorkingFile(".\\working_append_test.txt", "second"));
+    EXPECT_TRUE(nPlatform::mAppendWorkingFile("working_append_test.txt", ""));
+    std::string contents;
+    ASSERT_TRUE(nPlatform::mReadWorkingFile("working_append_test.txt", 1000, contents));
+#ifdef _WIN32
+    EXPECT_EQ(contents, "first\r\nsecond") << "written as text";
+#else
+    EXPECT_EQ(contents, "first\nsecond");
+#endif
+    std::remove("working_append_test.txt");
+    EXPECT_FALSE(nPlatform::mAppendWorkingFile("no_such_folder\\x.txt", "lost"));
+    EXPECT_FALSE(nPlatform::mAppendWorkingFile("..\\x.txt", "lost"));
+}
+
 }  // namespace

@@ -70,6 +70,15 @@ bool tTableMission::mStartWithRelations()
     if (alreadyStarted || !fRoster) {
         return false;
     }
+    mLoadTableRelations();
+    return true;
+}
+
+void tTableMission::mLoadTableRelations()
+{
+    if (!fRoster) {
+        return;
+    }
     const std::int32_t count = static_cast<std::int32_t>(fData.fTeamSpecs.size());
     std::vector<std::int32_t> indexes = fData.fRelationTeams;
     if (indexes.empty()) {
@@ -81,5 +90,4 @@ bool tTableMission::mStartWithRelations()
     if (n == static_cast<std::size_t>(count) && fData.fRelations.size() == n * n) {
         fRoster->mLoadRelations(indexes.data(), fData.fRelations.data(), count);
     }
-    return true;
 }

@@ -65,6 +65,8 @@ protected:
     // The framework's start, then the relation matrix among the team specs' indexes. False (and
     // nothing more) when the mission had already started.
     bool mStartWithRelations();
+    // The relation matrix among the team specs' indexes (nothing without a roster or a whole matrix).
+    void mLoadTableRelations();
 
     const tFrontMissionData& fData;
 };

@@ -21,4 +21,10 @@ std::FILE* mOpenWorkingFile(const char* relativePath, const char* mode);
 // with contents empty, when the file cannot be opened or read.
 bool mReadWorkingFile(const char* relativePath, std::size_t maxBytes, std::string& contents);
 
+// Appends the text to the file (created when missing) in one write, as text (so with the
+// system's line ends), and closes it again. Whole or not at all: when the write or the close
+// fails, the file is cut back to the length it had, and the result is false; false as well when
+// the path is refused or the file cannot be opened.
+bool mAppendWorkingFile(const char* relativePath, const std::string& text);
+
 }  // namespace nPlatform

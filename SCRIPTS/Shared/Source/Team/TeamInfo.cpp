@@ -343,12 +343,17 @@ bool tTeamInfo::mAddShipFromRecord(const tShipRecord* record)
                         kRecordShipFlags);
 }
 
-void tTeamInfo::mSetResult(std::int32_t endReason)
+void tTeamInfo::mStoreResult(std::int32_t endReason)
 {
     fEndReason = endReason;
     if (fRoster) {
         fRoster->mSetResultEntry(fTeamIndex, endReason);
     }
+}
+
+void tTeamInfo::mSetResult(std::int32_t endReason)
+{
+    mStoreResult(endReason);
     if (endReason != 0 && fVictory && fRoster) {
         const bool authority = gScriptInterface.mHasAuthority();
         fRoster->mFinalReport(fTeamIndex, false, authority);

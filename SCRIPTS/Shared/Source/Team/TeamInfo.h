@@ -169,6 +169,14 @@ public:
     std::int32_t mHailShipSlot(std::int32_t ship, bool add);
     std::int32_t mGetLevel() const { return fLevel; }
 
+    // For a mission that reports its teams by a recording of its own instead of mSetResult: the
+    // end reason stored in the team and in the roster's result slot, nothing sent; the level the
+    // report gives; whether the team's report went out on the side with authority.
+    void mStoreResult(std::int32_t endReason);
+    void mSetLevel(std::int32_t level) { fLevel = level; }
+    bool mIsReported() const { return fReported != 0; }
+    void mMarkReported() { fReported = 1; }
+
 protected:
     // The final report reads and writes the team's result fields.
     friend class tTeamRoster;

@@ -515,6 +515,21 @@ TEST_F(RosterServices, ShipsByPositionAndActiveOwnedShips)
     EXPECT_EQ(fRoster->mGetTeam(3)->mCountActiveOwnedShips(), 1);
 }
 
+TEST_F(RosterServices, AStoredResultSendsNothingAndTheReportMarkIsTheTeamsOwn)
+{
+    tTeamInfo* team = fRoster->mGetTeam(1);
+    team->mStoreResult(0x80000);
+    team->mSetLevel(3);
+    EXPECT_TRUE(gSent.empty()) << "storing a result reports nothing";
+    EXPECT_EQ(team->mGetResult(), 0x80000);
+    EXPECT_EQ(fRoster->mGetResultEntry(1), 0x80000);
+    EXPECT_EQ(team->mGetLevel(), 3);
+    EXPECT_FALSE(team->mIsReported());
+    team->mMarkReported();
+    EXPECT_TRUE(team->mIsReported());
+    EXPECT_FALSE(fRoster->mGetTeam(0)->mIsReported());
+}
+
 // A ship class that counts the objects made of it, as mission ship classes count their ships.
 std::int32_t gCountedShips = 0;
 class tCountedShip : public tShipInfo {
