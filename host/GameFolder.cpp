@@ -112,6 +112,49 @@ std::vector<tScenarioFile> mFiles()
 
 }  // namespace nGameFolder
 
+namespace {
+
+// The key/value configuration of the stargate assault and the training patrol, every key at its
+// documented default; the training patrol's defaults differ in four keys, and it has no
+// ship-motion key.
+std::string mMissionConfig(bool training)
+{
+    std::string text;
+    for (const char* key :
+         {"LegendaryAICaptain", "LegendaryAIWeapon", "LegendaryAIEngineer", "LegendaryAIScience",
+          "LegendaryAIMarine", "LegendaryAIDoctor", "LegendaryAIComm", "LegendaryAIHelm"}) {
+        text += std::string(key) + "=0\r\n";
+    }
+    for (const char* key : {"AIDroneModifier", "AIPartsModifier", "AIMarinesModifier", "AIBombsModifier"}) {
+        text += std::string(key) + "=1.0\r\n";
+    }
+    text += training ? "BaseDestructProb=0.5\r\nBatsDestructProb=0.25\r\nSBDestructProb=0.1\r\n"
+                     : "BaseDestructProb=1.0\r\nBatsDestructProb=1.0\r\nSBDestructProb=1.0\r\n";
+    for (const char* key :
+         {"FreighterSpareLimit", "FrigateSpareLimit", "DestroyerSpareLimit", "WarDestroyerSpareLimit",
+          "LightCruiserSpareLimit", "HeavyCruiserSpareLimit", "NewHeavyCruiserSpareLimit",
+          "HeavyBattlecruiserSpareLimit", "CarrierSpareLimit", "DreadnoughtSpareLimit",
+          "BattleshipSpareLimit", "BaseSpareLimit", "BatsSpareLimit", "StarbaseSpareLimit",
+          "PlanetSpareLimit", "SpecialSpareLimit", "OtherSpareLimit"}) {
+        text += std::string(key) + "=40\r\n";
+    }
+    text += "AIBPVModifier=1\r\nAllowCallForHelp=1\r\nBPVPenaltyForCall=0\r\nBPVBonusForNotCalling=0\r\n";
+    text += training ? "DisableAIDuringPvP=1\r\n" : "DisableAIDuringPvP=0\r\n";
+    text +=
+        "AstoundingVictoryPvPBonus=500\r\nVictoryPvPBonus=400\r\nDrawPvPBonus=300\r\nDefeatPvPBonus=200\r\n"
+        "DevastatingDefeatPvPBonus=100\r\n";
+    text +=
+        "Velmari=1\r\nTrevask=2\r\nSorelian=2\r\nPardan=2\r\nVuldran=1\r\nThessk=1\r\nKetrel=1\r\nQSV=3\r\n"
+        "Monster=4\r\nNeutral=5\r\nOther=7\r\nCorsanCorsan=1\r\nCorsan=6\r\nPrime=8\r\nStormBrand=9\r\n"
+        "Emberclaw=2\r\nGorehounds=1\r\nVashkar=2\r\nSyndicate=13\r\nTellumo=14\r\n";
+    if (!training) {
+        text += "StartShipsInMotion=1\r\n";
+    }
+    return text;
+}
+
+}  // namespace
+
 tScenario mDefaultBattle(const std::string& deliverable)
 {
     tScenario scenario;
@@ -122,6 +165,12 @@ tScenario mDefaultBattle(const std::string& deliverable)
     settings.fName = "assets\\scripts\\scripts.ini";
     settings.fContents = "[Arena05]\r\nTimeLimit=5\r\n";
     scenario.fFiles.push_back(settings);
+    if (deliverable == "Vortex01" || deliverable == "Drill01") {
+        tScenarioFile config;
+        config.fName = "assets\\scripts\\QVMissionConfig.scr";
+        config.fContents = mMissionConfig(deliverable == "Drill01");
+        scenario.fFiles.push_back(config);
+    }
     if (deliverable == "Arena01") {
         scenario.fDefaultComputerTeams = true;
         for (const tScenarioFile& file : nGameFolder::mFiles()) {

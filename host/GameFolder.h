@@ -38,7 +38,7 @@ std::vector<tScenarioFile> mFiles();
 // The default battle of a deliverable (no scenario): teams and ships from its record and random
 // events for every deliverable, the script folder's settings file, and for the historical
 // co-operative mission Arena01 also its computer teams and the game folder with the registry
-// value pointing at it.
+// value pointing at it; for Vortex01 and Drill01 their key/value configuration with its defaults.
 tScenario mDefaultBattle(const std::string& deliverable);
 
 // The registry values of one battle, set for its time and put back as they were afterwards. The

@@ -1,0 +1,151 @@
+// The stargate assault's mission class, its description tables and its rules.
+#include "Vortex01Mission.h"
+
+#include "ShipyardClasses.h"
+#include "StargateRules.h"
+
+#include "Interface/MissionData.h"
+#include "Spec/MissionSpec.h"
+
+#include <new>
+
+namespace {
+
+constexpr std::int32_t kAttackTitle = 1;
+constexpr std::int32_t kDefendTitle = 2;
+constexpr std::int32_t kAttackBriefing = 4;
+constexpr std::int32_t kDefendBriefing = 5;
+constexpr std::int32_t kBriefedRaces = 16;
+constexpr std::int32_t kBriefedTeams = 7;
+constexpr std::int32_t kMaxValue = 32767;
+
+const tFrontMissionData kVortex01 = {
+    0,  // mission name
+    3,  // the short order
+    0,
+    0,  // bytes 116 and 120: the record's own (restored after the fill)
+    0,
+    1,
+    288,
+    33,
+    {0, 2, 256},
+    {
+        // name, weight, playable, count, second weight, mask, flags, class, side, title
+        {"Attack Team 1", 1.0f, true, 2, 0.0f, 0xffff, 0x60000, typeid(tAttackTeam), 0, kAttackTitle,
+         nullptr},
+        {"Attack Team 2", 1.0f, true, 1, 1.0f, 0xffff, 0x40000, typeid(tAttackTeam), 0, kAttackTitle,
+         nullptr},
+        {"Attack Team 3", 1.0f, true, 1, 1.0f, 0xffff, 0x40000, typeid(tAttackTeam), 0, kAttackTitle,
+         nullptr},
+        {"Defend Team 1", 1.0f, true, 3, 1.0f, 0xffff, 0x20000, typeid(tDefendTeam), 1, kDefendTitle,
+         nullptr},
+        {"Defend Team 2", 1.0f, true, 1, 1.0f, 0xffff, 0x20000, typeid(tDefendTeam), 1, kDefendTitle,
+         nullptr},
+        {"Defend Team 3", 1.0f, true, 1, 1.0f, 0xffff, 0x20000, typeid(tDefendTeam), 1, kDefendTitle,
+         nullptr},
+        {"Starbase Team", 1.0f, true, 1, 1.0f, 0xffff, 0x20000, typeid(tOTDTeam), 1, kDefendTitle, nullptr},
+    },
+    {{'G', 16}, {'H', 16}, {'I', 16}, {'W', 14}, {'X', 14}, {'Y', 14}, {'Z', 12}},
+    {
+        "AI", "AI", "AI", "WD", "WD", "WD", "WD",  //
+        "AI", "AI", "AI", "WD", "WD", "WD", "WD",  //
+        "AI", "AI", "AI", "WD", "WD", "WD", "WD",  //
+        "WD", "WD", "WD", "AI", "AI", "AI", "AI",  //
+        "WD", "WD", "WD", "AI", "AI", "AI", "AI",  //
+        "WD", "WD", "WD", "AI", "AI", "AI", "AI",  //
+        "WD", "WD", "WD", "AI", "AI", "AI", "AI",  //
+    },
+    kAttackBriefing,
+};
+
+// The relative strength windows of teams 1 to 5, three a team.
+constexpr float kWindows[5][3][2] = {
+    {{0.6f, 1.25f}, {0.65f, 1.22f}, {0.625f, 1.19f}},   {{0.675f, 1.16f}, {0.65f, 1.13f}, {0.625f, 1.1f}},
+    {{0.625f, 1.14f}, {0.65f, 1.16f}, {0.675f, 1.18f}}, {{0.675f, 1.2f}, {0.7f, 1.22f}, {0.725f, 1.24f}},
+    {{0.575f, 1.08f}, {0.6f, 1.1f}, {0.625f, 1.12f}},
+};
+
+}  // namespace
+
+tScript* CreateMissionScript()
+{
+    return new (std::nothrow) tVortex01Mission;
+}
+
+tVortex01Mission::tVortex01Mission() : tFirstMapVariant<tTableMission>(kVortex01)
+{
+    StargateRules().fStargate.mBeginBattle();
+}
+
+void tVortex01Mission::mFillMissionSpec(tMissionSpec& spec)
+{
+    const std::int32_t low = spec.fRange2Low;
+    const std::int32_t high = spec.fRange2High;
+    tTableMission::mFillMissionSpec(spec);
+    spec.fRange2Low = low;
+    spec.fRange2High = high;
+}
+
+tLocationMask tVortex01Mission::mGetLocationMask(std::int32_t variant)
+{
+    constexpr std::uint32_t kMasks[][2] = {{63, 0},          {4032, 0},   {4032, 4095},   {33554432, 0},
+                                           {33554432, 4095}, {258048, 0}, {258048, 4095}, {63, 4095}};
+    if (variant < 0 || variant >= static_cast<std::int32_t>(sizeof kMasks / sizeof kMasks[0])) {
+        return tLocationMask(67108863, 4095, 31);
+    }
+    return tLocationMask(kMasks[variant][0], kMasks[variant][1], 1);
+}
+
+void tVortex01Mission::mFillNameIndex()
+{
+    for (std::int32_t team = 0; team < kBriefedTeams; ++team) {
+        for (std::int32_t race = 0; race < kBriefedRaces; ++race) {
+            fRaceTextIndex[team][race] = IsShipyardAttackSlot(team) ? kAttackBriefing : kDefendBriefing;
+        }
+    }
+}
+
+void tVortex01Mission::mFillStrengths()
+{
+    for (std::int32_t entry = 0; entry < 3; ++entry) {
+        mAddStrength(0, 3, 12, 0, kMaxValue);
+    }
+    for (std::int32_t team = 1; team < kShipyardFightingTeams; ++team) {
+        for (const auto& window : kWindows[team - 1]) {
+            mAddStrength(team, 3, 12, window[0], window[1]);
+        }
+    }
+    mAddStrength(kShipyardTeam, fStarbaseStrength, fStarbaseStrength, 0, kMaxValue);
+}
+
+void tVortex01Mission::mStartMission()
+{
+    const bool alreadyStarted = mIsStarted();
+    tScript::mStartMission();
+    if (alreadyStarted || !fRoster) {
+        return;
+    }
+    tStargateRules& rules = StargateRules();
+    tMissionConfig& config = rules.fStargate.fConfig;
+    config.mReadConfigOnce();
+    config.mWriteLogHeader(config.mGetProfile().fLogLabel);
+    config.mCheckIntegrity();
+    mLoadTableRelations();
+    rules.mEvaluate();
+}
+
+const tFrontMissionData& Vortex01Data()
+{
+    return kVortex01;
+}
+
+tStargateRules& StargateRules()
+{
+    static tStargateRules rules;
+    return rules;
+}
+
+tShipyardRules& ShipyardRules()
+{
+    return StargateRules();
+}
