@@ -5,6 +5,7 @@
 // ships by class, the teams create their victory conditions.
 #pragma once
 
+#include "ForayRules.h"
 #include "ForayShips.h"
 #include "ForayTeams.h"
 #include "ForayVictory.h"
@@ -50,8 +51,20 @@ class tAttackTeam2 final
 class tAttackTeam3 final
     : public tForayTeamOf<kRoleAttack3, tAttackTeam3InitialState, tAttackVictoryCondition> {};
 
-class tAttackTeamShip final : public tEntersBaseState<tForaySideShip<true>, tAttackTeamShipInitialState> {};
-class tDefendTeamShip final : public tEntersBaseState<tForaySideShip<false>, tDefendTeamShipInitialState> {};
+// A ship of one side entering its base state S when registered, if the mission's rules want it to.
+template <bool kAttackShip, class S>
+class tForayShipOf : public tForaySideShip<kAttackShip> {
+public:
+    void mOnRegistered() override
+    {
+        if (ForayRules().mWantsShipState(*this)) {
+            EnterNewState<S>(*this);
+        }
+    }
+};
+
+class tAttackTeamShip final : public tForayShipOf<true, tAttackTeamShipInitialState> {};
+class tDefendTeamShip final : public tForayShipOf<false, tDefendTeamShipInitialState> {};
 
 class tDefendTeamInitialState final : public tForayTeamState {
     MISSION_STATE(tDefendTeamInitialState)

@@ -4,6 +4,7 @@
 
 #include "ForayClasses.h"
 #include "ForayData.h"
+#include "ForayRules.h"
 #include "ForayWorld.h"
 #include "ScanReport.h"
 
@@ -37,6 +38,16 @@ tForayShip::tForayShip(bool attackShip) : fAttackShip(attackShip), fSerial(World
 void tForayShip::mOnStart()
 {
     mSubscribe(kEvShipDamaged);
+}
+
+void tForayShipState::mOnEnter()
+{
+    ForayRules().mOnShipStateEnter(*this);
+}
+
+void tForayShipState::mOnAuthorityGranted()
+{
+    ForayRules().mOnShipAuthorityGranted(*this);
 }
 
 void tForayShipState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attacker*/, std::int32_t /*kind*/)

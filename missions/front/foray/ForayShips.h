@@ -31,6 +31,10 @@ class tForayShipState : public tChildActorState<tForayShip> {
 public:
     static constexpr std::int32_t kScanTimer = 2;
 
+    // The mission's rules (ForayRules()) at the state's entry and when it is granted authority.
+    void mOnEnter() override;
+    void mOnAuthorityGranted() override;
+
     // Every ship's state sees every report; each grades only its own ship, once the host has
     // confirmed it.
     void mOnShipDamaged(tShipInfo* ship, tShipInfo* attacker, std::int32_t kind) override;

@@ -4,6 +4,7 @@
 
 #include "ForayClasses.h"
 #include "ForayData.h"
+#include "ForayRules.h"
 #include "ForayWorld.h"
 
 #include "ClassRegistry/ClassAllocator.h"
@@ -27,7 +28,6 @@ namespace {
 // The start slots of the host ships, by team class: the maps' 'G', 'H', 'I' and 'W', 'X', 'Y'.
 constexpr std::int32_t kStartSlots[kRoleCount] = {0, 1, 2, 16, 17, 18};
 constexpr float kOpeningDelay = 5.0f;
-constexpr std::int32_t kOpeningMode = 1;
 constexpr std::int32_t kMaxDraw = 7;  // every timer event of a team state first draws Random(0, 7)
 
 // The pirate ship: a plain ship the host chooses at the map's 'Z'.
@@ -51,15 +51,31 @@ tForayTeam::tForayTeam(eFrontRole role) : fRole(role)
     World().mAddTeam(mIsAttackRole(role));
 }
 
-bool tForayTeam::mAddShipFromRecord(const tShipRecord* record)
+std::int32_t ForayStartSlot(eFrontRole role)
+{
+    return role >= 0 && role < kRoleCount ? kStartSlots[role] : kStartSlots[0];
+}
+
+bool tForayRules::mAddTeamShip(tForayTeam& team, const tShipRecord* record)
 {
     if (!record) {
         return false;
     }
-    return mRequestShip(mIsAttackSide() ? typeid(tAttackTeamShip) : typeid(tDefendTeamShip),
-                        mTextOrEmpty(record->fDesignName), kStartSlots[fRole], record->fRecordValue, -1, 0, 0,
-                        -1, -1, mTextOrEmpty(record->fShipName),
-                        fRole == kRoleAttack ? ForayData().fAttackTeamFlags : kForayRecordFlags);
+    const eFrontRole role = team.mGetRole();
+    return team.mRequestShip(team.mIsAttackSide() ? typeid(tAttackTeamShip) : typeid(tDefendTeamShip),
+                             mTextOrEmpty(record->fDesignName), ForayStartSlot(role), record->fRecordValue,
+                             -1, 0, 0, -1, -1, mTextOrEmpty(record->fShipName),
+                             role == kRoleAttack ? ForayData().fAttackTeamFlags : kForayRecordFlags);
+}
+
+bool tForayTeam::mAddShipFromRecord(const tShipRecord* record)
+{
+    return ForayRules().mAddTeamShip(*this, record);
+}
+
+void tForayTeam::mCreateShips()
+{
+    ForayRules().mCreateTeamShips(*this);
 }
 
 void tForayTeam::mOnDebrief(std::int32_t level)
@@ -88,7 +104,8 @@ void tForayTeamState::mOnTimer(std::int32_t timerID)
     const tTeamInfo* team = roster->mGetTeam(fOwnerT->mGetIndex());
     const std::int32_t race = team ? team->mGetRace() : -1;
     if (race >= 0 && race < nForayText::kOpeningRaces) {
-        roster->mShowText(team->mGetIndex(), nForayText::kOpeningLog + race, kOpeningMode, nullptr);
+        roster->mShowText(team->mGetIndex(), nForayText::kOpeningLog + race, ForayRules().fOpeningMode,
+                          nullptr);
     }
 }
 

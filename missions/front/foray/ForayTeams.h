@@ -16,8 +16,10 @@ public:
     eFrontRole mGetRole() const { return fRole; }
     bool mIsAttackSide() const { return mIsAttackRole(fRole); }
 
-    // The host's ship as a tAttackTeamShip or tDefendTeamShip at the team class's start slot.
+    // The host's ship, as the mission's rules take it (ForayRules().mAddTeamShip).
     bool mAddShipFromRecord(const tShipRecord* record) override;
+    // The team's own requests once every record is in (ForayRules().mCreateTeamShips).
+    void mCreateShips() override;
     void mOnDebrief(std::int32_t level) override;
 
 protected:
@@ -52,6 +54,9 @@ public:
     void mCreateShips() override;
     bool mAddShipFromRecord(const tShipRecord* record) override;
 };
+
+// The start slot of the host ships of a team class: the maps' 'G', 'H', 'I' and 'W', 'X', 'Y'.
+std::int32_t ForayStartSlot(eFrontRole role);
 
 // The pirate ship's budget: team 0's total value times the share of the difficulty (0 to 2),
 // truncated; 0 at any other difficulty.

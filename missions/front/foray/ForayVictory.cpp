@@ -18,9 +18,6 @@
 namespace {
 
 constexpr float kFirstRecount = 10.0f;
-constexpr float kLossRecount = 3.0f;
-constexpr std::int32_t kCaptureBonus = 120;
-constexpr std::int32_t kPirateBonus = 100;
 constexpr std::int32_t kAnnounceMode = 4;
 constexpr std::int32_t kForcedLevel = 4;
 constexpr std::int32_t kAdjustedLevels = 3;  // levels 0 to 2 get the strength adjustment
@@ -60,7 +57,7 @@ std::int32_t StrengthAdjustment(std::int32_t level, std::int32_t own, std::int32
 
 // ---- tForayVictoryState ----------------------------------------------------------------------------
 
-tForayVictoryState::tForayVictoryState(bool attackSide, const std::int32_t (&levels)[kLevels])
+tForayVictoryState::tForayVictoryState(bool attackSide, const std::int32_t* levels)
     : tChildActorVictoryState(levels[0], levels[1], levels[2], levels[3], levels[4], 0),
       fAttackSide(attackSide)
 {
@@ -71,9 +68,9 @@ std::int32_t tForayVictoryState::mOwnIndex() const
     return fTeam ? fTeam->mGetIndex() : -1;
 }
 
-void tForayVictoryState::mArmRecount()
+void tForayVictoryState::mArmRecount(float delay)
 {
-    mRequestTimer(kTimerKindDefault, kRecountTimer, kLossRecount);
+    mRequestTimer(kTimerKindDefault, kRecountTimer, delay);
 }
 
 void tForayVictoryState::mLeaveSide()
@@ -109,6 +106,7 @@ void tForayVictoryState::mOnEnter()
     }
     fAttackSideValue = mSaturate(attack);
     fDefendSideValue = mSaturate(defend);
+    ForayRules().mOnVictoryEnter(*this);
 }
 
 void tForayVictoryState::mOnTimer(std::int32_t timerID)
@@ -134,6 +132,7 @@ void tForayVictoryState::mOnShipDestroyed(tShipInfo* ship)
     if (!ship) {
         return;
     }
+    ForayRules().mBeforeVictoryLoss(*this, *ship, eForayLoss::kDestroyed);
     mGradeLost(*ship);
     mOnShipLost(ship);
 }
@@ -144,14 +143,18 @@ void tForayVictoryState::mOnShipCaptured(tShipInfo* ship)
         return;
     }
     if (ship->mGetOwnerTeam() == mOwnIndex()) {
-        mAddToAllLevels(kCaptureBonus);
+        mAddToAllLevels(ForayRules().fCaptureBonus);
     }
+    ForayRules().mBeforeVictoryLoss(*this, *ship, eForayLoss::kCaptured);
     mGradeLost(*ship);
     mOnShipLost(ship);
 }
 
 void tForayVictoryState::mOnShipDisengaged(tShipInfo* ship)
 {
+    if (ship) {
+        ForayRules().mBeforeVictoryLoss(*this, *ship, eForayLoss::kDisengaged);
+    }
     if (!ship || !fTeam || ship->mGetStartTeam() != mOwnIndex() || !fTeam->mIsHuman()) {
         return;
     }
@@ -163,7 +166,7 @@ void tForayVictoryState::mOnShipDisengaged(tShipInfo* ship)
     if (tTeamRoster* roster = mRoster()) {
         roster->mShowText(ship->mGetOwnerTeam(), nForayText::kDisengaged, kAnnounceMode, nullptr);
     }
-    mArmRecount();
+    mArmRecount(ForayRules().fGoneRecountDelay);
 }
 
 void tForayVictoryState::mOnShipLost(tShipInfo* ship)
@@ -184,21 +187,30 @@ void tForayVictoryState::mOnShipLost(tShipInfo* ship)
         fForcedDefeat = true;
         mLeaveSide();
         roster->mShowText(start, nForayText::kWipedOut, kAnnounceMode, nullptr);
-        mArmRecount();
+        if (ForayRules().fRecountAtOnce) {
+            World().mRecount();
+        } else {
+            mArmRecount(ForayRules().fLossRecountDelay);
+        }
     }
     const std::int32_t pirate = World().mGetPirateTeam();
     const tTeamInfo* pirates = roster->mGetTeam(pirate);
     if (!pirates || start != pirate) {
         return;
     }
-    mAddBonus(kPirateBonus);
+    mAddBonus(ForayRules().fPirateBonus);
     if (fAttackSide && pirates->mCountOwnedShipsInPlay() == 0 && World().mIsPirateActive()) {
         World().mSetPirateActive(false);
-        mArmRecount();
+        mArmRecount(ForayRules().fLossRecountDelay);
     }
 }
 
 std::int32_t tForayVictoryState::mCountTeamShips(const tTeamInfo* team) const
+{
+    return ForayRules().mCountTeamShips(*this, team);
+}
+
+std::int32_t tForayRules::mCountTeamShips(const tForayVictoryState& /*state*/, const tTeamInfo* team) const
 {
     return team ? team->mCountOwnedShipsInPlay() : 0;
 }
@@ -212,11 +224,15 @@ void tForayVictoryState::mOnTeamGone(std::int32_t team)
     }
     mLeaveSide();
     fTeamGone = true;
-    mArmRecount();
+    mArmRecount(ForayRules().fGoneRecountDelay);
 }
 
-std::int32_t tForayVictoryState::mGetResult(std::int32_t /*team*/)
+std::int32_t tForayVictoryState::mGetResult(std::int32_t team)
 {
+    std::int32_t level = 0;
+    if (ForayRules().mLevelOf(*this, team, level)) {
+        return level;
+    }
     if (fForcedDefeat) {
         return kForcedLevel;
     }
@@ -228,6 +244,9 @@ std::int32_t tForayVictoryState::mGetResult(std::int32_t /*team*/)
 
 std::int32_t tForayVictoryState::mGetLevelValue(std::int32_t level) const
 {
+    if (!ForayRules().fStrengthAdjustment) {
+        return tChildActorVictoryState::mGetLevelValue(level);
+    }
     const std::int32_t own = fAttackSide ? fAttackSideValue : fDefendSideValue;
     const std::int32_t other = fAttackSide ? fDefendSideValue : fAttackSideValue;
     return mSaturate(static_cast<std::int64_t>(tChildActorVictoryState::mGetLevelValue(level)) +

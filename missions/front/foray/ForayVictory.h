@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ForayData.h"
+#include "ForayRules.h"
 
 #include "Victory/VictoryCondition.h"
 #include "Victory/VictoryState.h"
@@ -27,7 +28,7 @@ class tForayVictoryState : public tChildActorVictoryState<tVictoryCondition> {
 public:
     static constexpr std::int32_t kRecountTimer = 1;
 
-    tForayVictoryState(bool attackSide, const std::int32_t (&levels)[kLevels]);
+    tForayVictoryState(bool attackSide, const std::int32_t* levels);
 
     // Asks for the first recount and takes both sides' values.
     void mOnEnter() override;
@@ -45,6 +46,7 @@ public:
 
     // A ship of the battle lost (destroyed or captured), as this team sees it.
     virtual void mOnShipLost(tShipInfo* ship);
+    // The own team's ships that still count, by the mission's rules.
     std::int32_t mCountTeamShips(const tTeamInfo* team) const;
     // The own team is gone: it leaves its side's count once, and a recount follows.
     void mOnTeamGone(std::int32_t team);
@@ -61,7 +63,7 @@ private:
     void mLeaveSide();
     // The damage grade 4 for a lost ship of the own team, under its serial.
     void mGradeLost(const tShipInfo& ship);
-    void mArmRecount();
+    void mArmRecount(float delay);
 
     bool fAttackSide;
     std::int32_t fOwnShipsInPlay = 1;
@@ -76,5 +78,9 @@ private:
 template <bool kAttackSide>
 class tForaySideVictoryState : public tForayVictoryState {
 public:
-    tForaySideVictoryState() : tForayVictoryState(kAttackSide, kForayLevels) {}
+    tForaySideVictoryState()
+        : tForayVictoryState(kAttackSide,
+                             kAttackSide ? ForayRules().fAttackLevels : ForayRules().fDefendLevels)
+    {
+    }
 };
