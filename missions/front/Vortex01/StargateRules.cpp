@@ -21,7 +21,6 @@ constexpr std::int32_t kHumanDefenderFlags = 0x2000;
 constexpr std::int32_t kEscortFlags = 4096;
 constexpr std::int32_t kDefendSlotOffset = 13;
 constexpr std::int32_t kStartValue = 12;  // an attacker's two start values
-constexpr std::int32_t kRaceBonus = 25;
 constexpr std::int32_t kCaptureLevels = 120;
 constexpr std::int32_t kPassiveKind = -3;
 constexpr float kPassiveValue = 0.5f;
@@ -238,26 +237,12 @@ void tStargateRules::mOnVictoryEnter(tBaseVictoryState& state)
     if (index >= 0 && index < kTeams) {
         fOwnShipsGone[index] = false;
     }
-    tMissionConfig& config = fStargate.fConfig;
-    // The settings of this battle, before the bonuses are taken from them.
-    config.mReadConfigOnce();
-    if ((team->mGetRace() & 3) != 0) {
-        state.mAddToAllLevels(kRaceBonus);
-    }
-    state.mAddToAllLevels(kRaceBonus);
-    if (config.mIsConfigFailed()) {
-        config.mRecordTeamResult(index, kKitDraw);
-    }
     bool humanDefender = false;
     for (std::int32_t slot = 0; slot < kShipyardFightingTeams; ++slot) {
         const tTeamInfo* other = roster->mGetTeam(slot);
         humanDefender = humanDefender || (IsShipyardDefendSlot(slot) && other && other->mIsHuman());
     }
-    if (team->mIsHuman() && humanDefender) {
-        for (std::int32_t level = 0; level < kLevels; ++level) {
-            state.mAddLevelValue(level, config.mGetPvPBonus(level));
-        }
-    }
+    fStargate.fConfig.mEnterVictoryState(state, *team, humanDefender);
 }
 
 void tStargateRules::mOnVictoryShipDestroyed(tBaseVictoryState& state, tShipInfo* ship)

@@ -9,7 +9,6 @@
 #include <cstdint>
 
 class tForayShip;
-class tForayShipState;
 class tForayTeam;
 class tForayVictoryState;
 class tShipInfo;
@@ -30,9 +29,9 @@ public:
     virtual void mCreateTeamShips(tForayTeam& /*team*/) {}
     // Whether a ship gets its state when it is registered: always in the patrols.
     virtual bool mWantsShipState(const tForayShip& /*ship*/) const { return true; }
-    // The ship state's entry and the authority granted to it: nothing in the patrols.
-    virtual void mOnShipStateEnter(tForayShipState& /*state*/) {}
-    virtual void mOnShipAuthorityGranted(tForayShipState& /*state*/) {}
+    // The ship's state entered, and authority granted to it: nothing in the patrols.
+    virtual void mOnShipStateEnter(tForayShip& /*ship*/) {}
+    virtual void mOnShipAuthorityGranted(tForayShip& /*ship*/) {}
 
     // The victory state's entry, after the template's steps: nothing in the patrols.
     virtual void mOnVictoryEnter(tForayVictoryState& /*state*/) {}

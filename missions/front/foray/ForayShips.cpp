@@ -42,12 +42,16 @@ void tForayShip::mOnStart()
 
 void tForayShipState::mOnEnter()
 {
-    ForayRules().mOnShipStateEnter(*this);
+    if (fOwnerT) {
+        ForayRules().mOnShipStateEnter(*fOwnerT);
+    }
 }
 
 void tForayShipState::mOnAuthorityGranted()
 {
-    ForayRules().mOnShipAuthorityGranted(*this);
+    if (fOwnerT) {
+        ForayRules().mOnShipAuthorityGranted(*fOwnerT);
+    }
 }
 
 void tForayShipState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attacker*/, std::int32_t /*kind*/)

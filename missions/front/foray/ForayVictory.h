@@ -52,13 +52,14 @@ public:
     void mOnTeamGone(std::int32_t team);
 
     bool mIsAttackSide() const { return fAttackSide; }
+    // The own team's index; -1 before the state has a team.
+    std::int32_t mOwnIndex() const;
     bool mIsForcedDefeat() const { return fForcedDefeat; }
     std::int32_t mGetOwnShipsInPlay() const { return fOwnShipsInPlay; }
     std::int32_t mGetAttackSideValue() const { return fAttackSideValue; }
     std::int32_t mGetDefendSideValue() const { return fDefendSideValue; }
 
 private:
-    std::int32_t mOwnIndex() const;
     // The own team leaves its side's count in the world object; only the first time counts.
     void mLeaveSide();
     // The damage grade 4 for a lost ship of the own team, under its serial.

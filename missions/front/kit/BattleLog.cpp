@@ -7,6 +7,7 @@
 #include "Team/TeamInfo.h"
 #include "Team/TeamRoster.h"
 #include "Victory/VictoryCondition.h"
+#include "Victory/VictoryState.h"
 #include "platform/CurrentTime.h"
 #include "platform/WorkingFile.h"
 
@@ -161,5 +162,24 @@ void tMissionConfig::mRecordTeamResult(std::int32_t index, std::int32_t resultCo
     }
     if (authority) {
         team->mMarkReported();
+    }
+}
+
+void tMissionConfig::mEnterVictoryState(tVictoryState& state, const tTeamInfo& team, bool humanOpponent)
+{
+    constexpr std::int32_t kRaceBonus = 25;
+    // The settings of this battle, before the bonuses are taken from them.
+    mReadConfigOnce();
+    if ((team.mGetRace() & 3) != 0) {
+        state.mAddToAllLevels(kRaceBonus);
+    }
+    state.mAddToAllLevels(kRaceBonus);
+    if (fConfigFailed) {
+        mRecordTeamResult(team.mGetIndex(), kKitDraw);
+    }
+    if (team.mIsHuman() && humanOpponent) {
+        for (std::int32_t level = 0; level < kPvPLevels; ++level) {
+            state.mAddLevelValue(level, mGetPvPBonus(level));
+        }
     }
 }

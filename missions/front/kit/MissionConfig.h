@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+class tTeamInfo;
+class tVictoryState;
+
 // What differs between the missions that carry the record: the defaults where they differ, the
 // labels of the battle log, and whether every recorded result is a draw.
 struct tKitProfile {
@@ -126,6 +129,11 @@ public:
     // Ends one team with the result code (in the training patrol always 0x80000) and reports it to
     // the host as the framework's report does, with the battle-log line of a human team.
     void mRecordTeamResult(std::int32_t team, std::int32_t resultCode);
+    // What both missions' victory states do on entry, with this battle's settings: every level
+    // value +25 when the team's race has either of its two lowest bits set, +25 in any case; the
+    // team recorded as a draw when the integrity check has failed; and the player-versus-player
+    // bonuses on the five levels for a human team with a human opponent.
+    void mEnterVictoryState(tVictoryState& state, const tTeamInfo& team, bool humanOpponent);
 
     const tKitProfile& mGetProfile() const { return fProfile; }
     // The bonus the configuration gives at level 0 (astounding victory) to 4 (devastating defeat)
