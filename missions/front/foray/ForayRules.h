@@ -12,7 +12,6 @@ class tForayShip;
 class tForayTeam;
 class tForayVictoryState;
 class tShipInfo;
-class tTeamInfo;
 struct tShipRecord;
 
 // How a ship left the battle, as a victory state hears of it.
@@ -39,8 +38,6 @@ public:
     virtual void mBeforeVictoryLoss(tForayVictoryState& /*state*/, tShipInfo& /*ship*/, eForayLoss /*loss*/)
     {
     }
-    // The ships of the own team that still count for the state: the patrols count those in play.
-    virtual std::int32_t mCountTeamShips(const tForayVictoryState& state, const tTeamInfo* team) const;
     // The team's level in place of the template's rating: false keeps the template's.
     virtual bool mLevelOf(const tForayVictoryState& /*state*/, std::int32_t /*team*/,
                           std::int32_t& /*level*/) const

@@ -207,11 +207,6 @@ void tForayVictoryState::mOnShipLost(tShipInfo* ship)
 
 std::int32_t tForayVictoryState::mCountTeamShips(const tTeamInfo* team) const
 {
-    return ForayRules().mCountTeamShips(*this, team);
-}
-
-std::int32_t tForayRules::mCountTeamShips(const tForayVictoryState& /*state*/, const tTeamInfo* team) const
-{
     return team ? team->mCountOwnedShipsInPlay() : 0;
 }
 

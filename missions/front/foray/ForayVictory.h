@@ -46,7 +46,6 @@ public:
 
     // A ship of the battle lost (destroyed or captured), as this team sees it.
     virtual void mOnShipLost(tShipInfo* ship);
-    // The own team's ships that still count, by the mission's rules.
     std::int32_t mCountTeamShips(const tTeamInfo* team) const;
     // The own team is gone: it leaves its side's count once, and a recount follows.
     void mOnTeamGone(std::int32_t team);

@@ -1,0 +1,124 @@
+// The training patrol's mission class, description tables, world object and rules.
+#include "Drill01Mission.h"
+
+#include "DrillRules.h"
+
+#include "Spec/MissionSpec.h"
+
+#include <new>
+
+namespace {
+
+constexpr std::int32_t kLowHull = 3;
+constexpr std::int32_t kHighHull = 12;
+constexpr std::int32_t kMaxValue = 32767;
+constexpr std::int32_t kWindows = 3;
+constexpr std::int32_t kTeams = 6;
+constexpr std::int32_t kSpecNumber = 4;  // byte 124
+
+// The team specs of the foray patrols with the training patrol's side flags.
+tFrontMissionData mDrillMissionData()
+{
+    tFrontMissionData data = ForayMissionData(
+        64, {0, 1, 2048}, {0xffff, 0x1ffff, 0xffff, 0xffff, 0x1ffff, 0xffff}, {{'G', 16}, {'W', 14}});
+    constexpr std::int32_t kFlags[kTeams] = {0x60000, 0x40000, 0x10000, 0x10000, 0x40000, 0x40000};
+    for (std::int32_t team = 0; team < kTeams; ++team) {
+        data.fTeamSpecs[team].fFlags = kFlags[team];
+    }
+    data.fNumber2 = kSpecNumber;
+    return data;
+}
+
+// Slot 1's relative windows.
+constexpr tForayStrength kAttackWindows[kWindows] = {{0.525f, 1.075f}, {0.55f, 1.125f}, {0.575f, 1.175f}};
+
+}  // namespace
+
+extern const tForayData kForayData = {
+    mDrillMissionData(),
+    {{0.525f, 1.075f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}},  // unused: own strengths
+    100,  // no pirate team: the roll never brings one
+    {0.0, 0.0, 0.0},
+    kForayRecordFlags,
+};
+
+tForay03Mission::tForay03Mission() : tForayMission(kForayData)
+{
+    DrillWorld().mBeginTraining();
+}
+
+void tForay03Mission::mFillMissionSpec(tMissionSpec& spec)
+{
+    tForayMission::mFillMissionSpec(spec);
+    spec.fRange1Low = 0;
+    spec.fRange1High = kMaxValue;
+}
+
+tLocationMask tForay03Mission::mGetLocationMask(std::int32_t variant)
+{
+    constexpr std::uint32_t kPatterns[] = {21, 42, 63};
+    constexpr std::int32_t kPatternCount = 3;
+    constexpr std::int32_t kShifts = 4;
+    if (variant < 0 || variant >= kPatternCount * kShifts) {
+        return tLocationMask(67108863, 4095, 31);
+    }
+    const std::int32_t pattern = variant % kPatternCount;
+    const std::uint32_t mask = kPatterns[pattern] << (6 * (variant / kPatternCount));
+    return tLocationMask(mask, pattern == kPatternCount - 1 ? 4095 : 0, 0);
+}
+
+void tForay03Mission::mFillStrengths()
+{
+    for (std::int32_t team = 0; team < kTeams; ++team) {
+        for (std::int32_t window = 0; window < kWindows; ++window) {
+            if (team == 1) {
+                mAddStrength(team, kLowHull, kHighHull, kAttackWindows[window].fLow,
+                             kAttackWindows[window].fHigh);
+            } else {
+                mAddStrength(team, kLowHull, kHighHull, 0, kMaxValue);
+            }
+        }
+    }
+}
+
+void tForay03Mission::mStartMission()
+{
+    const bool alreadyStarted = mIsStarted();
+    tScript::mStartMission();
+    if (alreadyStarted || !fRoster) {
+        return;
+    }
+    tMissionConfig& config = DrillWorld().fConfig;
+    config.mReadConfigOnce();
+    config.mWriteLogHeader(config.mGetProfile().fLogLabel);
+    config.mCheckIntegrity();
+    mLoadTableRelations();
+    DrillWorld().mRecount();
+}
+
+tScript* CreateMissionScript()
+{
+    return new (std::nothrow) tForay03Mission;
+}
+
+tDrillWorld& DrillWorld()
+{
+    static tDrillWorld world;
+    return world;
+}
+
+tWorldConditions& World()
+{
+    return DrillWorld();
+}
+
+const tForayData& ForayData()
+{
+    return kForayData;
+}
+
+tForayRules& ForayRules()
+{
+    static tDrillRules rules;
+    return rules;
+}

@@ -1,0 +1,253 @@
+// The training patrol's rules on the foray template: its ship requests, ship starts, recount,
+// victory-state changes and level rule.
+#include "DrillRules.h"
+
+#include "ForayClasses.h"
+#include "ForayTeams.h"
+#include "ForayVictory.h"
+
+#include "Interface/ScriptInterface.h"
+#include "Interface/ShipRecord.h"
+#include "Ship/ShipInfo.h"
+#include "Team/TeamInfo.h"
+#include "Team/TeamRoster.h"
+
+namespace {
+
+constexpr std::int32_t kHumanShipFlags = 0x12001;
+constexpr std::int32_t kComputerShipFlags = 4097;
+constexpr std::int32_t kSorelian = 2;
+constexpr std::int32_t kPardan = 3;
+constexpr std::int32_t kThessk = 5;
+constexpr std::int32_t kPlayerSlot = 0;
+constexpr std::int32_t kPirateSlot = 6;
+constexpr std::int32_t kLevels = 5;
+constexpr std::int32_t kAttackLevels[kLevels] = {360, 300, 100, 0, -50};
+constexpr std::int32_t kDefendLevels[kLevels] = {360, 300, 50, 0, -50};
+constexpr std::int32_t kDestroyedBonus = 60;
+constexpr std::int32_t kCapturedBonus = 90;
+constexpr std::int32_t kDisengagedBonus = 30;
+
+tTeamRoster* mRoster()
+{
+    return gScriptInterface.mGetRoster();
+}
+
+const tTeamInfo* mTeam(std::int32_t index)
+{
+    const tTeamRoster* roster = mRoster();
+    return roster ? roster->mGetTeam(index) : nullptr;
+}
+
+bool mHasActiveShip(const tTeamInfo* team)
+{
+    return team && team->mCountActiveOwnedShips() > 0;
+}
+
+const char* mTextOrEmpty(const char* text)
+{
+    return text ? text : "";
+}
+
+}  // namespace
+
+// ---- tDrillWorld -----------------------------------------------------------------------------------
+
+tDrillWorld::tDrillWorld() : tWorldConditions(kForayLayout, kPirateSlot), fConfig(kTrainingProfile)
+{
+}
+
+void tDrillWorld::mBeginTraining()
+{
+    mBeginBattle();
+    fConfig.mBeginBattle();
+    fHumanAttackShips = 0;
+    fHumanDefendShips = 0;
+    fNextShipID = kFirstShipID;
+    fAuthorityGranted = false;
+    for (std::string& key : fDesignKeys) {
+        key.clear();
+    }
+}
+
+bool tDrillWorld::mSetDesignKey(std::int32_t team, const char* key)
+{
+    if (team < 0 || team >= kTeams || !key) {
+        return false;
+    }
+    const std::string text(key);
+    if (text.size() > kMaxDesignKey) {
+        return false;
+    }
+    fDesignKeys[team] = text;
+    return true;
+}
+
+const std::string& tDrillWorld::mGetDesignKey(std::int32_t team) const
+{
+    static const std::string kNone;
+    return team >= 0 && team < kTeams ? fDesignKeys[team] : kNone;
+}
+
+void tDrillWorld::mRecount()
+{
+    tTeamRoster* roster = mRoster();
+    if (!roster) {
+        return;
+    }
+    std::int32_t attack = 0;
+    std::int32_t defend = 0;
+    std::int32_t humans = 0;
+    for (std::int32_t slot = 0; slot < kTeams; ++slot) {
+        const tTeamInfo* team = roster->mGetTeam(slot);
+        if (!mHasActiveShip(team)) {
+            continue;
+        }
+        (fLayout.mIsAttackSide(slot) ? attack : defend) += 1;
+        humans += team->mIsHuman() ? 1 : 0;
+    }
+    fPirateActive = mHasActiveShip(roster->mGetTeam(kPirateSlot));
+    std::int32_t reason = 0;
+    if (attack == 0 && !fPirateActive) {
+        reason = kEndWon;
+    } else if (defend == 0 && !fPirateActive) {
+        reason = kEndLost;
+    } else if ((attack == 0 && defend == 0) || humans == 0) {
+        reason = kEndLost;
+    } else if (fAuthorityGranted && humans < 2) {
+        reason = kKitDraw;
+    }
+    if (reason == 0) {
+        return;
+    }
+    for (std::int32_t slot = 0; slot < kTeams; ++slot) {
+        if (roster->mGetTeam(slot)) {
+            fConfig.mRecordTeamResult(slot, reason);
+        }
+    }
+}
+
+// ---- tDrillRules -----------------------------------------------------------------------------------
+
+tDrillRules::tDrillRules()
+{
+    fAttackLevels = kAttackLevels;
+    fDefendLevels = kDefendLevels;
+    fOpeningMode = 4;
+    fCaptureBonus = 30;
+    fPirateBonus = 120;
+    fGoneRecountDelay = 5.0f;
+    fRecountAtOnce = true;
+    fStrengthAdjustment = false;
+}
+
+bool tDrillRules::mAddTeamShip(tForayTeam& team, const tShipRecord* record)
+{
+    if (!record) {
+        return false;
+    }
+    tDrillWorld& world = DrillWorld();
+    if (!team.mIsHuman()) {
+        world.mSetDesignKey(team.mGetIndex(), record->fDesignName);
+        return false;
+    }
+    (team.mIsAttackSide() ? world.fHumanAttackShips : world.fHumanDefendShips) += 1;
+    return team.mRequestShip(team.mIsAttackSide() ? typeid(tAttackTeamShip) : typeid(tDefendTeamShip),
+                             mTextOrEmpty(record->fDesignName), ForayStartSlot(team.mGetRole()), -1,
+                             world.fNextShipID++, 0, 0, -1, -1, mTextOrEmpty(record->fShipName),
+                             kHumanShipFlags);
+}
+
+void tDrillRules::mCreateTeamShips(tForayTeam& team)
+{
+    tDrillWorld& world = DrillWorld();
+    if (team.mIsHuman() || world.fHumanAttackShips != 0 || !gScriptInterface.mHasAuthority()) {
+        return;
+    }
+    const std::string& key = world.mGetDesignKey(team.mGetIndex());
+    if (key.empty()) {
+        return;
+    }
+    const std::int32_t ships = team.mGetRole() == kRoleAttack && world.fHumanDefendShips > 1 ? 2 : 1;
+    for (std::int32_t ship = 0; ship < ships; ++ship) {
+        team.mRequestShip(team.mIsAttackSide() ? typeid(tAttackTeamShip) : typeid(tDefendTeamShip),
+                          key.c_str(), ForayStartSlot(team.mGetRole()), -1, world.fNextShipID++, 0, 0, -1, -1,
+                          "", kComputerShipFlags);
+    }
+}
+
+bool tDrillRules::mWantsShipState(const tForayShip& ship) const
+{
+    const tTeamInfo* owner = mTeam(ship.mGetOwnerTeam());
+    return (owner && owner->mIsHuman()) || gScriptInterface.mHasAuthority();
+}
+
+void tDrillRules::mOnShipStateEnter(tForayShip& ship)
+{
+    const tTeamInfo* owner = mTeam(ship.mGetOwnerTeam());
+    if (owner && owner->mGetRace() == kSorelian && !owner->mIsHuman()) {
+        ship.mOrder9(0);
+        ship.mSetOrderOption(8, 0);
+    }
+    if (!ship.mIsAttackShip()) {
+        return;
+    }
+    const tTeamInfo* player = mTeam(kPlayerSlot);
+    const tDrillWorld& world = DrillWorld();
+    const bool lonePlayer = player && (player->mGetRace() == kPardan || player->mGetRace() == kThessk) &&
+                            world.fHumanDefendShips == 1;
+    if (lonePlayer && owner && !owner->mIsHuman() && world.fHumanAttackShips == 0) {
+        ship.mSetOrderOption(1, 0);
+        ship.mSetOrderOption(3, 0);
+        ship.mSetSystem(1, 1);
+        ship.mSetSystem(0, 1);
+    }
+}
+
+void tDrillRules::mOnShipAuthorityGranted(tForayShip& ship)
+{
+    if (ship.mIsAttackShip()) {
+        DrillWorld().fAuthorityGranted = true;
+    }
+}
+
+void tDrillRules::mOnVictoryEnter(tForayVictoryState& state)
+{
+    const tTeamInfo* team = state.mGetTeam();
+    if (!team) {
+        return;
+    }
+    bool humanEnemy = false;
+    for (std::int32_t slot : kForayLayout.fAttackTeams) {
+        const tTeamInfo* other = mTeam(slot);
+        humanEnemy = humanEnemy || (other && other->mIsHuman());
+    }
+    DrillWorld().fConfig.mEnterVictoryState(state, *team, humanEnemy);
+}
+
+void tDrillRules::mBeforeVictoryLoss(tForayVictoryState& state, tShipInfo& ship, eForayLoss loss)
+{
+    const std::int32_t owner = ship.mGetOwnerTeam();
+    const tTeamInfo* ownerTeam = mTeam(owner);
+    const std::int32_t own = state.mOwnIndex();
+    if (owner != ship.mGetStartTeam() || !ownerTeam || !ownerTeam->mIsHuman() || own < 0 ||
+        kForayLayout.mIsAttackSide(owner) == kForayLayout.mIsAttackSide(own)) {
+        return;
+    }
+    state.mAddBonus(loss == eForayLoss::kDestroyed  ? kDestroyedBonus
+                    : loss == eForayLoss::kCaptured ? kCapturedBonus
+                                                    : kDisengagedBonus);
+}
+
+bool tDrillRules::mLevelOf(const tForayVictoryState& /*state*/, std::int32_t team, std::int32_t& level) const
+{
+    const tTeamInfo* info = mTeam(team);
+    if (!info) {
+        level = 2;
+    } else if (DrillWorld().fHumanAttackShips > 0) {
+        level = mHasActiveShip(info) ? 0 : 3;
+    } else {
+        level = mHasActiveShip(info) ? 1 : 4;
+    }
+    return true;
+}
