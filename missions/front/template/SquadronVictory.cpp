@@ -109,8 +109,10 @@ void tBaseVictoryState::mOnShipCaptured(tShipInfo* ship)
     }
     const std::int32_t loser = ship->mGetStartTeam();
     if (mTeam(loser)) {
-        mEndIfOut(loser, kEndShipsCaptured);
+        // Marked before the team may end, so that a team whose last ship is captured is rated
+        // for that captured loss too.
         SquadronWorld().mMarkLostShipToCapture(loser);
+        mEndIfOut(loser, kEndShipsCaptured);
     }
     SquadronWorld().mRecount();
 }
