@@ -19,9 +19,7 @@ constexpr std::int32_t kEraValue = 20;
 std::vector<tFrontTeamSpec> mTeamSpecs()
 {
     std::vector<tFrontTeamSpec> specs = FrontTeamSpecs(kTeams, 0x10000);
-    // The third attack team cannot be taken by a player.
-    specs[5].fPlayable = false;
-    specs[5].fSecondWeight = 0.0f;
+    FrontCloseToPlayers(specs, 5);  // the third attack team cannot be taken by a player
     return specs;
 }
 
@@ -36,7 +34,7 @@ const tFrontMissionData kFront02 = {
     64,
     {0, 1, 0x7000},
     mTeamSpecs(),
-    {{'G', 16}, {'H', 15}, {'I', 15}, {'J', 8}, {'W', 14}, {'X', 14}, {'Y', 14}},
+    FrontCatalogue(8),  // the catalogue letters
     FrontRelations(kTeams, true),
     2,  // briefing
 };

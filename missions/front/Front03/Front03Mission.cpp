@@ -32,7 +32,7 @@ const tFrontMissionData kFront03 = {
     64,
     {0, 1, 0x800},
     mTeamSpecs(),
-    {{'G', 16}, {'H', 15}, {'I', 15}, {'J', 8}, {'W', 14}, {'X', 14}, {'Y', 14}},
+    FrontCatalogue(8),  // the catalogue letters
     FrontRelations(kTeams, true),
     2,  // briefing
 };

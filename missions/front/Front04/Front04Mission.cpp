@@ -26,7 +26,7 @@ const tFrontMissionData kFront04 = {
     65,
     {0, 2, 0x800},
     FrontTeamSpecs(kTeams, 0x10001),
-    {{'G', 16}, {'H', 15}, {'I', 15}, {'J', 13}, {'W', 14}, {'X', 14}, {'Y', 14}},
+    FrontCatalogue(),  // the catalogue letters
     FrontRelations(kTeams, false),
     2,  // briefing
 };

@@ -31,7 +31,7 @@ const tFrontMissionData kFront06 = {
     32,
     {0, 1, 448},
     FrontTeamSpecs(kTeams, 0x10000),
-    {{'G', 16}, {'H', 15}, {'I', 15}, {'J', 13}, {'W', 14}, {'X', 14}, {'Y', 14}},
+    FrontCatalogue(),  // the catalogue letters
     FrontRelations(kTeams, true),
     2,  // briefing
 };

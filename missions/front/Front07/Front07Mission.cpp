@@ -29,7 +29,7 @@ const tFrontMissionData kFront07 = {
     1,
     {0, 2, 0x71c0},
     FrontTeamSpecs(kTeams, 0x10001),
-    {{'G', 16}, {'H', 15}, {'I', 15}, {'J', 13}, {'W', 14}, {'X', 14}, {'Y', 14}},
+    FrontCatalogue(),  // the catalogue letters
     FrontRelations(kTeams, false),
     2,  // briefing
 };

@@ -1,4 +1,4 @@
-// The shared team specs and relation matrices of the front missions.
+// The shared team specs, catalogue letters and relation matrices of the front missions.
 #include "FrontSpecs.h"
 
 #include "BaseTeam.h"
@@ -21,6 +21,20 @@ std::vector<tFrontTeamSpec> FrontTeamSpecs(std::int32_t count, std::int32_t base
     };
     const std::int32_t rowCount = static_cast<std::int32_t>(sizeof(rows) / sizeof(rows[0]));
     return std::vector<tFrontTeamSpec>(rows, rows + std::clamp(count, 0, rowCount));
+}
+
+void FrontCloseToPlayers(std::vector<tFrontTeamSpec>& specs, std::int32_t team)
+{
+    if (team < 0 || team >= static_cast<std::int32_t>(specs.size())) {
+        return;
+    }
+    specs[team].fPlayable = false;
+    specs[team].fSecondWeight = 0.0f;
+}
+
+std::vector<std::pair<char, std::int32_t>> FrontCatalogue(std::int32_t jValue)
+{
+    return {{'G', 16}, {'H', 15}, {'I', 15}, {'J', jValue}, {'W', 14}, {'X', 14}, {'Y', 14}};
 }
 
 std::vector<const char*> FrontRelations(std::int32_t count, bool baseWithDefenders)

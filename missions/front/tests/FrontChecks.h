@@ -199,6 +199,79 @@ inline std::vector<std::vector<const char*>> mSquadronRelations()
     };
 }
 
+// The installation missions' team specs: the defend side's first team and the attack side's three
+// open to players (the defend side's second and third not), the base team (6) with the given flag
+// word and title, and with mapTeam the map team (7).
+struct tInstallationTeams {
+    const char* fTitle;
+    std::int32_t fBaseFlags;
+    bool fThirdAttackPlayable = true;  // false: team 5 as teams 2 and 3, closed to players
+    const char* fBaseTitle = "Mystery?";
+    bool fMapTeam = false;
+};
+
+inline std::vector<tTeamRow> mInstallationTeams(const tInstallationTeams& set)
+{
+    const char* title = set.fTitle;
+    std::vector<tTeamRow> rows = {
+        {"Defend Team1", 1.0f, 1, 2, 0.0f, 0xffff, 0x60000, 1, title},
+        {"Attack Team1", 1.0f, 1, 3, 1.0f, 0xffff, 0x20000, 0, title},
+        {"Defend Team2", 1.0f, 0, 1, 0.0f, 0xffff, 0x40000, 1, title},
+        {"Defend Team3", 1.0f, 0, 1, 0.0f, 0xffff, 0x40000, 1, title},
+        {"Attack Team2", 1.0f, 1, 1, 1.0f, 0xffff, 0x20000, 0, title},
+        {"Attack Team3", 1.0f, 1, 1, 1.0f, 0xffff, 0x20000, 0, title},
+        {"Base Team", 1.0f, 1, 0, 1.0f, 0xffff, set.fBaseFlags, -1, set.fBaseTitle},
+    };
+    if (!set.fThirdAttackPlayable) {
+        rows[5].fPlayable = 0;
+        rows[5].fSecondWeight = 0.0f;
+    }
+    if (set.fMapTeam) {
+        rows.push_back({"Map Team", 1.0f, 0, 0, 1.0f, 23, 0x70000, -1, "Mystery?"});
+    }
+    return rows;
+}
+
+// The installation missions' catalogue letters: "G" 16, "H" and "I" 15, "J" the given value,
+// "W", "X", "Y" 14, and "K" none.
+inline std::vector<std::pair<char, std::int32_t>> mInstallationCatalogue(std::int32_t j)
+{
+    return {{'G', 16}, {'H', 15}, {'I', 15}, {'J', j}, {'W', 14}, {'X', 14}, {'Y', 14}, {'K', 0}};
+}
+
+// The installation missions' relations as the host reads them: the defend side (0, 2, 3) and the
+// attack side (1, 4, 5) each allied within and at war with the other, the base team (6) on the
+// defend side or the attack side; with mapTeam the map team (7), neutral to all.
+inline std::vector<std::vector<const char*>> mInstallationRelations(bool baseWithDefenders, bool mapTeam)
+{
+    std::vector<std::vector<const char*>> matrix =
+        baseWithDefenders ? std::vector<std::vector<const char*>>{
+                                {"--", "WD", "AI", "AI", "WD", "WD", "AI"},
+                                {"WD", "--", "WD", "WD", "AI", "AI", "WD"},
+                                {"AI", "WD", "--", "AI", "WD", "WD", "AI"},
+                                {"AI", "WD", "AI", "--", "WD", "WD", "AI"},
+                                {"WD", "AI", "WD", "WD", "--", "AI", "WD"},
+                                {"WD", "AI", "WD", "WD", "AI", "--", "WD"},
+                                {"AI", "WD", "AI", "AI", "WD", "WD", "--"},
+                            }
+                          : std::vector<std::vector<const char*>>{
+                                {"--", "WD", "AI", "AI", "WD", "WD", "WD"},
+                                {"WD", "--", "WD", "WD", "AI", "AI", "AI"},
+                                {"AI", "WD", "--", "AI", "WD", "WD", "WD"},
+                                {"AI", "WD", "AI", "--", "WD", "WD", "WD"},
+                                {"WD", "AI", "WD", "WD", "--", "AI", "AI"},
+                                {"WD", "AI", "WD", "WD", "AI", "--", "AI"},
+                                {"WD", "AI", "WD", "WD", "AI", "AI", "--"},
+                            };
+    if (mapTeam) {
+        for (std::vector<const char*>& row : matrix) {
+            row.push_back("NI");
+        }
+        matrix.push_back({"NX", "NX", "NX", "NX", "NX", "NX", "NX", "--"});
+    }
+    return matrix;
+}
+
 // The relation number the framework gives a code's first letter.
 inline std::int32_t mRelationNumber(char letter)
 {
@@ -433,6 +506,33 @@ inline std::vector<std::pair<int, const char*>> mCommonTexts()
         {25, "You have died."},
         {26, "Your team has disengaged.\nUse 'T' to view other players..."},
     };
+}
+
+// The installation missions' own short texts: the title line (1), the team title (23), the
+// objective destroyed and captured (27, 28) and the base team disengaged (29).
+struct tInstallationTexts {
+    const char* fTitleLine;
+    const char* fTeamTitle;
+    const char* fDestroyed;
+    const char* fCaptured;
+    const char* fDisengaged;
+};
+
+// Every text an installation mission gives word for word: the shared ones, then its name (0) and
+// its own.
+inline std::vector<std::pair<int, const char*>> mInstallationExactTexts(const char* mission,
+                                                                        const tInstallationTexts& own)
+{
+    std::vector<std::pair<int, const char*>> exact = mCommonTexts();
+    exact.insert(exact.end(), {
+                                  {0, mission},
+                                  {1, own.fTitleLine},
+                                  {23, own.fTeamTitle},
+                                  {27, own.fDestroyed},
+                                  {28, own.fCaptured},
+                                  {29, own.fDisengaged},
+                              });
+    return exact;
 }
 
 }  // namespace nFrontChecks

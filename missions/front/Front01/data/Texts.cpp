@@ -1,5 +1,6 @@
 // The planet assault's text table: 38 texts, shown by the front template's teams, ships and
 // victory states by index.
+#include "FrontTexts.h"
 #include "Interface/MissionData.h"
 
 #include <cstdint>
@@ -49,30 +50,12 @@ extern const char* const kMissionTexts[] = {
     "The Vuldran Dominion claims the enemy planet as its prize of war.\n"
     "We will take it, and what we cannot take we will destroy.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
-    // 11: all own ships gone
-    "All your ships have been destroyed!\nUse 'T' to view other players...",
-    // 12..16: attack-team debrief words, levels 0 to 4
-    "Astounding Victory\n\n",
-    "Victory\n\n",
-    "Draw\n\n",
-    "Defeat\n\n",
-    "Devastating Defeat\n\n",
-    // 17..21: defend-team debrief words, levels 0 to 4
-    "Astounding Victory\n\n",
-    "Victory\n\n",
-    "Draw\n\n",
-    "Defeat\n\n",
-    "Devastating Defeat\n\n",
-    // 22: a team that left
-    "Forfeit\n\n",
+    // 11..22: the front missions' shared texts
+    FRONT_TEXTS_11_TO_22,
     // 23: team title
     "Planet Assault",
-    // 24: scan notice
-    "Beginning Scan...",
-    // 25: not shown by the template
-    "You have died.",
-    // 26: own team disengaged
-    "Your team has disengaged.\nUse 'T' to view other players...",
+    // 24..26: the front missions' shared texts
+    FRONT_TEXTS_24_TO_26,
     // 27, 28: the installation lost
     "Planet destroyed.\n\n",
     "Planet captured.\n\n",
@@ -91,11 +74,8 @@ extern const char* const kMissionTexts[] = {
     "Science: Sir, a new enemy task force has entered the sector in support of the target planet.\n",
     // 35: the player's reply
     "More enemy reinforcements. We have to finish the planet off quickly!\n",
-    // 36: science officer, the mercenary lost
-    "Science: Sir, the mercenary drone bombardment ship has been neutralised.\n"
-    "Reinforcements are due in about 5 minutes.\n",
-    // 37: the player, the replacement arrived
-    "The replacement mercenary drone bombardment ship has arrived. Back to work!\n",
+    // 36, 37: the template's mercenary notices
+    FRONT_MERCENARY_TEXTS,
 };
 
 extern const std::int32_t kMissionTextCount = sizeof(kMissionTexts) / sizeof(kMissionTexts[0]);

@@ -1,5 +1,6 @@
 // The dockyard guard duty text table: 38 texts, shown by the front template's teams, ships and
 // victory states by index.
+#include "FrontTexts.h"
 #include "Interface/MissionData.h"
 
 #include <cstdint>
@@ -54,51 +55,12 @@ extern const char* const kMissionTexts[] = {
     "The Vuldran Dominion keeps what it holds. The dockyard at this planet will not fall while a Vuldran breathes.\n"
     "The enemy will pay for every step.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
-    // 11: all own ships gone
-    "All your ships have been destroyed!\n"
-    "Use 'T' to view other players...",
-    // 12: attack-team debrief word, level 0
-    "Astounding Victory\n"
-    "\n",
-    // 13: attack-team debrief word, level 1
-    "Victory\n"
-    "\n",
-    // 14: attack-team debrief word, level 2
-    "Draw\n"
-    "\n",
-    // 15: attack-team debrief word, level 3
-    "Defeat\n"
-    "\n",
-    // 16: attack-team debrief word, level 4
-    "Devastating Defeat\n"
-    "\n",
-    // 17: defend-team debrief word, level 0
-    "Astounding Victory\n"
-    "\n",
-    // 18: defend-team debrief word, level 1
-    "Victory\n"
-    "\n",
-    // 19: defend-team debrief word, level 2
-    "Draw\n"
-    "\n",
-    // 20: defend-team debrief word, level 3
-    "Defeat\n"
-    "\n",
-    // 21: defend-team debrief word, level 4
-    "Devastating Defeat\n"
-    "\n",
-    // 22: a team that left
-    "Forfeit\n"
-    "\n",
+    // 11..22: the front missions' shared texts
+    FRONT_TEXTS_11_TO_22,
     // 23: team title
     "Dockyard Guard Duty",
-    // 24: scan notice
-    "Beginning Scan...",
-    // 25: not shown
-    "You have died.",
-    // 26: own team disengaged
-    "Your team has disengaged.\n"
-    "Use 'T' to view other players...",
+    // 24..26: the front missions' shared texts
+    FRONT_TEXTS_24_TO_26,
     // 27: the objective destroyed
     "2 FRDs destroyed.\n"
     "\n",

@@ -23,16 +23,11 @@ const std::int32_t kMasks[15][3] = {
 
 TEST(Front06Data, TextTable)
 {
-    std::vector<std::pair<int, const char*>> exact = mCommonTexts();
-    exact.insert(exact.end(), {
-                                  {0, kMission},
-                                  {1, ">Base Defence< Defend Base against Enemy attack."},
-                                  {23, "Base Defence"},
-                                  {27, "Starbase destroyed.\n\n"},
-                                  {28, "Starbase captured.\n\n"},
-                                  {29, "Base Team has disengaged.\n\n"},
-                              });
-    mCheckTexts(kMissionTexts, kMissionTextCount, exact, "base",
+    mCheckTexts(kMissionTexts, kMissionTextCount,
+                mInstallationExactTexts(kMission, {">Base Defence< Defend Base against Enemy attack.", kTitle,
+                                                   "Starbase destroyed.\n\n", "Starbase captured.\n\n",
+                                                   "Base Team has disengaged.\n\n"}),
+                "base",
                 {
                     {30, nullptr, "just in case"},
                     {31, "Communications", "10 minutes"},
@@ -50,31 +45,10 @@ TEST(Front06Data, DescriptionFollowsTheTables)
 {
     tDescribe describe(kMission);
     describe.mCheckSpec({kMission, kMissionTexts[1], {0, 0, 60, 1, 288, 32}, {0, 1, 448}});
-    describe.mCheckTeams(
-        {
-            {"Defend Team1", 1.0f, 1, 2, 0.0f, 0xffff, 0x60000, 1, kTitle},
-            {"Attack Team1", 1.0f, 1, 3, 1.0f, 0xffff, 0x20000, 0, kTitle},
-            {"Defend Team2", 1.0f, 0, 1, 0.0f, 0xffff, 0x40000, 1, kTitle},
-            {"Defend Team3", 1.0f, 0, 1, 0.0f, 0xffff, 0x40000, 1, kTitle},
-            {"Attack Team2", 1.0f, 1, 1, 1.0f, 0xffff, 0x20000, 0, kTitle},
-            {"Attack Team3", 1.0f, 1, 1, 1.0f, 0xffff, 0x20000, 0, kTitle},
-            {"Base Team", 1.0f, 1, 0, 1.0f, 0xffff, 0x10000, -1, "Mystery?"},
-            {"Map Team", 1.0f, 0, 0, 1.0f, 23, 0x70000, -1, "Mystery?"},
-        },
-        kMissionTexts[2]);
-    describe.mCheckCatalogue(
-        {{'G', 16}, {'H', 15}, {'I', 15}, {'J', 13}, {'W', 14}, {'X', 14}, {'Y', 14}, {'K', 0}});
+    describe.mCheckTeams(mInstallationTeams({kTitle, 0x10000, true, "Mystery?", true}), kMissionTexts[2]);
+    describe.mCheckCatalogue(mInstallationCatalogue(13));
     describe.mCheckMaps(mFifteenMaps(kMission, kMasks), "Front06b");
-    describe.mCheckRelations({
-        {"--", "WD", "AI", "AI", "WD", "WD", "AI", "NI"},
-        {"WD", "--", "WD", "WD", "AI", "AI", "WD", "NI"},
-        {"AI", "WD", "--", "AI", "WD", "WD", "AI", "NI"},
-        {"AI", "WD", "AI", "--", "WD", "WD", "AI", "NI"},
-        {"WD", "AI", "WD", "WD", "--", "AI", "WD", "NI"},
-        {"WD", "AI", "WD", "WD", "AI", "--", "WD", "NI"},
-        {"AI", "WD", "AI", "AI", "WD", "WD", "--", "NI"},
-        {"NX", "NX", "NX", "NX", "NX", "NX", "NX", "--"},
-    });
+    describe.mCheckRelations(mInstallationRelations(true, true));
 }
 
 }  // namespace

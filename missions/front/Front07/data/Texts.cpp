@@ -1,5 +1,6 @@
 // The shipyard assault text table: 38 texts, shown by the front template's teams, ships and
 // victory states by index.
+#include "FrontTexts.h"
 #include "Interface/MissionData.h"
 
 #include <cstdint>
@@ -56,51 +57,12 @@ extern const char* const kMissionTexts[] = {
     "The Vuldran Dominion claims the enemy shipyard as its prize of war.\n"
     "The Vuldran take, and what they cannot take they destroy.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
-    // 11: all own ships gone
-    "All your ships have been destroyed!\n"
-    "Use 'T' to view other players...",
-    // 12: attack-team debrief word, level 0
-    "Astounding Victory\n"
-    "\n",
-    // 13: attack-team debrief word, level 1
-    "Victory\n"
-    "\n",
-    // 14: attack-team debrief word, level 2
-    "Draw\n"
-    "\n",
-    // 15: attack-team debrief word, level 3
-    "Defeat\n"
-    "\n",
-    // 16: attack-team debrief word, level 4
-    "Devastating Defeat\n"
-    "\n",
-    // 17: defend-team debrief word, level 0
-    "Astounding Victory\n"
-    "\n",
-    // 18: defend-team debrief word, level 1
-    "Victory\n"
-    "\n",
-    // 19: defend-team debrief word, level 2
-    "Draw\n"
-    "\n",
-    // 20: defend-team debrief word, level 3
-    "Defeat\n"
-    "\n",
-    // 21: defend-team debrief word, level 4
-    "Devastating Defeat\n"
-    "\n",
-    // 22: a team that left
-    "Forfeit\n"
-    "\n",
+    // 11..22: the front missions' shared texts
+    FRONT_TEXTS_11_TO_22,
     // 23: team title
     "Shipyard Assault",
-    // 24: scan notice
-    "Beginning Scan...",
-    // 25: not shown
-    "You have died.",
-    // 26: own team disengaged
-    "Your team has disengaged.\n"
-    "Use 'T' to view other players...",
+    // 24..26: the front missions' shared texts
+    FRONT_TEXTS_24_TO_26,
     // 27: the objective destroyed
     "Shipyard destroyed.\n"
     "\n",
