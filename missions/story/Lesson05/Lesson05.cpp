@@ -8,10 +8,7 @@
 #include <typeinfo>
 
 REGISTER_CLASS_ALLOCATOR(tLesson05);
-REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
-REGISTER_CLASS_ALLOCATOR(tTargetTeam);
-REGISTER_CLASS_ALLOCATOR(tPlayerTeamShip);
-REGISTER_CLASS_ALLOCATOR(tTargetTeamShip);
+REGISTER_SIMULATOR_CLASSES();
 REGISTER_CLASS_ALLOCATOR(tLesson05VictoryCondition);
 
 namespace {
@@ -34,27 +31,8 @@ tScript* CreateMissionScript()
     return new (std::nothrow) tLesson05;
 }
 
-extern const tTutorialCourse kTutorialCourse = {
-    0,
-    99,
-    0x7FFF,
-    8,
-    {"Team 1", "Team 2", nullptr},
-    0x3DFFFF,
-    {&typeid(tPlayerTeam), &typeid(tTargetTeam), nullptr},
-    {"--", "WD", "AI", "--"},
-    {{kPupilShips, 1}, {nullptr, 0}, {nullptr, 0}},
-    -1,
-    27,
-    28,
-    false,
-    &mNewLessonState<tPlayerTeamInitialState>,
-    &mNewCourseVictory<tLesson05VictoryCondition>,
-    2,
-    256,
-    false,
-    &mNewLessonState<tTargetTeamInitialState>,
-};
+extern const tTutorialCourse kTutorialCourse =
+    mSimulatorCourse<tPlayerTeamInitialState, tLesson05VictoryCondition>(8, "AI", kPupilShips, 27, 28);
 
 extern const tSimulatorCourse kSimulatorCourse = {
     45.0f, kWaves, 4, kTriggers, 3, eTargetCount::kKills, 5, 26, 9.0f,

@@ -8,10 +8,7 @@
 #include <typeinfo>
 
 REGISTER_CLASS_ALLOCATOR(tLesson06);
-REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
-REGISTER_CLASS_ALLOCATOR(tTargetTeam);
-REGISTER_CLASS_ALLOCATOR(tPlayerTeamShip);
-REGISTER_CLASS_ALLOCATOR(tTargetTeamShip);
+REGISTER_SIMULATOR_CLASSES();
 REGISTER_CLASS_ALLOCATOR(tLesson05VictoryCondition);
 
 namespace {
@@ -33,27 +30,8 @@ tScript* CreateMissionScript()
     return new (std::nothrow) tLesson06;
 }
 
-extern const tTutorialCourse kTutorialCourse = {
-    0,
-    99,
-    0x7FFF,
-    9,
-    {"Team 1", "Team 2", nullptr},
-    0x3DFFFF,
-    {&typeid(tPlayerTeam), &typeid(tTargetTeam), nullptr},
-    {"--", "WD", "WD", "--"},
-    {{kPupilShips, 1}, {nullptr, 0}, {nullptr, 0}},
-    -1,
-    24,
-    25,
-    false,
-    &mNewLessonState<tPlayerTeamInitialState>,
-    &mNewCourseVictory<tLesson05VictoryCondition>,
-    2,
-    256,
-    false,
-    &mNewLessonState<tTargetTeamInitialState>,
-};
+extern const tTutorialCourse kTutorialCourse =
+    mSimulatorCourse<tPlayerTeamInitialState, tLesson05VictoryCondition>(9, "WD", kPupilShips, 24, 25);
 
 extern const tSimulatorCourse kSimulatorCourse = {
     55.0f, kWaves, 4, kTriggers, 3, eTargetCount::kKills, 4, 23, 8.0f,

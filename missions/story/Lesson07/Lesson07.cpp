@@ -10,10 +10,7 @@
 #include <typeinfo>
 
 REGISTER_CLASS_ALLOCATOR(tLesson07);
-REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
-REGISTER_CLASS_ALLOCATOR(tTargetTeam);
-REGISTER_CLASS_ALLOCATOR(tPlayerTeamShip);
-REGISTER_CLASS_ALLOCATOR(tTargetTeamShip);
+REGISTER_SIMULATOR_CLASSES();
 REGISTER_CLASS_ALLOCATOR(tCommand190Victory);
 
 namespace {
@@ -35,41 +32,12 @@ tScript* CreateMissionScript()
     return new (std::nothrow) tLesson07;
 }
 
-extern const tTutorialCourse kTutorialCourse = {
-    0,
-    99,
-    0x7FFF,
-    7,
-    {"Team 1", "Team 2", nullptr},
-    0x3DFFFF,
-    {&typeid(tPlayerTeam), &typeid(tTargetTeam), nullptr},
-    {"--", "WD", "AI", "--"},
-    {{kPupilShips, 1}, {nullptr, 0}, {nullptr, 0}},
-    -1,
-    30,
-    31,
-    false,
-    &mNewLessonState<tPlayerTeamInitialState>,
-    &mNewCourseVictory<tCommand190Victory>,
-    2,
-    256,
-    false,
-    &mNewLessonState<tTargetTeamInitialState>,
-};
+extern const tTutorialCourse kTutorialCourse =
+    mSimulatorCourse<tPlayerTeamInitialState, tCommand190Victory>(7, "AI", kPupilShips, 30, 31);
 
 extern const tSimulatorCourse kSimulatorCourse = {
     130.0f, kWaves, 2, kTriggers, 1, eTargetCount::kKills, 3, 29, 7.0f,
 };
-
-void tPlayerTeamShip::mOnStart()
-{
-    mStartSimulatorPupil(*this);
-}
-
-void tTargetTeamShip::mOnStart()
-{
-    mSubscribe(kEvShipDamaged);
-}
 
 void tPlayerTeamInitialState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attacker*/, std::int32_t /*kind*/)
 {

@@ -10,10 +10,7 @@
 #include <typeinfo>
 
 REGISTER_CLASS_ALLOCATOR(tLesson08);
-REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
-REGISTER_CLASS_ALLOCATOR(tTargetTeam);
-REGISTER_CLASS_ALLOCATOR(tPlayerTeamShip);
-REGISTER_CLASS_ALLOCATOR(tTargetTeamShip);
+REGISTER_SIMULATOR_CLASSES();
 REGISTER_CLASS_ALLOCATOR(tCommand190Victory);
 
 namespace {
@@ -35,27 +32,8 @@ tScript* CreateMissionScript()
     return new (std::nothrow) tLesson08;
 }
 
-extern const tTutorialCourse kTutorialCourse = {
-    0,
-    99,
-    0x7FFF,
-    1,
-    {"Team 1", "Team 2", nullptr},
-    0x3DFFFF,
-    {&typeid(tPlayerTeam), &typeid(tTargetTeam), nullptr},
-    {"--", "WD", "AI", "--"},
-    {{kPupilShips, 1}, {nullptr, 0}, {nullptr, 0}},
-    -1,
-    24,
-    25,
-    false,
-    &mNewLessonState<tPlayerTeamInitialState>,
-    &mNewCourseVictory<tCommand190Victory>,
-    2,
-    1,
-    false,
-    &mNewLessonState<tTargetTeamInitialState>,
-};
+extern const tTutorialCourse kTutorialCourse =
+    mSimulatorCourse<tPlayerTeamInitialState, tCommand190Victory>(1, "AI", kPupilShips, 24, 25, 1);
 
 // One wave and no losses that bring another; the course ends once no container is in play.
 extern const tSimulatorCourse kSimulatorCourse = {
@@ -65,16 +43,6 @@ extern const tSimulatorCourse kSimulatorCourse = {
 void tLesson08::mFillCatalogue(tMapCatalogue& catalogue)
 {
     catalogue.fCatalogueValues['G'] = kStartLetterCode;
-}
-
-void tPlayerTeamShip::mOnStart()
-{
-    mStartSimulatorPupil(*this);
-}
-
-void tTargetTeamShip::mOnStart()
-{
-    mSubscribe(kEvShipDamaged);
 }
 
 bool tPlayerTeamInitialState::mContainerSelected() const

@@ -8,10 +8,7 @@
 #include <typeinfo>
 
 REGISTER_CLASS_ALLOCATOR(tLesson09);
-REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
-REGISTER_CLASS_ALLOCATOR(tTargetTeam);
-REGISTER_CLASS_ALLOCATOR(tPlayerTeamShip);
-REGISTER_CLASS_ALLOCATOR(tTargetTeamShip);
+REGISTER_SIMULATOR_CLASSES();
 REGISTER_CLASS_ALLOCATOR(tLesson09VictoryCondition);
 
 namespace {
@@ -30,27 +27,8 @@ tScript* CreateMissionScript()
     return new (std::nothrow) tLesson09;
 }
 
-extern const tTutorialCourse kTutorialCourse = {
-    0,
-    99,
-    0x7FFF,
-    10,
-    {"Team 1", "Team 2", nullptr},
-    0x3DFFFF,
-    {&typeid(tPlayerTeam), &typeid(tTargetTeam), nullptr},
-    {"--", "WD", "WD", "--"},
-    {{kPupilShips, 1}, {nullptr, 0}, {nullptr, 0}},
-    -1,
-    22,
-    23,
-    false,
-    &mNewLessonState<tPlayerTeamInitialState>,
-    &mNewCourseVictory<tLesson09VictoryCondition>,
-    2,
-    256,
-    false,
-    &mNewLessonState<tTargetTeamInitialState>,
-};
+extern const tTutorialCourse kTutorialCourse =
+    mSimulatorCourse<tPlayerTeamInitialState, tLesson09VictoryCondition>(10, "WD", kPupilShips, 22, 23);
 
 // One wave and no losses that bring another.
 extern const tSimulatorCourse kSimulatorCourse = {

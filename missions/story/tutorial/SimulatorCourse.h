@@ -10,11 +10,13 @@
 #include "TutorialTeams.h"
 
 #include "Actor/State.h"
+#include "ClassRegistry/ClassAllocator.h"
 #include "Ship/ShipInfo.h"
 #include "Team/TeamInfo.h"
 #include "Team/TeamRoster.h"
 
 #include <cstdint>
+#include <typeinfo>
 
 // One target of a wave: its design key, its cell as an offset from the pupil's and its request
 // flags.
@@ -58,6 +60,14 @@ struct tSimulatorCourse {
 };
 
 extern const tSimulatorCourse kSimulatorCourse;
+
+// The classes every simulator lesson registers besides its mission class and course victory (in
+// this order, within the lesson's own list).
+#define REGISTER_SIMULATOR_CLASSES()                                                                         \
+    REGISTER_CLASS_ALLOCATOR(tPlayerTeam);                                                                   \
+    REGISTER_CLASS_ALLOCATOR(tTargetTeam);                                                                   \
+    REGISTER_CLASS_ALLOCATOR(tPlayerTeamShip);                                                               \
+    REGISTER_CLASS_ALLOCATOR(tTargetTeamShip)
 
 // The pupil's ship at the start of a simulator lesson: the player's ship, the simulator's setting
 // 10 and text 3 as its name.
@@ -148,6 +158,38 @@ public:
 private:
     std::int32_t fKills = 0;
 };
+
+// The course record of a simulator lesson: two teams, the pupil's ("Team 1", one ship: pupilShip)
+// and the spawner's target team ("Team 2", no ships of its own); the pupil's team at war with the
+// targets, theirs toward him targetsToPupil; the lesson's sequence number, pass and fail texts,
+// lesson state and course victory; no fired-early or winner state; the record's race mask.
+template <class tLesson, class tVictory>
+constexpr tTutorialCourse mSimulatorCourse(std::int32_t sequence, const char* targetsToPupil,
+                                           const tCourseShip* pupilShip, std::int32_t passText,
+                                           std::int32_t failText, std::int32_t recordRaceMask = 256)
+{
+    return {
+        0,
+        99,
+        0x7FFF,
+        sequence,
+        {"Team 1", "Team 2", nullptr},
+        0x3DFFFF,
+        {&typeid(tPlayerTeam), &typeid(tTargetTeam), nullptr},
+        {"--", "WD", targetsToPupil, "--"},
+        {{pupilShip, 1}, {nullptr, 0}, {nullptr, 0}},
+        -1,
+        passText,
+        failText,
+        false,
+        &mNewLessonState<tLesson>,
+        &mNewCourseVictory<tVictory>,
+        2,
+        recordRaceMask,
+        false,
+        &mNewLessonState<tTargetTeamInitialState>,
+    };
+}
 
 // The course victory state of the simulator lessons. Timer 5 speaks the closing text and clears
 // the failed flag, timer 1 follows after the closing delay and timer 4 one second later passes the

@@ -1,17 +1,7 @@
-// The kill-following lesson state of the simulator weapons lessons, and their ships' start hooks.
+// The kill-following lesson state of the simulator weapons lessons.
 #include "WeaponsLesson.h"
 
 #include "Codes/Codes.h"
-
-void tPlayerTeamShip::mOnStart()
-{
-    mStartSimulatorPupil(*this);
-}
-
-void tTargetTeamShip::mOnStart()
-{
-    mSubscribe(kEvShipDamaged);
-}
 
 void tPlayerTeamInitialState::mOnShipDestroyed(tShipInfo* ship)
 {

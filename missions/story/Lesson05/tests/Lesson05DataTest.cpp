@@ -75,23 +75,7 @@ TEST(Lesson05Data, StepTable)
 
 TEST(Lesson05Data, RecordShipsWavesAndVictory)
 {
-    mExpectCourse({0,
-                   99,
-                   0x7FFF,
-                   8,
-                   {"Team 1", "Team 2"},
-                   0x3DFFFF,
-                   {&typeid(tPlayerTeam), &typeid(tTargetTeam)},
-                   {"--", "WD", "AI", "--"},
-                   -1,
-                   27,
-                   28,
-                   false,
-                   2,
-                   256,
-                   false});
-    mExpectShips(0, {{&typeid(tPlayerTeamShip), "X-TUT2", 0, 0x1001}});
-    mExpectShips(1, {});
+    mExpectSimulatorRecord(8, "AI", "X-TUT2", 27, 28);
     mExpectSimulator(
         {45.0f,
          {"N-BOX 0,-2 0x21; N-BOX 0,-2 0x11", "D-INT 0,-2 0x11", "X-TUT5 0,-2 0x11", "V-FF 0,-2 0x11"},

@@ -68,23 +68,7 @@ TEST(Lesson06Data, StepTable)
 
 TEST(Lesson06Data, RecordShipsWavesAndVictory)
 {
-    mExpectCourse({0,
-                   99,
-                   0x7FFF,
-                   9,
-                   {"Team 1", "Team 2"},
-                   0x3DFFFF,
-                   {&typeid(tPlayerTeam), &typeid(tTargetTeam)},
-                   {"--", "WD", "WD", "--"},
-                   -1,
-                   24,
-                   25,
-                   false,
-                   2,
-                   256,
-                   false});
-    mExpectShips(0, {{&typeid(tPlayerTeamShip), "X-TUT3", 0, 0x1001}});
-    mExpectShips(1, {});
+    mExpectSimulatorRecord(9, "WD", "X-TUT3", 24, 25);
     mExpectSimulator(
         {55.0f,
          {"J-INT 0,-2 0x21", "N-BOX 0,-2 0x11; N-BOX -2,0 0x11", "V-FF 0,-2 0x11", "V-FF 0,-2 0x11"},

@@ -82,23 +82,7 @@ TEST(Lesson07Data, StepTable)
 
 TEST(Lesson07Data, RecordShipsWavesAndVictory)
 {
-    mExpectCourse({0,
-                   99,
-                   0x7FFF,
-                   7,
-                   {"Team 1", "Team 2"},
-                   0x3DFFFF,
-                   {&typeid(tPlayerTeam), &typeid(tTargetTeam)},
-                   {"--", "WD", "AI", "--"},
-                   -1,
-                   30,
-                   31,
-                   false,
-                   2,
-                   256,
-                   false});
-    mExpectShips(0, {{&typeid(tPlayerTeamShip), "X-TUT1", 0, 0x1001}});
-    mExpectShips(1, {});
+    mExpectSimulatorRecord(7, "AI", "X-TUT1", 30, 31);
     mExpectSimulator({130.0f,
                       {"V-FF 0,-2 0x1001", "N-BOX 0,-2 0x1001; N-BOX -2,-2 0x1001"},
                       {{1, 1, 20.0f}},

@@ -80,23 +80,7 @@ TEST(Lesson08Data, StepTable)
 
 TEST(Lesson08Data, RecordShipsWavesAndVictory)
 {
-    mExpectCourse({0,
-                   99,
-                   0x7FFF,
-                   1,
-                   {"Team 1", "Team 2"},
-                   0x3DFFFF,
-                   {&typeid(tPlayerTeam), &typeid(tTargetTeam)},
-                   {"--", "WD", "AI", "--"},
-                   -1,
-                   24,
-                   25,
-                   false,
-                   2,
-                   1,
-                   false});
-    mExpectShips(0, {{&typeid(tPlayerTeamShip), "V-CFF", 0, 0x1001}});
-    mExpectShips(1, {});
+    mExpectSimulatorRecord(1, "AI", "V-CFF", 24, 25, 1);
     mExpectSimulator({60.0f,
                       {"V-BOX 0,-2 0x1001; V-BOX -1,0 0x1001; V-BOX 1,0 0x1001"},
                       {},

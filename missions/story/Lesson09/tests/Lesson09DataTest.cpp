@@ -62,23 +62,7 @@ TEST(Lesson09Data, StepTable)
 
 TEST(Lesson09Data, RecordShipsWavesAndVictory)
 {
-    mExpectCourse({0,
-                   99,
-                   0x7FFF,
-                   10,
-                   {"Team 1", "Team 2"},
-                   0x3DFFFF,
-                   {&typeid(tPlayerTeam), &typeid(tTargetTeam)},
-                   {"--", "WD", "WD", "--"},
-                   -1,
-                   22,
-                   23,
-                   false,
-                   2,
-                   256,
-                   false});
-    mExpectShips(0, {{&typeid(tPlayerTeamShip), "X-TUT4", 0, 0x1001}});
-    mExpectShips(1, {});
+    mExpectSimulatorRecord(10, "WD", "X-TUT4", 22, 23);
     mExpectSimulator({100.0f, {"V-FF 0,-2 0x21"}, {}, eTargetCount::kKills, 1, 21, 8.0f});
 }
 

@@ -1,7 +1,8 @@
-// Checks of a simulator lesson's data: the spawner's waves and the losses that bring them, and the
-// victory's numbers.
+// Checks of a simulator lesson's data: its course record, the spawner's waves and the losses that
+// bring them, and the victory's numbers.
 #pragma once
 
+#include "LessonChecks.h"
 #include "SimulatorCourse.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,34 @@ inline void mExpectSimulator(const tSimulatorRecord& e)
     EXPECT_EQ(c.fEndCount, e.fEndCount);
     EXPECT_EQ(c.fClosingText, e.fClosingText);
     EXPECT_FLOAT_EQ(c.fClosingDelay, e.fClosingDelay);
+}
+
+// The course record every simulator lesson gives: the two teams, the pupil's of one ship of the
+// given design and the target team of none (the spawner's), the pupil at war with the targets and
+// theirs toward him targetsToPupil, no second cell, no fired-early or winner state, the spawner as
+// the target team's state; the lesson's sequence number, pass and fail texts and record race mask.
+inline void mExpectSimulatorRecord(std::int32_t sequence, const char* targetsToPupil, const char* pupilDesign,
+                                   std::int32_t passText, std::int32_t failText,
+                                   std::int32_t recordRaceMask = 256)
+{
+    mExpectCourse({0,
+                   99,
+                   0x7FFF,
+                   sequence,
+                   {"Team 1", "Team 2"},
+                   0x3DFFFF,
+                   {&typeid(tPlayerTeam), &typeid(tTargetTeam)},
+                   {"--", "WD", targetsToPupil, "--"},
+                   -1,
+                   passText,
+                   failText,
+                   false,
+                   2,
+                   recordRaceMask,
+                   false});
+    mExpectShips(0, {{&typeid(tPlayerTeamShip), pupilDesign, 0, 0x1001}});
+    mExpectShips(1, {});
+    EXPECT_EQ(kTutorialCourse.fNewTargetState, &mNewLessonState<tTargetTeamInitialState>);
 }
 
 }  // namespace nLessonChecks
