@@ -476,14 +476,19 @@ void tBattle::mApplyAction(const tScenarioAction& action)
         break;
     case eActionKind::kAnswerName: responder.mSetShipName(ship, action.fText, tag); break;
     case eActionKind::kAnswerCell: responder.mSetShipCell(ship, n[0], n[1], tag); break;
-    case eActionKind::kAnswerDistance: responder.mSetDistance(ship, action.fFloat, tag); break;
+    case eActionKind::kAnswerDistance:
     case eActionKind::kAnswerCounterpart: {
+        // The other ship the answer names, 0 when it names none.
         const std::int32_t other = action.fOther.mIsSet() ? mResolve(action.fOther) : 0;
         if (action.fOther.mIsSet() && other == 0) {
             mSkipped(action.fLine, action.fWhat, "no ship " + action.fOther.mText());
             return;
         }
-        responder.mSetCounterpart(ship, other, tag);
+        if (action.fKind == eActionKind::kAnswerDistance) {
+            responder.mSetDistance(ship, action.fFloat, tag, other);
+        } else {
+            responder.mSetCounterpart(ship, other, tag);
+        }
         break;
     }
     case eActionKind::kAnswerFreeCell: responder.mSetFreeCell(n[0], n[1], tag); break;

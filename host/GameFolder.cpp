@@ -171,6 +171,10 @@ tScenario mDefaultBattle(const std::string& deliverable)
         config.fContents = mMissionConfig(deliverable == "Drill01");
         scenario.fFiles.push_back(config);
     }
+    // The puck game scores its goals only with its starbase and puck teams, which no player takes.
+    if (deliverable == "Arena02") {
+        scenario.fDefaultComputerTeams = true;
+    }
     if (deliverable == "Arena01") {
         scenario.fDefaultComputerTeams = true;
         for (const tScenarioFile& file : nGameFolder::mFiles()) {

@@ -38,7 +38,9 @@ std::vector<tScenarioFile> mFiles();
 // The default battle of a deliverable (no scenario): teams and ships from its record and random
 // events for every deliverable, the script folder's settings file, and for the historical
 // co-operative mission Arena01 also its computer teams and the game folder with the registry
-// value pointing at it; for Vortex01 and Drill01 their key/value configuration with its defaults.
+// value pointing at it; for Vortex01 and Drill01 their key/value configuration with its defaults;
+// for the puck game Arena02 also its computer teams (the starbases and the puck, without which no
+// goal is scored).
 tScenario mDefaultBattle(const std::string& deliverable);
 
 // The registry values of one battle, set for its time and put back as they were afterwards. The

@@ -46,7 +46,12 @@ bool tResponder::mAnswer(tShipSystemsInfo& message)
         return true;
     }
     case kCmdQueryCounterpart: message.fA[0] = mUseOr(fCounterparts, ship, 0); return true;
-    case kCmdQueryDistance: message.mSetBFloat(0, mUseOr(fDistances, ship, 0.0f)); return true;
+    case kCmdQueryDistance: {
+        const std::pair<std::int32_t, std::int32_t> pair{ship, message.fA[1]};
+        const bool paired = message.fA[1] != 0 && fDistances.count(pair) != 0;
+        message.mSetBFloat(0, mUseOr(fDistances, paired ? pair : std::make_pair(ship, 0), 0.0f));
+        return true;
+    }
     case kCmdQueryGameInfo: {
         const tCell info = mUse(fGameInfo);
         message.fA[0] = info.first;

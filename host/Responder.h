@@ -58,7 +58,8 @@ public:
     //   kCmdQueryShipName     narrow text: the ship's name (default "Ship <host id>"), valid for the
     //                         responder's life
     //   kCmdQueryCounterpart  a0 = the ship at the other end of its link (default 0: none)
-    //   kCmdQueryDistance     b0 = the ship's scripted distance (default 0.0)
+    //   kCmdQueryDistance     b0 = the ship's scripted distance to the other ship (a1), else its
+    //                         scripted distance to any ship (default 0.0)
     //   kCmdQueryGameInfo     a0 (default 0) and a2, the difficulty (default 1)
     //   kCmdQueryCode20       a0 = the scripted value when a0 is -1 (default 0)
     //   kCmdFindFreeCell      column, row of a free cell (default 0, 0)
@@ -80,9 +81,10 @@ public:
     {
         fCounterparts[ship] = {other, tag};
     }
-    void mSetDistance(std::int32_t ship, float distance, tAnswerTag tag = 0)
+    // The distance of `ship` to `other`; other 0: to any ship no answer of its own names.
+    void mSetDistance(std::int32_t ship, float distance, tAnswerTag tag = 0, std::int32_t other = 0)
     {
-        fDistances[ship] = {distance, tag};
+        fDistances[{ship, other}] = {distance, tag};
     }
     void mSetGameInfo(std::int32_t a0, std::int32_t difficulty, tAnswerTag tag = 0)
     {
@@ -182,8 +184,8 @@ private:
     std::map<std::int32_t, tValue<const char*>> fNames;
     std::deque<std::string> fNameStore;  // every name handed out, kept for the responder's life
     std::map<std::int32_t, tValue<std::int32_t>> fCounterparts;
-    std::map<std::int32_t, tValue<float>> fDistances;
-    tValue<tCell> fGameInfo{{0, 1}, 0};  // a0 and the difficulty
+    std::map<std::pair<std::int32_t, std::int32_t>, tValue<float>> fDistances;  // by ship and other
+    tValue<tCell> fGameInfo{{0, 1}, 0};                                         // a0 and the difficulty
     tValue<std::int32_t> fCode20;
     tValue<tCell> fFreeCell;
     tValue<bool> fVoicePlaying;

@@ -899,6 +899,9 @@ private:
             tScenarioAction& action = mNewAction(time, eActionKind::kAnswerDistance, what);
             action.fShip = mShip();
             action.fFloat = mFloat("a distance");
+            if (mAccept("to")) {
+                action.fOther = mShip();
+            }
         } else if (word == "counterpart") {
             tScenarioAction& action = mNewAction(time, eActionKind::kAnswerCounterpart, what);
             action.fShip = mShip();

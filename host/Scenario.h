@@ -60,7 +60,7 @@ enum class eActionKind {
     kAnswerRandom,       // fNumbers, queued in order; fBounds: only for calls with those bounds
     kAnswerName,         // fShip, fText
     kAnswerCell,         // fShip, fNumbers = column, row
-    kAnswerDistance,     // fShip, fFloat
+    kAnswerDistance,     // fShip, fFloat, fOther (unset: to any ship)
     kAnswerCounterpart,  // fShip, fOther (unset: none, 0)
     kAnswerFreeCell,     // fNumbers = column, row
     kAnswerCode20,       // fNumbers = value

@@ -189,6 +189,33 @@ TEST(HostResponder, RandomAnswersForTheirBoundsFirstAndHeldToTheCallsBounds)
     EXPECT_EQ(responder.mUses(10), 0);
 }
 
+TEST(HostResponder, DistanceToANamedShipOverridesTheShipsDistance)
+{
+    tResponder responder;
+    responder.mSetDistance(101, 30.0f, 1);
+    responder.mSetDistance(101, 12.0f, 2, 103);
+    responder.mSetDistance(102, 7.0f, 3, 101);
+    const struct {
+        std::int32_t fShip, fOther;
+        float fDistance;
+    } kCases[] = {
+        {101, 103, 12.0f},  // its answer for that ship
+        {101, 104, 30.0f},  // no answer for that ship: to any ship
+        {101, 0, 30.0f},    // no other ship named
+        {102, 103, 0.0f},   // only an answer for another ship: the default
+        {102, 101, 7.0f},
+    };
+    for (const auto& c : kCases) {
+        tShipSystemsInfo query(kCmdQueryDistance);
+        query.fShip = c.fShip;
+        query.fA[1] = c.fOther;
+        ASSERT_TRUE(responder.mAnswer(query));
+        EXPECT_FLOAT_EQ(query.mGetBFloat(0), c.fDistance) << c.fShip << " to " << c.fOther;
+    }
+    EXPECT_EQ(responder.mUses(1), 2);
+    EXPECT_EQ(responder.mUses(2), 1);
+}
+
 TEST(HostResponder, CreateAnswersGoToTheRequestsTheyName)
 {
     tResponder responder;

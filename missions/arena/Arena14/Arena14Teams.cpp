@@ -8,8 +8,6 @@
 #include "Script/StandardRandom.h"
 #include "Team/TeamRoster.h"
 
-#include <string>
-
 using namespace nAssault;
 
 REGISTER_CLASS_ALLOCATOR(tAttackTeam);
@@ -36,21 +34,6 @@ const nArena::tDebriefTexts kDebrief = nArena::mTwoTeamDebrief(6, 7, 8, 9);
 tTeamRoster* mRoster()
 {
     return gScriptInterface.mGetRoster();
-}
-
-// The replacement of a destroyed ship: its current owner asks for one of the same class and
-// custom id, of the design the host names the lost ship by, on the replacement slot.
-void mReplace(const tShipInfo& ship, const std::type_info& shipClass, std::int32_t slot)
-{
-    tTeamRoster* roster = mRoster();
-    tTeamInfo* owner = roster ? roster->mGetTeam(ship.mGetOwnerTeam()) : nullptr;
-    if (!owner) {
-        return;
-    }
-    const char* name = ship.mQueryName();
-    const std::string design = name ? name : "";
-    owner->mRequestShip(shipClass, design.c_str(), slot, 0, ship.mGetCustomID(), 0, 0, -1, -1, nullptr,
-                        kShipFlags);
 }
 
 }  // namespace
@@ -180,7 +163,7 @@ void tDefendTeam::mOnDebrief(std::int32_t level)
 void tAttackShipBaseState::mOnShipDestroyed(tShipInfo* ship)
 {
     if (mIsOwnShip(fOwnerT, ship)) {
-        mReplace(*ship, typeid(tAttackShip), kAttackReplacementSlot);
+        mRequestComeback(*ship, typeid(tAttackShip), kAttackReplacementSlot);
     }
 }
 
@@ -194,7 +177,7 @@ void tAttackShipBaseState::mOnShipDisengaged(tShipInfo* ship)
 void tDefendShipBaseState::mOnShipDestroyed(tShipInfo* ship)
 {
     if (mIsOwnShip(fOwnerT, ship)) {
-        mReplace(*ship, typeid(tDefendShip), kDefendReplacementSlot);
+        mRequestComeback(*ship, typeid(tDefendShip), kDefendReplacementSlot);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -36,6 +37,7 @@ struct tMission {
     std::size_t fMaps;
     const char* fTeamNote = nullptr;  // the spec's note on teams and sides, when not text 3
     const char* fOtherLetters = "";   // the letters numbered 14
+    std::vector<std::pair<char, std::int32_t>> fLetterValues = {};  // letters of other numbers
 };
 
 std::vector<tSpecRow> mSixTeams(float value, bool firstFlag, bool flag = false,
@@ -67,6 +69,14 @@ const std::vector<tMission>& mMissions()
         }
         std::vector<tSpecRow> hunt = mSixTeams(1.0f, false, true, 0xFFFF);
         hunt.push_back({"Monster Team", 6, 1.0f, 1, 0, 1.0f, 0x20000, 0x60000, 1, 3, "Mystery?"});
+        // The puck game: six players' specs of side A's class, a computer team a side, the two
+        // starbase teams and the puck's, each computer spec with a class of its kind.
+        std::vector<tSpecRow> puck = mSixTeams(1.0f, false);
+        puck.push_back({"AI Team 1", 6, 1.0f, 1, 0, 1.0f, 0x3DFFFF, 0x60000, 0, 0, "Mystery?"});
+        puck.push_back({"AI Team 2", 7, 1.0f, 1, 0, 1.0f, 3, 0x60000, 1, 1, "Mystery?"});
+        puck.push_back({"Team 1 Starbase", 8, 1.0f, 1, 0, 1.0f, 0x3DFFFF, 0x60000, 2, 2, "Mystery?"});
+        puck.push_back({"Team 2 Starbase", 9, 1.0f, 1, 0, 1.0f, 0x3DFFFF, 0x60000, 2, 3, "Mystery?"});
+        puck.push_back({"Puck", 10, 1.0f, 1, 0, 1.0f, 0x3DFFFF, 0x60000, 3, 4, "Mystery?"});
         return std::vector<tMission>{
             {"Duel07", 4, 0x3DFFFF, 3, 1, 288, 0, mSixTeams(0.0f, true), "GHIJKL", true, 18},
             {"Arena04", 5, 0x3DFFFF, 3, 501, 2052, 16, posts, "IJKL", true, 15},
@@ -82,6 +92,21 @@ const std::vector<tMission>& mMissions()
             {"Arena13", 5, 0x3DFFFF, 0, 256, 288, 0, mSixTeams(1.0f, false, true, 0x20000), "GHIJKL", false,
              18},
             {"Arena11", 5, 0x3DFFFF, 1, 1, 288, 0, mSixTeams(1.0f, false, true, 0xFFFF), "GHIJKL", false, 5},
+            {"Arena02",
+             5,
+             0x3DFFFF,
+             1,
+             481,
+             288,
+             16,
+             puck,
+             "GHIJKL",
+             false,
+             1,
+             "A: Green Team\nB: Red Team\nEach Starbase assumes the race of the player on each side at the "
+             "top of the list above.",
+             "TUVWXY",
+             {{'M', 13}, {'Z', 12}, {'Q', 18}}},
         };
     }();
     return missions;
@@ -120,7 +145,7 @@ TEST_F(ArenaDescribe, EveryArenaMissionDescribesItsNumbersTeamsLettersAndMasks)
         EXPECT_EQ(spec.fLocationSpec.fMetaMask3, 63u);
 
         ASSERT_EQ(spec.fTeamSpecCount, static_cast<std::int32_t>(mission.fTeams.size()));
-        std::vector<std::int32_t> classOfGroup(2, -1);
+        std::vector<std::int32_t> classOfGroup(4, -1);
         for (std::size_t t = 0; t < mission.fTeams.size(); ++t) {
             SCOPED_TRACE("team spec " + std::to_string(t));
             const tSpecRow& row = mission.fTeams[t];
@@ -144,8 +169,11 @@ TEST_F(ArenaDescribe, EveryArenaMissionDescribesItsNumbersTeamsLettersAndMasks)
             }
             EXPECT_EQ(team.fClassKey, classOfGroup[row.fClassGroup]);
         }
-        if (classOfGroup[1] >= 0) {
-            EXPECT_NE(classOfGroup[0], classOfGroup[1]) << "the posts team has a class of its own";
+        for (std::size_t g = 1; g < classOfGroup.size(); ++g) {
+            for (std::size_t h = 0; h < g && classOfGroup[g] >= 0; ++h) {
+                EXPECT_NE(classOfGroup[g], classOfGroup[h])
+                    << "groups " << h << " and " << g << " name different classes";
+            }
         }
 
         if (mission.fTeamNote) {
@@ -155,7 +183,11 @@ TEST_F(ArenaDescribe, EveryArenaMissionDescribesItsNumbersTeamsLettersAndMasks)
             const std::int32_t* value = spec.fCatalogue.fCatalogueValues.mFind(c);
             const bool start = std::string(mission.fStartLetters).find(c) != std::string::npos;
             const bool other = std::string(mission.fOtherLetters).find(c) != std::string::npos;
-            EXPECT_EQ(value ? *value : 0, start ? 16 : other ? 14 : 0) << "letter " << c;
+            std::int32_t expected = start ? 16 : other ? 14 : 0;
+            for (const auto& [letter, number] : mission.fLetterValues) {
+                expected = letter == c ? number : expected;
+            }
+            EXPECT_EQ(value ? *value : 0, expected) << "letter " << c;
         }
         ASSERT_EQ(spec.fLocationMasks.size(), mission.fMaps);
         for (std::size_t v = 0; v < mission.fMaps; ++v) {

@@ -5,7 +5,8 @@
 // eighteen (Arena09, the same without the monster's letter in Arena13), the starbase battle's
 // five (Arena11), and the defend-and-ambush family's: the ambush skirmish's five (Duel03), the
 // lone defender's small map with the same four large ones (Duel02), the legendary-captain raid's
-// five with the fleet moved (Saga08), the carrier escape's one (Duel06) and the intruder's (Arena03).
+// five with the fleet moved (Saga08), the carrier escape's one (Duel06) and the intruder's (Arena03);
+// and the puck game's stadium (Arena02).
 #include "ArenaData.h"
 #include "ArenaGrid.h"
 
@@ -744,6 +745,35 @@ TEST(ArenaMaps, TheCarrierEscapeAndTheIntruderHaveOneMapOfTheirStartLetters)
                               {'g', {{60, 30}}},
                               {'h', {{60, 31}}},
                               {'i', {{59, 30}}}});
+
+    const std::vector<tVariant> stadium = mRead(nArena02::kMapTextLines, "Arena02");
+    mExpectNames(stadium, nArena02::kMapVariantNames, nArena02::kMapVariantCount, {"ZRT2 Stadium"});
+    ASSERT_EQ(stadium.size(), 1u);
+    EXPECT_EQ(stadium[0].fSize, 18);
+    EXPECT_EQ(stadium[0].fHeight, 13);
+    // The four corners are blocks of "<": columns 1-4 and 15-18 of rows 1-5 and 9-13.
+    tCells corners;
+    for (int row = 1; row <= 13; ++row) {
+        for (int column = 1; column <= 18; ++column) {
+            if ((row <= 5 || row >= 9) && (column <= 4 || column >= 15)) {
+                corners.push_back({column, row});
+            }
+        }
+    }
+    tLetters puckGame = {{'<', corners},   {'M', {{17, 7}}},  {'Z', {{2, 7}}},
+                         {'Q', {{10, 7}}}, {'q', {{10, 6}}},  {'O', {{10, 1}}},
+                         {'o', {{10, 2}}}, {'S', {{10, 13}}}, {'s', {{10, 12}}}};
+    const tCells sideA[] = {{{12, 4}}, {{13, 5}}, {{14, 6}}, {{14, 8}}, {{13, 9}}, {{12, 10}}};
+    const tCells sideASecond[] = {{{9, 9}}, {{8, 9}}, {{8, 8}}, {{8, 6}}, {{8, 5}}, {{9, 5}}};
+    const tCells sideB[] = {{{8, 10}}, {{7, 9}}, {{6, 8}}, {{6, 6}}, {{7, 5}}, {{8, 4}}};
+    const tCells sideBSecond[] = {{{11, 5}}, {{12, 5}}, {{12, 6}}, {{12, 8}}, {{12, 9}}, {{11, 9}}};
+    for (int k = 0; k < 6; ++k) {
+        puckGame[static_cast<char>('G' + k)] = sideA[k];
+        puckGame[static_cast<char>('g' + k)] = sideASecond[k];
+        puckGame[static_cast<char>('T' + k)] = sideB[k];
+        puckGame[static_cast<char>('t' + k)] = sideBSecond[k];
+    }
+    mExpectOnly(stadium[0], puckGame);
 
     const std::vector<tVariant> intruder = mRead(nArena03::kMapTextLines, "Arena03");
     mExpectNames(intruder, nArena03::kMapVariantNames, nArena03::kMapVariantCount, {"Intruder Map"});

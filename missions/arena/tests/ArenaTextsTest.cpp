@@ -557,6 +557,17 @@ const tTable kTables[] = {
     {"Duel09", nDuel09::kMissionTexts, &nDuel09::kMissionTextCount, mRosesTexts(), {}},
     {"Arena08", nArena08::kMissionTexts, &nArena08::kMissionTextCount, mFilmDuelTexts(), {}},
     {"Duel08", nDuel08::kMissionTexts, &nDuel08::kMissionTextCount, mChaseTexts(), {}},
+    {"Arena02",
+     nArena02::kMissionTexts,
+     &nArena02::kMissionTextCount,
+     {"Hockey", kCard, ">Be the first to score 3 goals against your opponents.<",
+      "A: Green Team\nB: Red Team\nEach Starbase assumes the race of the player on each side at the top of "
+      "the list above.",
+      "Face-off!", "Goal!\n", "Green Team: %i   Red Team: %i\n", "Congratulations!\n", "Defeat!\n", kSpectate,
+      "Congratulations!\n\nYou are the Hockey winner!", "Tough match!\n\nYou'll do better next time.",
+      kDisconnect, kDraw},
+     {"Custom Ships: 1", "Computer Teams: Yes", "Sides: Yes", "Start Positions: Fixed",
+      "tows the puck into the opponent's starbase", "first side to score 3 goals wins"}},
 };
 
 // The text read as one line, so that a phrase is found across its line breaks.

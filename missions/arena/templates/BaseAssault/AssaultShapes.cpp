@@ -1,8 +1,11 @@
 // The starbase games' shared numbering, sums and races.
 #include "AssaultShapes.h"
 
+#include "Interface/ScriptInterface.h"
 #include "Script/StandardRandom.h"
 #include "Team/TeamRoster.h"
+
+#include <string>
 
 namespace nAssault {
 
@@ -86,6 +89,19 @@ std::int32_t mPickFreeRace(const tTeamRoster& roster, std::int32_t side)
         }
     }
     return kTeamRace;
+}
+
+void mRequestComeback(const tShipInfo& ship, const std::type_info& shipClass, std::int32_t slot)
+{
+    tTeamRoster* roster = gScriptInterface.mGetRoster();
+    tTeamInfo* owner = roster ? roster->mGetTeam(ship.mGetOwnerTeam()) : nullptr;
+    if (!owner) {
+        return;
+    }
+    const char* name = ship.mQueryName();
+    const std::string design = name ? name : "";
+    owner->mRequestShip(shipClass, design.c_str(), slot, 0, ship.mGetCustomID(), 0, 0, -1, -1, nullptr,
+                        kShipFlags);
 }
 
 nArena::tSideRelations mAssaultRelations()

@@ -126,6 +126,11 @@ inline bool mIsOwnShip(const tShipInfo* own, const tShipInfo* ship)
     return own && ship == own;
 }
 
+// A lost ship back in the game: its current owner asks for one of the same class and custom id,
+// of the design the host names the lost ship by, on `slot`. Nothing when the owner is gone or the
+// host refuses the design.
+void mRequestComeback(const tShipInfo& ship, const std::type_info& shipClass, std::int32_t slot);
+
 // The relations of the two sides: allied within a side, hostile across.
 nArena::tSideRelations mAssaultRelations();
 
