@@ -56,19 +56,6 @@ tShipInfo* mFirstShip(const tTeamRoster& roster, std::int32_t index)
     return team ? team->mGetShipAt(1) : nullptr;
 }
 
-// The sum of the total ship values of the existing teams among 0..5 on `side`.
-std::int32_t mPlayerSideValue(const tTeamRoster& roster, std::int32_t side)
-{
-    std::int64_t sum = 0;
-    for (std::int32_t i = 0; i < kPlayerTeams; ++i) {
-        const tTeamInfo* team = roster.mGetTeam(i);
-        if (team && team->mGetSide() == side) {
-            sum += team->mGetTotalBPV();
-        }
-    }
-    return sum > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(sum);
-}
-
 // The race of the first team among 0..7 on `side`, -1 when there is none.
 std::int32_t mFirstRaceOfSide(const tTeamRoster& roster, std::int32_t side)
 {
@@ -169,7 +156,7 @@ void tSideTeamOf<kSide, tShip, kSlotOffset, S, V>::mCreateShips()
     if (!roster || mOwnTeams() != 1 || others < 2) {
         return;
     }
-    const std::int32_t budget = mPlayerSideValue(*roster, 1 - kSide) / others;
+    const std::int32_t budget = nAssault::mSideValue(*roster, 1 - kSide, kPlayerTeams) / others;
     for (std::int32_t i = 0; i < others - 1; ++i) {
         this->mRequestShipOfClass(typeid(tShip), budget, kFillUpHullClass, nAssault::kEra, i + kSlotOffset,
                                   kSideShipID, 0, 0, -1, -1, nullptr, nAssault::kShipFlags,

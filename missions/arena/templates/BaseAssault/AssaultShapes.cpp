@@ -11,7 +11,6 @@ namespace nAssault {
 
 namespace {
 
-constexpr std::int32_t kValueTeams = 8;   // teams 0..7 count in a side's value
 constexpr std::int32_t kPlayerTeams = 5;  // teams 0..4 give a side's race
 constexpr std::int32_t kRaces = 18;
 constexpr std::int32_t kMaxDraws = 64;
@@ -53,10 +52,10 @@ eRole mRoleOf(std::int32_t id)
     return id == kStarbaseID ? eRole::kStarbase : eRole::kNone;
 }
 
-std::int32_t mSideValue(const tTeamRoster& roster, std::int32_t side)
+std::int32_t mSideValue(const tTeamRoster& roster, std::int32_t side, std::int32_t teams)
 {
     std::int64_t sum = 0;
-    for (std::int32_t i = 0; i < kValueTeams; ++i) {
+    for (std::int32_t i = 0; i < teams; ++i) {
         const tTeamInfo* team = roster.mGetTeam(i);
         if (team && team->mGetSide() == side) {
             sum += team->mGetTotalBPV();

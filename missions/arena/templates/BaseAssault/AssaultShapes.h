@@ -60,8 +60,9 @@ constexpr std::int32_t kTeamRace = 26;
 // Generated ships: a hull class and the era value 100.
 constexpr std::int32_t kEra = 100;
 
-// The sum of the total ship values of the existing teams among 0..7 standing on `side`.
-std::int32_t mSideValue(const tTeamRoster& roster, std::int32_t side);
+// The sum of the total ship values of the existing teams among 0..teams-1 (by default 0..7) standing
+// on `side`.
+std::int32_t mSideValue(const tTeamRoster& roster, std::int32_t side, std::int32_t teams = 8);
 // The race of the highest-indexed (or lowest-indexed) existing team among 0..4 on `side`; kTeamRace
 // when there is none.
 std::int32_t mHighestRaceOfSide(const tTeamRoster& roster, std::int32_t side);
