@@ -13,28 +13,20 @@ using tLesson = tPlayerTeamInitialState;
 
 TEST(Lesson05Data, Texts)
 {
-    mExpectTexts(
-        29, {
-                {0, "Advanced Lancers"},
-                {1, "Test1"},
-                {2, ">Test2<Test3"},
-                {3, "Aboard the Grim Tally"},
-                {4, "Corsan Simulator"},
-                {5, "Location Unavailable"},
-                {6, "Captain Castell: What's the matter, Captain?  Bad hair day?"},
-                {7, "Captain Castell:\tHow are we going to make a Pirate of you when you don't even listen?"},
-                {8, "Captain Castell: I'm waiting."},
-                {9, "Captain Castell: You may have all day but, I don't!"},
-                {12, "Captain Castell: Select the Lancer X bank by clicking on it."},
-                {14, "Captain Castell: Target and destroy the cargo containers in your path using your "
-                     "Lancer X."},
-                {15, "Captain Castell: That was simple enough."},
-                {18, "Captain Castell: I have created a simulated pseudo-fighter of Pardan design.  Use "
-                     "your Lancer G2s to destroy it."},
-                {22, "Captain Castell: Good.  Finish her off."},
-                {27, "Congratulations you have complete your course on advanced lancers."},
-                {28, "If you want to learn anything you will have to take this course again."},
-            });
+    mExpectTexts(29,
+                 {
+                     {0, "Advanced Lancers"},
+                     {12, "Captain Castell: Select the Lancer X bank by clicking on it."},
+                     {14, "Captain Castell: Target and destroy the cargo containers in your path using your "
+                          "Lancer X."},
+                     {15, "Captain Castell: That was simple enough."},
+                     {18, "Captain Castell: I have created a simulated pseudo-fighter of Pardan design.  Use "
+                          "your Lancer G2s to destroy it."},
+                     {22, "Captain Castell: Good.  Finish her off."},
+                     {27, "Congratulations you have complete your course on advanced lancers."},
+                     {28, "If you want to learn anything you will have to take this course again."},
+                 });
+    mExpectSimulatorTexts(true);
 }
 
 TEST(Lesson05Data, StepTable)

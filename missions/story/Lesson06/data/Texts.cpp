@@ -2,6 +2,7 @@
 // instructor's lines, the closing text and the debriefs), by index.
 #include "Interface/MissionData.h"
 #include "MissionDataScope.h"
+#include "SimulatorTexts.h"
 
 #include <cstdint>
 
@@ -10,19 +11,10 @@ MISSION_DATA_BEGIN
 extern const char* const kMissionTexts[] = {
     // 0: mission name
     "Advanced Direct Fire",
-    // 1: second name string of the spec
-    "Test1",
-    // 2: not shown
-    ">Test2<Test3",
-    // 3 to 5: captions; 3 is also the pupil ship's name
-    "Aboard the Grim Tally",
-    "Corsan Simulator",
-    "Location Unavailable",
-    // 6 to 9: remarks (not shown)
-    "Captain Castell: What's the matter, Captain?  Bad hair day?",
-    "Captain Castell:\tHow are we going to make a Pirate of you when you don't even listen?",
-    "Captain Castell: I'm waiting.",
-    "Captain Castell: You may have all day but, I don't!",
+    // 1 to 5: the spec's second name string, a string not shown, the captions
+    SIMULATOR_TEXTS_1_TO_5,
+    // 6 to 9: the instructor's remarks (not shown)
+    SIMULATOR_REMARKS_6_TO_9,
     // 10 to 15: the heavy torpedo
     "Captain Castell: Welcome back, Captain.  Today we look at the new direct-fire weapons.",
     "Captain Castell: First the heavy torpedo, a bigger torpedo built to restore the balance of power.",

@@ -16,15 +16,6 @@ TEST(Lesson06Data, Texts)
     mExpectTexts(
         26, {
                 {0, "Advanced Direct Fire"},
-                {1, "Test1"},
-                {2, ">Test2<Test3"},
-                {3, "Aboard the Grim Tally"},
-                {4, "Corsan Simulator"},
-                {5, "Location Unavailable"},
-                {6, "Captain Castell: What's the matter, Captain?  Bad hair day?"},
-                {7, "Captain Castell:\tHow are we going to make a Pirate of you when you don't even listen?"},
-                {8, "Captain Castell: I'm waiting."},
-                {9, "Captain Castell: You may have all day but, I don't!"},
                 {18, "Captain Castell: You may also overload the heavy disruptor for optimal damage at "
                      "close range."},
                 {19, "Captain Castell: Destroy the cargo containers I have created using your heavy "
@@ -36,6 +27,7 @@ TEST(Lesson06Data, Texts)
                 {24, "Good work, you have passed your course on advance direct fire weapons."},
                 {25, "If you want to learn anything you will have to take this course again."},
             });
+    mExpectSimulatorTexts(true);
 }
 
 TEST(Lesson06Data, StepTable)

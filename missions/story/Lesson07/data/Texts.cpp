@@ -2,6 +2,7 @@
 // the instructor's lines, the closing text and the debriefs), by index.
 #include "Interface/MissionData.h"
 #include "MissionDataScope.h"
+#include "SimulatorTexts.h"
 
 #include <cstdint>
 
@@ -10,14 +11,8 @@ MISSION_DATA_BEGIN
 extern const char* const kMissionTexts[] = {
     // 0: mission name
     "Unique Weapons Training",
-    // 1: second name string of the spec
-    "Test1",
-    // 2: not shown
-    ">Test2<Test3",
-    // 3 to 5: captions; 3 is also the pupil ship's name
-    "Aboard the Grim Tally",
-    "Corsan Simulator",
-    "Location Unavailable",
+    // 1 to 5: the spec's second name string, a string not shown, the captions
+    SIMULATOR_TEXTS_1_TO_5,
     // 6 to 7: reminders of step 9 (one of the two)
     "Captain Castell: Whats the matter, Captain?  Bad hair day?",
     "Captain Castell:\tHow are we going to make a Pirate of you when you don't even listen?",

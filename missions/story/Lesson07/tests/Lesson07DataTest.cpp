@@ -16,11 +16,6 @@ TEST(Lesson07Data, Texts)
     mExpectTexts(
         32, {
                 {0, "Unique Weapons Training"},
-                {1, "Test1"},
-                {2, ">Test2<Test3"},
-                {3, "Aboard the Grim Tally"},
-                {4, "Corsan Simulator"},
-                {5, "Location Unavailable"},
                 {6, "Captain Castell: Whats the matter, Captain?  Bad hair day?"},
                 {7, "Captain Castell:\tHow are we going to make a Pirate of you when you don't even listen?"},
                 {8, "Captain Castell: I'm waiting."},
@@ -35,6 +30,7 @@ TEST(Lesson07Data, Texts)
                 {30, "Good work, you have passed today's course on unique weapons and Engine Doubling."},
                 {31, "If you want to learn anything you will have to take this course again."},
             });
+    mExpectSimulatorTexts(false);
 }
 
 TEST(Lesson07Data, StepTable)

@@ -16,15 +16,6 @@ TEST(Lesson09Data, Texts)
     mExpectTexts(
         24, {
                 {0, "Advanced Plasma Torpedoes"},
-                {1, "Test1"},
-                {2, ">Test2<Test3"},
-                {3, "Aboard the Grim Tally"},
-                {4, "Corsan Simulator"},
-                {5, "Location Unavailable"},
-                {6, "Captain Castell: What's the matter, Captain?  Bad hair day?"},
-                {7, "Captain Castell:\tHow are we going to make a Pirate of you when you don't even listen?"},
-                {8, "Captain Castell: I'm waiting."},
-                {9, "Captain Castell: You may have all day but, I don't!"},
                 {15, "Captain Castell: All right, lets move on.  You'll get a chance to destroy things "
                      "later."},
                 {21, "Captain Castell: Good job Pirate.  I believe its time for you to be on your way and "
@@ -32,6 +23,7 @@ TEST(Lesson09Data, Texts)
                 {22, "Good work, you have passed your course on advance direct fire weapons."},
                 {23, "If you want to learn anything you will have to take this course again."},
             });
+    mExpectSimulatorTexts(true);
 }
 
 TEST(Lesson09Data, StepTable)

@@ -59,6 +59,28 @@ inline void mExpectSimulator(const tSimulatorRecord& e)
     EXPECT_FLOAT_EQ(c.fClosingDelay, e.fClosingDelay);
 }
 
+// The texts of the lessons taught aboard the Corsan simulator, word for word: 1 to 5 and, with
+// remarks, the instructor's remarks 6 to 9.
+inline void mExpectSimulatorTexts(bool remarks)
+{
+    const char* const texts[] = {
+        "Test1",
+        ">Test2<Test3",
+        "Aboard the Grim Tally",
+        "Corsan Simulator",
+        "Location Unavailable",
+        "Captain Castell: What's the matter, Captain?  Bad hair day?",
+        "Captain Castell:\tHow are we going to make a Pirate of you when you don't even listen?",
+        "Captain Castell: I'm waiting.",
+        "Captain Castell: You may have all day but, I don't!",
+    };
+    const std::int32_t last = remarks ? 9 : 5;
+    ASSERT_GT(kMissionTextCount, last);
+    for (std::int32_t i = 1; i <= last; ++i) {
+        EXPECT_STREQ(kMissionTexts[i], texts[i - 1]) << "text " << i;
+    }
+}
+
 // The course record every simulator lesson gives: the two teams, the pupil's of one ship of the
 // given design and the target team of none (the spawner's), the pupil at war with the targets and
 // theirs toward him targetsToPupil, no second cell, no fired-early or winner state, the spawner as
