@@ -3,6 +3,7 @@
 // condition.
 #pragma once
 
+#include "CourseProps.h"
 #include "CourseVictory.h"
 #include "LessonSteps.h"
 #include "TutorialMission.h"
@@ -56,14 +57,6 @@ public:
     void mOnStart() override;
 };
 class tStarBase18 final : public tShipInfo {
-public:
-    void mOnStart() override;
-};
-class tPatrolShips final : public tShipInfo {
-public:
-    void mOnStart() override;
-};
-class tParagon final : public tShipInfo {
 public:
     void mOnStart() override;
 };

@@ -2,6 +2,7 @@
 // with its step table, and the course victory condition.
 #pragma once
 
+#include "CourseProps.h"
 #include "CourseVictory.h"
 #include "LessonSteps.h"
 #include "TutorialMission.h"
@@ -16,20 +17,9 @@ public:
     virtual std::int32_t mGetCourseValue() const { return 2; }
 };
 
-// Props: the starbase, the patrolling ship, the arriving visitor and the flagship.
-class tStarBase3 final : public tShipInfo {
-public:
-    void mOnStart() override;
-};
-class tPatrolShips final : public tShipInfo {
-public:
-    void mOnStart() override;
-};
+// Props: the starbase, the patrolling ship and the flagship (CourseProps.h), and the arriving
+// visitor.
 class tVisitorShip final : public tShipInfo {
-public:
-    void mOnStart() override;
-};
-class tParagon final : public tShipInfo {
 public:
     void mOnStart() override;
 };

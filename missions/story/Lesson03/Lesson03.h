@@ -2,6 +2,7 @@
 // the lesson state with its step table and its deep-scan watch, and the course victory condition.
 #pragma once
 
+#include "CourseProps.h"
 #include "CourseVictory.h"
 #include "LessonSteps.h"
 #include "TutorialMission.h"
@@ -21,11 +22,7 @@ class tSpecialTargetTeamShip final : public tShipInfo {
 public:
     void mOnStart() override;
 };
-// Props: the planet, the instructor's ship and the dry docks.
-class tCorvath final : public tShipInfo {
-public:
-    void mOnStart() override;
-};
+// Props: the planet (tCorvath, CourseProps.h), the instructor's ship and the dry docks.
 class tKestrowShip final : public tShipInfo {
 public:
     void mOnStart() override;

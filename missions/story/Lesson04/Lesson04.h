@@ -2,6 +2,7 @@
 // the ship classes, the lesson state with its step table, and the course victory condition.
 #pragma once
 
+#include "CourseProps.h"
 #include "CourseVictory.h"
 #include "LessonSteps.h"
 #include "TutorialMission.h"
@@ -22,18 +23,6 @@ public:
 };
 
 class tPellworth final : public tShipInfo {
-public:
-    void mOnStart() override;
-};
-class tStarBase3 final : public tShipInfo {
-public:
-    void mOnStart() override;
-};
-class tPatrolShips final : public tShipInfo {
-public:
-    void mOnStart() override;
-};
-class tParagon final : public tShipInfo {
 public:
     void mOnStart() override;
 };

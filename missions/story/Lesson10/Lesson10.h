@@ -2,6 +2,7 @@
 // lesson state with its alert test, and the course victory that counts the asteroids in play.
 #pragma once
 
+#include "CourseProps.h"
 #include "SimulatorCourse.h"
 #include "TutorialMission.h"
 
@@ -15,13 +16,8 @@ public:
     virtual std::int32_t mGetCourseValue() const { return 2; }
 };
 
-// Team 2: the planet; no victory condition.
+// Team 2: the planet (its ship is tCorvath); no victory condition.
 class tPlanetTeam final : public tCourseListTeam {};
-
-class tCorvath final : public tShipInfo {
-public:
-    void mOnStart() override;
-};
 
 class tPlayerTeamInitialState final : public tSimulatorLesson<tPlayerTeamInitialState> {
     MISSION_STATE(tPlayerTeamInitialState)
