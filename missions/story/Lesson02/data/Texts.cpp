@@ -1,6 +1,7 @@
 // The weapons course's text table: 49 texts (name, briefing, ship names, captions, the
 // instructor's lines, reprimands and debriefs), by index.
 #include "Interface/MissionData.h"
+#include "CourseTexts.h"
 #include "MissionDataScope.h"
 
 #include <cstdint>
@@ -30,22 +31,8 @@ extern const char* const kMissionTexts[] = {
     // 2: course summary (not shown)
     ">Weapon groupings, firing arcs, fusion torpedoes, torpedo settings, overloads, the Weapons "
     "Officer panel, mine laying, fire discipline<\n" LESSON02_BRIEFING,
-    // 3 to 7: ship names
-    "Calloway KSV-509",
-    "Starbase 3",
-    "Paragon KSV-2000",
-    "Pellworth KSV-1501",
-    "Varnholt KSV-1018",
-    // 8 to 10: captions
-    "Aboard the Calloway KSV-509",
-    "Starbase 3",
-    "Fleet Training Grounds",
-    // 11 to 15: remarks (not shown)
-    "Captain Teshal: I have other classes today Lieutenant Commander.",
-    "Captain Teshal: Perhaps today isn't good for you.",
-    "Captain Teshal: That was a direct order Lieutenant Commander.",
-    "Captain Teshal: Do you want to fail this course?",
-    "Captain Teshal: Relax.  Try to focus on the problem at hand.",
+    // 3 to 7: ship names; 8 to 10: captions; 11 to 15: remarks (not shown)
+    STARBASE3_TEXTS_3_TO_15,
     // 16 to 18: welcome
     "Captain Teshal: Welcome to Starbase 3, Lieutenant Commander. You have been given temporary command "
     "of the Calloway KSV-509.",

@@ -14,19 +14,6 @@ TEST(Lesson02Data, Texts)
     mExpectTexts(
         49, {
                 {0, "Weapons 380"},
-                {3, "Calloway KSV-509"},
-                {4, "Starbase 3"},
-                {5, "Paragon KSV-2000"},
-                {6, "Pellworth KSV-1501"},
-                {7, "Varnholt KSV-1018"},
-                {8, "Aboard the Calloway KSV-509"},
-                {9, "Starbase 3"},
-                {10, "Fleet Training Grounds"},
-                {11, "Captain Teshal: I have other classes today Lieutenant Commander."},
-                {12, "Captain Teshal: Perhaps today isn't good for you."},
-                {13, "Captain Teshal: That was a direct order Lieutenant Commander."},
-                {14, "Captain Teshal: Do you want to fail this course?"},
-                {15, "Captain Teshal: Relax.  Try to focus on the problem at hand."},
                 {18, "Captain Teshal: I will observe and direct the action from Command Center here on "
                      "Starbase 3."},
                 {24, "Captain Teshal: Now hold down the shift key and click on the Port bank."},
@@ -41,6 +28,7 @@ TEST(Lesson02Data, Texts)
                 {48, "Due to your inability to follow orders, you must retake course Weapons 380. Your "
                      "current grade - fail."},
             });
+    mExpectStarbase3Texts();
     EXPECT_EQ(std::string(kMissionTexts[2]).rfind(">", 0), 0u) << "the summary opens with the topics";
     EXPECT_NE(std::string(kMissionTexts[2]).find(kMissionTexts[1]), std::string::npos) << "then the briefing";
 }

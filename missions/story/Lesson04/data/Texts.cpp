@@ -1,6 +1,7 @@
 // The defence course's text table: 44 texts (name, briefing, ship names, captions, the
 // instructor's lines, the reprimand and debriefs), by index.
 #include "Interface/MissionData.h"
+#include "CourseTexts.h"
 #include "MissionDataScope.h"
 
 #include <cstdint>
@@ -28,22 +29,8 @@ extern const char* const kMissionTexts[] = {
     // 2: course summary (not shown)
     ">Shield reinforcement, electronic warfare, erratic maneuvers, High Energy Turns, emergency "
     "deceleration, a mock battle<\n" LESSON04_BRIEFING,
-    // 3 to 7: ship names
-    "Calloway KSV-509",
-    "Starbase 3",
-    "Paragon KSV-2000",
-    "Pellworth KSV-1501",
-    "Varnholt KSV-1018",
-    // 8 to 10: captions
-    "Aboard the Calloway KSV-509",
-    "Starbase 3",
-    "Fleet Training Grounds",
-    // 11 to 15: remarks (not shown)
-    "Captain Teshal: I have other classes today Lieutenant Commander.",
-    "Captain Teshal: Perhaps today isn't good for you.",
-    "Captain Teshal: That was a direct order Lieutenant Commander.",
-    "Captain Teshal: Do you want to fail this course?",
-    "Captain Teshal: Relax.  Try to focus on the problem at hand.",
+    // 3 to 7: ship names; 8 to 10: captions; 11 to 15: remarks (not shown)
+    STARBASE3_TEXTS_3_TO_15,
     // 16 to 18: welcome and the order to enter the grounds
     "Captain Teshal: Good morning, Lieutenant Commander. We have a lot to cover today, so let's get moving.",
     "Captain Teshal: This is Weapons Advanced 480. Your promotion depends on passing it.",

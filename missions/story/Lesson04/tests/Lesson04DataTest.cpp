@@ -14,19 +14,6 @@ TEST(Lesson04Data, Texts)
     mExpectTexts(44,
                  {
                      {0, "Weapons Advanced 480"},
-                     {3, "Calloway KSV-509"},
-                     {4, "Starbase 3"},
-                     {5, "Paragon KSV-2000"},
-                     {6, "Pellworth KSV-1501"},
-                     {7, "Varnholt KSV-1018"},
-                     {8, "Aboard the Calloway KSV-509"},
-                     {9, "Starbase 3"},
-                     {10, "Fleet Training Grounds"},
-                     {11, "Captain Teshal: I have other classes today Lieutenant Commander."},
-                     {12, "Captain Teshal: Perhaps today isn't good for you."},
-                     {13, "Captain Teshal: That was a direct order Lieutenant Commander."},
-                     {14, "Captain Teshal: Do you want to fail this course?"},
-                     {15, "Captain Teshal: Relax.  Try to focus on the problem at hand."},
                      {18, "Captain Teshal: Let's start! Go to Red Alert and move inside the Training "
                           "Grounds.  Speed, Captain's discretion."},
                      {27, "Captain Teshal: Proper use of ECM can effectively raise the range that an enemy "
@@ -37,6 +24,7 @@ TEST(Lesson04Data, Texts)
                      {38, "Captain Teshal: A good clean fight.  Well done."},
                      {40, "You have directly violated my orders Mister.  This lesson is over."},
                  });
+    mExpectStarbase3Texts();
 }
 
 TEST(Lesson04Data, StepTable)

@@ -1,8 +1,8 @@
 // The advanced direct-fire course's text table: 26 texts (name, spec strings, captions, the
 // instructor's lines, the closing text and the debriefs), by index.
 #include "Interface/MissionData.h"
+#include "CourseTexts.h"
 #include "MissionDataScope.h"
-#include "SimulatorTexts.h"
 
 #include <cstdint>
 

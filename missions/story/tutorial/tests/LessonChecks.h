@@ -159,6 +159,31 @@ void mExpectSteps(const std::vector<tStepRow>& rows,
 }
 
 // What a lesson's course record must hold.
+// The texts 3 to 15 of the weapons courses at Starbase 3, word for word: the ship names, the
+// captions and the instructor's remarks.
+inline void mExpectStarbase3Texts()
+{
+    const char* const texts[] = {
+        "Calloway KSV-509",
+        "Starbase 3",
+        "Paragon KSV-2000",
+        "Pellworth KSV-1501",
+        "Varnholt KSV-1018",
+        "Aboard the Calloway KSV-509",
+        "Starbase 3",
+        "Fleet Training Grounds",
+        "Captain Teshal: I have other classes today Lieutenant Commander.",
+        "Captain Teshal: Perhaps today isn't good for you.",
+        "Captain Teshal: That was a direct order Lieutenant Commander.",
+        "Captain Teshal: Do you want to fail this course?",
+        "Captain Teshal: Relax.  Try to focus on the problem at hand.",
+    };
+    ASSERT_GT(kMissionTextCount, 15);
+    for (std::int32_t i = 3; i <= 15; ++i) {
+        EXPECT_STREQ(kMissionTexts[i], texts[i - 3]) << "text " << i;
+    }
+}
+
 struct tCourseRecord {
     std::int32_t fBoundLow;
     std::int32_t fBoundHigh;
