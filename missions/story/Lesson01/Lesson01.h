@@ -11,11 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-class tLesson01 final : public tTutorialMission {
-public:
-    // The mission's own operation after the framework's; nothing in the plug-in calls it.
-    virtual std::int32_t mGetCourseValue() const { return 2; }
-};
+class tLesson01 final : public tCourseValueMission {};
 
 // Team 1: the three opponents.
 class tTrevaskTeam final : public tCourseListTeam {};

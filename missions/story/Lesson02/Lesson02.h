@@ -10,12 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-class tLesson02 final : public tTutorialMission {
-public:
-    // Two operations of the mission's own after the framework's; nothing in the plug-in calls them.
-    virtual bool mAcceptValue(std::int32_t /*value*/) { return true; }
-    virtual std::int32_t mGetCourseValue() const { return 2; }
-};
+class tLesson02 final : public tAcceptingCourseMission {};
 
 // Props: the starbase, the patrolling ship and the flagship (CourseProps.h), and the arriving
 // visitor.

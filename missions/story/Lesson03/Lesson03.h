@@ -10,12 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-class tLesson03 final : public tTutorialMission {
-public:
-    // Two operations of the mission's own after the framework's; nothing in the plug-in calls them.
-    virtual bool mAcceptValue(std::int32_t /*value*/) { return true; }
-    virtual std::int32_t mGetCourseValue() const { return 2; }
-};
+class tLesson03 final : public tAcceptingCourseMission {};
 
 // The box that holds the spare parts (the four others are tTargetTeamShip).
 class tSpecialTargetTeamShip final : public tShipInfo {

@@ -10,11 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-class tLesson04 final : public tTutorialMission {
-public:
-    // The mission's own operation after the framework's; nothing in the plug-in calls it.
-    virtual std::int32_t mGetCourseValue() const { return 2; }
-};
+class tLesson04 final : public tCourseValueMission {};
 
 // Team 1: the sparring ship; no victory condition.
 class tPellworthTeam final : public tCourseListTeam {

@@ -7,9 +7,4 @@
 
 #include <cstdint>
 
-class tLesson06 final : public tTutorialMission {
-public:
-    // Two operations of the mission's own after the framework's; nothing in the plug-in calls them.
-    virtual bool mAcceptValue(std::int32_t /*value*/) { return true; }
-    virtual std::int32_t mGetCourseValue() const { return 2; }
-};
+class tLesson06 final : public tAcceptingCourseMission {};

@@ -8,12 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-class tLesson07 final : public tTutorialMission {
-public:
-    // Two operations of the mission's own after the framework's; nothing in the plug-in calls them.
-    virtual bool mAcceptValue(std::int32_t /*value*/) { return true; }
-    virtual std::int32_t mGetCourseValue() const { return 2; }
-};
+class tLesson07 final : public tAcceptingCourseMission {};
 
 class tPlayerTeamInitialState final : public tSimulatorLesson<tPlayerTeamInitialState> {
     MISSION_STATE(tPlayerTeamInitialState)

@@ -8,12 +8,10 @@
 #include <cstdint>
 #include <vector>
 
-class tLesson08 final : public tTutorialMission {
+class tLesson08 final : public tCourseValueMission {
 public:
     // The letter G is a start letter (code 16).
     void mFillCatalogue(tMapCatalogue& catalogue) override;
-    // The mission's own operation after the framework's; nothing in the plug-in calls it.
-    virtual std::int32_t mGetCourseValue() const { return 2; }
 };
 
 class tPlayerTeamInitialState final : public tSimulatorLesson<tPlayerTeamInitialState> {

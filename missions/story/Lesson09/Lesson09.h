@@ -7,12 +7,7 @@
 
 #include <cstdint>
 
-class tLesson09 final : public tTutorialMission {
-public:
-    // Two operations of the mission's own after the framework's; nothing in the plug-in calls them.
-    virtual bool mAcceptValue(std::int32_t /*value*/) { return true; }
-    virtual std::int32_t mGetCourseValue() const { return 2; }
-};
+class tLesson09 final : public tAcceptingCourseMission {};
 
 class tLesson09VictoryState;
 class tLesson09VictoryCondition final : public tCourseVictory<tLesson09VictoryState> {

@@ -9,12 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-class tLesson10 final : public tTutorialMission {
-public:
-    // Two operations of the mission's own after the framework's; nothing in the plug-in calls them.
-    virtual bool mAcceptValue(std::int32_t /*value*/) { return true; }
-    virtual std::int32_t mGetCourseValue() const { return 2; }
-};
+class tLesson10 final : public tAcceptingCourseMission {};
 
 // Team 2: the planet (its ship is tCorvath); no victory condition.
 class tPlanetTeam final : public tCourseListTeam {};
