@@ -39,17 +39,6 @@ extern const tSimulatorCourse kSimulatorCourse = {
     130.0f, kWaves, 2, kTriggers, 1, eTargetCount::kKills, 3, 29, 7.0f,
 };
 
-void tPlayerTeamInitialState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attacker*/, std::int32_t /*kind*/)
-{
-    if (!ship) {
-        return;
-    }
-    if (ship->mGetOwnerTeam() == kTargetTeam) {
-        fTargetHit = true;
-    }
-    ship->mSubscribe(kEvShipDamaged);
-}
-
 // The first loss is marked a second later; the second at once; the third a second later.
 void tPlayerTeamInitialState::mOnShipDestroyed(tShipInfo* ship)
 {

@@ -10,7 +10,7 @@
 
 class tLesson07 final : public tAcceptingCourseMission {};
 
-class tPlayerTeamInitialState final : public tSimulatorLesson<tPlayerTeamInitialState> {
+class tPlayerTeamInitialState final : public tTargetHitLesson<tPlayerTeamInitialState> {
     MISSION_STATE(tPlayerTeamInitialState)
 
 public:
@@ -20,7 +20,6 @@ public:
 
     static const std::vector<tLessonStep<tPlayerTeamInitialState>>& mSteps();
 
-    void mOnShipDamaged(tShipInfo* ship, tShipInfo* attacker, std::int32_t kind) override;
     void mOnShipDestroyed(tShipInfo* ship) override;
     void mOnCode8000() override { fActionDone = true; }
     void mOnLessonTimer(std::int32_t timer);

@@ -69,17 +69,6 @@ bool tPlayerTeamInitialState::mContainerSelected() const
     return false;
 }
 
-void tPlayerTeamInitialState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attacker*/, std::int32_t /*kind*/)
-{
-    if (!ship) {
-        return;
-    }
-    if (ship->mGetOwnerTeam() == kTargetTeam) {
-        fTargetHit = true;
-    }
-    ship->mSubscribe(kEvShipDamaged);
-}
-
 void tPlayerTeamInitialState::mOnShipDestroyed(tShipInfo* ship)
 {
     if (!ship || ship->mGetOwnerTeam() != kTargetTeam) {

@@ -14,7 +14,7 @@ public:
     void mFillCatalogue(tMapCatalogue& catalogue) override;
 };
 
-class tPlayerTeamInitialState final : public tSimulatorLesson<tPlayerTeamInitialState> {
+class tPlayerTeamInitialState final : public tTargetHitLesson<tPlayerTeamInitialState> {
     MISSION_STATE(tPlayerTeamInitialState)
 
 public:
@@ -24,7 +24,6 @@ public:
 
     static const std::vector<tLessonStep<tPlayerTeamInitialState>>& mSteps();
 
-    void mOnShipDamaged(tShipInfo* ship, tShipInfo* attacker, std::int32_t kind) override;
     void mOnShipDestroyed(tShipInfo* ship) override;
     void mOnLessonTimer(std::int32_t timer);
 

@@ -11,6 +11,7 @@
 
 #include "Actor/State.h"
 #include "ClassRegistry/ClassAllocator.h"
+#include "Codes/Codes.h"
 #include "Ship/ShipInfo.h"
 #include "Team/TeamInfo.h"
 #include "Team/TeamRoster.h"
@@ -102,6 +103,23 @@ public:
         if (timer == kTimerNag) {
             this->mLesson().fNagTimerFired = true;
         }
+    }
+};
+
+// A simulator lesson state that marks any damage to a target (tLesson::fTargetHit) and subscribes
+// the damaged ship again, since each damage report clears the subscription.
+template <class tLesson>
+class tTargetHitLesson : public tSimulatorLesson<tLesson> {
+public:
+    void mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attacker*/, std::int32_t /*kind*/) override
+    {
+        if (!ship) {
+            return;
+        }
+        if (ship->mGetOwnerTeam() == kTargetTeam) {
+            this->mLesson().fTargetHit = true;
+        }
+        ship->mSubscribe(kEvShipDamaged);
     }
 };
 
