@@ -69,6 +69,16 @@ const std::vector<tMission>& mMissions()
         }
         std::vector<tSpecRow> hunt = mSixTeams(1.0f, false, true, 0xFFFF);
         hunt.push_back({"Monster Team", 6, 1.0f, 1, 0, 1.0f, 0x20000, 0x60000, 1, 3, "Mystery?"});
+        // The starbase games: players' specs 0..n-1 and the two computer teams, all of one class.
+        const auto assault = [](std::size_t players) {
+            std::vector<tSpecRow> rows = mSixTeams(1.0f, false);
+            rows.resize(players);
+            const std::int32_t defense = static_cast<std::int32_t>(players);
+            rows.push_back({"Defense Team", defense, 1.0f, 1, 0, 1.0f, 0x3DFFFF, 0x60000, 0, 1, "Mystery?"});
+            rows.push_back(
+                {"Attack Team", defense + 1, 1.0f, 1, 0, 1.0f, 0x3DFFFF, 0x60000, 0, 0, "Mystery?"});
+            return rows;
+        };
         // The puck game: six players' specs of side A's class, a computer team a side, the two
         // starbase teams and the puck's, each computer spec with a class of its kind.
         std::vector<tSpecRow> puck = mSixTeams(1.0f, false);
@@ -92,6 +102,38 @@ const std::vector<tMission>& mMissions()
             {"Arena13", 5, 0x3DFFFF, 0, 256, 288, 0, mSixTeams(1.0f, false, true, 0x20000), "GHIJKL", false,
              18},
             {"Arena11", 5, 0x3DFFFF, 1, 1, 288, 0, mSixTeams(1.0f, false, true, 0xFFFF), "GHIJKL", false, 5},
+            {"Arena06",
+             5,
+             0x3DFFFF,
+             3,
+             481,
+             528,
+             16,
+             assault(5),
+             "GHIJKL",
+             false,
+             15,
+             "A: Attackers\nB: Defenders\nThe Starbase assumes the race of the Defender at the top of the "
+             "list "
+             "above.",
+             "TUVWXY",
+             {{'Z', 12}}},
+            {"Arena14",
+             5,
+             0x3DFFFF,
+             3,
+             485,
+             528,
+             16,
+             assault(4),
+             "GHIJKL",
+             false,
+             15,
+             "A: Side 1\nB: Side 2\nEach Starbase assumes the race of the team allied with each Starbase at "
+             "the "
+             "top of the list above.",
+             "TUVWXY",
+             {{'M', 13}, {'Z', 12}}},
             {"Arena02",
              5,
              0x3DFFFF,
