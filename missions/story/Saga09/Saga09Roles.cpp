@@ -21,11 +21,12 @@ using nStory::eBudgetFactor;
 
 namespace {
 
-// The bait: twice B at difficulty 0, half at 2; the rival: a quarter at 0, half at 1, B at 2.
+// The bait: twice B at difficulty 0, half at 2, else B; the rival: a quarter at 0, half at 1, else
+// B (a level outside 0 to 2 takes level 2's factor).
 constexpr nStory::tBudgetRule kBaitBudget = {
     {eBudgetFactor::kTwice, eBudgetFactor::kWhole, eBudgetFactor::kHalf}};
 constexpr nStory::tBudgetRule kRivalBudget = {
-    {eBudgetFactor::kQuarter, eBudgetFactor::kHalf, eBudgetFactor::kWhole}};
+    {eBudgetFactor::kQuarter, eBudgetFactor::kHalf, eBudgetFactor::kWhole}, 2};
 constexpr std::int32_t kRivalStartSlot = 1;
 constexpr std::int32_t kBaitStartSlot = 2;
 constexpr std::int32_t kFirstCivilianStart = 3;

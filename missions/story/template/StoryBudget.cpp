@@ -26,8 +26,10 @@ std::int32_t mHold(std::int64_t value)
 
 std::int32_t mAdjustBudget(std::int32_t total, std::int32_t difficulty, const tBudgetRule& rule)
 {
+    const std::int32_t outside =
+        rule.fOutsideLevel >= 0 && rule.fOutsideLevel <= 2 ? rule.fOutsideLevel : kMiddleDifficulty;
     const eBudgetFactor factor =
-        rule.fByDifficulty[difficulty >= 0 && difficulty <= 2 ? difficulty : kMiddleDifficulty];
+        rule.fByDifficulty[difficulty >= 0 && difficulty <= 2 ? difficulty : outside];
     const std::int64_t b = total;
     switch (factor) {
     case eBudgetFactor::kWhole: return total;

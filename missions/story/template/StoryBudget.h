@@ -23,12 +23,15 @@ enum class eBudgetFactor : std::uint8_t {
     kTwice,              // B x 2
 };
 
-// The factors of difficulty levels 0, 1 and 2. A level outside 0 to 2 takes the middle level's.
+constexpr std::int32_t kMiddleDifficulty = 1;
+
+// The factors of difficulty levels 0, 1 and 2. A level outside 0 to 2 takes the factor of level
+// fOutsideLevel: the middle level's, unless the rule gives another (a rule whose "otherwise"
+// stands for level 2's factor).
 struct tBudgetRule {
     eBudgetFactor fByDifficulty[3];
+    std::int32_t fOutsideLevel = kMiddleDifficulty;
 };
-
-constexpr std::int32_t kMiddleDifficulty = 1;
 
 // The enemy escorts' rule of several missions: half at difficulty 0, B + B x 0.25 at difficulty 2.
 constexpr tBudgetRule kEscortBudget = {

@@ -48,7 +48,9 @@ TEST(StoryBudget, EachFactorOfEachDifficultyAndTheMiddleRuleOutside)
         {eBudgetFactor::kLessQuarter, eBudgetFactor::kWhole, eBudgetFactor::kOneAndQuarter}};
     // Saga09's bait and rival.
     const tBudgetRule bait = {{eBudgetFactor::kTwice, eBudgetFactor::kWhole, eBudgetFactor::kHalf}};
-    const tBudgetRule rival = {{eBudgetFactor::kQuarter, eBudgetFactor::kHalf, eBudgetFactor::kWhole}};
+    const tBudgetRule rival = {{eBudgetFactor::kQuarter, eBudgetFactor::kHalf, eBudgetFactor::kWhole}, 2};
+    // A rule naming a level outside 0 to 2 for the other difficulties falls back on the middle one.
+    const tBudgetRule unsure = {{eBudgetFactor::kQuarter, eBudgetFactor::kHalf, eBudgetFactor::kWhole}, 7};
     const struct {
         const char* fRule;
         const tBudgetRule& fBudget;
@@ -86,6 +88,9 @@ TEST(StoryBudget, EachFactorOfEachDifficultyAndTheMiddleRuleOutside)
         {"rival", rival, 301, 1, 150},
         {"rival", rival, 301, 2, 301},
         {"rival", rival, 3, 0, 0},
+        {"rival", rival, 301, 5, 301},
+        {"rival", rival, 301, -1, 301},
+        {"unsure", unsure, 301, 5, 150},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(nStory::mAdjustBudget(c.fTotal, c.fDifficulty, c.fBudget), c.fExpected)
