@@ -1,5 +1,6 @@
-// Lesson07, the simulator course "Unique Weapons Training": the mission class, the lesson state
-// that follows the targets through flags, and the course victory.
+// Lesson07, the simulator course "Unique Weapons Training": the mission class and the lesson state
+// that follows the targets through flags; its course victory is tCommand190Victory
+// (SimulatorCourse.h).
 #pragma once
 
 #include "SimulatorCourse.h"
@@ -31,13 +32,4 @@ public:
     bool fActionDone = false;
     bool fSecondTargetDown = false;
     bool fThirdTargetDown = false;
-};
-
-class tCommand190VictoryState;
-class tCommand190Victory final : public tCourseVictory<tCommand190VictoryState> {
-public:
-    using tCourseVictory::tCourseVictory;
-};
-class tCommand190VictoryState final : public tSimulatorVictoryState<tCommand190Victory> {
-    MISSION_STATE(tCommand190VictoryState)
 };

@@ -1,5 +1,6 @@
-// Lesson08, the helm course "Command 190": the mission class, the lesson state that reads the
-// pupil's selected target from the host, and the course victory in its in-play form.
+// Lesson08, the helm course "Command 190": the mission class and the lesson state that reads the
+// pupil's selected target from the host; its course victory, in its in-play form, is
+// tCommand190Victory (SimulatorCourse.h).
 #pragma once
 
 #include "SimulatorCourse.h"
@@ -37,13 +38,4 @@ public:
     bool fFirstTargetDown = false;
     bool fPraiseShown = false;
     bool fNagTimerFired = false;
-};
-
-class tCommand190VictoryState;
-class tCommand190Victory final : public tCourseVictory<tCommand190VictoryState> {
-public:
-    using tCourseVictory::tCourseVictory;
-};
-class tCommand190VictoryState final : public tSimulatorVictoryState<tCommand190Victory> {
-    MISSION_STATE(tCommand190VictoryState)
 };

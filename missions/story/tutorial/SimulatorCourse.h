@@ -292,3 +292,13 @@ private:
     std::int32_t fKills = 0;
     std::int32_t fTargetCount;
 };
+
+// The course victory Lesson07 and Lesson08 share under one name (a class's name is its class key).
+class tCommand190VictoryState;
+class tCommand190Victory final : public tCourseVictory<tCommand190VictoryState> {
+public:
+    using tCourseVictory::tCourseVictory;
+};
+class tCommand190VictoryState final : public tSimulatorVictoryState<tCommand190Victory> {
+    MISSION_STATE(tCommand190VictoryState)
+};
