@@ -6,15 +6,17 @@
 // five (Arena11), and the defend-and-ambush family's: the ambush skirmish's five (Duel03), the
 // lone defender's small map with the same four large ones (Duel02), the legendary-captain raid's
 // five with the fleet moved (Saga08), the carrier escape's one (Duel06) and the intruder's (Arena03);
-// and the puck game's stadium (Arena02).
+// the puck game's stadium (Arena02); and the base assault's fifteen maps (Arena06) and the team
+// assault's (Arena14), every start of both sides with its partner and the starbases.
 #include "ArenaData.h"
 #include "ArenaGrid.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <map>
-
 #include <set>
 #include <string>
 #include <utility>
@@ -894,6 +896,178 @@ TEST(ArenaMaps, TheFilmDuelMissionsHaveTheirOneMapEach)
         }
         EXPECT_EQ(counts, (std::map<char, int>{{'d', 39}, {'A', 2}, {'a', 1}, {'*', 1}}));
     }
+}
+
+}  // namespace
+
+// ---- The base-assault maps -------------------------------------------------------------------------
+
+namespace {
+
+// A map's marks written as "X c,r (c,r); Y c,r; * #9": a character at a cell, its lower-case
+// partner's cell in brackets, or only how often it stands on the map.
+struct tMarks {
+    tLetters fCells;
+    std::map<char, int> fCounts;
+};
+
+tMarks mParseMarks(const std::string& text)
+{
+    tMarks marks;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(';', start);
+        end = end == std::string::npos ? text.size() : end;
+        const std::size_t first = text.find_first_not_of(' ', start);
+        const std::string entry = first < end ? text.substr(first, end - first) : std::string();
+        start = end + 1;
+        if (entry.empty()) {
+            continue;
+        }
+        const char mark = entry[0];
+        int column = 0, row = 0, partnerColumn = 0, partnerRow = 0, count = 0;
+        if (std::sscanf(entry.c_str() + 1, " #%d", &count) == 1) {
+            marks.fCounts[mark] = count;
+            continue;
+        }
+        const int read =
+            std::sscanf(entry.c_str() + 1, " %d,%d (%d,%d)", &column, &row, &partnerColumn, &partnerRow);
+        EXPECT_TRUE(read == 2 || read == 4) << "mark \"" << entry << "\"";
+        marks.fCells[mark].push_back({column, row});
+        if (read == 4) {
+            marks.fCells[static_cast<char>(mark - 'A' + 'a')].push_back({partnerColumn, partnerRow});
+        }
+    }
+    return marks;
+}
+
+struct tAssaultMap {
+    std::string fName;
+    int fSize;
+    std::string fMarks;  // every letter and object of the map, in the notation of mParseMarks
+};
+
+// The variants' names, sizes (square grids) and marks, and nothing else on the maps.
+void mExpectAssaultMaps(const char* title, const char* const* lines, const char* const* names,
+                        std::int32_t count, const std::vector<tAssaultMap>& maps)
+{
+    SCOPED_TRACE(title);
+    const std::vector<tVariant> variants = mRead(lines, title);
+    std::vector<std::string> expected;
+    for (const tAssaultMap& map : maps) {
+        expected.push_back(map.fName);
+    }
+    mExpectNames(variants, names, count, expected);
+    ASSERT_EQ(variants.size(), maps.size());
+    for (std::size_t v = 0; v < maps.size(); ++v) {
+        const tVariant& variant = variants[v];
+        SCOPED_TRACE(maps[v].fName);
+        EXPECT_EQ(variant.fSize, maps[v].fSize);
+        EXPECT_EQ(variant.fHeight, maps[v].fSize);
+        const tMarks marks = mParseMarks(maps[v].fMarks);
+        std::map<char, int> counts = marks.fCounts;
+        for (const auto& [c, cells] : marks.fCells) {
+            EXPECT_EQ(variant.mFind(c), cells) << "character " << c;
+            counts[c] = static_cast<int>(cells.size());
+        }
+        EXPECT_EQ(variant.mCounts(), counts) << "nothing else on the map";
+    }
+}
+
+const std::string kAttackSmall =
+    "G 5,3 (5,4); H 6,3 (6,4); I 7,3 (7,4); J 9,3 (9,4); K 10,3 (10,4); L 11,3 (11,4); ";
+const std::string kDefendSmall =
+    "T 5,10 (5,9); U 6,10 (6,9); V 7,10 (7,9); W 9,10 (9,9); X 10,10 (10,9); Y 11,10 (11,9); ";
+const std::string kAttackMedium =
+    "G 16,15 (15,14); H 15,16 (14,15); I 19,15 (18,14); J 15,19 (14,18); K 22,15 (21,14); L 15,22 (14,21); ";
+const std::string kDefendMedium =
+    "T 10,9 (11,10); U 9,10 (10,11); V 10,6 (11,7); W 6,10 (7,11); X 10,3 (11,4); Y 3,10 (4,11); ";
+const std::string kDefendLarge =
+    "T 19,10 (19,11); U 21,10 (21,11); V 17,9 (17,10); W 23,9 (23,10); X 15,8 (15,9); Y 25,8 (25,9); ";
+const std::string kDefendPlanetsSmall =
+    "T 7,4 (7,5); U 9,4 (9,5); V 6,3 (6,4); W 10,3 (10,4); X 5,2 (5,3); Y 11,2 (11,3); ";
+const std::string kAttackPlanetsSmall =
+    "G 5,12 (5,11); H 6,12 (6,11); I 7,12 (7,11); J 9,12 (9,11); K 10,12 (10,11); L 11,12 (11,11); ";
+const std::string kPlanetsMedium =
+    "G 4,23 (4,21); H 5,23 (5,21); I 6,23 (6,21); J 4,24 (4,22); K 5,24 (5,22); L 6,24 (6,22); "
+    "T 20,8 (20,9); U 21,8 (21,9); V 22,8 (22,9); W 18,4 (17,4); X 18,5 (17,5); Y 18,6 (17,6); Z 21,5; ";
+const std::string kFieldSmall =
+    "G 2,4 (2,5); H 3,4 (3,5); I 4,4 (4,5); J 12,4 (12,5); K 13,4 (13,5); L 14,4 (14,5); "
+    "T 8,9 (8,8); U 9,9 (9,8); V 10,9 (10,8); W 11,9 (11,8); X 12,9 (12,8); Y 13,9 (13,8); Z 13,13 (12,12); ";
+const std::string kFieldMedium =
+    "G 2,22 (3,21); H 22,24 (21,23); I 3,23 (4,22); J 23,23 (22,22); K 4,24 (5,23); L 24,22 (23,21); "
+    "T 2,4 (3,5); U 22,2 (21,3); V 3,3 (4,4); W 23,3 (22,4); X 4,2 (5,3); Y 24,4 (23,5); ";
+const std::string kBeltSmall =
+    "G 9,14 (9,13); H 10,12 (9,11); I 11,10 (11,9); J 12,13 (11,12); K 13,11 (12,10); L 14,9 (13,8); "
+    "T 2,7 (3,8); U 4,6 (5,7); V 6,5 (7,6); W 8,4 (9,5); X 10,3 (11,4); Y 12,2 (13,3); Z 2,2 (3,3); ";
+const std::string kBeltMedium =
+    "G 13,2 (13,3); H 24,4 (23,4); I 24,8 (23,8); J 24,12 (23,12); K 24,16 (23,16); L 24,20 (23,20); "
+    "T 2,4 (3,4); U 2,8 (3,8); V 2,12 (3,12); W 2,16 (3,16); X 2,20 (3,20); Y 16,24 (16,23); Z 3,23 (4,22); ";
+
+TEST(ArenaMaps, TheBaseAssaultMapsHoldTheSidesStartsAndTheStarbase)
+{
+    const std::string small = kAttackSmall + kDefendSmall + "Z 8,13 (8,12); ";
+    const std::string medium = kAttackMedium + kDefendMedium + "Z 5,5 (6,6); ";
+    const std::string large = "G 19,27 (19,26); H 21,27 (21,26); I 17,28 (17,27); J 23,28 (23,27); "
+                              "K 15,29 (15,28); L 25,29 (25,28); " +
+                              kDefendLarge + "Z 20,5 (20,6); ";
+    mExpectAssaultMaps(
+        "Arena06", nArena06::kMapTextLines, nArena06::kMapVariantNames, nArena06::kMapVariantCount,
+        {{"Open Space - S", 15, small},
+         {"Open Space - M", 25, medium},
+         {"Open Space - L", 40, large},
+         {"Planets - S", 15, kAttackPlanetsSmall + kDefendPlanetsSmall + "Z 8,2 (8,3); 0 3,8; 1 8,8; 7 13,8"},
+         {"Planets - M", 25, kPlanetsMedium + "2 8,19; 9 5,5"},
+         {"Planets - L", 40, large + "1 9,20; 3 32,28; 7 33,9"},
+         {"Asteroid Field - S", 15, kFieldSmall + "* #1; A #5; a #12"},
+         {"Asteroid Field - M", 25, kFieldMedium + "Z 12,13 (12,14); * #2; A #13; a #12"},
+         {"Asteroid Field - L", 40, large + "* #9; [ #10; ] #8"},
+         {"Asteroid Belt - S", 15, kBeltSmall + "A #4; a #15"},
+         {"Asteroid Belt - M", 25, kBeltMedium + "* #5; A #23; a #22"},
+         {"Asteroid Belt - L", 40, large + "* #40; [ #40; ] #40"},
+         {"Nebula - S", 15, small + "& 2,2"},
+         {"Nebula - M", 25, medium + "& 2,2"},
+         {"Nebula - L", 40,
+          "G 20,27 (20,26); H 22,27 (22,26); I 18,28 (18,27); J 24,28 (24,27); K 16,29 (16,28); "
+          "L 26,29 (26,28); " +
+              kDefendLarge + "Z 20,5 (20,6); & 2,2"}});
+}
+
+// The team assault adds each side's replacement letters (O attack, S defend) and the attackers'
+// starbase M; on "Open Space - S" the defenders' starbase stands apart from its partner.
+TEST(ArenaMaps, TheTeamAssaultMapsAddTheAttackersStarbaseAndTheReplacementCells)
+{
+    const std::string large =
+        "G 19,30 (19,29); H 21,30 (21,29); I 17,31 (17,30); J 23,31 (23,30); "
+        "K 15,32 (15,31); L 25,32 (25,31); M 20,35 (20,34); O 40,40 (39,39); S 1,1 (2,2); " +
+        kDefendLarge + "Z 20,5 (20,6); ";
+    const std::string medium = kAttackMedium + kDefendMedium + "M 20,20 (19,19); Z 5,5 (6,6); ";
+    const std::string small = "G 5,6 (5,7); H 6,6 (6,7); I 7,6 (7,7); J 9,6 (9,7); K 10,6 (10,7); "
+                              "L 11,6 (11,7); M 8,3 (8,4); " +
+                              kDefendSmall;
+    mExpectAssaultMaps(
+        "Arena14", nArena14::kMapTextLines, nArena14::kMapVariantNames, nArena14::kMapVariantCount,
+        {{"Open Space - L", 40, large},
+         {"Open Space - M", 25, medium + "O 25,25 (24,24); S 1,1 (2,2)"},
+         {"Open Space - S", 15, small + "O 1,1 (2,2); S 15,15 (14,14); Z 13,14 (8,12)"},
+         {"Planets - L", 40, large + "6 32,14; 7 8,20"},
+         {"Planets - M", 25,
+          kPlanetsMedium + "M 11,24 (11,23); O 25,25 (24,24); S 25,1 (24,2); 2 8,19; 8 2,2"},
+         {"Planets - S", 15,
+          kAttackPlanetsSmall + kDefendPlanetsSmall +
+              "M 8,14 (8,13); O 15,15 (14,14); S 15,1 (14,2); Z 8,2 (8,3); 1 8,8"},
+         {"Asteroid Field - L", 40, large + "[ #24"},
+         {"Asteroid Field - M", 25,
+          kFieldMedium +
+              "M 13,24 (13,23); O 17,25 (17,24); S 10,1 (10,2); Z 13,3 (13,4); * #2; A #13; a #12"},
+         {"Asteroid Field - S", 15, kFieldSmall + "M 8,3 (8,4); O 11,1 (11,2); S 1,13 (2,13); A #5; a #10"},
+         {"Asteroid Belt - L", 40, large + "] #80"},
+         {"Asteroid Belt - M", 25,
+          kBeltMedium + "M 22,2 (21,3); O 15,25 (15,24); S 9,1 (9,2); * #5; A #23; a #21"},
+         {"Asteroid Belt - S", 15, kBeltSmall + "M 14,14 (13,13); O 8,15 (8,14); S 8,1 (8,2); A #4; a #15"},
+         {"Nebula - L", 40, large + "C 4,4"},
+         {"Nebula - M", 25, medium + "O 1,25 (2,24); S 25,1 (24,2); C 2,2"},
+         {"Nebula - S", 15, small + "O 15,1 (14,2); S 15,15 (14,14); Z 8,13 (8,12); C 2,2"}});
 }
 
 }  // namespace
