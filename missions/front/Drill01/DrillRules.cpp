@@ -75,11 +75,7 @@ bool tDrillWorld::mSetDesignKey(std::int32_t team, const char* key)
     if (team < 0 || team >= kTeams || !key) {
         return false;
     }
-    const std::string text(key);
-    if (text.size() > kMaxDesignKey) {
-        return false;
-    }
-    fDesignKeys[team] = text;
+    fDesignKeys[team] = key;
     return true;
 }
 

@@ -19,8 +19,6 @@ class tDrillWorld : public tWorldConditions {
 public:
     static constexpr std::int32_t kFirstShipID = 950;
     static constexpr std::int32_t kTeams = 6;
-    // A design key holds at most this many characters; a longer one is refused.
-    static constexpr std::size_t kMaxDesignKey = 19;
 
     tDrillWorld();
 
@@ -34,8 +32,9 @@ public:
     // ship 0x80000; the kit records every one of them as a draw.
     void mRecount() override;
 
-    // The model key of a computer team's host record; false (nothing kept) for a slot outside 0 to
-    // 5 or a key longer than kMaxDesignKey.
+    // The model key of a computer team's host record, kept whole whatever its length (catalogue
+    // designs such as "Warden War Destroyer" have 20 characters); false (nothing kept) for a slot
+    // outside 0 to 5 or no key.
     bool mSetDesignKey(std::int32_t team, const char* key);
     const std::string& mGetDesignKey(std::int32_t team) const;
 
