@@ -181,7 +181,8 @@ std::int32_t mSpend(tFleetBattle& battle, const tFleetScenario& scenario, tShipE
     const std::vector<std::int32_t> bigShips = codes(scenario.fBigShipClasses);
     std::int32_t made = 0;
     std::int32_t idleTurns = 0;
-    while (budget > 0 && !candidates.mEmpty() && idleTurns < kMaxIdleTurns) {
+    std::int32_t bought = 0;
+    while (budget > 0 && !candidates.mEmpty() && idleTurns < kMaxIdleTurns && bought < kMaxFleetShips) {
         const std::int32_t before = budget;
         tShipEntryList drawFrom = candidates;
         for (;;) {
@@ -204,6 +205,7 @@ std::int32_t mSpend(tFleetBattle& battle, const tFleetScenario& scenario, tShipE
                 continue;
             }
             budget = saturate(rest);
+            ++bought;
             // The design stays a candidate and may be bought again; a refused request keeps its
             // value spent.
             if (battle.mRequestShip(pick.fKey.c_str(), scenario.fStartSlot, scenario.fCustomID, nullptr,

@@ -26,6 +26,10 @@ constexpr std::int32_t kBigShipBudget = 250;
 // the spending stops: without it, a list whose big-ship draw is always empty, or a design of value
 // 0 or less, would keep the loop going for ever.
 constexpr std::int32_t kMaxIdleTurns = 100;
+// Ships one spending run buys at most: far more than any fleet the ship list and a sane multiplier
+// give, so that a huge multiplier from the ini file (a budget near the int32 limit) cannot have
+// the builder request millions of ships and never finish.
+constexpr std::int32_t kMaxFleetShips = 1000;
 
 // What a builder run needs of the battle.
 class tFleetBattle {

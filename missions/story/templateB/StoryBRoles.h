@@ -80,7 +80,8 @@ void mFreighterStart(tShipInfo& ship);
 
 // The approach trigger of the enemy leader: every ship of team 0's list, in order, is measured
 // from the leader; a ship closer than the range (the distance truncated) gets the mission's
-// onNear(ship), a ship at the range or farther arms the poll timer again after 0.5.
+// onNear(ship); while every ship is at the range or farther, the poll timer is armed again after
+// 0.5 (once a ship has come near, the poll stops).
 constexpr std::int32_t kApproachTimer = 1;
 constexpr float kApproachFirstDelay = 2.0f;
 constexpr float kApproachDelay = 0.5f;

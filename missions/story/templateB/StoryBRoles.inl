@@ -13,13 +13,22 @@ void mPollApproach(::tState& state, const tShipInfo& leader, std::int32_t range,
     if (!player) {
         return;
     }
+    // The poll goes on only while every ship is far: once one ship has come near, a ship still
+    // far away must not arm it again, or the near ship would get onNear every half second (and
+    // a deadline it asks for would be moved on for ever).
+    bool anyNear = false;
+    bool anyFar = false;
     for (tShipIterator it = player->mGetShips(); tShipInfo* ship = it.mCurrent(); it.mAdvance()) {
         const auto distance = static_cast<std::int32_t>(leader.mQueryDistanceToShip(ship));
         if (distance < range) {
             onNear(*ship);
+            anyNear = true;
         } else {
-            state.mRequestTimer(kStoryTimerKind, kApproachTimer, kApproachDelay);
+            anyFar = true;
         }
+    }
+    if (anyFar && !anyNear) {
+        state.mRequestTimer(kStoryTimerKind, kApproachTimer, kApproachDelay);
     }
 }
 

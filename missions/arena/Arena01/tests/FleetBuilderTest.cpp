@@ -279,6 +279,26 @@ TEST(FleetBuilder, SpendingLoopByItsRules)
     }
 }
 
+// A budget near the int32 limit (a huge multiplier in the ini file) stops at the most ships one
+// run buys, refused requests included, instead of requesting ships for ever.
+TEST(FleetBuilder, HugeBudgetStopsAtTheMostShipsARunBuys)
+{
+    for (const bool refuse : {false, true}) {
+        SCOPED_TRACE(refuse ? "refused" : "accepted");
+        tScriptedBattle battle;
+        battle.fRefuse = refuse;
+        battle.fRandomAnswers = {100};  // never the big-ship draw
+        battle.fRepeatLastAnswer = true;
+        nStandardRandom::mSeed(1);
+        tShipEntryList candidates = candidatesOf({{"X", 60, 3}});
+        std::int32_t budget = 2147483647;
+        const std::int32_t made = nFleetBuilder::mSpend(battle, fleet(7), candidates, budget);
+        EXPECT_EQ(battle.fRequests.size(), static_cast<std::size_t>(nFleetBuilder::kMaxFleetShips));
+        EXPECT_EQ(made, refuse ? 0 : nFleetBuilder::kMaxFleetShips);
+        EXPECT_EQ(budget, 2147483647 - 60 * nFleetBuilder::kMaxFleetShips);
+    }
+}
+
 // Enemy Block 1's run of each fleet scenario over the fixture list, era 2 (first year 8 or later,
 // last year 36 or earlier), the standard generator seeded with 1 (draws 41, 18467, 6334, 26500,
 // 19169, 15724, 11478).
