@@ -1,5 +1,6 @@
 // The squadron action text table: 27 texts, shown by the squadron builds' teams, ships and victory
 // states by index.
+#include "FrontTexts.h"
 #include "Interface/MissionData.h"
 
 #include <cstdint>
@@ -56,51 +57,12 @@ extern const char* const kMissionTexts[] = {
     "The Vuldran Throne has named the enemy squadron our prey.\n"
     "Vuldran hunters close the net. We engage the enemy squadron at once.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
-    // 11: all ships destroyed
-    "All your ships have been destroyed!\n"
-    "Use 'T' to view other players...",
-    // 12: attack debrief, level 0
-    "Astounding Victory\n"
-    "\n",
-    // 13: attack debrief, level 1
-    "Victory\n"
-    "\n",
-    // 14: attack debrief, level 2
-    "Draw\n"
-    "\n",
-    // 15: attack debrief, level 3
-    "Defeat\n"
-    "\n",
-    // 16: attack debrief, level 4
-    "Devastating Defeat\n"
-    "\n",
-    // 17: defend debrief, level 0
-    "Astounding Victory\n"
-    "\n",
-    // 18: defend debrief, level 1
-    "Victory\n"
-    "\n",
-    // 19: defend debrief, level 2
-    "Draw\n"
-    "\n",
-    // 20: defend debrief, level 3
-    "Defeat\n"
-    "\n",
-    // 21: defend debrief, level 4
-    "Devastating Defeat\n"
-    "\n",
-    // 22: forfeit
-    "Forfeit\n"
-    "\n",
+    // 11..22: the front missions' shared texts
+    FRONT_TEXTS_11_TO_22,
     // 23: team title
     "Squadron Action",
-    // 24: scan
-    "Beginning Scan...",
-    // 25: died
-    "You have died.",
-    // 26: disengaged
-    "Your team has disengaged.\n"
-    "Use 'T' to view other players...",
+    // 24..26: the front missions' shared texts
+    FRONT_TEXTS_24_TO_26,
 };
 
 extern const std::int32_t kMissionTextCount = sizeof(kMissionTexts) / sizeof(kMissionTexts[0]);
