@@ -12,10 +12,6 @@ namespace {
 
 constexpr std::int32_t kAttackTitle = 1;
 constexpr std::int32_t kDefendTitle = 2;
-constexpr std::int32_t kAttackBriefing = 4;
-constexpr std::int32_t kDefendBriefing = 5;
-constexpr std::int32_t kBriefedRaces = 16;
-constexpr std::int32_t kMaxValue = 0x7fff;
 
 const tFrontMissionData kForay05 = {
     0,  // mission name
@@ -52,7 +48,14 @@ const tFrontMissionData kForay05 = {
         "WD", "WD", "WD", "AI", "AI", "AI", "AI",  //
         "WD", "WD", "WD", "AI", "AI", "AI", "AI",  //
     },
-    kAttackBriefing,
+    tShipyardMission::kAttackBriefing,
+};
+
+// Every entry of teams 1 to 5 within 0.7 to 1.2 times team 0's.
+constexpr tShipyardMission::tStrengthWindows kWindows = {
+    {{0.7f, 1.2f}, {0.7f, 1.2f}, {0.7f, 1.2f}}, {{0.7f, 1.2f}, {0.7f, 1.2f}, {0.7f, 1.2f}},
+    {{0.7f, 1.2f}, {0.7f, 1.2f}, {0.7f, 1.2f}}, {{0.7f, 1.2f}, {0.7f, 1.2f}, {0.7f, 1.2f}},
+    {{0.7f, 1.2f}, {0.7f, 1.2f}, {0.7f, 1.2f}},
 };
 
 }  // namespace
@@ -62,7 +65,7 @@ tScript* CreateMissionScript()
     return new (std::nothrow) tForay05Mission;
 }
 
-tForay05Mission::tForay05Mission() : tFirstMapVariant<tTableMission>(kForay05)
+tForay05Mission::tForay05Mission() : tShipyardMission(kForay05)
 {
     ShipyardRules().fTally.mBeginBattle();
 }
@@ -76,23 +79,12 @@ tLocationMask tForay05Mission::mGetLocationMask(std::int32_t variant)
 
 void tForay05Mission::mFillNameIndex()
 {
-    for (std::int32_t team = 0; team < kShipyardFightingTeams; ++team) {
-        for (std::int32_t race = 0; race < kBriefedRaces; ++race) {
-            fRaceTextIndex[team][race] = IsShipyardAttackSlot(team) ? kAttackBriefing : kDefendBriefing;
-        }
-    }
+    mFillBriefings(kShipyardFightingTeams);
 }
 
 void tForay05Mission::mFillStrengths()
 {
-    for (std::int32_t entry = 0; entry < 3; ++entry) {
-        mAddStrength(0, 3, 12, 0, kMaxValue);
-    }
-    for (std::int32_t team = 1; team < kShipyardFightingTeams; ++team) {
-        for (std::int32_t entry = 0; entry < 3; ++entry) {
-            mAddStrength(team, 3, 12, 0.7f, 1.2f);
-        }
-    }
+    mAddFightingStrengths(kWindows);
 }
 
 void tForay05Mission::mStartMission()

@@ -3,11 +3,9 @@
 // template's.
 #pragma once
 
-#include "TableMission.h"
+#include "ShipyardMission.h"
 
-#include "FamilyClasses.h"
-
-class tForay05Mission : public tFirstMapVariant<tTableMission> {
+class tForay05Mission : public tShipyardMission {
 public:
     tForay05Mission();
 

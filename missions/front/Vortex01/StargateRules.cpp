@@ -324,31 +324,8 @@ void tStargateRules::mOnVictoryShipDisengaged(tBaseVictoryState& state, tShipInf
     mEvaluate();
 }
 
-std::int32_t tStargateRules::mLevelOf(const tBaseVictoryState& state, std::int32_t team) const
+bool tStargateRules::mOwnTeamLost(const tBaseVictoryState& state) const
 {
-    constexpr std::int32_t kWin = 1;
-    constexpr std::int32_t kDraw = 2;
-    constexpr std::int32_t kLoss = 3;
-    tTeamRoster* roster = mRoster();
-    const tTeamInfo* rated = roster ? roster->mGetTeam(team) : nullptr;
-    if (!rated) {
-        return kDraw;
-    }
     const tTeamInfo* own = state.mConditionTeam();
-    if (own && own->mGetIndex() >= 0 && own->mGetIndex() < kTeams && fOwnShipsGone[own->mGetIndex()]) {
-        return kLoss;
-    }
-    const bool active = IsActiveTeam(rated);
-    if (rated->mGetSide() == kShipyardAttackSide) {
-        return fStargate.mIsStarbaseLost() && active ? kWin : kLoss;
-    }
-    if (rated->mGetSide() == kShipyardDefendSide) {
-        for (std::int32_t slot = 0; slot < kShipyardFightingTeams; ++slot) {
-            if (IsShipyardAttackSlot(slot) && IsActiveTeam(roster->mGetTeam(slot))) {
-                return kLoss;
-            }
-        }
-        return active ? kWin : kLoss;
-    }
-    return kDraw;
+    return own && own->mGetIndex() >= 0 && own->mGetIndex() < kTeams && fOwnShipsGone[own->mGetIndex()];
 }

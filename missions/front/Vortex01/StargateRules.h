@@ -69,7 +69,10 @@ public:
     void mOnVictoryShipDestroyed(tBaseVictoryState& state, tShipInfo* ship) override;
     void mOnVictoryShipCaptured(tBaseVictoryState& state, tShipInfo* ship) override;
     void mOnVictoryShipDisengaged(tBaseVictoryState& state, tShipInfo* ship) override;
-    std::int32_t mLevelOf(const tBaseVictoryState& state, std::int32_t team) const override;
+    // The state's own team lost its last ship by disengaging.
+    bool mOwnTeamLost(const tBaseVictoryState& state) const override;
+    // The starbase lost.
+    bool mIsTargetLost() const override { return fStargate.mIsStarbaseLost(); }
     void mEvaluate() override { fStargate.mEvaluate(); }
 
     // The escort's budget for a human ship count: 67 a count, and above 180 the remainder of 40

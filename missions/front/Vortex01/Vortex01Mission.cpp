@@ -13,11 +13,7 @@ namespace {
 
 constexpr std::int32_t kAttackTitle = 1;
 constexpr std::int32_t kDefendTitle = 2;
-constexpr std::int32_t kAttackBriefing = 4;
-constexpr std::int32_t kDefendBriefing = 5;
-constexpr std::int32_t kBriefedRaces = 16;
 constexpr std::int32_t kBriefedTeams = 7;
-constexpr std::int32_t kMaxValue = 32767;
 
 const tFrontMissionData kVortex01 = {
     0,  // mission name
@@ -55,11 +51,11 @@ const tFrontMissionData kVortex01 = {
         "WD", "WD", "WD", "AI", "AI", "AI", "AI",  //
         "WD", "WD", "WD", "AI", "AI", "AI", "AI",  //
     },
-    kAttackBriefing,
+    tShipyardMission::kAttackBriefing,
 };
 
 // The relative strength windows of teams 1 to 5, three a team.
-constexpr float kWindows[5][3][2] = {
+constexpr tShipyardMission::tStrengthWindows kWindows = {
     {{0.6f, 1.25f}, {0.65f, 1.22f}, {0.625f, 1.19f}},   {{0.675f, 1.16f}, {0.65f, 1.13f}, {0.625f, 1.1f}},
     {{0.625f, 1.14f}, {0.65f, 1.16f}, {0.675f, 1.18f}}, {{0.675f, 1.2f}, {0.7f, 1.22f}, {0.725f, 1.24f}},
     {{0.575f, 1.08f}, {0.6f, 1.1f}, {0.625f, 1.12f}},
@@ -72,7 +68,7 @@ tScript* CreateMissionScript()
     return new (std::nothrow) tVortex01Mission;
 }
 
-tVortex01Mission::tVortex01Mission() : tFirstMapVariant<tTableMission>(kVortex01)
+tVortex01Mission::tVortex01Mission() : tShipyardMission(kVortex01)
 {
     StargateRules().fStargate.mBeginBattle();
 }
@@ -98,24 +94,13 @@ tLocationMask tVortex01Mission::mGetLocationMask(std::int32_t variant)
 
 void tVortex01Mission::mFillNameIndex()
 {
-    for (std::int32_t team = 0; team < kBriefedTeams; ++team) {
-        for (std::int32_t race = 0; race < kBriefedRaces; ++race) {
-            fRaceTextIndex[team][race] = IsShipyardAttackSlot(team) ? kAttackBriefing : kDefendBriefing;
-        }
-    }
+    mFillBriefings(kBriefedTeams);
 }
 
 void tVortex01Mission::mFillStrengths()
 {
-    for (std::int32_t entry = 0; entry < 3; ++entry) {
-        mAddStrength(0, 3, 12, 0, kMaxValue);
-    }
-    for (std::int32_t team = 1; team < kShipyardFightingTeams; ++team) {
-        for (const auto& window : kWindows[team - 1]) {
-            mAddStrength(team, 3, 12, window[0], window[1]);
-        }
-    }
-    mAddStrength(kShipyardTeam, fStarbaseStrength, fStarbaseStrength, 0, kMaxValue);
+    mAddFightingStrengths(kWindows);
+    mAddStrength(kShipyardTeam, fStarbaseStrength, fStarbaseStrength, 0, kMaxStrengthValue);
 }
 
 void tVortex01Mission::mStartMission()

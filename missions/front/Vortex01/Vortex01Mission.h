@@ -3,13 +3,11 @@
 // battle runs on the stargate rules (StargateRules.h) and the configuration kit.
 #pragma once
 
-#include "TableMission.h"
-
-#include "FamilyClasses.h"
+#include "ShipyardMission.h"
 
 class tStargateRules;
 
-class tVortex01Mission : public tFirstMapVariant<tTableMission> {
+class tVortex01Mission : public tShipyardMission {
 public:
     // Starts a new battle in the stargate rules' state.
     tVortex01Mission();

@@ -230,7 +230,7 @@ void tShipyardRules::mOnVictoryShipDisengaged(tBaseVictoryState& state, tShipInf
     mEvaluate();
 }
 
-std::int32_t tShipyardRules::mLevelOf(const tBaseVictoryState& /*state*/, std::int32_t team) const
+std::int32_t tShipyardRules::mLevelOf(const tBaseVictoryState& state, std::int32_t team) const
 {
     constexpr std::int32_t kWin = 1;
     constexpr std::int32_t kDraw = 2;
@@ -240,9 +240,12 @@ std::int32_t tShipyardRules::mLevelOf(const tBaseVictoryState& /*state*/, std::i
     if (!rated) {
         return kDraw;
     }
+    if (mOwnTeamLost(state)) {
+        return kLoss;
+    }
     const bool active = IsActiveTeam(rated);
     if (rated->mGetSide() == kShipyardAttackSide) {
-        return fTally.mIsShipyardGone() && active ? kWin : kLoss;
+        return mIsTargetLost() && active ? kWin : kLoss;
     }
     if (rated->mGetSide() == kShipyardDefendSide) {
         for (std::int32_t slot = 0; slot < kShipyardFightingTeams; ++slot) {
@@ -253,6 +256,16 @@ std::int32_t tShipyardRules::mLevelOf(const tBaseVictoryState& /*state*/, std::i
         return active ? kWin : kLoss;
     }
     return kDraw;
+}
+
+bool tShipyardRules::mOwnTeamLost(const tBaseVictoryState& /*state*/) const
+{
+    return false;
+}
+
+bool tShipyardRules::mIsTargetLost() const
+{
+    return fTally.mIsShipyardGone();
 }
 
 void tShipyardRules::mEvaluate()

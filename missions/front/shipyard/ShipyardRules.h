@@ -133,7 +133,15 @@ public:
     virtual void mOnVictoryShipDestroyed(tBaseVictoryState& state, tShipInfo* ship);
     virtual void mOnVictoryShipCaptured(tBaseVictoryState& state, tShipInfo* ship);
     virtual void mOnVictoryShipDisengaged(tBaseVictoryState& state, tShipInfo* ship);
-    virtual std::int32_t mLevelOf(const tBaseVictoryState& state, std::int32_t team) const;
+    // The level of team `team` in the eyes of a victory state: 2 for a team that does not exist;
+    // 3 when the state's own team rates as lost (mOwnTeamLost); an attack team 1 once the target is
+    // lost (mIsTargetLost) while it has an active ship, else 3; a defend team 3 while an attack
+    // team has an active ship, else 1 when it has one itself and 3 when not; 2 for another side.
+    std::int32_t mLevelOf(const tBaseVictoryState& state, std::int32_t team) const;
+    // Whether the state's own team rates as lost whatever else happens: never here.
+    virtual bool mOwnTeamLost(const tBaseVictoryState& state) const;
+    // Whether the attackers' target is lost: the shipyard gone.
+    virtual bool mIsTargetLost() const;
     // The end rule, after every handled loss and once at the start of the battle.
     virtual void mEvaluate();
 

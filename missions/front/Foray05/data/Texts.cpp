@@ -1,6 +1,7 @@
 // The shipyard assault's text table: 51 texts, shown by the shipyard template's teams, ships and
 // victory states by index; and the names of its three maps.
 #include "Interface/MissionData.h"
+#include "ShipyardTexts.h"
 
 #include <cstdint>
 
@@ -93,29 +94,12 @@ extern const char* const kMissionTexts[] = {
     "Unfortunately, the enemy got the best of the shipyard. Live to fight another day.",
     // 28: spectate hint
     "Press 'T' to spectate.\n",
-    // 29..33: level words
-    "Astounding Victory!\n\n",
-    "Victory!\n\n",
-    "Draw!\n\n",
-    "Defeat!\n\n",
-    "Devastating Defeat!\n\n",
+    // 29..33: the shipyard missions' level words
+    SHIPYARD_LEVEL_WORDS,
     // 34
     "Forfeit\n\n",
-    // 35..40: officer labels
-    "Helm:\n\n",
-    "Engineer:\n\n",
-    "Security Officer:\n\n",
-    "Navigation:\n\n",
-    "Weapons Officer:\n\n",
-    "Science Officer:\n\n",
-    // 41..43: a defender ship lost
-    "Defender ship destroyed.\n\n",
-    "Defender ship captured.\n\n",
-    "Defender ship disengaged.\n\n",
-    // 44..46: an attacker ship lost
-    "Attacker ship destroyed.\n\n",
-    "Attacker ship captured.\n\n",
-    "Attacker ship disengaged.\n\n",
+    // 35..46: the shipyard missions' officer labels and ship announcements
+    SHIPYARD_TEXTS_35_TO_46,
     // 47..49: a dock lost
     "Drydock destroyed.\n\n",
     "Drydock captured.\n\n",

@@ -1,6 +1,7 @@
 // The stargate assault's text table: 50 texts, shown by the stargate rules' teams, ships and
 // victory states by index; and the names of its eight maps.
 #include "Interface/MissionData.h"
+#include "ShipyardTexts.h"
 
 #include <cstdint>
 
@@ -68,28 +69,13 @@ extern const char* const kMissionTexts[] = {
     "Unfortunately, the enemy got the best of the base, the stargate is lost.\nVortex01",
     // 28: a team with no active ship left
     " ",
-    // 29..33: level words
-    "Astounding Victory!\n\n",
-    "Victory!\n\n",
-    "Draw!\n\n",
-    "Defeat!\n\n",
-    "Devastating Defeat!\n\n",
+    // 29..33: the shipyard missions' level words
+    SHIPYARD_LEVEL_WORDS,
     // 34: the debrief of a team that left
     "Mission ended\n\n",
-    // 35..40: officer labels
-    "Helm:\n\n",
-    "Engineer:\n\n",
-    "Security Officer:\n\n",
-    "Navigation:\n\n",
-    "Weapons Officer:\n\n",
-    "Science Officer:\n\n",
-    // 41..49: ship announcements
-    "Defender ship destroyed.\n\n",
-    "Defender ship captured.\n\n",
-    "Defender ship disengaged.\n\n",
-    "Attacker ship destroyed.\n\n",
-    "Attacker ship captured.\n\n",
-    "Attacker ship disengaged.\n\n",
+    // 35..46: the shipyard missions' officer labels and ship announcements
+    SHIPYARD_TEXTS_35_TO_46,
+    // 47..49: the starbase lost
     "Starbase destroyed.\n\n",
     "Starbase captured.\n\n",
     "Starbase disengaged.\n\n",

@@ -1,0 +1,32 @@
+// tShipyardMission: the mission class a shipyard deliverable builds on its table: the attackers'
+// and the defenders' briefings in the name index, and the fighting teams' strength lists.
+#pragma once
+
+#include "ShipyardRules.h"
+#include "TableMission.h"
+
+#include "FamilyClasses.h"
+
+#include <cstdint>
+
+class tShipyardMission : public tFirstMapVariant<tTableMission> {
+public:
+    static constexpr std::int32_t kAttackBriefing = 4;
+    static constexpr std::int32_t kDefendBriefing = 5;
+    static constexpr std::int32_t kBriefedRaces = 16;
+    static constexpr std::int32_t kStrengthEntries = 3;
+    static constexpr std::int32_t kMaxStrengthValue = 0x7fff;
+
+    // A factor window {low, high} of every entry of teams 1 to 5, relative to team 0.
+    using tStrengthWindows = float[kShipyardFightingTeams - 1][kStrengthEntries][2];
+
+    explicit tShipyardMission(const tFrontMissionData& data) : tFirstMapVariant<tTableMission>(data) {}
+
+protected:
+    // Races 0 to 15 of teams 0 to `teams` - 1: the attackers' briefing for an attack slot, the
+    // defenders' for any other.
+    void mFillBriefings(std::int32_t teams);
+    // Team 0: three entries of classes 3 to 12 at any value; teams 1 to 5: three entries of classes
+    // 3 to 12 each, entry e of team t within the factors windows[t - 1][e].
+    void mAddFightingStrengths(const tStrengthWindows& windows);
+};
