@@ -17,47 +17,17 @@ tScript* CreateMissionScript()
 namespace {
 
 constexpr std::int32_t kPlayerTeams = 5;
-constexpr std::int32_t kDefendStartValue = 14;
-constexpr std::int32_t kStarbaseValue = 12;
+constexpr std::int32_t kSetupValue = 481;
 
 }  // namespace
 
 void tArena06::mFillMissionSpec(tMissionSpec& spec)
 {
-    // Every spec names the attackers' class; the side of the team's record picks its class.
-    nArena::tArenaTeamSpec teams[kPlayerTeams + 2];
-    nArena::mSetFreeForAllTeamSpecs(teams, kPlayerTeams, 1.0f, false, typeid(tAttackTeam));
-    teams[kPlayerTeams] = {"Defense Team",
-                           5,
-                           1.0f,
-                           true,
-                           0,
-                           1.0f,
-                           nArena::kArenaRaceMask,
-                           nArena::kArenaTeamFlags,
-                           &typeid(tAttackTeam),
-                           nAssault::kDefendSide,
-                           nArena::kArenaTeamTitle};
-    teams[kPlayerTeams + 1] = {"Attack Team",
-                               6,
-                               1.0f,
-                               true,
-                               0,
-                               1.0f,
-                               nArena::kArenaRaceMask,
-                               nArena::kArenaTeamFlags,
-                               &typeid(tAttackTeam),
-                               nAssault::kAttackSide,
-                               nArena::kArenaTeamTitle};
-    nArena::mFillArenaSpec(*this, spec, {5, nArena::kArenaRaceMask, 3, 481, 528, 16}, teams,
-                           kPlayerTeams + 2);
+    nAssault::mFillAssaultSpec(*this, spec, kPlayerTeams, kSetupValue, typeid(tAttackTeam));
 }
 
 void tArena06::mFillCatalogue(tMapCatalogue& catalogue)
 {
     nArena::mSetStartLetters(catalogue, 'G', 'L');
-    for (char letter = 'T'; letter <= 'Y'; ++letter) {
-        catalogue.fCatalogueValues[letter] = kDefendStartValue;
-    }
-    catalogue.fCatalogueValues['Z'] = kStarbaseValue;
+    nAssault::mSetDefendLetters(catalogue);
 }

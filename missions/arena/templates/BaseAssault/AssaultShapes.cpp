@@ -1,8 +1,11 @@
 // The starbase games' shared numbering, sums and races.
 #include "AssaultShapes.h"
 
+#include "ArenaSpec.h"
+
 #include "Interface/ScriptInterface.h"
 #include "Script/StandardRandom.h"
+#include "Spec/MapCatalogue.h"
 #include "Team/TeamRoster.h"
 
 #include <string>
@@ -107,6 +110,44 @@ nArena::tSideRelations mAssaultRelations()
 {
     static const char* const kCodes[] = {"AI", "WD", "WD", "AI"};
     return {kCodes, 2};
+}
+
+void mFillAssaultSpec(tScript& mission, tMissionSpec& spec, std::int32_t playerTeams, std::int32_t setupValue,
+                      const std::type_info& teamClass)
+{
+    if (playerTeams < 0 || playerTeams > kMaxPlayerTeams) {
+        return;
+    }
+    nArena::tArenaTeamSpec teams[kMaxPlayerTeams + 2];
+    nArena::mSetFreeForAllTeamSpecs(teams, playerTeams, 1.0f, false, teamClass);
+    // The sides' computer teams: playable, no players of their own, on their fixed side.
+    const auto computerTeam = [&teamClass](const char* name, std::int32_t index, std::int32_t side) {
+        return nArena::tArenaTeamSpec{name,
+                                      index,
+                                      1.0f,
+                                      true,
+                                      0,
+                                      1.0f,
+                                      nArena::kArenaRaceMask,
+                                      nArena::kArenaTeamFlags,
+                                      &teamClass,
+                                      side,
+                                      nArena::kArenaTeamTitle};
+    };
+    teams[playerTeams] = computerTeam("Defense Team", playerTeams, kDefendSide);
+    teams[playerTeams + 1] = computerTeam("Attack Team", playerTeams + 1, kAttackSide);
+    nArena::mFillArenaSpec(mission, spec, {5, nArena::kArenaRaceMask, 3, setupValue, 528, 16}, teams,
+                           playerTeams + 2);
+}
+
+void mSetDefendLetters(tMapCatalogue& catalogue)
+{
+    constexpr std::int32_t kDefendStartValue = 14;
+    constexpr std::int32_t kStarbaseValue = 12;
+    for (char letter = 'T'; letter <= 'Y'; ++letter) {
+        catalogue.fCatalogueValues[letter] = kDefendStartValue;
+    }
+    catalogue.fCatalogueValues['Z'] = kStarbaseValue;
 }
 
 }  // namespace nAssault

@@ -15,6 +15,9 @@
 #include <cstdint>
 #include <typeinfo>
 
+class tMapCatalogue;
+class tMissionSpec;
+class tScript;
 class tTeamRoster;
 struct tShipRecord;
 
@@ -134,6 +137,17 @@ void mRequestComeback(const tShipInfo& ship, const std::type_info& shipClass, st
 
 // The relations of the two sides: allied within a side, hostile across.
 nArena::tSideRelations mAssaultRelations();
+
+// The description of a starbase game: texts 0, 1 and 3, category 5, the arena races, 3 custom
+// ships, `setupValue`, host flags 528 and extra flags 16; the team specs "Team 1" to "Team n" of
+// the n = `playerTeams` (0 to kMaxPlayerTeams) players' teams, whose side the players choose, then
+// the "Defense Team" (index n, side 1) and the "Attack Team" (index n + 1, side 0). Every spec
+// names `teamClass`: the side of a team's record picks its class.
+constexpr std::int32_t kMaxPlayerTeams = 5;
+void mFillAssaultSpec(tScript& mission, tMissionSpec& spec, std::int32_t playerTeams, std::int32_t setupValue,
+                      const std::type_info& teamClass);
+// The defenders' letters of the catalogue: their starts T..Y (14) and the starbase Z (12).
+void mSetDefendLetters(tMapCatalogue& catalogue);
 
 // The mission class of a starbase game whose teams kAddTeam creates from the host's records: the
 // first map, and at the start the relations of the two sides.
