@@ -4,6 +4,7 @@
 // of play; the first side to destroy the other's starbase wins.
 #pragma once
 
+#include "AssaultClasses.h"
 #include "AssaultShapes.h"
 
 #include "Victory/VictoryCondition.h"
@@ -32,70 +33,18 @@ extern tTeamAssaultRecord gTeamAssaultRecord;
 // to 7, "W-SB" for any other.
 const char* mTeamAssaultStarbase(std::int32_t race);
 
-class tAttackTeamBaseState;
-class tDefendTeamBaseState;
-class tAttackShipBaseState;
-class tDefendShipBaseState;
-class tStarbaseBaseState;
-class tBaseVictory;
-class tBaseVictoryState;
+// The classes of AssaultClasses.h in the team assault:
+// - tAttackTeam::mCreateShips: alone on its side, one generated ship for each defending team
+//   beyond the first; the Attack Team (index 5) then brings the attackers' starbase. The Attack
+//   Team takes no host ship (mAddShipFromRecord).
+// - tDefendTeam: the same with the sides exchanged; the Defense Team (index 4) brings the
+//   defenders' starbase.
+// - tAttackShipBaseState, tDefendShipBaseState: their own ship destroyed, its owner asks for a
+//   replacement of the same class and id at the side's replacement letter; disengaged, the ship is
+//   taken out of play.
 
-class tAttackTeam final
-    : public nAssault::tAssaultTeamOf<tAttackTeamBaseState, tBaseVictory, nAssault::kAttackFirstID> {
-public:
-    tAttackTeam();
-    // Alone on its side, one generated ship for each defending team beyond the first; the Attack
-    // Team (index 5) then brings the attackers' starbase.
-    void mCreateShips() override;
-    // The Attack Team takes no host ship.
-    bool mAddShipFromRecord(const tShipRecord* record) override;
-    void mOnDebrief(std::int32_t level) override;
-};
-
-class tDefendTeam final
-    : public nAssault::tAssaultTeamOf<tDefendTeamBaseState, tBaseVictory, nAssault::kDefendFirstID> {
-public:
-    tDefendTeam();
-    // The same with the sides exchanged; the Defense Team (index 4) brings the defenders' starbase.
-    void mCreateShips() override;
-    bool mAddShipFromRecord(const tShipRecord* record) override;
-    void mOnDebrief(std::int32_t level) override;
-};
-
-class tAttackTeamBaseState final : public tChildActorState<tAttackTeam> {
-    MISSION_STATE(tAttackTeamBaseState)
-};
-class tDefendTeamBaseState final : public tChildActorState<tDefendTeam> {
-    MISSION_STATE(tDefendTeamBaseState)
-};
-
-class tAttackShip final : public nAssault::tAssaultShipOf<tAttackShipBaseState> {};
-class tDefendShip final : public nAssault::tAssaultShipOf<tDefendShipBaseState> {};
-class tStarbase final : public nAssault::tAssaultShipOf<tStarbaseBaseState> {};
-
-// Its own ship destroyed: its owner asks for a replacement of the same class and id at the side's
-// replacement letter; disengaged: the ship is taken out of play.
-class tAttackShipBaseState final : public tChildActorState<tAttackShip> {
-    MISSION_STATE(tAttackShipBaseState)
-
-public:
-    void mOnShipDestroyed(tShipInfo* ship) override;
-    void mOnShipDisengaged(tShipInfo* ship) override;
-};
-class tDefendShipBaseState final : public tChildActorState<tDefendShip> {
-    MISSION_STATE(tDefendShipBaseState)
-
-public:
-    void mOnShipDestroyed(tShipInfo* ship) override;
-    void mOnShipDisengaged(tShipInfo* ship) override;
-};
 class tStarbaseBaseState final : public tChildActorState<tStarbase> {
     MISSION_STATE(tStarbaseBaseState)
-};
-
-class tBaseVictory final : public nArena::tArenaVictory<tBaseVictoryState> {
-public:
-    using tEntersBaseState::tEntersBaseState;
 };
 
 class tBaseVictoryState final : public nArena::tTwoTeamVictoryState<tBaseVictory> {

@@ -39,15 +39,7 @@ const tFrontMissionData kForay05 = {
         {"Shipyard Team", 1.0f, true, 0, 1.0f, 0x200ff, 0x20000, typeid(tOTDTeam), -1, -1, "Mystery?"},
     },
     {{'G', 16}, {'H', 16}, {'I', 16}, {'T', 14}, {'U', 14}, {'V', 14}, {'W', 18}, {'X', 18}, {'Y', 18}},
-    {
-        "AI", "AI", "AI", "WD", "WD", "WD", "WD",  //
-        "AI", "AI", "AI", "WD", "WD", "WD", "WD",  //
-        "AI", "AI", "AI", "WD", "WD", "WD", "WD",  //
-        "WD", "WD", "WD", "AI", "AI", "AI", "AI",  //
-        "WD", "WD", "WD", "AI", "AI", "AI", "AI",  //
-        "WD", "WD", "WD", "AI", "AI", "AI", "AI",  //
-        "WD", "WD", "WD", "AI", "AI", "AI", "AI",  //
-    },
+    ShipyardRelations(),
     tShipyardMission::kAttackBriefing,
 };
 

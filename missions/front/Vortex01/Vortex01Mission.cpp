@@ -42,15 +42,7 @@ const tFrontMissionData kVortex01 = {
         {"Starbase Team", 1.0f, true, 1, 1.0f, 0xffff, 0x20000, typeid(tOTDTeam), 1, kDefendTitle, nullptr},
     },
     {{'G', 16}, {'H', 16}, {'I', 16}, {'W', 14}, {'X', 14}, {'Y', 14}, {'Z', 12}},
-    {
-        "AI", "AI", "AI", "WD", "WD", "WD", "WD",  //
-        "AI", "AI", "AI", "WD", "WD", "WD", "WD",  //
-        "AI", "AI", "AI", "WD", "WD", "WD", "WD",  //
-        "WD", "WD", "WD", "AI", "AI", "AI", "AI",  //
-        "WD", "WD", "WD", "AI", "AI", "AI", "AI",  //
-        "WD", "WD", "WD", "AI", "AI", "AI", "AI",  //
-        "WD", "WD", "WD", "AI", "AI", "AI", "AI",  //
-    },
+    ShipyardRelations(),
     tShipyardMission::kAttackBriefing,
 };
 

@@ -1,5 +1,18 @@
-// The shipyard deliverables' name index and fighting teams' strengths.
+// The shipyard deliverables' relations, name index and fighting teams' strengths.
 #include "ShipyardMission.h"
+
+std::vector<const char*> ShipyardRelations()
+{
+    return {
+        "AI", "AI", "AI", "WD", "WD", "WD", "WD",  //
+        "AI", "AI", "AI", "WD", "WD", "WD", "WD",  //
+        "AI", "AI", "AI", "WD", "WD", "WD", "WD",  //
+        "WD", "WD", "WD", "AI", "AI", "AI", "AI",  //
+        "WD", "WD", "WD", "AI", "AI", "AI", "AI",  //
+        "WD", "WD", "WD", "AI", "AI", "AI", "AI",  //
+        "WD", "WD", "WD", "AI", "AI", "AI", "AI",  //
+    };
+}
 
 void tShipyardMission::mFillBriefings(std::int32_t teams)
 {

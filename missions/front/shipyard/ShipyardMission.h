@@ -8,6 +8,11 @@
 #include "FamilyClasses.h"
 
 #include <cstdint>
+#include <vector>
+
+// The relation matrix of slots 0 to 6, row by row: the attack teams 0 to 2 allied among
+// themselves and hostile to the rest; the defend teams 3 to 5 and the shipyard team 6 allied.
+std::vector<const char*> ShipyardRelations();
 
 class tShipyardMission : public tFirstMapVariant<tTableMission> {
 public:

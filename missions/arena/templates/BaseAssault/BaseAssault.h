@@ -7,6 +7,7 @@
 // (teams by side, relations by side).
 #pragma once
 
+#include "AssaultClasses.h"
 #include "AssaultShapes.h"
 
 #include "Victory/VictoryCondition.h"
@@ -37,14 +38,6 @@ struct tAssaultRecord {
 };
 extern tAssaultRecord gAssaultRecord;
 
-class tAttackTeamBaseState;
-class tDefendTeamBaseState;
-class tAttackShipBaseState;
-class tDefendShipBaseState;
-class tStarbaseBaseState;
-class tBaseVictory;
-class tBaseVictoryState;
-
 // Texts of the base-assault mission's table.
 namespace nAssault {
 constexpr std::int32_t kBaseLostToAttackers = 5;
@@ -57,65 +50,19 @@ constexpr std::int32_t kNoShipLeft = 13;
 extern const nArena::tDebriefTexts kBaseAssaultDebrief;  // 14, 15, 16, 17
 }  // namespace nAssault
 
-class tAttackTeam final
-    : public nAssault::tAssaultTeamOf<tAttackTeamBaseState, tBaseVictory, nAssault::kAttackFirstID> {
-public:
-    tAttackTeam();
-    // The attackers' computer team (index 6), alone on its side, fills it up: one generated ship
-    // for each defending team beyond the first, each worth the defenders' value shared by their
-    // teams.
-    void mCreateShips() override;
-    bool mAddShipFromRecord(const tShipRecord* record) override;
-    void mOnDebrief(std::int32_t level) override;
-};
+// The classes of AssaultClasses.h in the base assault:
+// - tAttackTeam::mCreateShips: the attackers' computer team (index 6), alone on its side, fills it
+//   up: one generated ship for each defending team beyond the first, each worth the defenders'
+//   value shared by their teams.
+// - tDefendTeam::mCreateShips: the defenders' computer team (index 5): alone on its side, one
+//   generated ship for each attacking team beyond the first; then the starbase.
+// - the ships' states report their own ship's loss to the teams 0..4.
 
-class tDefendTeam final
-    : public nAssault::tAssaultTeamOf<tDefendTeamBaseState, tBaseVictory, nAssault::kDefendFirstID> {
-public:
-    tDefendTeam();
-    // The defenders' computer team (index 5): alone on its side, one generated ship for each
-    // attacking team beyond the first; then the starbase.
-    void mCreateShips() override;
-    bool mAddShipFromRecord(const tShipRecord* record) override;
-    void mOnDebrief(std::int32_t level) override;
-};
-
-class tAttackTeamBaseState final : public tChildActorState<tAttackTeam> {
-    MISSION_STATE(tAttackTeamBaseState)
-};
-class tDefendTeamBaseState final : public tChildActorState<tDefendTeam> {
-    MISSION_STATE(tDefendTeamBaseState)
-};
-
-class tAttackShip final : public nAssault::tAssaultShipOf<tAttackShipBaseState> {};
-class tDefendShip final : public nAssault::tAssaultShipOf<tDefendShipBaseState> {};
-class tStarbase final : public nAssault::tAssaultShipOf<tStarbaseBaseState> {};
-
-// The ships' states report their own ship's loss to the teams 0..4.
-class tAttackShipBaseState final : public tChildActorState<tAttackShip> {
-    MISSION_STATE(tAttackShipBaseState)
-
-public:
-    void mOnShipDestroyed(tShipInfo* ship) override;
-    void mOnShipDisengaged(tShipInfo* ship) override;
-};
-class tDefendShipBaseState final : public tChildActorState<tDefendShip> {
-    MISSION_STATE(tDefendShipBaseState)
-
-public:
-    void mOnShipDestroyed(tShipInfo* ship) override;
-    void mOnShipDisengaged(tShipInfo* ship) override;
-};
 class tStarbaseBaseState final : public tChildActorState<tStarbase> {
     MISSION_STATE(tStarbaseBaseState)
 
 public:
     void mOnShipDestroyed(tShipInfo* ship) override;
-};
-
-class tBaseVictory final : public nArena::tArenaVictory<tBaseVictoryState> {
-public:
-    using tEntersBaseState::tEntersBaseState;
 };
 
 // Counts the losses of the ships its team owns and decides the end.
