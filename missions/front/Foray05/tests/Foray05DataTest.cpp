@@ -2,6 +2,7 @@
 // for word and the long ones with their placeholders and race; three 25 x 25 maps with the start
 // letters, asteroids and nebula cells at the cells the mission's tables give.
 #include "MapChecks.h"
+#include "ShipyardTextChecks.h"
 #include "TextChecks.h"
 
 #include "Interface/MissionData.h"
@@ -32,24 +33,7 @@ TEST(Foray05Texts, FiftyOneTextsWithTheShortOnesWordForWord)
         {26, "Congratulations. You successfully defended the shipyard.\n\n"},
         {27, "Unfortunately, the enemy got the best of the shipyard. Live to fight another day."},
         {28, "Press 'T' to spectate.\n"},
-        {29, "Astounding Victory!\n\n"},
-        {30, "Victory!\n\n"},
-        {31, "Draw!\n\n"},
-        {32, "Defeat!\n\n"},
-        {33, "Devastating Defeat!\n\n"},
         {34, "Forfeit\n\n"},
-        {35, "Helm:\n\n"},
-        {36, "Engineer:\n\n"},
-        {37, "Security Officer:\n\n"},
-        {38, "Navigation:\n\n"},
-        {39, "Weapons Officer:\n\n"},
-        {40, "Science Officer:\n\n"},
-        {41, "Defender ship destroyed.\n\n"},
-        {42, "Defender ship captured.\n\n"},
-        {43, "Defender ship disengaged.\n\n"},
-        {44, "Attacker ship destroyed.\n\n"},
-        {45, "Attacker ship captured.\n\n"},
-        {46, "Attacker ship disengaged.\n\n"},
         {47, "Drydock destroyed.\n\n"},
         {48, "Drydock captured.\n\n"},
         {49, "Drydock disengaged.\n\n"},
@@ -58,6 +42,7 @@ TEST(Foray05Texts, FiftyOneTextsWithTheShortOnesWordForWord)
     for (const auto& text : exact) {
         EXPECT_STREQ(kMissionTexts[text.fIndex], text.fText) << "text " << text.fIndex;
     }
+    mExpectShipyardTexts(kMissionTexts, kMissionTextCount);
     for (int i = 0; i < kMissionTextCount; ++i) {
         EXPECT_TRUE(nTextChecks::mIsPlainText(kMissionTexts[i])) << "text " << i;
         EXPECT_NE(std::string(kMissionTexts[i]), "") << "text " << i;

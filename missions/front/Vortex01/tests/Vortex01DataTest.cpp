@@ -3,6 +3,7 @@
 // with their strengths, the catalogue letters, the location masks and the relation matrix.
 #include "DescribeChecks.h"
 #include "MapChecks.h"
+#include "ShipyardTextChecks.h"
 #include "TextChecks.h"
 
 #include "Interface/MissionData.h"
@@ -38,24 +39,7 @@ TEST(Vortex01Texts, FiftyTextsWithTheShortOnesWordForWord)
              "stargate.\n\nVortex01"},
         {27, "Unfortunately, the enemy got the best of the base, the stargate is lost.\nVortex01"},
         {28, " "},
-        {29, "Astounding Victory!\n\n"},
-        {30, "Victory!\n\n"},
-        {31, "Draw!\n\n"},
-        {32, "Defeat!\n\n"},
-        {33, "Devastating Defeat!\n\n"},
         {34, "Mission ended\n\n"},
-        {35, "Helm:\n\n"},
-        {36, "Engineer:\n\n"},
-        {37, "Security Officer:\n\n"},
-        {38, "Navigation:\n\n"},
-        {39, "Weapons Officer:\n\n"},
-        {40, "Science Officer:\n\n"},
-        {41, "Defender ship destroyed.\n\n"},
-        {42, "Defender ship captured.\n\n"},
-        {43, "Defender ship disengaged.\n\n"},
-        {44, "Attacker ship destroyed.\n\n"},
-        {45, "Attacker ship captured.\n\n"},
-        {46, "Attacker ship disengaged.\n\n"},
         {47, "Starbase destroyed.\n\n"},
         {48, "Starbase captured.\n\n"},
         {49, "Starbase disengaged.\n\n"},
@@ -63,6 +47,7 @@ TEST(Vortex01Texts, FiftyTextsWithTheShortOnesWordForWord)
     for (const auto& text : exact) {
         EXPECT_STREQ(kMissionTexts[text.fIndex], text.fText) << "text " << text.fIndex;
     }
+    mExpectShipyardTexts(kMissionTexts, kMissionTextCount);
     EXPECT_TRUE(nTextChecks::mStartsWith(kMissionTexts[6], "[PLAYER_NAME]: [PLAYER_RANK]'s log"));
     EXPECT_EQ(nTextChecks::mPlaceholders(kMissionTexts[6]).count("[TEAM4_RACE]"), 1u);
     const char* const races[8] = {"Velmari", "Trevask", "Sorelian", "Pardan",
