@@ -25,6 +25,7 @@ struct tTeam {
     std::int32_t fSide;
     bool fHuman;
     std::int32_t fShips;  // ship records from the host
+    std::int32_t fRace = 1;
 };
 
 using tResults = std::vector<std::pair<std::int32_t, std::int32_t>>;  // team, end reason
@@ -88,7 +89,7 @@ public:
     {
         tTeamRecord record;
         record.fTeamIndex = team.fIndex;
-        record.fRace = 1;
+        record.fRace = team.fRace;
         record.fHuman = team.fHuman ? 1 : 0;
         const std::int32_t spec = team.fIndex < fSpec->fTeamSpecCount ? team.fIndex : 0;
         record.fClassID = fSpec->fTeamSpecs[spec]->fClassKey;
@@ -322,6 +323,52 @@ TEST(ArenaBattles, ATeamSlotFilledAgainLeavesNothingBehind)
         battle.mSetUp(teams);
         battle.mDestroyAll(1);
         EXPECT_EQ(battle.mResults(), (tResults{{1, 4096}, {0, 8}}));
+    }
+}
+
+// In the starbase games a team record without a race (-2, -1 or 26) gives the team a drawn race
+// 0..7; the side's starbase, named by the race of the side's first team, is that race's design
+// (the two games' tables differ at 6). Side A's first team is team 0, its starbase team 5
+// (Arena14) or 8 (Arena02).
+TEST(ArenaBattles, TheStarbaseGamesDrawARaceForATeamWithoutOne)
+{
+    struct tGame {
+        const char* fDeliverable;
+        std::vector<tTeam> fOthers;  // besides team 0
+        std::int32_t fStarbaseTeam;
+        std::array<const char*, 8> fDesigns;
+    };
+    const std::vector<tGame> games = {
+        {"Arena14",
+         {{1, 1, true, 1}, {4, 1, false, 0}, {5, 0, false, 0}},
+         5,
+         {"V-SB", "T-SB", "J-SB", "D-SB", "E-SB", "U-SB", "Q-SB", "Z-SB"}},
+        {"Arena02",
+         {{1, 1, true, 1}, {8, 2, false, 0}, {9, 3, false, 0}, {10, 4, false, 0}},
+         8,
+         {"V-SB", "T-SB", "J-SB", "D-SB", "E-SB", "U-SB", "W-SB", "Z-SB"}},
+    };
+    for (const tGame& game : games) {
+        tArenaBattle battle(game.fDeliverable);
+        ASSERT_TRUE(battle.fLoaded);
+        for (std::int32_t raceless : {-2, -1, 26}) {
+            SCOPED_TRACE(std::string(game.fDeliverable) + " race " + std::to_string(raceless));
+            std::vector<tTeam> teams = {{0, 0, true, 1, raceless}};
+            teams.insert(teams.end(), game.fOthers.begin(), game.fOthers.end());
+            battle.mSetUp(teams);
+            std::int64_t race = -1;
+            std::string starbase;
+            for (const nHost::tEntry* entry : battle.mSince(nHost::eEntryKind::kCreate)) {
+                if (entry->mNumber("team") == 0) {
+                    race = entry->mNumber("race");
+                } else if (entry->mNumber("team") == game.fStarbaseTeam) {
+                    starbase = entry->mText("design");
+                }
+            }
+            ASSERT_GE(race, 0);
+            ASSERT_LT(race, 8);
+            EXPECT_EQ(starbase, game.fDesigns[static_cast<std::size_t>(race)]);
+        }
     }
 }
 
