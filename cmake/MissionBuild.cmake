@@ -1,4 +1,5 @@
 # Shared build rules: compiler options for our own code, unit tests, and plug-in deliverables.
+include(${CMAKE_CURRENT_LIST_DIR}/DefaultBattle.cmake)
 
 # Options every target of our own gets. Warnings are errors-free by policy: fix them, do not silence them.
 function(mission_code_options target)
@@ -118,6 +119,7 @@ function(mission_plugin name)
     COMMAND ${PROJECT_SOURCE_DIR}/cmake/check-exports.sh $<TARGET_FILE:${name}> ${CMAKE_OBJDUMP} ${CMAKE_NM} ${win32_flag})
   if(NOT P_TEST_ONLY)
     set_property(GLOBAL APPEND PROPERTY MISSION_DELIVERABLES ${name})
+    mission_default_battle(${name})
     if(BUILD_TESTING)
       mission_describe_test(${name} GOLDEN ${CMAKE_CURRENT_SOURCE_DIR}/tests/describe/${name}.golden)
       add_test(NAME lifecycle.${name} COMMAND mission_lifecycle $<TARGET_FILE:${name}>)

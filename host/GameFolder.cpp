@@ -1,4 +1,4 @@
-// The game folder, the default battles and the registry values of a battle.
+// The game folder, the default battle and the registry values of a battle.
 #include "GameFolder.h"
 
 #include "ShipCatalogue.h"
@@ -6,6 +6,8 @@
 #include "platform/Registry.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 namespace nHost {
 
@@ -110,80 +112,69 @@ std::vector<tScenarioFile> mFiles()
     return files;
 }
 
-}  // namespace nGameFolder
-
-namespace {
-
-// The key/value configuration of the stargate assault and the training patrol, every key at its
-// documented default; the training patrol's defaults differ in four keys, and it has no
-// ship-motion key.
-std::string mMissionConfig(bool training)
+tScenarioRegistryValue mRegistryValue()
 {
-    std::string text;
-    for (const char* key :
-         {"LegendaryAICaptain", "LegendaryAIWeapon", "LegendaryAIEngineer", "LegendaryAIScience",
-          "LegendaryAIMarine", "LegendaryAIDoctor", "LegendaryAIComm", "LegendaryAIHelm"}) {
-        text += std::string(key) + "=0\r\n";
-    }
-    for (const char* key : {"AIDroneModifier", "AIPartsModifier", "AIMarinesModifier", "AIBombsModifier"}) {
-        text += std::string(key) + "=1.0\r\n";
-    }
-    text += training ? "BaseDestructProb=0.5\r\nBatsDestructProb=0.25\r\nSBDestructProb=0.1\r\n"
-                     : "BaseDestructProb=1.0\r\nBatsDestructProb=1.0\r\nSBDestructProb=1.0\r\n";
-    for (const char* key :
-         {"FreighterSpareLimit", "FrigateSpareLimit", "DestroyerSpareLimit", "WarDestroyerSpareLimit",
-          "LightCruiserSpareLimit", "HeavyCruiserSpareLimit", "NewHeavyCruiserSpareLimit",
-          "HeavyBattlecruiserSpareLimit", "CarrierSpareLimit", "DreadnoughtSpareLimit",
-          "BattleshipSpareLimit", "BaseSpareLimit", "BatsSpareLimit", "StarbaseSpareLimit",
-          "PlanetSpareLimit", "SpecialSpareLimit", "OtherSpareLimit"}) {
-        text += std::string(key) + "=40\r\n";
-    }
-    text += "AIBPVModifier=1\r\nAllowCallForHelp=1\r\nBPVPenaltyForCall=0\r\nBPVBonusForNotCalling=0\r\n";
-    text += training ? "DisableAIDuringPvP=1\r\n" : "DisableAIDuringPvP=0\r\n";
-    text +=
-        "AstoundingVictoryPvPBonus=500\r\nVictoryPvPBonus=400\r\nDrawPvPBonus=300\r\nDefeatPvPBonus=200\r\n"
-        "DevastatingDefeatPvPBonus=100\r\n";
-    text +=
-        "Velmari=1\r\nTrevask=2\r\nSorelian=2\r\nPardan=2\r\nVuldran=1\r\nThessk=1\r\nKetrel=1\r\nQSV=3\r\n"
-        "Monster=4\r\nNeutral=5\r\nOther=7\r\nCorsanCorsan=1\r\nCorsan=6\r\nPrime=8\r\nStormBrand=9\r\n"
-        "Emberclaw=2\r\nGorehounds=1\r\nVashkar=2\r\nSyndicate=13\r\nTellumo=14\r\n";
-    if (!training) {
-        text += "StartShipsInMotion=1\r\n";
-    }
-    return text;
+    return {kGameKey, kGameValue, kFolder, false};
 }
 
-}  // namespace
+}  // namespace nGameFolder
 
-tScenario mDefaultBattle(const std::string& deliverable)
+std::string mDefaultBattleFile(const std::string& pluginPath)
 {
-    tScenario scenario;
+    const std::filesystem::path plugin(pluginPath);
+    return (plugin.parent_path() / (plugin.stem().string() + kDefaultBattleSuffix)).string();
+}
+
+bool mLoadDefaultBattle(const std::string& pluginPath, tScenario& scenario, tScenarioError& error)
+{
+    const std::string file = mDefaultBattleFile(pluginPath);
+    scenario = tScenario();
+    std::error_code code;
+    if (std::filesystem::exists(file, code)) {
+        return mLoadScenario(file, scenario, error);
+    }
     scenario.fDefaultTeams = true;
     scenario.fRandomEvents = true;
-    // The timed battle's settings, in the script folder: a limit of 5 minutes.
-    tScenarioFile settings;
-    settings.fName = "assets\\scripts\\scripts.ini";
-    settings.fContents = "[Arena05]\r\nTimeLimit=5\r\n";
-    scenario.fFiles.push_back(settings);
-    if (deliverable == "Vortex01" || deliverable == "Drill01") {
-        tScenarioFile config;
-        config.fName = "assets\\scripts\\QVMissionConfig.scr";
-        config.fContents = mMissionConfig(deliverable == "Drill01");
-        scenario.fFiles.push_back(config);
+    return true;
+}
+
+bool mScenarioFileContents(const tScenarioFile& file, const std::string& scenarioFolder, std::string& contents,
+                           std::string& error)
+{
+    if (file.fFixture.empty()) {
+        contents = file.fContents;
+        return true;
     }
-    // The puck game scores its goals only with its starbase and puck teams, which no player takes.
-    if (deliverable == "Arena02") {
-        scenario.fDefaultComputerTeams = true;
+    constexpr std::size_t kMaxFixtureBytes = 1 << 20;
+    const std::filesystem::path path = std::filesystem::path(scenarioFolder) / file.fFixture;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the fixture " + path.string();
+        return false;
     }
-    if (deliverable == "Arena01") {
-        scenario.fDefaultComputerTeams = true;
-        for (const tScenarioFile& file : nGameFolder::mFiles()) {
-            scenario.fFiles.push_back(file);
+    contents.assign(kMaxFixtureBytes + 1, '\0');
+    in.read(&contents[0], static_cast<std::streamsize>(contents.size()));
+    contents.resize(static_cast<std::size_t>(in.gcount()));
+    if (contents.size() > kMaxFixtureBytes) {
+        error = "the fixture " + path.string() + " is larger than 1 MiB";
+        return false;
+    }
+    return true;
+}
+
+bool mLayScenario(const tScenario& scenario, const std::string& scenarioFolder, tWorkDirectory& folder,
+                  tRegistryPatch& registry, std::string& error)
+{
+    for (const tScenarioFile& file : scenario.fFiles) {
+        std::string contents;
+        if (!mScenarioFileContents(file, scenarioFolder, contents, error) ||
+            !folder.mLayFile(file.fName, contents, error)) {
+            return false;
         }
-        scenario.fRegistry.push_back(
-            {nGameFolder::kGameKey, nGameFolder::kGameValue, nGameFolder::kFolder, false});
     }
-    return scenario;
+    const std::filesystem::path here = std::filesystem::current_path();
+    return registry.mApply(scenario.fRegistry,
+                           (here.parent_path() / (here.filename().string() + ".registry.ini")).string(), error);
 }
 
 bool tRegistryPatch::mApply(const std::vector<tScenarioRegistryValue>& values, const std::string& storePath,

@@ -1,10 +1,11 @@
 // What the host lays out for missions that read the game's own installation: a game folder in the
 // battle's working folder (the ship list and fighter list written from the host's catalogue, and
-// the two ini files), the registry values that point at it, and the defaults of the default battle
-// for the deliverables that need them.
+// the two ini files) and the registry value that points at it, which a scenario asks for with
+// `game-folder`; the default battle of a plug-in; the registry values of a battle.
 #pragma once
 
 #include "Scenario.h"
+#include "WorkDirectory.h"
 
 #include <string>
 #include <vector>
@@ -32,16 +33,31 @@ std::string mFighterList();
 // Assets\Scripts\scripts.ini (section Arena01: multiplier 0.25, era 2, scenarios 1 and 7) and
 // zrt.ini (section UI: UIType 1).
 std::vector<tScenarioFile> mFiles();
+// The registry value that names the folder (relative to the working folder).
+tScenarioRegistryValue mRegistryValue();
 
 }  // namespace nGameFolder
 
-// The default battle of a deliverable (no scenario): teams and ships from its record and random
-// events for every deliverable, the script folder's settings file, and for the historical
-// co-operative mission Arena01 also its computer teams and the game folder with the registry
-// value pointing at it; for Vortex01 and Drill01 their key/value configuration with its defaults;
-// for the puck game Arena02 also its computer teams (the starbases and the puck, without which no
-// goal is scored).
-tScenario mDefaultBattle(const std::string& deliverable);
+// A plug-in's own default battle lies beside it: <folder>/<stem>.default.scn.
+constexpr const char* kDefaultBattleSuffix = ".default.scn";
+std::string mDefaultBattleFile(const std::string& pluginPath);
+
+// The default battle of a plug-in (no scenario given): its own scenario beside it when there is
+// one (false with the error when that does not load), else the host's generic battle, teams and
+// ships from the mission-spec record (`teams default`) and random events.
+bool mLoadDefaultBattle(const std::string& pluginPath, tScenario& scenario, tScenarioError& error);
+
+// The contents a scenario's file is laid with: its text, or its fixture, named relative to the
+// folder of the scenario file (at most 1 MiB). False with a reason.
+bool mScenarioFileContents(const tScenarioFile& file, const std::string& scenarioFolder, std::string& contents,
+                           std::string& error);
+
+class tRegistryPatch;
+// What a scenario lays out before the plug-in loads: its files into the entered run folder, and
+// its registry values for the battle's time (the stand-in's store beside the run folder, so that
+// it is no file of the battle's). False with a reason.
+bool mLayScenario(const tScenario& scenario, const std::string& scenarioFolder, tWorkDirectory& folder,
+                  tRegistryPatch& registry, std::string& error);
 
 // The registry values of one battle, set for its time and put back as they were afterwards. The
 // posix stand-in keeps them in a store file of this run, which goes afterwards.

@@ -4,6 +4,7 @@
 
 #include "platform/WorkingFile.h"
 
+#include "GameFolder.h"
 #include "ShipCatalogue.h"
 
 #include "Codes/Codes.h"
@@ -246,7 +247,7 @@ constexpr std::int64_t kUInt32Max = std::numeric_limits<std::uint32_t>::max();
 
 const char* const kDirectives =
     "a directive (seed, map, mode, limit, battles, authority, year, setup-value, setup-pair, races1, "
-    "races2, choices, team, ship, teams, events, file, registry, answer, at)";
+    "races2, choices, team, ship, teams, events, file, registry, game-folder, answer, at)";
 const char* const kTimedActions =
     "an event or operation (destroy, capture, disengage, damage, scan, hail, stores, left, authority, "
     "reached, arrived, player-changed, transfer, control, tractor, release, link, event, confirm, start, "
@@ -554,6 +555,13 @@ private:
                 mFailLine("expected a registry key and value name, found an empty one");
             }
             fScenario.fRegistry.push_back(value);
+        } else if (word == "game-folder") {
+            // The game's installation as the host lays it, and the registry value naming it.
+            mOnceFlag("game-folder");
+            for (const tScenarioFile& file : nGameFolder::mFiles()) {
+                fScenario.fFiles.push_back(file);
+            }
+            fScenario.fRegistry.push_back(nGameFolder::mRegistryValue());
         } else if (word == "events") {
             mExpect("random");
             mOnceFlag("events");

@@ -154,8 +154,9 @@ struct tScenario {
     std::vector<tScenarioTeam> fTeams;
     std::vector<tScenarioShip> fShips;
     std::vector<tScenarioAction> fActions;          // in file order
-    std::vector<tScenarioFile> fFiles;              // `file NAME "contents"` or `file NAME from "fixture"`
-    std::vector<tScenarioRegistryValue> fRegistry;  // `registry "KEY" "NAME" "VALUE"|none`
+    // `file NAME "contents"` or `file NAME from "fixture"`, and `game-folder`'s files
+    std::vector<tScenarioFile> fFiles;
+    std::vector<tScenarioRegistryValue> fRegistry;  // `registry "KEY" "NAME" "VALUE"|none`, `game-folder`'s
 };
 
 struct tScenarioError {

@@ -26,27 +26,6 @@
 
 namespace {
 
-// A scenario's fixture file, named relative to the scenario file's folder; at most 1 MiB.
-bool mReadFixture(const std::string& scenarioFile, const std::string& fixture, std::string& contents,
-                  std::string& error)
-{
-    constexpr std::size_t kMaxFixtureBytes = 1 << 20;
-    const std::filesystem::path path = std::filesystem::path(scenarioFile).parent_path() / fixture;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the fixture " + path.string();
-        return false;
-    }
-    contents.assign(kMaxFixtureBytes + 1, '\0');
-    in.read(&contents[0], static_cast<std::streamsize>(contents.size()));
-    contents.resize(static_cast<std::size_t>(in.gcount()));
-    if (contents.size() > kMaxFixtureBytes) {
-        error = "the fixture " + path.string() + " is larger than 1 MiB";
-        return false;
-    }
-    return true;
-}
-
 using namespace nHost;
 
 constexpr int kExitEnded = 0;
@@ -303,8 +282,13 @@ int mPlay(const tOptions& options)
     if (!mResolvePlugin(options, path)) {
         return kExitUsage;
     }
+    // Without a scenario, the plug-in's own default battle beside it, else the host's.
     if (options.fScenario.empty()) {
-        scenario = mDefaultBattle(std::filesystem::path(path).stem().string());
+        tScenarioError error;
+        if (!mLoadDefaultBattle(path, scenario, error)) {
+            std::cerr << "mission-host: " << error.mText() << "\n";
+            return kExitUsage;
+        }
     }
     if (mSameFile(options.fOut, options.fScenario) || mSameFile(options.fOut, path)) {
         return mUsage("--out names an input of the run (" + options.fOut + ")");
@@ -322,41 +306,26 @@ int mPlay(const tOptions& options)
 
     // Fixtures are named relative to the scenario's folder, which is found before the working
     // folder becomes the current one.
-    const std::string scenarioPath =
-        options.fScenario.empty() ? std::string() : std::filesystem::absolute(options.fScenario).string();
+    const std::string scenarioFolder =
+        scenario.fFile.empty() ? std::string()
+                               : std::filesystem::absolute(scenario.fFile).parent_path().string();
     tWorkDirectory folder;
     std::string error;
     if (!folder.mEnter(options.fWorkDir, error)) {
         std::cerr << "mission-host: " << error << "\n";
         return kExitUsage;
     }
-    for (const nHost::tScenarioFile& file : scenario.fFiles) {
-        std::string contents = file.fContents;
-        if (!file.fFixture.empty() && !mReadFixture(scenarioPath, file.fFixture, contents, error)) {
-            std::cerr << "mission-host: " << error << "\n";
-            return kExitUsage;
-        }
-        if (!folder.mLayFile(file.fName, contents, error)) {
-            std::cerr << "mission-host: " << error << "\n";
-            return kExitUsage;
-        }
-    }
-    // Registry values for the battle's time; the stand-in's store sits beside the working folder,
-    // so that it is no file of the battle's.
     tRegistryPatch registry;
-    const std::filesystem::path here = std::filesystem::current_path();
-    if (!registry.mApply(scenario.fRegistry,
-                         (here.parent_path() / (here.filename().string() + ".registry.ini")).string(),
-                         error)) {
+    if (!mLayScenario(scenario, scenarioFolder, folder, registry, error)) {
         std::cerr << "mission-host: " << error << "\n";
         return kExitUsage;
     }
     tSession session;
     mAddOp(session, "play",
            {mTextField("plugin", std::filesystem::path(path).filename().string()),
-            mTextField("scenario", options.fScenario.empty()
+            mTextField("scenario", scenario.fFile.empty()
                                        ? std::string()
-                                       : std::filesystem::path(options.fScenario).filename().string()),
+                                       : std::filesystem::path(scenario.fFile).filename().string()),
             mNumberField("seed", seed)});
     if (!session.mLoad(path)) {
         std::cerr << "mission-host: " << session.mError() << "\n";

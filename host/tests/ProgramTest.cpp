@@ -180,28 +180,25 @@ TEST(RegistryPatch, ValuesHoldForTheBattleAndArePutBackAfterwards)
 #endif
 }
 
-TEST(GameFolder, TheDefaultBattleOfTheCooperativeMissionLaysItsGame)
+TEST(GameFolder, AScenarioAsksForTheGameAndItsRegistryValue)
 {
-    const tScenario other = mDefaultBattle("Arena05");
-    EXPECT_TRUE(other.fDefaultTeams && other.fRandomEvents);
-    EXPECT_FALSE(other.fDefaultComputerTeams);
-    EXPECT_TRUE(other.fRegistry.empty());
-    ASSERT_EQ(other.fFiles.size(), 1u);
-
-    const tScenario arena01 = mDefaultBattle("Arena01");
-    EXPECT_TRUE(arena01.fDefaultComputerTeams);
-    ASSERT_EQ(arena01.fRegistry.size(), 1u);
-    EXPECT_EQ(arena01.fRegistry[0].fKey, "Software\\Morvane\\Voidline Corsan Pirates");
-    EXPECT_EQ(arena01.fRegistry[0].fName, "Directory");
-    EXPECT_EQ(arena01.fRegistry[0].fValue, "game");
+    tScenario scenario;
+    tScenarioError error;
+    ASSERT_TRUE(mParseScenario("teams default\ngame-folder\n", "game.scn", scenario, error)) << error.mText();
+    ASSERT_EQ(scenario.fRegistry.size(), 1u);
+    EXPECT_EQ(scenario.fRegistry[0].fKey, "Software\\Morvane\\Voidline Corsan Pirates");
+    EXPECT_EQ(scenario.fRegistry[0].fName, "Directory");
+    EXPECT_EQ(scenario.fRegistry[0].fValue, "game");
+    EXPECT_FALSE(scenario.fRegistry[0].fRemove);
     std::set<std::string> names;
-    for (const tScenarioFile& file : arena01.fFiles) {
+    for (const tScenarioFile& file : scenario.fFiles) {
         names.insert(file.fName);
     }
-    EXPECT_EQ(names,
-              (std::set<std::string>{"assets\\scripts\\scripts.ini", "game\\Assets\\specs\\shiplist.txt",
-                                     "game\\Assets\\specs\\ftrlist.txt", "game\\Assets\\Scripts\\scripts.ini",
-                                     "game\\zrt.ini"}));
+    EXPECT_EQ(names, (std::set<std::string>{"game\\Assets\\specs\\shiplist.txt", "game\\Assets\\specs\\ftrlist.txt",
+                                            "game\\Assets\\Scripts\\scripts.ini", "game\\zrt.ini"}));
+    tScenario twice;
+    EXPECT_FALSE(mParseScenario("teams default\ngame-folder\ngame-folder\n", "game.scn", twice, error));
+    EXPECT_EQ(error.mText(), "game.scn:3: expected one 'game-folder' line, found a second one");
 
     // The lists' shape: a heading line, then every design for each of 17 races, then the end line;
     // each ship line of 113 columns (the carrier's 115), each fighter line of 34.
@@ -554,6 +551,39 @@ TEST_F(Folders, PluginsByPathByNameAndTheDefault)
     EXPECT_EQ(error, "no plug-in Gamma in " + scripts + " (deliverables: Beta Alpha)");
     EXPECT_FALSE(nPluginLookup::mFind("../Alpha", scripts, path, error));
     EXPECT_EQ(nPluginLookup::mScriptDir("given"), "given");
+}
+
+TEST_F(Folders, APlugInsOwnDefaultBattleBesideItElseTheHostsGeneric)
+{
+    const fs::path plugin = fRoot / "scripts" / "Alpha.scr";
+    tScenario scenario;
+    tScenarioError error;
+    ASSERT_TRUE(mLoadDefaultBattle(plugin.string(), scenario, error)) << error.mText();
+    EXPECT_TRUE(scenario.fDefaultTeams && scenario.fRandomEvents) << "none of its own: the host's";
+    EXPECT_FALSE(scenario.fDefaultComputerTeams);
+    EXPECT_TRUE(scenario.fFile.empty() && scenario.fFiles.empty() && scenario.fRegistry.empty());
+
+    const fs::path own = fRoot / "scripts" / "Alpha.default.scn";
+    EXPECT_EQ(fs::path(mDefaultBattleFile(plugin.string())), own);
+    mWrite(own, "teams default all\nfile \"a/b.txt\" from \"fixtures/b.txt\"\n");
+    fs::create_directories(fRoot / "scripts" / "fixtures");
+    mWrite(fRoot / "scripts" / "fixtures" / "b.txt", "laid");
+    ASSERT_TRUE(mLoadDefaultBattle(plugin.string(), scenario, error)) << error.mText();
+    EXPECT_TRUE(scenario.fDefaultComputerTeams);
+    EXPECT_FALSE(scenario.fRandomEvents) << "only what it says";
+    EXPECT_EQ(fs::path(scenario.fFile), own);
+    ASSERT_EQ(scenario.fFiles.size(), 1u);
+    std::string contents;
+    std::string reason;
+    ASSERT_TRUE(mScenarioFileContents(scenario.fFiles[0], (fRoot / "scripts").string(), contents, reason))
+        << reason;
+    EXPECT_EQ(contents, "laid") << "a fixture beside the installed scenario";
+    EXPECT_FALSE(mScenarioFileContents(scenario.fFiles[0], fRoot.string(), contents, reason));
+    EXPECT_NE(reason.find("cannot read the fixture"), std::string::npos);
+
+    mWrite(own, "teams default\nbogus\n");
+    EXPECT_FALSE(mLoadDefaultBattle(plugin.string(), scenario, error)) << "a broken one is an error, not the host's";
+    EXPECT_EQ(error.fLine, 2);
 }
 
 TEST_F(Folders, TheRunFolderReportsWhatThePluginWrote)

@@ -45,7 +45,8 @@ std::vector<std::string> mReadLines(const std::string& path);
 // A scenario from its text, or from a file; one that does not parse fails the test.
 nHost::tScenario mScenario(const std::string& text);
 nHost::tScenario mScenarioFile(const std::string& path);
-// The default random battle: teams and ships from the mission-spec record, random events.
+// The host's generic default battle (what a plug-in without a default battle of its own plays):
+// teams and ships from the mission-spec record, random events.
 nHost::tScenario mDefaultBattle();
 
 // What one battle left: how it ended, the transcript, each team's result and a file it wrote.
@@ -61,8 +62,8 @@ struct tPlayed {
     std::vector<std::string> mTextsOf(std::int32_t team) const;
 };
 
-// The default random battle under the seed on a session holding the loaded deliverable, played
-// to its end or its limit. With `again`, the game's way to a further battle in the same load comes
+// The host's generic default battle under the seed on a session holding the loaded deliverable,
+// played to its end or its limit. With `again`, the game's way to a further battle in the same load comes
 // first (tSession::mNewBattle: operation 0 rebuilds the mission, the host forgets the last battle).
 nHost::tBattle::eOutcome mPlayDefault(nHost::tSession& session, std::uint32_t seed, bool again);
 
