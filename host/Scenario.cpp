@@ -526,6 +526,9 @@ private:
             mOnceFlag("teams");
             fScenario.fDefaultTeams = true;
             fScenario.fDefaultComputerTeams = mAccept("all");
+            if (mAccept("human")) {
+                fScenario.fDefaultHuman = mTeamIndex("the human team");
+            }
         } else if (word == "file") {
             tScenarioFile file;
             file.fName = mQuoted("a file name relative to the working folder");
@@ -566,6 +569,15 @@ private:
             mExpect("random");
             mOnceFlag("events");
             fScenario.fRandomEvents = true;
+            while (!mAtEnd()) {
+                const std::string what = mWord("controls, hails or end of line");
+                bool& flag = what == "controls" ? fScenario.fRandomControls : fScenario.fRandomHails;
+                if ((what != "controls" && what != "hails") || flag) {
+                    --fPos;
+                    mFail(flag ? "end of line or a player action not given yet" : "controls, hails or end of line");
+                }
+                flag = true;
+            }
         } else if (word == "answer") {
             mAnswer(std::nullopt);
         } else if (word == "at") {

@@ -150,7 +150,15 @@ struct tScenario {
     // `teams default all`: also a computer team for each spec no player can take (count value 0),
     // without ships of the host's: its mission makes them.
     bool fDefaultComputerTeams = false;
+    // `teams default human T`: the default teams' human team is team T (its spec's), not the first
+    // playable spec.
+    std::optional<std::int32_t> fDefaultHuman;
     bool fRandomEvents = false;  // `events random`: the seeded random battle's events as well
+    // `events random [controls] [hails]`: besides, the player of a human team now and then operates
+    // a control (kEvCode8000 for one of the team's ships in play) or chooses an option a hail menu
+    // offers the team (kEvHailChosen), actions some missions' rules wait for.
+    bool fRandomControls = false;
+    bool fRandomHails = false;
     std::vector<tScenarioTeam> fTeams;
     std::vector<tScenarioShip> fShips;
     std::vector<tScenarioAction> fActions;          // in file order

@@ -5,6 +5,7 @@
 #include "Codes/Codes.h"
 #include "Ship/ShipRequest.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace nHost {
@@ -190,6 +191,8 @@ void tSession::mNewBattle()
     fLeftPlay.clear();
     fStores.clear();
     fOutcomes.clear();
+    fRelations.clear();
+    fHailOffers.clear();
     fSupplyPending = false;
     fReadyReported = false;
     fStartPending = false;
@@ -571,6 +574,24 @@ bool tSession::mDeliverNextTimer(double until)
     return true;
 }
 
+std::int32_t tSession::mDeclaredRelation(std::int32_t from, std::int32_t to) const
+{
+    const auto found = fRelations.find({from, to});
+    return found == fRelations.end() ? 0 : found->second;
+}
+
+void tSession::mNoteHailOption(std::int32_t ship, std::int32_t offered, std::int32_t option, std::int32_t team)
+{
+    constexpr std::size_t kMaxHailOffers = 1000;
+    auto same = [&](const tHailOffer& offer) {
+        return offer.fShip == ship && (option == -1 || (offer.fOption == option && offer.fTeam == team));
+    };
+    fHailOffers.erase(std::remove_if(fHailOffers.begin(), fHailOffers.end(), same), fHailOffers.end());
+    if (offered == 1 && option != -1 && fHailOffers.size() < kMaxHailOffers) {
+        fHailOffers.push_back({ship, team, option});
+    }
+}
+
 void tSession::mOnSendMsg(tShipSystemsInfo& message)
 {
     fResponder.mAnswer(message);
@@ -646,6 +667,8 @@ void tSession::mOnSendMsg(tShipSystemsInfo& message)
         }
         break;
     case kCmdAllReported: fAllReported = true; break;
+    case kCmdSetRelation: fRelations[{a[1], a[2]}] = a[0]; break;
+    case kCmdHailOption: mNoteHailOption(message.fShip, a[0], a[1], a[4]); break;
     default: break;
     }
 

@@ -153,6 +153,17 @@ public:
     bool mReadyReported() const { return fReadyReported; }
     bool mAllReported() const { return fAllReported; }
     const std::map<std::int32_t, tTeamOutcome>& mOutcomes() const { return fOutcomes; }
+    // The relation a team last declared toward another this battle (kCmdSetRelation a0: 1 itself,
+    // 2 ally, 3 friend, 4 neutral, 5 hostile, 6 at war, 7 ...), 0 when it declared none.
+    std::int32_t mDeclaredRelation(std::int32_t from, std::int32_t to) const;
+    // The options the hail menus offer this battle (kCmdHailOption: a0 1 offers option a1 of ship
+    // S to team a4, 0 withdraws it, 0 with option -1 withdraws all of S's), in the order offered.
+    struct tHailOffer {
+        std::int32_t fShip = 0;
+        std::int32_t fTeam = 0;
+        std::int32_t fOption = 0;
+    };
+    const std::vector<tHailOffer>& mHailOffers() const { return fHailOffers; }
 
     // Scripted Random answers outside their call's bounds that the host refused (each one is an
     // `error` entry in the transcript); a battle with any has failed.
@@ -198,6 +209,9 @@ private:
     tClock fClock;
     tShips fShips;
     std::map<std::int32_t, tTeamOutcome> fOutcomes;
+    void mNoteHailOption(std::int32_t ship, std::int32_t offered, std::int32_t option, std::int32_t team);
+    std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> fRelations;  // (from, to) -> relation
+    std::vector<tHailOffer> fHailOffers;
     struct tStoresQuery {
         std::int32_t fHostID;
         std::int32_t fReportKind;
