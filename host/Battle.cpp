@@ -194,7 +194,7 @@ bool tBattle::mSetUp()
     }
     mAfterCall();
     if (fScenario.fRandomEvents) {
-        fRandom.emplace(fSeed);
+        fRandom.emplace(fSeed, fScenario.fRandomFrom);
     }
     return true;
 }

@@ -162,10 +162,10 @@ void mDefaultTeams(const tMissionSpec& spec, std::uint32_t seed, tScenario& scen
 
 }  // namespace nRandomBattle
 
-tRandomEvents::tRandomEvents(std::uint32_t seed)
+tRandomEvents::tRandomEvents(std::uint32_t seed, double from)
     : fRandom(seed ^ 0xBA771Eu), fLeaveRandom(seed ^ 0x1EA7Eu), fActionRandom(seed ^ 0xAC7105u)
 {
-    fNext = 10.0 + mNext(21);
+    fNext = from + 10.0 + mNext(21);
     fNextAction = 5.0 + static_cast<double>(fActionRandom() % 16);
 }
 
@@ -213,6 +213,9 @@ tRandomEvent tRandomEvents::mPick(const std::vector<tRandomShip>& inPlay,
     std::uint32_t roll = mNext(100);
     if (roll >= 80 && roll < 90 && others.empty()) {
         roll = 0;  // nobody to capture it: damage instead
+    }
+    if (roll >= 45 && roll < 70 && ship.fDamage <= 0.0f) {
+        roll = 0;  // a ship not yet damaged is not destroyed at a stroke: damage instead
     }
     if (attackers.empty() && roll < 90) {
         roll = 90;  // no ship of another team in play to fight or flee: a scan instead

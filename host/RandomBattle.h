@@ -58,14 +58,15 @@ struct tRandomEvent {
 
 class tRandomEvents {
 public:
-    explicit tRandomEvents(std::uint32_t seed);
+    // The ship events begin `from` seconds into the battle (`events random from T`).
+    explicit tRandomEvents(std::uint32_t seed, double from = 0.0);
 
-    // When the next event is due (virtual seconds); the first one 10 to 30 s into the battle.
+    // When the next event is due (virtual seconds); the first one 10 to 30 s after `from`.
     double mNextTime() const { return fNext; }
 
     // The event due now, and the next one scheduled 5 to 30 s later. A ship in play is picked at
     // random, then what happens to it: 45% damage (10 to 40 points more; at 100 it is destroyed),
-    // 25% destroyed, 10% disengaged, 10% captured by another of the teams that fights its owner
+    // 25% destroyed (damage instead while the ship is undamaged), 10% disengaged, 10% captured by another of the teams that fights its owner
     // (damage when there is none), 10% a scan. While no ship of a team that fights its owner is in
     // play, the ship has nothing to fight or flee: whatever was drawn, the event is a scan. A team
     // fights every other unless `fights` (from, to) says it does not. Besides, the player of a

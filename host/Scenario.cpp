@@ -569,6 +569,9 @@ private:
             mExpect("random");
             mOnceFlag("events");
             fScenario.fRandomEvents = true;
+            if (mAccept("from")) {
+                fScenario.fRandomFrom = mDecimalIn("a time in seconds", 0.0, kMaxScenarioTime);
+            }
             while (!mAtEnd()) {
                 const std::string what = mWord("controls, hails or end of line");
                 bool& flag = what == "controls" ? fScenario.fRandomControls : fScenario.fRandomHails;

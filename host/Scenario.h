@@ -154,11 +154,14 @@ struct tScenario {
     // playable spec.
     std::optional<std::int32_t> fDefaultHuman;
     bool fRandomEvents = false;  // `events random`: the seeded random battle's events as well
-    // `events random [controls] [hails]`: besides, the player of a human team now and then operates
+    // `events random [from T] [controls] [hails]`: besides, the player of a human team now and then operates
     // a control (kEvCode8000 for one of the team's ships in play) or chooses an option a hail menu
     // offers the team (kEvHailChosen), actions some missions' rules wait for.
     bool fRandomControls = false;
     bool fRandomHails = false;
+    // `events random from T`: the ship events begin T seconds into the battle (the players' actions
+    // from the start), after a mission's opening in which nobody fights yet.
+    double fRandomFrom = 0.0;
     std::vector<tScenarioTeam> fTeams;
     std::vector<tScenarioShip> fShips;
     std::vector<tScenarioAction> fActions;          // in file order
