@@ -293,6 +293,77 @@ TEST(RandomEvents, NoShipsInPlayNoEventButTimeGoesOn)
     }
 }
 
+// Nothing happens to a ship but a scan while no ship of a team that fights its owner is in play;
+// a ship not yet damaged is never destroyed at a stroke; the fighting begins when it is told to.
+TEST(RandomEvents, OnlyTeamsThatFightHarmAndFreshShipsAreDamagedFirst)
+{
+    const std::vector<tRandomShip> pair = {{101, 0, 0.0f}, {102, 1, 0.0f}};
+    const tRandomEvents::tFights nobody = [](std::int32_t, std::int32_t) { return false; };
+    const tRandomEvents::tFights oneWay = [](std::int32_t from, std::int32_t) { return from == 0; };
+    const struct {
+        const char* fName;
+        std::vector<tRandomShip> fShips;
+        tRandomEvents::tFights fFights;
+        std::set<std::int32_t> fHarmed;  // the ships that may suffer more than a scan
+    } cases[] = {
+        {"a lone ship", {{101, 0, 0.0f}}, nullptr, {}},
+        {"teams at peace", pair, nobody, {}},
+        {"team 0 fights team 1, not back", pair, oneWay, {102}},
+        {"everybody fights", pair, nullptr, {101, 102}},
+    };
+    for (const auto& c : cases) {
+        tRandomEvents events(9);
+        std::set<std::int32_t> harmed;
+        for (int i = 0; i < 300; ++i) {
+            const tRandomEvent event = events.mPick(c.fShips, {0, 1}, {}, c.fFights);
+            EXPECT_NE(event.fKind, tRandomEvent::eKind::kNone) << c.fName;
+            if (event.fKind != tRandomEvent::eKind::kScan) {
+                harmed.insert(event.fShip);
+                EXPECT_NE(event.fKind, tRandomEvent::eKind::kDestroy) << c.fName << ": undamaged ships";
+            }
+            if (event.fKind == tRandomEvent::eKind::kCapture) {
+                EXPECT_TRUE(!c.fFights || c.fFights(event.fTeam, 1)) << c.fName << ": a team that fights it";
+            }
+        }
+        EXPECT_EQ(harmed, c.fHarmed) << c.fName;
+    }
+    int destroyed = 0;
+    tRandomEvents events(9);
+    for (int i = 0; i < 300; ++i) {
+        destroyed += events.mPick({{101, 0, 30.0f}, {102, 1, 30.0f}}, {0, 1}, {}).fKind == tRandomEvent::eKind::kDestroy;
+    }
+    EXPECT_GT(destroyed, 50) << "damaged ships are destroyed";
+
+    tRandomEvents late(9, 200.0);
+    EXPECT_GE(late.mNextTime(), 210.0);
+    EXPECT_LE(late.mNextTime(), 230.0);
+}
+
+// The players' actions come on a schedule of their own, one of the choices there are, none when
+// there is nothing to do.
+TEST(RandomEvents, PlayersActOnAScheduleOfTheirOwn)
+{
+    tRandomEvents events(4);
+    double last = 0.0;
+    std::set<std::size_t> picked;
+    for (int i = 0; i < 100; ++i) {
+        const double time = events.mNextActionTime();
+        EXPECT_GE(time - last, 5.0);
+        EXPECT_LE(time - last, 20.0);
+        last = time;
+        const std::optional<std::size_t> action = events.mPickAction(i % 2 ? 3 : 0);
+        EXPECT_EQ(action.has_value(), i % 2 == 1);
+        if (action) {
+            EXPECT_LT(*action, 3u);
+            picked.insert(*action);
+        }
+    }
+    EXPECT_EQ(picked.size(), 3u);
+    const double next = events.mNextTime();
+    tRandomEvents same(4);
+    EXPECT_EQ(same.mNextTime(), next) << "the ship events' times do not depend on the players' actions";
+}
+
 // A human team's player leaves now and then, and always when no ship is left to act on; only a
 // team that may leave is named.
 TEST(RandomEvents, PlayersLeaveNowAndThenAndWhenNoShipIsInPlay)
@@ -422,6 +493,44 @@ TEST(SampleBattle, ScenarioEventsReachThePluginOnlyWhileSubscribed)
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0]->mNumber("team"), 0);
     EXPECT_EQ(results[0]->mNumber("reported"), 0);
+}
+
+// The random battle's player chooses the hail option the menu offers his team, once (the entry
+// moves the menu on); between allies nothing but scans happens.
+TEST(SampleBattle, ThePlayerChoosesOfferedHailsAndAlliesDoNotFight)
+{
+    const tPlayed played = mPlay(mScenario("limit 300\n"
+                                           "team 0 race 0 human\n"
+                                           "team 1 race 1 computer\n"
+                                           "events random hails\n"
+                                           "at 1 event kEvCode8000 a 9 0 0 1 4 b 103 -1 -1 1\n"
+                                           "at 2 event kEvCode8000 a 10 0 103 0 0\n"
+                                           "at 3 event kEvCode8000 a 8 0 1 2 0 b 0x3f800000 1\n"),
+                                 5);
+    std::vector<const tEntry*> hails;
+    for (const tEntry& entry : played.fEntries) {
+        if (entry.fKind != eEntryKind::kEvent) {
+            continue;
+        }
+        const std::int32_t code = entry.fMessage.fCode;
+        if (code == kEvHailChosen) {
+            hails.push_back(&entry);
+        }
+        EXPECT_TRUE(code == kEvHailChosen || code == kEvCode8000 || code == kEvTimer || code == kEvScan)
+            << "allies: " << nCodes::mEventName(code);
+    }
+    std::size_t scans = 0;
+    for (const tEntry* skipped : mFind(played, eEntryKind::kOp, "skipped")) {
+        scans += skipped->mText("what") == "random scan";
+    }
+    EXPECT_GT(scans, 3u) << "the random events went on";
+    ASSERT_EQ(hails.size(), 1u) << "the option is withdrawn once chosen";
+    EXPECT_EQ(hails[0]->fMessage.fShip, 101) << "the player's first ship";
+    EXPECT_EQ(hails[0]->fMessage.fTeam, 0);
+    EXPECT_EQ(hails[0]->fMessage.fA[0], 4);
+    EXPECT_EQ(hails[0]->fMessage.fA[1], 103);
+    EXPECT_EQ(hails[0]->fMessage.fA[3], 0);
+    EXPECT_NE(played.fText.find("hail chosen 4"), std::string::npos) << played.fText;
 }
 
 TEST(SampleBattle, TheSameSeedGivesTheSameTranscript)

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -185,6 +186,33 @@ TEST(ScenarioParser, ThePupilsActionsNameTheirShips)
     EXPECT_EQ(a[3].fOther.mText(), "1:5");
 }
 
+// The default battle's forms: which teams, which of the players' actions, when the fighting begins.
+TEST(ScenarioParser, TheDefaultBattlesTeamsAndRandomEventsTakeTheirOptions)
+{
+    const struct {
+        const char* fText;
+        bool fComputerTeams;
+        std::optional<std::int32_t> fHuman;
+        double fFrom;
+        bool fControls;
+        bool fHails;
+    } cases[] = {
+        {"teams default\nevents random\n", false, std::nullopt, 0.0, false, false},
+        {"teams default all\nevents random hails\n", true, std::nullopt, 0.0, false, true},
+        {"teams default human 4\nevents random controls\n", false, 4, 0.0, true, false},
+        {"teams default all human 0\nevents random from 120.5 hails controls\n", true, 0, 120.5, true, true},
+    };
+    for (const auto& c : cases) {
+        const tScenario s = mParsed(c.fText);
+        EXPECT_TRUE(s.fDefaultTeams && s.fRandomEvents) << c.fText;
+        EXPECT_EQ(s.fDefaultComputerTeams, c.fComputerTeams) << c.fText;
+        EXPECT_EQ(s.fDefaultHuman, c.fHuman) << c.fText;
+        EXPECT_DOUBLE_EQ(s.fRandomFrom, c.fFrom) << c.fText;
+        EXPECT_EQ(s.fRandomControls, c.fControls) << c.fText;
+        EXPECT_EQ(s.fRandomHails, c.fHails) << c.fText;
+    }
+}
+
 struct tBadCase {
     const char* fText;
     int fLine;
@@ -218,6 +246,13 @@ TEST(ScenarioParser, MalformedScenariosNameTheLineAndWhatWasExpected)
          "a\n",
          3, "expected a new label, found 'a' (given on line 2)"},
         {"teams default\nteam 0 race 0 human\n", 2, "either 'teams default' or team lines"},
+        {"teams default human\n", 1, "expected the human team index (0 to 19), found end of line"},
+        {"teams default human 2 all\n", 1, "expected end of line, found 'all'"},
+        {"teams default\nevents random lasers\n", 2, "expected controls, hails or end of line, found 'lasers'"},
+        {"teams default\nevents random hails hails\n", 2, "expected end of line or a player action not given yet"},
+        {"teams default\nevents random controls from 5\n", 2, "expected controls, hails or end of line, found 'from'"},
+        {"teams default\nevents random from\n", 2, "expected a time in seconds"},
+        {"teams default\ngame-folder\ngame-folder\n", 3, "expected one 'game-folder' line"},
         {"teams default\nship 0 design \"Picket Frigate\"\n", 2, "'teams default' supplies its own ships"},
         {"at\n", 1, "expected a time in seconds"},
         {"at -1 destroy 101\n", 1, "expected a time in seconds"},
