@@ -100,15 +100,13 @@ std::string mFighterList()
 
 std::vector<tScenarioFile> mFiles()
 {
-    std::vector<tScenarioFile> files(4);
+    std::vector<tScenarioFile> files(3);
     files[0].fName = "game\\Assets\\specs\\shiplist.txt";
     files[0].fContents = mShipList();
     files[1].fName = "game\\Assets\\specs\\ftrlist.txt";
     files[1].fContents = mFighterList();
-    files[2].fName = "game\\Assets\\Scripts\\scripts.ini";
-    files[2].fContents = "[Arena01]\r\nmultiplier=0.25\r\nera=2\r\nmission=130\r\n";
-    files[3].fName = "game\\zrt.ini";
-    files[3].fContents = "[UI]\r\nUIType=1\r\n";
+    files[2].fName = "game\\zrt.ini";
+    files[2].fContents = "[UI]\r\nUIType=1\r\n";
     return files;
 }
 

@@ -1,6 +1,6 @@
 // What the host lays out for missions that read the game's own installation: a game folder in the
 // battle's working folder (the ship list and fighter list written from the host's catalogue, and
-// the two ini files) and the registry value that points at it, which a scenario asks for with
+// the game's ini file) and the registry value that points at it, which a scenario asks for with
 // `game-folder`; the default battle of a plug-in; the registry values of a battle.
 #pragma once
 
@@ -29,9 +29,8 @@ extern const char* const kRaceNames[kRaceCount];
 std::string mShipList();
 // The fighter list: the catalogue's fighter and shuttle for each race 0 to 16.
 std::string mFighterList();
-// The game folder's four files: Assets\specs\shiplist.txt and ftrlist.txt,
-// Assets\Scripts\scripts.ini (section Arena01: multiplier 0.25, era 2, scenarios 1 and 7) and
-// zrt.ini (section UI: UIType 1).
+// The game folder's own files: Assets\specs\shiplist.txt and ftrlist.txt, and zrt.ini (section UI:
+// UIType 1). A mission's settings in the game's Assets\Scripts\scripts.ini are its scenario's.
 std::vector<tScenarioFile> mFiles();
 // The registry value that names the folder (relative to the working folder).
 tScenarioRegistryValue mRegistryValue();

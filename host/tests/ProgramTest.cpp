@@ -195,7 +195,7 @@ TEST(GameFolder, AScenarioAsksForTheGameAndItsRegistryValue)
         names.insert(file.fName);
     }
     EXPECT_EQ(names, (std::set<std::string>{"game\\Assets\\specs\\shiplist.txt", "game\\Assets\\specs\\ftrlist.txt",
-                                            "game\\Assets\\Scripts\\scripts.ini", "game\\zrt.ini"}));
+                                            "game\\zrt.ini"}));
     tScenario twice;
     EXPECT_FALSE(mParseScenario("teams default\ngame-folder\ngame-folder\n", "game.scn", twice, error));
     EXPECT_EQ(error.mText(), "game.scn:3: expected one 'game-folder' line, found a second one");

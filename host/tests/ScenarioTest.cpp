@@ -45,7 +45,7 @@ TEST(ScenarioParser, SetupDirectivesTeamsAndShips)
                 "ship 0 design \"Picket Frigate\" as lead\n"
                 "ship 4 design \"Odd \\\"One\\\"\\x41\" hull 16 value 900 name \"Big\\tShip\"\n"
                 "events random\n"
-                "file \"assets\\\\scripts\\\\scripts.ini\" \"[Arena05]\\nTimeLimit=5\\n\"\n"
+                "file \"assets\\\\scripts\\\\scripts.ini\" \"[Timed]\\nTimeLimit=5\\n\"\n"
                 "file \"data/list.txt\" from \"fixtures/list.txt\"\n"
                 "registry \"Software\\\\Morvane\\\\Game\" \"Directory\" \"game\"\n"
                 "registry \"Software\\\\Other\" \"Path\" none\n");
@@ -79,7 +79,7 @@ TEST(ScenarioParser, SetupDirectivesTeamsAndShips)
     EXPECT_EQ(s.fShips[1].fLine, 16);
     ASSERT_EQ(s.fFiles.size(), 2u);
     EXPECT_EQ(s.fFiles[0].fName, "assets\\scripts\\scripts.ini");
-    EXPECT_EQ(s.fFiles[0].fContents, "[Arena05]\nTimeLimit=5\n");
+    EXPECT_EQ(s.fFiles[0].fContents, "[Timed]\nTimeLimit=5\n");
     EXPECT_EQ(s.fFiles[0].fFixture, "");
     EXPECT_EQ(s.fFiles[1].fName, "data/list.txt");
     EXPECT_EQ(s.fFiles[1].fFixture, "fixtures/list.txt");
