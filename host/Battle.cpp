@@ -9,8 +9,8 @@
 #include "platform/CurrentTime.h"
 
 #include <algorithm>
-#include <map>
 #include <cstdio>
+#include <map>
 #include <set>
 
 namespace nHost {

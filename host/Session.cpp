@@ -667,7 +667,11 @@ void tSession::mOnSendMsg(tShipSystemsInfo& message)
         }
         break;
     case kCmdAllReported: fAllReported = true; break;
-    case kCmdSetRelation: fRelations[{a[1], a[2]}] = a[0]; break;
+    case kCmdSetRelation:
+        if (mIsTeamIndex(a[1]) && mIsTeamIndex(a[2])) {
+            fRelations[{a[1], a[2]}] = a[0];
+        }
+        break;
     case kCmdHailOption: mNoteHailOption(message.fShip, a[0], a[1], a[4]); break;
     default: break;
     }
