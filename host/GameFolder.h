@@ -51,13 +51,6 @@ bool mLoadDefaultBattle(const std::string& pluginPath, tScenario& scenario, tSce
 bool mScenarioFileContents(const tScenarioFile& file, const std::string& scenarioFolder, std::string& contents,
                            std::string& error);
 
-class tRegistryPatch;
-// What a scenario lays out before the plug-in loads: its files into the entered run folder, and
-// its registry values for the battle's time (the stand-in's store beside the run folder, so that
-// it is no file of the battle's). False with a reason.
-bool mLayScenario(const tScenario& scenario, const std::string& scenarioFolder, tWorkDirectory& folder,
-                  tRegistryPatch& registry, std::string& error);
-
 // The registry values of one battle, set for its time and put back as they were afterwards. The
 // posix stand-in keeps them in a store file of this run, which goes afterwards.
 class tRegistryPatch {
@@ -83,5 +76,11 @@ private:
     std::string fStore;
     bool fApplied = false;
 };
+
+// What a scenario lays out before the plug-in loads: its files into the entered run folder, and
+// its registry values for the battle's time (the stand-in's store beside the run folder, so that
+// it is no file of the battle's). False with a reason.
+bool mLayScenario(const tScenario& scenario, const std::string& scenarioFolder, tWorkDirectory& folder,
+                  tRegistryPatch& registry, std::string& error);
 
 }  // namespace nHost
