@@ -5,7 +5,6 @@
 
 #include "platform/Registry.h"
 
-#include <cstdio>
 
 namespace nHost {
 
@@ -189,19 +188,11 @@ tScenario mDefaultBattle(const std::string& deliverable)
 bool tRegistryPatch::mApply(const std::vector<tScenarioRegistryValue>& values, const std::string& storePath,
                             std::string& error)
 {
-    if (values.empty()) {
-        return true;
+    if (!nPlatform::mOpenPrivateRegistry(storePath, error)) {
+        return false;
     }
-    fApplied = true;
-    if (nPlatform::mSetRegistryStore(storePath)) {
-        fStore = storePath;
-    }
-    constexpr std::size_t kAnyLength = 1 << 20;
+    fOpen = true;
     for (const tScenarioRegistryValue& value : values) {
-        tBefore before;
-        before.fValue = value;
-        before.fExisted = nPlatform::mReadMachineString(value.fKey, value.fName, kAnyLength, before.fText);
-        fBefore.push_back(before);
         const bool done = value.fRemove
                               ? nPlatform::mDeleteMachineValue(value.fKey, value.fName)
                               : nPlatform::mWriteMachineString(value.fKey, value.fName, value.fValue);
@@ -215,23 +206,10 @@ bool tRegistryPatch::mApply(const std::vector<tScenarioRegistryValue>& values, c
 
 void tRegistryPatch::mRestore()
 {
-    if (!fApplied) {
-        return;
+    if (fOpen) {
+        nPlatform::mClosePrivateRegistry();
+        fOpen = false;
     }
-    for (auto it = fBefore.rbegin(); it != fBefore.rend(); ++it) {
-        if (it->fExisted) {
-            nPlatform::mWriteMachineString(it->fValue.fKey, it->fValue.fName, it->fText);
-        } else {
-            nPlatform::mDeleteMachineValue(it->fValue.fKey, it->fValue.fName);
-        }
-    }
-    fBefore.clear();
-    if (!fStore.empty()) {
-        nPlatform::mSetRegistryStore("");
-        std::remove(fStore.c_str());
-        fStore.clear();
-    }
-    fApplied = false;
 }
 
 }  // namespace nHost

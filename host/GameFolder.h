@@ -43,8 +43,10 @@ std::vector<tScenarioFile> mFiles();
 // goal is scored).
 tScenario mDefaultBattle(const std::string& deliverable);
 
-// The registry values of one battle, set for its time and put back as they were afterwards. The
-// posix stand-in keeps them in a store file of this run, which goes afterwards.
+// The registry of one run: a view of the run's own (nPlatform::mOpenPrivateRegistry), which starts
+// empty and holds the scenario's values for the run's time, so that no other run sees them and the
+// machine's registry is never changed; the view goes with its values at the end. A value `none`
+// is missing, as every value the scenario does not set is.
 class tRegistryPatch {
 public:
     tRegistryPatch() = default;
@@ -52,21 +54,15 @@ public:
     tRegistryPatch& operator=(const tRegistryPatch&) = delete;
     ~tRegistryPatch() { mRestore(); }
 
-    // `storePath` names the stand-in's file (unused where the registry is the system's). False
-    // with a reason when a value cannot be set; what was set is put back by mRestore.
+    // Opens the view and sets the values; `storePath` names the posix stand-in's file of the view.
+    // False with a reason when the view cannot be made or a value cannot be set.
     bool mApply(const std::vector<tScenarioRegistryValue>& values, const std::string& storePath,
                 std::string& error);
+    // Closes the view: its values go, and the registry reads as it did before.
     void mRestore();
 
 private:
-    struct tBefore {
-        tScenarioRegistryValue fValue;
-        bool fExisted = false;
-        std::string fText;
-    };
-    std::vector<tBefore> fBefore;  // in the order set; put back last first
-    std::string fStore;
-    bool fApplied = false;
+    bool fOpen = false;
 };
 
 }  // namespace nHost

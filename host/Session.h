@@ -62,7 +62,8 @@ public:
     // another session has a plug-in loaded.
     bool mLoad(const std::string& path);
     // Unloads the plug-in; its static destructors may still send messages, which are recorded.
-    bool mUnload();
+    // Never throws: what fails on the way is noted as the host's failure.
+    bool mUnload() noexcept;
     bool mIsLoaded() const { return fEntry != nullptr; }
     const std::string& mError() const { return fError; }
 
@@ -158,6 +159,10 @@ public:
     // `error` entry in the transcript); a battle with any has failed.
     std::int32_t mErrorCount() const { return fErrorCount; }
 
+    // What failed on the host's side of a callback (the host out of memory, say), which the plug-in
+    // could not be told; empty when nothing did. A run with a failure has failed.
+    const char* mHostFailure() const { return fHostFailure; }
+
     tTranscript& mTranscript() { return fTranscript; }
     const tTranscript& mTranscript() const { return fTranscript; }
     tResponder& mResponder() { return fResponder; }
@@ -173,6 +178,9 @@ private:
     class tOperation;
 
     void mRecordOp(const std::string& name, std::vector<tField> fields);
+    template <class tCall>
+    void mGuard(tCall call) noexcept;
+    void mNoteFailure(const char* reason) noexcept;
     void mAfterOperation();
     void mOnSendMsg(tShipSystemsInfo& message);
     void mOnCreateShip(tShipRequest& request);
@@ -219,6 +227,7 @@ private:
     bool fStartPending = false;
     bool fAllReported = false;
     std::int32_t fErrorCount = 0;
+    char fHostFailure[128] = {};
     std::map<const char*, std::int32_t> fTextIndexes;
 };
 

@@ -26,28 +26,8 @@
 
 namespace {
 
-// A scenario's fixture file, named relative to the scenario file's folder; at most 1 MiB.
-bool mReadFixture(const std::string& scenarioFile, const std::string& fixture, std::string& contents,
-                  std::string& error)
-{
-    constexpr std::size_t kMaxFixtureBytes = 1 << 20;
-    const std::filesystem::path path = std::filesystem::path(scenarioFile).parent_path() / fixture;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the fixture " + path.string();
-        return false;
-    }
-    contents.assign(kMaxFixtureBytes + 1, '\0');
-    in.read(&contents[0], static_cast<std::streamsize>(contents.size()));
-    contents.resize(static_cast<std::size_t>(in.gcount()));
-    if (contents.size() > kMaxFixtureBytes) {
-        error = "the fixture " + path.string() + " is larger than 1 MiB";
-        return false;
-    }
-    return true;
-}
-
 using namespace nHost;
+namespace fs = std::filesystem;
 
 constexpr int kExitEnded = 0;
 constexpr int kExitNotEnded = 1;
@@ -288,6 +268,71 @@ void mAddOp(tSession& session, const std::string& name, std::vector<tField> fiel
     session.mTranscript().mAdd(std::move(entry));
 }
 
+// The --out file. A regular file (or a new one) is written as a temporary file beside it, renamed
+// over it once the run is done, so that a run refused or failed on the way leaves an earlier file as
+// it was; anything else (a device) is written directly.
+class tOutFile {
+public:
+    tOutFile() = default;
+    tOutFile(const tOutFile&) = delete;
+    tOutFile& operator=(const tOutFile&) = delete;
+    ~tOutFile()
+    {
+        fStream.close();
+        if (!fTemporary.empty()) {
+            std::error_code code;
+            fs::remove(fTemporary, code);
+            mForgetAtDeath(fTemporary);
+        }
+    }
+
+    bool mOpen(const std::string& path)
+    {
+        fPath = path;
+        std::error_code code;
+        const fs::file_status status = fs::status(path, code);
+        std::string target = path;
+        if (!fs::exists(status) || fs::is_regular_file(status)) {
+            const fs::path absolute = fs::absolute(path, code);
+            fTemporary = (absolute.parent_path() / (std::string(kHostFilePrefix) + "-" +
+                                                     absolute.filename().string() + ".tmp"))
+                             .string();
+            target = fTemporary;
+            mRemoveAtDeath(fTemporary);
+        }
+        fStream.open(target, std::ios::binary | std::ios::trunc);
+        return static_cast<bool>(fStream);
+    }
+    std::ostream& mStream() { return fStream; }
+
+    // Closes the file and puts it in place; false with a reason when it is not whole.
+    bool mCommit(std::string& error)
+    {
+        fStream.close();
+        if (!fStream) {
+            error = "cannot write the transcript to " + fPath + " whole";
+            return false;
+        }
+        if (fTemporary.empty()) {
+            return true;
+        }
+        std::error_code code;
+        fs::rename(fTemporary, fPath, code);
+        if (code) {
+            error = "cannot write the transcript to " + fPath + ": " + code.message();
+            return false;
+        }
+        mForgetAtDeath(fTemporary);
+        fTemporary.clear();
+        return true;
+    }
+
+private:
+    std::string fPath;
+    std::string fTemporary;  // empty: the file is written directly
+    std::ofstream fStream;
+};
+
 int mPlay(const tOptions& options)
 {
     // Everything that can be wrong with the input is found before the plug-in runs.
@@ -304,59 +349,60 @@ int mPlay(const tOptions& options)
         return kExitUsage;
     }
     if (options.fScenario.empty()) {
-        scenario = mDefaultBattle(std::filesystem::path(path).stem().string());
+        scenario = mDefaultBattle(fs::path(path).stem().string());
     }
     if (mSameFile(options.fOut, options.fScenario) || mSameFile(options.fOut, path)) {
         return mUsage("--out names an input of the run (" + options.fOut + ")");
     }
-    std::ofstream outFile;
-    if (!options.fOut.empty()) {
-        outFile.open(options.fOut, std::ios::binary | std::ios::trunc);
-        if (!outFile) {
-            std::cerr << "mission-host: cannot write " << options.fOut << "\n";
-            return kExitUsage;
-        }
+    // The kept folder's files are the run's records, which the copy-back at the end would replace.
+    if (!options.fOut.empty() && !options.fWorkDir.empty() && mIsInsideFolder(options.fOut, options.fWorkDir)) {
+        return mUsage("--out names a file inside the --workdir folder (" + options.fOut + ")");
+    }
+    tOutFile outFile;
+    if (!options.fOut.empty() && !outFile.mOpen(options.fOut)) {
+        std::cerr << "mission-host: cannot write " << options.fOut << "\n";
+        return kExitUsage;
     }
     const std::uint32_t seed = options.fSeed ? *options.fSeed : scenario.fSeed.value_or(1);
     const std::int32_t battles = options.fBattles ? *options.fBattles : scenario.fBattles.value_or(1);
 
-    // Fixtures are named relative to the scenario's folder, which is found before the working
-    // folder becomes the current one.
-    const std::string scenarioPath =
-        options.fScenario.empty() ? std::string() : std::filesystem::absolute(options.fScenario).string();
     tWorkDirectory folder;
+    folder.mOnWait([](const std::string& kept) {
+        std::cerr << "mission-host: another run uses " << kept << "; waiting for it to end\n";
+    });
     std::string error;
     if (!folder.mEnter(options.fWorkDir, error)) {
         std::cerr << "mission-host: " << error << "\n";
         return kExitUsage;
     }
     for (const nHost::tScenarioFile& file : scenario.fFiles) {
-        std::string contents = file.fContents;
-        if (!file.fFixture.empty() && !mReadFixture(scenarioPath, file.fFixture, contents, error)) {
-            std::cerr << "mission-host: " << error << "\n";
-            return kExitUsage;
-        }
-        if (!folder.mLayFile(file.fName, contents, error)) {
+        if (!folder.mLayFile(file.fName, file.fContents, error)) {
             std::cerr << "mission-host: " << error << "\n";
             return kExitUsage;
         }
     }
-    // Registry values for the battle's time; the stand-in's store sits beside the working folder,
-    // so that it is no file of the battle's.
+    // The run's own registry view, whose store (the stand-in's) is a file of the host's in the
+    // scratch folder, gone with it.
     tRegistryPatch registry;
-    const std::filesystem::path here = std::filesystem::current_path();
     if (!registry.mApply(scenario.fRegistry,
-                         (here.parent_path() / (here.filename().string() + ".registry.ini")).string(),
+                         (fs::path(folder.mScratch()) / (std::string(kHostFilePrefix) + "-registry.ini")).string(),
                          error)) {
         std::cerr << "mission-host: " << error << "\n";
         return kExitUsage;
     }
     tSession session;
+    // The transcript goes out as it comes; with --quiet and no --out nobody reads it, so none is made.
+    if (!options.fOut.empty()) {
+        session.mTranscript().mStreamTo(outFile.mStream(), options.fJson);
+    } else if (!options.fQuiet) {
+        session.mTranscript().mStreamTo(std::cout, options.fJson);
+    } else {
+        session.mTranscript().mDrop();
+    }
     mAddOp(session, "play",
-           {mTextField("plugin", std::filesystem::path(path).filename().string()),
-            mTextField("scenario", options.fScenario.empty()
-                                       ? std::string()
-                                       : std::filesystem::path(options.fScenario).filename().string()),
+           {mTextField("plugin", fs::path(path).filename().string()),
+            mTextField("scenario",
+                       options.fScenario.empty() ? std::string() : fs::path(options.fScenario).filename().string()),
             mNumberField("seed", seed)});
     if (!session.mLoad(path)) {
         std::cerr << "mission-host: " << session.mError() << "\n";
@@ -394,19 +440,28 @@ int mPlay(const tOptions& options)
         summary.fBattles.push_back(entry);
         allEnded = allEnded && entry.fEnded;
     }
+    registry.mRestore();
+    // A run the host itself failed is no run: its files do not reach the kept folder.
+    if (session.mHostFailure()[0] != '\0') {
+        std::cerr << "mission-host: " << session.mHostFailure()
+                  << "; the run failed, and the kept folder is left as it was\n";
+        return kExitUsage;
+    }
     summary.fErrors = session.mErrorCount();
     for (const tWrittenFile& file : folder.mWrittenFiles()) {
-        tEntry entry;
-        entry.fTime = session.mNow();
-        entry.fKind = eEntryKind::kFile;
-        entry.fName = "written";
-        entry.fFields = {mTextField("name", file.fName),
-                         mNumberField("bytes", static_cast<std::int64_t>(file.fSize)),
-                         mNumberField("existed", file.fExisted ? 1 : 0)};
-        if (file.fComplete) {
-            entry.fFields.push_back(mTextField("text", file.fText));
+        if (session.mTranscript().mIsRecording()) {
+            tEntry entry;
+            entry.fTime = session.mNow();
+            entry.fKind = eEntryKind::kFile;
+            entry.fName = "written";
+            entry.fFields = {mTextField("name", file.fName),
+                             mNumberField("bytes", static_cast<std::int64_t>(file.fSize)),
+                             mNumberField("existed", file.fExisted ? 1 : 0)};
+            if (file.fComplete) {
+                entry.fFields.push_back(mTextField("text", file.fText));
+            }
+            session.mTranscript().mAdd(std::move(entry));
         }
-        session.mTranscript().mAdd(std::move(entry));
         summary.fFiles.emplace_back(file.fName, file.fSize);
     }
     bool written = folder.mLeave(error);
@@ -414,21 +469,16 @@ int mPlay(const tOptions& options)
         std::cerr << "mission-host: " << error << "\n";
     }
 
-    std::ostringstream transcript;
-    if (options.fJson) {
-        session.mTranscript().mWriteJson(transcript);
-    } else {
-        session.mTranscript().mWriteText(transcript);
-    }
     if (!options.fOut.empty()) {
-        outFile << transcript.str();
-        outFile.close();
-        if (!outFile) {
-            std::cerr << "mission-host: cannot write the transcript to " << options.fOut << " whole\n";
+        if (!session.mTranscript().mFlush() || !outFile.mCommit(error)) {
+            std::cerr << "mission-host: "
+                      << (error.empty() ? "cannot write the transcript to " + options.fOut + " whole" : error)
+                      << "\n";
             written = false;
         }
-    } else if (!options.fQuiet) {
-        written = mWriteAll(std::cout, transcript.str(), "the transcript") && written;
+    } else if (!options.fQuiet && !session.mTranscript().mFlush()) {
+        std::cerr << "mission-host: cannot write the transcript whole\n";
+        written = false;
     }
     // The table goes where a person reads it; beside a JSON transcript on standard output it goes
     // to standard error, so that the output stays one JSON object per line.
