@@ -330,13 +330,13 @@ void tSession::mReadTextTable()
         if (!fLibrary.mHolds(slot, sizeof *slot)) {
             break;
         }
+        // The table holds no null entry: the first one (or one pointing out of the image) is past
+        // its end, where other tables of the plug-in may lie.
         const char* text = mReadTableEntry(slot);
-        if (text && !fLibrary.mHolds(text, 1)) {
+        if (!text || !fLibrary.mHolds(text, 1)) {
             break;
         }
-        if (text) {
-            fTextIndexes.emplace(text, i);
-        }
+        fTextIndexes.emplace(text, i);
     }
 }
 

@@ -139,9 +139,11 @@ public:
 
     // Learns the mission's text table, so that a shown text can carry its number: operation 9
     // answers with the address of the table's entry 0 (the mission name), and the entries from
-    // there are read while they lie in the plug-in's image and point into it (at most
-    // kMaxTextTableEntries). The table's length is not part of the interface, so entries past its
-    // end may be read too; a shown text is matched by its address, first entry first.
+    // there are read while they lie in the plug-in's image and point into it, up to the first null
+    // entry (at most kMaxTextTableEntries). The table's length is not part of the interface and
+    // holds no null: an entry past its end is read only where another table of texts follows it
+    // directly (the map names and map text, in the native build); a shown text is matched by its
+    // address, first entry first.
     void mReadTextTable();
     // The number of the text the plug-in showed, by its address; -1 when it is none of the table's
     // entries (a text the mission built, or a copy).
