@@ -170,6 +170,16 @@ bool tSession::mUnload() noexcept
     return closed;
 }
 
+void tSession::mRecordMessage(eEntryKind kind, const std::string& name, const tShipSystemsInfo& message)
+{
+    tEntry entry;
+    entry.fTime = fClock.mNow();
+    entry.fKind = kind;
+    entry.fName = name;
+    entry.fMessage = tMessageFields::mFrom(message);
+    fTranscript.mAdd(std::move(entry));
+}
+
 void tSession::mRecordOp(const std::string& name, std::vector<tField> fields)
 {
     tEntry entry;
@@ -414,12 +424,7 @@ std::int32_t tSession::mDeliver(const tShipSystemsInfo& event)
     tOperation operation(*this);
     const bool recording = fTranscript.mIsRecording();
     if (recording) {
-        tEntry entry;
-        entry.fTime = fClock.mNow();
-        entry.fKind = eEntryKind::kEvent;
-        entry.fName = mEventName(event.fCode);
-        entry.fMessage = tMessageFields::mFrom(event);
-        fTranscript.mAdd(std::move(entry));
+        mRecordMessage(eEntryKind::kEvent, mEventName(event.fCode), event);
     }
     tShipSystemsInfo copy = event;
     const std::int32_t result = fEntry->mHandleEvent(&copy);
@@ -686,15 +691,9 @@ void tSession::mOnSendMsg(tShipSystemsInfo& message)
     }
 
     // Recorded after the answer, so a query's entry shows what the plug-in reads back.
-    if (!fTranscript.mIsRecording()) {
-        return;
+    if (fTranscript.mIsRecording()) {
+        mRecordMessage(eEntryKind::kCmd, mCommandName(message.fCode), message);
     }
-    tEntry entry;
-    entry.fTime = fClock.mNow();
-    entry.fKind = eEntryKind::kCmd;
-    entry.fName = mCommandName(message.fCode);
-    entry.fMessage = tMessageFields::mFrom(message);
-    fTranscript.mAdd(std::move(entry));
 }
 
 void tSession::mOnCreateShip(tShipRequest& request)

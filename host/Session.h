@@ -58,7 +58,8 @@ public:
     tSession& operator=(const tSession&) = delete;
 
     // Loads the plug-in, takes its interface object and hands in the callbacks (operations 13 to
-    // 17). False, with a reason in mError(), when the file does not load, lacks an export, or
+    // 17). False, with a reason in mError(), when the file fails the check of nPluginFile (cut
+    // short, or built with a sanitizer this program lacks), does not load, lacks an export, or
     // another session has a plug-in loaded.
     bool mLoad(const std::string& path);
     // Unloads the plug-in; its static destructors may still send messages, which are recorded.
@@ -180,6 +181,7 @@ private:
     class tOperation;
 
     void mRecordOp(const std::string& name, std::vector<tField> fields);
+    void mRecordMessage(eEntryKind kind, const std::string& name, const tShipSystemsInfo& message);
     template <class tCall>
     void mGuard(tCall call) noexcept;
     void mNoteFailure(const char* reason) noexcept;

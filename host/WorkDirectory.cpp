@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <system_error>
 
@@ -101,12 +102,9 @@ std::string mReason(int error)
 template <class tFill>
 bool mReplaceWith(const fs::path& target, tFill fill, std::string& error)
 {
-    static unsigned gCount = 0;
     std::error_code code;
     fs::create_directories(target.parent_path(), code);
-    const fs::path temporary = target.parent_path() / (std::string(kHostFilePrefix) + "-" +
-                                                       std::to_string(mProcessID()) + "-" +
-                                                       std::to_string(++gCount) + ".tmp");
+    const fs::path temporary = mTemporaryBeside(target.string());
     errno = 0;
     std::FILE* file = mOpenForWriting(temporary);
     if (!file) {
@@ -190,6 +188,15 @@ void mRemoveListed()
 }
 
 }  // namespace
+
+std::string mTemporaryBeside(const std::string& target)
+{
+    static unsigned gCount = 0;
+    const fs::path path(target);
+    return (path.parent_path() / (std::string(kHostFilePrefix) + "-" + std::to_string(mProcessID()) + "-" +
+                                  std::to_string(++gCount) + ".tmp"))
+        .string();
+}
 
 bool mReplaceFile(const std::string& target, const std::string& bytes, std::string& error)
 {

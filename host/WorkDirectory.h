@@ -28,6 +28,10 @@ constexpr std::uintmax_t kMaxKeptBytes = 64u << 20;
 // while it copies back): never copied in, reported or removed.
 constexpr const char* kHostFilePrefix = ".mission-host";
 
+// A path for a temporary file beside `target`: a file of the host's (kHostFilePrefix), named by the
+// process and a count, so that no other run or write takes it.
+std::string mTemporaryBeside(const std::string& target);
+
 // Writes the bytes to a temporary file in the target's folder (made when missing) and renames it
 // over the target, so that the target is either as it was or holds all of the bytes: a write that
 // fails (a full disk) leaves it untouched. False with the step and the system's reason.

@@ -229,6 +229,7 @@ int mDescribe(const tOptions& options)
         return kExitUsage;
     }
     tSession session;
+    session.mTranscript().mDrop();  // the description is read from the record, not the transcript
     if (!session.mLoad(path)) {
         std::cerr << "mission-host: " << session.mError() << "\n";
         return kExitUsage;
@@ -290,13 +291,11 @@ public:
     {
         fPath = path;
         std::error_code code;
+        fAbsolute = fs::absolute(path, code).string();
         const fs::file_status status = fs::status(path, code);
         std::string target = path;
         if (!fs::exists(status) || fs::is_regular_file(status)) {
-            const fs::path absolute = fs::absolute(path, code);
-            fTemporary = (absolute.parent_path() / (std::string(kHostFilePrefix) + "-" +
-                                                     absolute.filename().string() + ".tmp"))
-                             .string();
+            fTemporary = mTemporaryBeside(fAbsolute);
             target = fTemporary;
             mRemoveAtDeath(fTemporary);
         }
@@ -317,7 +316,7 @@ public:
             return true;
         }
         std::error_code code;
-        fs::rename(fTemporary, fPath, code);
+        fs::rename(fTemporary, fAbsolute, code);
         if (code) {
             error = "cannot write the transcript to " + fPath + ": " + code.message();
             return false;
@@ -328,7 +327,8 @@ public:
     }
 
 private:
-    std::string fPath;
+    std::string fPath;      // as given, for messages
+    std::string fAbsolute;  // the same, whatever the current folder is when the run ends
     std::string fTemporary;  // empty: the file is written directly
     std::ofstream fStream;
 };
