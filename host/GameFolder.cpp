@@ -5,7 +5,6 @@
 
 #include "platform/Registry.h"
 
-
 namespace nHost {
 
 namespace nGameFolder {

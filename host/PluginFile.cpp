@@ -103,7 +103,7 @@ bool mReadHeaders(tFile& file, const std::string& path, std::vector<ElfW(Phdr)>&
 // The file offset of a virtual address inside the file part of a loaded segment.
 bool mOffsetOf(const std::vector<ElfW(Phdr)>& segments, std::uint64_t address, std::uint64_t& offset)
 {
-    for (const ElfW(Phdr)& segment : segments) {
+    for (const ElfW(Phdr) & segment : segments) {
         if (segment.p_type == PT_LOAD && address >= segment.p_vaddr &&
             address - segment.p_vaddr < segment.p_filesz) {
             offset = segment.p_offset + (address - segment.p_vaddr);
@@ -116,17 +116,18 @@ bool mOffsetOf(const std::vector<ElfW(Phdr)>& segments, std::uint64_t address, s
 std::vector<std::string> mNeeded(tFile& file, const std::vector<ElfW(Phdr)>& segments)
 {
     std::vector<std::string> needed;
-    for (const ElfW(Phdr)& segment : segments) {
+    for (const ElfW(Phdr) & segment : segments) {
         if (segment.p_type != PT_DYNAMIC || !file.mHolds(segment.p_offset, segment.p_filesz)) {
             continue;
         }
         std::vector<ElfW(Dyn)> entries(segment.p_filesz / sizeof(ElfW(Dyn)));
-        if (entries.empty() || !file.mRead(segment.p_offset, entries.data(), entries.size() * sizeof(ElfW(Dyn)))) {
+        if (entries.empty() ||
+            !file.mRead(segment.p_offset, entries.data(), entries.size() * sizeof(ElfW(Dyn)))) {
             continue;
         }
         std::uint64_t table = 0;
         std::uint64_t tableSize = 0;
-        for (const ElfW(Dyn)& entry : entries) {
+        for (const ElfW(Dyn) & entry : entries) {
             if (entry.d_tag == DT_STRTAB) {
                 table = entry.d_un.d_ptr;
             } else if (entry.d_tag == DT_STRSZ) {
@@ -134,14 +135,15 @@ std::vector<std::string> mNeeded(tFile& file, const std::vector<ElfW(Phdr)>& seg
             }
         }
         std::uint64_t offset = 0;
-        if (!mOffsetOf(segments, table, offset) || !file.mHolds(offset, tableSize) || tableSize > (1u << 24)) {
+        if (!mOffsetOf(segments, table, offset) || !file.mHolds(offset, tableSize) ||
+            tableSize > (1u << 24)) {
             continue;
         }
         std::string strings(tableSize, '\0');
         if (!file.mRead(offset, &strings[0], strings.size())) {
             continue;
         }
-        for (const ElfW(Dyn)& entry : entries) {
+        for (const ElfW(Dyn) & entry : entries) {
             if (entry.d_tag == DT_NULL) {
                 break;
             }
@@ -167,7 +169,7 @@ bool mCheck(const std::string& path, bool hostHasAsan, std::string& error)
     }
     // The loader maps or reads every segment's file part; a page of it past the end of the file
     // would fault on first touch.
-    for (const ElfW(Phdr)& segment : segments) {
+    for (const ElfW(Phdr) & segment : segments) {
         if (segment.p_filesz > 0 && !file.mHolds(segment.p_offset, segment.p_filesz)) {
             error = path + " is cut short: a segment of " + std::to_string(segment.p_filesz) + " bytes at " +
                     std::to_string(segment.p_offset) + " lies past the end of the file (" +

@@ -263,8 +263,8 @@ bool tWorkDirectory::mLock(std::string& error)
     const fs::path file = fs::path(fKept) / (std::string(kHostFilePrefix) + ".lock");
     bool noticed = false;
     for (;;) {
-        HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, OPEN_ALWAYS,
-                                    FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr,
+                                    OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
         if (handle != INVALID_HANDLE_VALUE) {
             fLockHandle = handle;
             return true;
@@ -387,7 +387,8 @@ bool tWorkDirectory::mLayFile(const std::string& name, const std::string& conten
     }
     // The run folder gets it, and a named folder too, so that it stays there as the run's input.
     for (const std::string& folder : {fPath, fKept}) {
-        if (!folder.empty() && !mReplaceFile((fs::path(folder) / fs::path(relative)).string(), contents, error)) {
+        if (!folder.empty() &&
+            !mReplaceFile((fs::path(folder) / fs::path(relative)).string(), contents, error)) {
             return false;
         }
     }
@@ -415,7 +416,8 @@ bool tWorkDirectory::mCopyIn(std::string& error)
         const fs::path target = fs::path(fPath) / name;
         fs::create_directories(target.parent_path(), code);
         if (!fs::copy_file(fs::path(fKept) / name, target, code)) {
-            error = "cannot copy " + (fs::path(fKept) / name).string() + " into the run folder: " + code.message();
+            error = "cannot copy " + (fs::path(fKept) / name).string() +
+                    " into the run folder: " + code.message();
             return false;
         }
     }

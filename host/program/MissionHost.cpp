@@ -327,8 +327,8 @@ public:
     }
 
 private:
-    std::string fPath;      // as given, for messages
-    std::string fAbsolute;  // the same, whatever the current folder is when the run ends
+    std::string fPath;       // as given, for messages
+    std::string fAbsolute;   // the same, whatever the current folder is when the run ends
     std::string fTemporary;  // empty: the file is written directly
     std::ofstream fStream;
 };
@@ -355,7 +355,8 @@ int mPlay(const tOptions& options)
         return mUsage("--out names an input of the run (" + options.fOut + ")");
     }
     // The kept folder's files are the run's records, which the copy-back at the end would replace.
-    if (!options.fOut.empty() && !options.fWorkDir.empty() && mIsInsideFolder(options.fOut, options.fWorkDir)) {
+    if (!options.fOut.empty() && !options.fWorkDir.empty() &&
+        mIsInsideFolder(options.fOut, options.fWorkDir)) {
         return mUsage("--out names a file inside the --workdir folder (" + options.fOut + ")");
     }
     tOutFile outFile;
@@ -384,9 +385,10 @@ int mPlay(const tOptions& options)
     // The run's own registry view, whose store (the stand-in's) is a file of the host's in the
     // scratch folder, gone with it.
     tRegistryPatch registry;
-    if (!registry.mApply(scenario.fRegistry,
-                         (fs::path(folder.mScratch()) / (std::string(kHostFilePrefix) + "-registry.ini")).string(),
-                         error)) {
+    if (!registry.mApply(
+            scenario.fRegistry,
+            (fs::path(folder.mScratch()) / (std::string(kHostFilePrefix) + "-registry.ini")).string(),
+            error)) {
         std::cerr << "mission-host: " << error << "\n";
         return kExitUsage;
     }
@@ -399,11 +401,12 @@ int mPlay(const tOptions& options)
     } else {
         session.mTranscript().mDrop();
     }
-    mAddOp(session, "play",
-           {mTextField("plugin", fs::path(path).filename().string()),
-            mTextField("scenario",
-                       options.fScenario.empty() ? std::string() : fs::path(options.fScenario).filename().string()),
-            mNumberField("seed", seed)});
+    mAddOp(
+        session, "play",
+        {mTextField("plugin", fs::path(path).filename().string()),
+         mTextField("scenario", options.fScenario.empty() ? std::string()
+                                                          : fs::path(options.fScenario).filename().string()),
+         mNumberField("seed", seed)});
     if (!session.mLoad(path)) {
         std::cerr << "mission-host: " << session.mError() << "\n";
         return kExitUsage;

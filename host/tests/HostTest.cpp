@@ -386,13 +386,13 @@ TEST(HostTranscript, JsonWritesValidUtf8AsItIsAndEscapesEachStrayByte)
     };
     const tCase cases[] = {
         {"Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
-        {"caf\xE9", "caf\\u00e9"},                      // a Latin-1 byte
-        {"\xC3", "\\u00c3"},                            // a sequence cut off at the end
-        {"\xC3(", "\\u00c3("},                          // a lead byte without its continuation
-        {"\x80\xBF", "\\u0080\\u00bf"},                 // continuation bytes alone
-        {"\xC0\xAF", "\\u00c0\\u00af"},                 // an overlong form of '/'
-        {"\xE0\x80\xAF", "\\u00e0\\u0080\\u00af"},      // an overlong three-byte form
-        {"\xED\xA0\x80", "\\u00ed\\u00a0\\u0080"},      // a surrogate written as UTF-8
+        {"caf\xE9", "caf\\u00e9"},                             // a Latin-1 byte
+        {"\xC3", "\\u00c3"},                                   // a sequence cut off at the end
+        {"\xC3(", "\\u00c3("},                                 // a lead byte without its continuation
+        {"\x80\xBF", "\\u0080\\u00bf"},                        // continuation bytes alone
+        {"\xC0\xAF", "\\u00c0\\u00af"},                        // an overlong form of '/'
+        {"\xE0\x80\xAF", "\\u00e0\\u0080\\u00af"},             // an overlong three-byte form
+        {"\xED\xA0\x80", "\\u00ed\\u00a0\\u0080"},             // a surrogate written as UTF-8
         {"\xF4\x90\x80\x80", "\\u00f4\\u0090\\u0080\\u0080"},  // beyond U+10FFFF
         {"\xF5\x80", "\\u00f5\\u0080"},
         {"a\"\\\n\x01\x7F", "a\\\"\\\\\\n\\u0001\\u007f"},

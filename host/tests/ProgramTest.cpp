@@ -582,14 +582,16 @@ TEST(PluginFile, AFileCutShortIsRefusedBeforeTheLoaderMapsIt)
     ASSERT_LE(end, bytes.size());
     const fs::path folder = fs::temp_directory_path() / ("cut-plugins-" + std::to_string(getpid()));
     fs::create_directories(folder);
-    const std::size_t cuts[] = {0, 10, sizeof header, header.e_phoff + sizeof(ElfW(Phdr)), 1000, 4096, end / 2, end - 1};
+    const std::size_t cuts[] = {0,    10,   sizeof header, header.e_phoff + sizeof(ElfW(Phdr)),
+                                1000, 4096, end / 2,       end - 1};
     for (const std::size_t cut : cuts) {
         const fs::path path = folder / ("cut-" + std::to_string(cut) + ".scr");
         std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(cut));
         tSession session;
         EXPECT_FALSE(session.mLoad(path.string())) << cut;
         const std::string& error = session.mError();
-        EXPECT_TRUE(error.find("is cut short") != std::string::npos || error.find("is not a plug-in") != std::string::npos)
+        EXPECT_TRUE(error.find("is cut short") != std::string::npos ||
+                    error.find("is not a plug-in") != std::string::npos)
             << cut << ": " << error;
     }
     const fs::path whole = folder / "whole.scr";

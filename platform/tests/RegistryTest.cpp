@@ -100,8 +100,8 @@ TEST_F(RegistryTest, APrivateViewSeesOnlyItsOwnValuesAndLeavesNothing)
     ASSERT_TRUE(nPlatform::mWriteMachineString(kKey, "Directory", "machine"));
 #ifdef _WIN32
     HKEY stale = nullptr;
-    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\MissionScripts\\RegistryViews\\4000000001\\Inner", 0,
-                              nullptr, REG_OPTION_VOLATILE, KEY_WRITE, nullptr, &stale, nullptr),
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\MissionScripts\\RegistryViews\\4000000001\\Inner",
+                              0, nullptr, REG_OPTION_VOLATILE, KEY_WRITE, nullptr, &stale, nullptr),
               ERROR_SUCCESS);
     RegCloseKey(stale);
     const std::string own = std::to_string(GetCurrentProcessId());

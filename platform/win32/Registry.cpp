@@ -62,8 +62,8 @@ bool writeBytes(const std::string& keyPath, const std::string& valueName, const 
     // Under a view, whose key is volatile, every key made is volatile too (the registry allows no
     // other).
     const DWORD options = gView ? REG_OPTION_VOLATILE : REG_OPTION_NON_VOLATILE;
-    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, keyPath.c_str(), 0, nullptr, options, KEY_SET_VALUE, nullptr, &key,
-                        nullptr) != ERROR_SUCCESS) {
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, keyPath.c_str(), 0, nullptr, options, KEY_SET_VALUE, nullptr,
+                        &key, nullptr) != ERROR_SUCCESS) {
         return false;
     }
     const LONG result = RegSetValueExA(key, valueName.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data),
@@ -135,7 +135,8 @@ void sweepViews()
     std::vector<std::string> ended;
     char name[256];
     DWORD length = sizeof name;
-    for (DWORD i = 0; RegEnumKeyExA(views, i, name, &length, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+    for (DWORD i = 0;
+         RegEnumKeyExA(views, i, name, &length, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
          ++i, length = sizeof name) {
         const DWORD process = std::strtoul(name, nullptr, 10);
         bool running = false;
@@ -166,8 +167,8 @@ bool mOpenPrivateRegistry(const std::string& /*storePath*/, std::string& error)
     sweepViews();
     const std::string path = std::string(kViewsKey) + "\\" + std::to_string(GetCurrentProcessId());
     HKEY key = nullptr;
-    LONG result = RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_VOLATILE, KEY_ALL_ACCESS,
-                                  nullptr, &key, nullptr);
+    LONG result = RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_VOLATILE,
+                                  KEY_ALL_ACCESS, nullptr, &key, nullptr);
     if (result == ERROR_SUCCESS) {
         result = RegOverridePredefKey(HKEY_LOCAL_MACHINE, key);
         if (result != ERROR_SUCCESS) {
