@@ -15,6 +15,7 @@
 
 #include "Spec/MissionSpec.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -515,6 +516,11 @@ int mPlay(const tOptions& options)
 
 int main(int argc, char** argv)
 {
+#ifdef SIGPIPE
+    // The transcript goes out as the battle goes: a reader that stops early (a pipe closed) makes
+    // the writes fail, reported at the end, instead of ending the run before it has cleaned up.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     tOptions options;
     const std::string problem = mParseOptions(argc, argv, options);
     if (!problem.empty()) {
