@@ -179,6 +179,7 @@ std::vector<std::string>& mDeathList()
     return list;
 }
 
+#if defined(__GNUC__) && !defined(_WIN32)
 void mRemoveListed()
 {
     for (const std::string& path : mDeathList()) {
@@ -186,6 +187,7 @@ void mRemoveListed()
         fs::remove_all(path, code);
     }
 }
+#endif
 
 }  // namespace
 
