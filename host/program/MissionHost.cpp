@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -534,6 +535,9 @@ int main(int argc, char** argv)
             return mDescribe(options);
         }
         return mPlay(options);
+    } catch (const std::bad_alloc&) {
+        // The run is abandoned on the way out: nothing is copied back into a kept folder.
+        std::cerr << "mission-host: the host ran out of memory; the run failed\n";
     } catch (const std::exception& failure) {
         std::cerr << "mission-host: the plug-in failed: " << failure.what() << "\n";
     } catch (...) {
