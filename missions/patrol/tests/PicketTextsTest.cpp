@@ -12,15 +12,16 @@ using namespace nTextChecks;
 using nPicketVariant::kVariants;
 
 const char* const* const kTables[12] = {
-    nPicket01::kMissionTexts, nPicket02::kMissionTexts, nPicket03::kMissionTexts, nPicket04::kMissionTexts,
-    nPicket05::kMissionTexts, nPicket06::kMissionTexts, nPicket07::kMissionTexts, nPicket08::kMissionTexts,
-    nPicket09::kMissionTexts, nPicket10::kMissionTexts, nPicket11::kMissionTexts, nPicket12::kMissionTexts,
+    nPicket01_XR::kMissionTexts, nPicket02_XR::kMissionTexts, nPicket03_XR::kMissionTexts,
+    nPicket04_XR::kMissionTexts, nPicket05_XR::kMissionTexts, nPicket06_XR::kMissionTexts,
+    nPicket07_XR::kMissionTexts, nPicket08_XR::kMissionTexts, nPicket09_XR::kMissionTexts,
+    nPicket10_XR::kMissionTexts, nPicket11_XR::kMissionTexts, nPicket12_XR::kMissionTexts,
 };
 const std::int32_t* const kCounts[12] = {
-    &nPicket01::kMissionTextCount, &nPicket02::kMissionTextCount, &nPicket03::kMissionTextCount,
-    &nPicket04::kMissionTextCount, &nPicket05::kMissionTextCount, &nPicket06::kMissionTextCount,
-    &nPicket07::kMissionTextCount, &nPicket08::kMissionTextCount, &nPicket09::kMissionTextCount,
-    &nPicket10::kMissionTextCount, &nPicket11::kMissionTextCount, &nPicket12::kMissionTextCount,
+    &nPicket01_XR::kMissionTextCount, &nPicket02_XR::kMissionTextCount, &nPicket03_XR::kMissionTextCount,
+    &nPicket04_XR::kMissionTextCount, &nPicket05_XR::kMissionTextCount, &nPicket06_XR::kMissionTextCount,
+    &nPicket07_XR::kMissionTextCount, &nPicket08_XR::kMissionTextCount, &nPicket09_XR::kMissionTextCount,
+    &nPicket10_XR::kMissionTextCount, &nPicket11_XR::kMissionTextCount, &nPicket12_XR::kMissionTextCount,
 };
 
 // Races in the briefing order, and each one's four medals.

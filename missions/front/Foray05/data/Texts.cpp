@@ -1,9 +1,12 @@
 // The shipyard assault's text table: 51 texts, shown by the shipyard template's teams, ships and
 // victory states by index; and the names of its three maps.
 #include "Interface/MissionData.h"
+#include "MissionDataScope.h"
 #include "ShipyardTexts.h"
 
 #include <cstdint>
+
+MISSION_DATA_BEGIN
 
 extern const char* const kMissionTexts[] = {
     // 0: mission name
@@ -115,3 +118,5 @@ extern const char* const kMapVariantNames[] = {"Open Space", "Asteroid Space", "
 
 extern const std::int32_t kMapVariantCount = sizeof(kMapVariantNames) / sizeof(kMapVariantNames[0]);
 static_assert(sizeof(kMapVariantNames) / sizeof(kMapVariantNames[0]) == 3, "three map variants");
+
+MISSION_DATA_END

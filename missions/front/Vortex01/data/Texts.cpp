@@ -1,9 +1,12 @@
 // The stargate assault's text table: 50 texts, shown by the stargate rules' teams, ships and
 // victory states by index; and the names of its eight maps.
 #include "Interface/MissionData.h"
+#include "MissionDataScope.h"
 #include "ShipyardTexts.h"
 
 #include <cstdint>
+
+MISSION_DATA_BEGIN
 
 extern const char* const kMissionTexts[] = {
     // 0: mission name
@@ -87,3 +90,5 @@ extern const char* const kMapVariantNames[] = {
     "Open Space", "Asteroids", "Sun", "Blackhole", "Blackhole planet", "Nebula", "Nebula planet", "Moon",
 };
 extern const std::int32_t kMapVariantCount = sizeof kMapVariantNames / sizeof kMapVariantNames[0];
+
+MISSION_DATA_END
