@@ -8,12 +8,13 @@
 #include "Ship/ShipRequest.h"
 #include "Team/TeamInfo.h"
 #include "Team/TeamRoster.h"
+#include "platform/WorkingFile.h"
 
 #include <cinttypes>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -564,10 +565,7 @@ void tBattleRecords::mWriteLog(std::ostream& out) const
 
 bool tBattleRecords::mWriteLogFile(const char* path) const
 {
-    std::ofstream file(path, std::ios::out | std::ios::trunc);
-    if (!file) {
-        return false;
-    }
-    mWriteLog(file);
-    return true;
+    std::ostringstream text;
+    mWriteLog(text);
+    return nPlatform::mReplaceWorkingFile(path, text.str());
 }
