@@ -645,9 +645,9 @@ TEST_F(RosterServices, HostServicesBuildTheirMessagesAndReadTheAnswers)
 }
 
 // The host's 0-based answer to both cell queries: a free cell (asked for by the glyph's kind of
-// map object) comes back 1-based and found, or
-// as -1, -1 and not found; a ship's cell 1-based, or 0, 0 (what the host's "no cell" gives). An
-// answer outside any map (below -1, or past the largest map's last cell) is no cell.
+// map object) comes back 1-based and found, or as -1, -1 and not found; a ship's cell 1-based, or
+// 0, 0 (what the host's "no cell" gives). An answer outside any map (below -1, or past the
+// largest map's last cell) is no cell.
 TEST_F(RosterServices, FreeCellsByTheGlyphsKindAndShipCells)
 {
     constexpr std::int32_t kMin = INT32_MIN;
