@@ -1,6 +1,7 @@
-// Small readers for the text-table tests: lines, placeholders and characters of one text.
+// Small readers for the text-table tests: lines, placeholders, characters and titles of one text.
 #pragma once
 
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -63,6 +64,21 @@ inline bool mStartsWith(const std::string& text, const std::string& start)
 inline bool mEndsWith(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The first title of a state that the text gives a power and that no race of this game bears, or ""
+// when it gives none. The races are named by their names; an empire is the Pardan or the Sorelian one.
+inline std::string mForeignTitle(const std::string& text)
+{
+    for (const char* title : {"Confederation", "Federation", "Dominion", "Hegemony", "Kingdom", "Alliance"})
+        if (text.find(title) != std::string::npos)
+            return title;
+    for (std::size_t at = text.find("Empire"); at != std::string::npos; at = text.find("Empire", at + 1)) {
+        const std::string before = text.substr(0, at);
+        if (!(mEndsWith(before, "Pardan ") || mEndsWith(before, "Sorelian ")))
+            return "Empire";
+    }
+    return "";
 }
 
 }  // namespace nTextChecks

@@ -1,6 +1,7 @@
 // The arena missions' text tables against the texts they are given: every entry as written, and
 // the rules cards and the texts given by their gist, which say what they are about.
 #include "ArenaData.h"
+#include "../../TestSupport/TextChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -219,9 +220,19 @@ std::vector<std::string> mAmbushTexts()
         mGist({"<Destroy as many enemy ships as possible>", "<Disengage>", "Intelligence", "enemy task force",
                "attack", "Cross the border into their space and strike first"}),
         kTeamsNote};
-    for (int race = 0; race < 9; ++race) {
-        texts.push_back(race == 0 || race == 7 ? mGist({"[PLAYER_NAME]", "[STARDATE]", "staging area"})
-                                               : mGist({"[STARDATE]", "staging area"}));
+    // Texts 4 to 12: each log names the side it speaks for, but for text 9 (race 7).
+    const char* const sides[9] = {"Velmari space", "attack the Trevask",   "Sorelian fleet will raid",
+                                  "Pardan Empire", "fall upon the Thessk", nullptr,
+                                  "Ketrel space",  "attack on the QSV",    "the cartel"};
+    for (int entry = 0; entry < 9; ++entry) {
+        std::vector<std::string> phrases = {"[STARDATE]", "staging area"};
+        if (entry == 0 || entry == 7) {
+            phrases.push_back("[PLAYER_NAME]");
+        }
+        if (sides[entry]) {
+            phrases.push_back(sides[entry]);
+        }
+        texts.push_back(mGist(phrases));
     }
     mAppend(texts, mWakeReports("We have been detected Captain.  The enemy ships are beginning to power up.",
                                 "Captain"));
@@ -441,8 +452,12 @@ std::vector<std::string> mLegendTexts()
         "Saga03", "",
         mGist({"(1): Neutralize the legendary captain and his fleet", "renegade Corsan captain", "attack",
                "Strike first", "green", "red"})};
-    for (int race = 0; race < 8; ++race) {
-        texts.push_back(mGist({"[STARDATE]", "[TEAM4_RACE]", "[TEAM4_RACE_PLURAL]"}));
+    for (int entry = 0; entry < 8; ++entry) {
+        std::vector<std::string> phrases = {"[STARDATE]", "[TEAM4_RACE]", "[TEAM4_RACE_PLURAL]"};
+        if (entry == 1) {
+            phrases.push_back("The Trevask will put an end to the legend");
+        }
+        texts.push_back(mGist(phrases));
     }
     texts.push_back(mGist({"[STARDATE]"}));  // the cartel's own entry, not used
     mAppend(texts,
@@ -640,6 +655,16 @@ TEST(ArenaTexts, EveryTableHoldsItsTextsAsWritten)
             } else {
                 EXPECT_EQ(text, table.fExpected[i]) << "text " << i;
             }
+        }
+    }
+}
+
+TEST(ArenaTexts, NoTextTitlesAPowerTheGameDoesNotHave)
+{
+    for (const tTable& table : kTables) {
+        SCOPED_TRACE(table.fMission);
+        for (std::int32_t i = 0; i < *table.fCount; ++i) {
+            EXPECT_EQ(nTextChecks::mForeignTitle(table.fTexts[i]), "") << "text " << i;
         }
     }
 }

@@ -438,10 +438,10 @@ private:
 
 // The text table: 38 texts (or expectedCount), the short ones word for word; the briefing and
 // opening logs with their placeholders, each log naming its race and saying the mission's subject;
-// the dialogue lines by speaker and phrase.
+// the dialogue lines by speaker and phrase; no text gives a power a title foreign to the game.
 struct tDialogueLine {
     int fIndex;
-    const char* fSpeaker;  // null: the player
+    const char* fSpeaker;  // null: no speaker's name (the player, or an opening log)
     const char* fPhrase;
 };
 
@@ -457,6 +457,7 @@ inline void mCheckTexts(const char* const* texts, std::int32_t count,
     for (int i = 0; i < count; ++i) {
         EXPECT_TRUE(nTextChecks::mIsPlainText(texts[i])) << "text " << i;
         EXPECT_NE(std::string(texts[i]), "") << "text " << i;
+        EXPECT_EQ(nTextChecks::mForeignTitle(texts[i]), "") << "text " << i;
     }
     EXPECT_EQ(nTextChecks::mPlaceholders(texts[2]),
               (std::set<std::string>{"[PLAYER_RANK]", "[PLAYER_NAME]", "[SYSTEM_NAME]"}));

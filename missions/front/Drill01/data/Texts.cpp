@@ -47,8 +47,8 @@ extern const char* const kMissionTexts[] = {
     "QSV fleet command has ordered a simulated patrol against allied ships. Engage them as an\n"
     "enemy patrol and log every lesson for fleet command.\n"
     "Captain [PLAYER_NAME]\n",
-    "Dominion Log, Stardate [STARDATE]\n"
-    "The Vuldran Dominion sends us to a mock battle with our allies. We strike them down in\n"
+    "Captain's Log, Stardate [STARDATE]\n"
+    "Vuldran command sends us to a mock battle with our allies. We strike them down in\n"
     "the simulation, so that we may strike true when the battle is real.\n"
     "Warlord [PLAYER_NAME]\n",
     "All your ships have been destroyed!\nUse 'T' to view other players...",

@@ -62,8 +62,11 @@ TEST(Drill01Texts, TwentySevenTextsWithTheShortOnesWordForWord)
         EXPECT_EQ(placeholders, (std::set<std::string>{"[PLAYER_NAME]", "[STARDATE]"})) << "race " << race;
         EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[3 + race], races[race])) << "race " << race;
     }
+    EXPECT_TRUE(nTextChecks::mStartsWith(kMissionTexts[10], "Captain's Log, Stardate [STARDATE]\n"));
+    EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[10], "Vuldran command sends us"));
     for (int i = 0; i < kMissionTextCount; ++i) {
         EXPECT_TRUE(nTextChecks::mIsPlainText(kMissionTexts[i])) << "text " << i;
+        EXPECT_EQ(nTextChecks::mForeignTitle(kMissionTexts[i]), "") << "text " << i;
     }
 }
 

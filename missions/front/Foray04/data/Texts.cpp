@@ -43,7 +43,7 @@ extern const char* const kMissionTexts[] = {
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
     "The Thessk hive has sighted the convoy. Its freighters will be consumed.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Vuldran Dominion denies the enemy its supplies. Strike the convoy now.\n",
+    "The Vuldrans deny the enemy its supplies. Strike the convoy now.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
     "The Ketrel Council has approved the raid. Cut the convoy's supply line\n"
     "and withdraw before reinforcements come.\n",
@@ -62,7 +62,7 @@ extern const char* const kMissionTexts[] = {
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
     "The Thessk hive protects its convoy. The raiders shall not feed on it.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Vuldran Dominion's convoy is under attack. Hold them off the freighters.\n",
+    "This Vuldran convoy is under attack. Hold them off the freighters.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
     "The Ketrel Council's supplies ride in these freighters. Defend the convoy.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"

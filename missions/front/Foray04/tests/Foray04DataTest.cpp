@@ -46,6 +46,7 @@ TEST(Foray04Texts, FortyFourTextsWithTheShortOnesWordForWord)
     for (int i = 0; i < kMissionTextCount; ++i) {
         EXPECT_TRUE(nTextChecks::mIsPlainText(kMissionTexts[i])) << "text " << i;
         EXPECT_NE(std::string(kMissionTexts[i]), "") << "text " << i;
+        EXPECT_EQ(nTextChecks::mForeignTitle(kMissionTexts[i]), "") << "text " << i;
     }
 }
 
@@ -66,6 +67,8 @@ TEST(Foray04Texts, BriefingsLogsAndDebriefsByRole)
         EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[4 + k], races[k])) << "raiders' log " << 4 + k;
         EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[12 + k], races[k])) << "escort's log " << 12 + k;
     }
+    EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[9], "The Vuldrans deny the enemy its supplies"));
+    EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[17], "This Vuldran convoy is under attack"));
     const char* const words[4] = {"Astounding Victory", "Victory", "Draw", "Defeat"};
     for (int level = 0; level < 4; ++level) {
         for (int first : {29, 34}) {

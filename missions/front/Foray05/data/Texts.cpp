@@ -57,7 +57,7 @@ extern const char* const kMissionTexts[] = {
     "QSV command has contracted us for the [TEAM4_RACE] shipyard.\n"
     "Payment on delivery: three docks destroyed.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Vuldran Dominion will not suffer the [TEAM4_RACE_PLURAL] their shipyard.\n"
+    "The Vuldrans will not suffer the [TEAM4_RACE_PLURAL] their shipyard.\n"
     "We strike at its docks now.\n",
     // 15: defenders' opening log, a race without its own
     "[PLAYER_NAME]: [PLAYER_RANK]'s log, [STARDATE]\n"
@@ -85,7 +85,7 @@ extern const char* const kMissionTexts[] = {
     "QSV command expects this shipyard intact at the end of the day.\n"
     "So do our shareholders.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Vuldran Dominion's shipyard is under our guns. No enemy\n"
+    "This Vuldran shipyard is under our guns. No enemy\n"
     "ship comes near the docks and lives.\n",
     // 24..27: debriefs
     "Job well done. The enemy shipyard has been destroyed.\n\n",

@@ -46,6 +46,7 @@ TEST(Foray05Texts, FiftyOneTextsWithTheShortOnesWordForWord)
     for (int i = 0; i < kMissionTextCount; ++i) {
         EXPECT_TRUE(nTextChecks::mIsPlainText(kMissionTexts[i])) << "text " << i;
         EXPECT_NE(std::string(kMissionTexts[i]), "") << "text " << i;
+        EXPECT_EQ(nTextChecks::mForeignTitle(kMissionTexts[i]), "") << "text " << i;
     }
 }
 
@@ -69,6 +70,8 @@ TEST(Foray05Texts, BriefingsAndOpeningLogsCarryTheirTokensAndRace)
         EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[7 + race], races[race])) << "race " << race;
         EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[16 + race], races[race])) << "race " << race;
     }
+    EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[14], "The Vuldrans will not suffer"));
+    EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[23], "This Vuldran shipyard is under our guns"));
 }
 
 TEST(Foray05Maps, ThreeMapsWithTheirLettersAsteroidsAndNebula)

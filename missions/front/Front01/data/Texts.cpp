@@ -47,7 +47,7 @@ extern const char* const kMissionTexts[] = {
     "Secure it for the fleet, or deny it to the enemy for good.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Vuldran Dominion claims the enemy planet as its prize of war.\n"
+    "The Vuldrans claim the enemy planet as their prize of war.\n"
     "We will take it, and what we cannot take we will destroy.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 11..22: the front missions' shared texts

@@ -48,6 +48,7 @@ TEST(Front01Texts, ThirtyEightTextsWithTheShortOnesWordForWord)
     for (int i = 0; i < kMissionTextCount; ++i) {
         EXPECT_TRUE(nTextChecks::mIsPlainText(kMissionTexts[i])) << "text " << i;
         EXPECT_NE(std::string(kMissionTexts[i]), "") << "text " << i;
+        EXPECT_EQ(nTextChecks::mForeignTitle(kMissionTexts[i]), "") << "text " << i;
     }
 }
 
@@ -64,6 +65,7 @@ TEST(Front01Texts, BriefingAndOpeningLogsCarryTheirPlaceholdersAndRace)
         EXPECT_NE(log.find(races[race]), std::string::npos) << "race " << race;
         EXPECT_NE(log.find("planet"), std::string::npos) << "race " << race;
     }
+    EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[10], "The Vuldrans claim the enemy planet"));
 }
 
 TEST(Front01Texts, DialogueTellsItsPartOfTheBattle)

@@ -52,7 +52,7 @@ extern const char* const kMissionTexts[] = {
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 10: opening log of race 7 (Vuldran)
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Vuldran Dominion keeps what it holds. The homeworld will not fall while a Vuldran breathes.\n"
+    "The Vuldrans keep what they hold. The homeworld will not fall while a Vuldran breathes.\n"
     "The enemy will pay for every step.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 11..22: the front missions' shared texts

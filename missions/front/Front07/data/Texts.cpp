@@ -54,7 +54,7 @@ extern const char* const kMissionTexts[] = {
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 10: opening log of race 7 (Vuldran)
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Vuldran Dominion claims the enemy shipyard as its prize of war.\n"
+    "The Vuldrans claim the enemy shipyard as their prize of war.\n"
     "The Vuldran take, and what they cannot take they destroy.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 11..22: the front missions' shared texts

@@ -43,7 +43,7 @@ extern const char* const kMissionTexts[] = {
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 8: opening log of race 5 (Thessk)
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Thessk Hegemony demands the enemy fleet be crushed.\n"
+    "Thessk honour demands the enemy fleet be crushed.\n"
     "The Thessk know no retreat. We engage the enemy fleet at once.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 9: opening log of race 6 (QSV)

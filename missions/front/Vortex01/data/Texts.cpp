@@ -41,7 +41,7 @@ extern const char* const kMissionTexts[] = {
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
     "QSV command pays for one thing: the [TEAM4_RACE] base gone and its gate dark.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Vuldran Dominion will not suffer the [TEAM4_RACE_PLURAL] a gate of their own.\n",
+    "The Vuldrans will not suffer the [TEAM4_RACE_PLURAL] a gate of their own.\n",
     // 15: defenders' opening log, a race without its own
     "[PLAYER_NAME]: [PLAYER_RANK]'s log, [STARDATE]\n"
     "Enemy ships are closing on the base. We hold it, and the stargate with it.\n",
@@ -61,7 +61,7 @@ extern const char* const kMissionTexts[] = {
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
     "QSV command is paid to keep this gate open. We keep the base standing.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Vuldran Dominion holds this gate, and the [TEAM1_RACE_PLURAL] will break on its base.\n",
+    "The Vuldrans hold this gate, and the [TEAM1_RACE_PLURAL] will break on its base.\n",
     // 24..27: the debriefs
     "Job well done. The enemy base has been destroyed, the stargate has now collapsed.\n\nVortex01",
     "Unfortunately, you were unsuccessful in your attempt to destroy the base, the stargate is lost.\n\nVortex01",

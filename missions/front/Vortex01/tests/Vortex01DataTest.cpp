@@ -58,8 +58,11 @@ TEST(Vortex01Texts, FiftyTextsWithTheShortOnesWordForWord)
         EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[7 + race], races[race])) << "race " << race;
         EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[16 + race], races[race])) << "race " << race;
     }
+    EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[14], "The Vuldrans will not suffer"));
+    EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[23], "The Vuldrans hold this gate"));
     for (int i = 0; i < kMissionTextCount; ++i) {
         EXPECT_TRUE(nTextChecks::mIsPlainText(kMissionTexts[i])) << "text " << i;
+        EXPECT_EQ(nTextChecks::mForeignTitle(kMissionTexts[i]), "") << "text " << i;
     }
 }
 

@@ -61,8 +61,8 @@
 
 // 10: race 7's opening log as the Foray02 patrol words it
 #define FORAY_OPENING_LOG_7 \
-    "Dominion Log, Stardate [STARDATE]\n" \
-    "The Vuldran Dominion sends us to patrol this sector. Any enemy we find on patrol\n" \
+    "Captain's Log, Stardate [STARDATE]\n" \
+    "Vuldran command sends us to patrol this sector. Any enemy we find on patrol\n" \
     "we strike down. If they come in far greater numbers, we withdraw from the fight\n" \
     "and strike again when the odds are ours.\n" \
     "Warlord [PLAYER_NAME]\n"

@@ -194,6 +194,7 @@ TEST(ForayTexts, TwentySevenTextsWithTheShortOnesWordForWord)
     }
     for (int i = 0; i < kMissionTextCount; ++i) {
         EXPECT_TRUE(nTextChecks::mIsPlainText(kMissionTexts[i])) << "text " << i;
+        EXPECT_EQ(nTextChecks::mForeignTitle(kMissionTexts[i]), "") << "text " << i;
     }
 }
 
@@ -234,6 +235,8 @@ TEST(ForayTexts, OpeningLogsOrderThePatrolInTheirRacesWords)
             << "race " << race << " disengages when outnumbered";
     }
     EXPECT_EQ(nTextChecks::mSays(kMissionTexts[10], "We hunt on patrol."), kPatrol.fRace7Hunts);
+    EXPECT_TRUE(nTextChecks::mStartsWith(kMissionTexts[10], "Captain's Log, Stardate [STARDATE]\n"));
+    EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[10], "Vuldran command sends us"));
 }
 
 TEST(ForayData, PirateRuleAndHostShipFlags)
