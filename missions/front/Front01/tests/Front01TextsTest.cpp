@@ -65,7 +65,18 @@ TEST(Front01Texts, BriefingAndOpeningLogsCarryTheirPlaceholdersAndRace)
         EXPECT_NE(log.find(races[race]), std::string::npos) << "race " << race;
         EXPECT_NE(log.find("planet"), std::string::npos) << "race " << race;
     }
-    EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[10], "The Vuldrans claim the enemy planet"));
+    // Each log names its race's command or state as the game knows them.
+    const char* const says[8] = {"Velmari command has decided",
+                                 "Trevask command has ordered the seizure",
+                                 "Glory to the Sorelian Empire!",
+                                 "The Pardan Empire has marked this planet",
+                                 "Ketrel command has approved the assault",
+                                 "The Thessk hunger for the enemy world",
+                                 "QSV fleet command has assigned us",
+                                 "The Vuldrans claim the enemy planet"};
+    for (int race = 0; race < 8; ++race) {
+        EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[3 + race], says[race])) << "race " << race;
+    }
 }
 
 TEST(Front01Texts, DialogueTellsItsPartOfTheBattle)

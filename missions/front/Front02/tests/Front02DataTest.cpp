@@ -34,6 +34,7 @@ TEST(Front02Data, TextTable)
             {37, nullptr, "replacement mercenary"},
         },
         false);
+    mCheckLines(kMissionTexts, mHoldLogs());
 }
 
 TEST(Front02Data, DescriptionFollowsTheTables)

@@ -34,6 +34,7 @@ TEST(Front03Data, TextTable)
             {37, nullptr, "replacement mercenary"},
         },
         false);
+    mCheckLines(kMissionTexts, mHoldLogs());
 }
 
 TEST(Front03Data, DescriptionFollowsTheTables)

@@ -34,6 +34,7 @@ TEST(Front04Data, TextTable)
                     {37, nullptr, "replacement mercenary"},
                 },
                 false);
+    mCheckLines(kMissionTexts, mStrikeLogs());
 }
 
 TEST(Front04Data, DescriptionFollowsTheTables)

@@ -34,6 +34,7 @@ TEST(Front05Data, TextTable)
             {37, nullptr, "replacement mercenary"},
         },
         true);
+    mCheckLines(kMissionTexts, mStrikeLogs());
 }
 
 TEST(Front05Data, DescriptionFollowsTheTables)

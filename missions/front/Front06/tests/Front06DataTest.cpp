@@ -40,6 +40,7 @@ TEST(Front06Data, TextTable)
                     {37, nullptr, "replacement mercenary"},
                 },
                 true);
+    mCheckLines(kMissionTexts, mHoldLogs());
 }
 
 TEST(Front06Data, DescriptionFollowsTheTables)

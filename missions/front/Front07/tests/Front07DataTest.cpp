@@ -42,6 +42,7 @@ TEST(Front07Data, TextTable)
             {37, nullptr, "replacement mercenary"},
         },
         true);
+    mCheckLines(kMissionTexts, mStrikeLogs());
 }
 
 TEST(Front07Data, DescriptionFollowsTheTables)
