@@ -3,7 +3,7 @@
 // plays it on a virtual clock and writes the transcript, then a short table of the results. Exit
 // status: 0 every battle ended with every human team reported, 1 a battle did not end, 2 bad usage,
 // a plug-in that fails, a scripted answer the host refused (or, with --strict, never used), or
-// output that could not be written whole.
+// output (the host's, or a file of the plug-in's) that could not be written whole.
 #include "Battle.h"
 #include "GameFolder.h"
 #include "PluginLookup.h"
@@ -14,6 +14,7 @@
 #include "WorkDirectory.h"
 
 #include "Spec/MissionSpec.h"
+#include "platform/WorkingFile.h"
 
 #include <filesystem>
 #include <fstream>
@@ -351,6 +352,9 @@ int mPlay(const tOptions& options)
         std::cerr << "mission-host: " << error << "\n";
         return kExitUsage;
     }
+    // The files a plug-in could not write whole are listed in a file beside the working folder.
+    const nPlatform::tUnwrittenFiles unwritten(
+        (here.parent_path() / (here.filename().string() + ".unwritten")).string());
     tSession session;
     mAddOp(session, "play",
            {mTextField("plugin", std::filesystem::path(path).filename().string()),
@@ -412,6 +416,10 @@ int mPlay(const tOptions& options)
     bool written = folder.mLeave(error);
     if (!written) {
         std::cerr << "mission-host: " << error << "\n";
+    }
+    for (const std::string& name : unwritten.mNames()) {
+        std::cerr << "mission-host: the plug-in could not write " << name << " whole\n";
+        written = false;
     }
 
     std::ostringstream transcript;

@@ -2,6 +2,7 @@
 // the rules cards and the texts given by their gist, which say what they are about.
 #include "ArenaData.h"
 #include "DefendChecks.h"
+#include "TextChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -202,9 +203,19 @@ std::vector<std::string> mAmbushTexts()
         mGist({"<Destroy as many enemy ships as possible>", "<Disengage>", "Intelligence", "enemy task force",
                "attack", "Cross the border into their space and strike first"}),
         kTeamsNote};
-    for (int race = 0; race < 9; ++race) {
-        texts.push_back(race == 0 || race == 7 ? mGist({"[PLAYER_NAME]", "[STARDATE]", "staging area"})
-                                               : mGist({"[STARDATE]", "staging area"}));
+    // Texts 4 to 12: each log names the side it speaks for, but for text 9 (race 7).
+    const char* const sides[9] = {"Velmari space", "attack the Trevask",   "Sorelian fleet will raid",
+                                  "Pardan Empire", "fall upon the Thessk", nullptr,
+                                  "Ketrel space",  "attack on the QSV",    "the cartel"};
+    for (int entry = 0; entry < 9; ++entry) {
+        std::vector<std::string> phrases = {"[STARDATE]", "staging area"};
+        if (entry == 0 || entry == 7) {
+            phrases.push_back("[PLAYER_NAME]");
+        }
+        if (sides[entry]) {
+            phrases.push_back(sides[entry]);
+        }
+        texts.push_back(mGist(phrases));
     }
     mAppend(texts, mWakeReports("We have been detected Captain.  The enemy ships are beginning to power up.",
                                 "Captain"));
@@ -595,6 +606,16 @@ TEST(ArenaTexts, EveryTableHoldsItsTextsAsWritten)
             } else {
                 EXPECT_EQ(text, table.fExpected[i]) << "text " << i;
             }
+        }
+    }
+}
+
+TEST(ArenaTexts, NoTextTitlesAPowerTheGameDoesNotHave)
+{
+    for (const tTable& table : kTables) {
+        SCOPED_TRACE(table.fMission);
+        for (std::int32_t i = 0; i < *table.fCount; ++i) {
+            EXPECT_EQ(nTextChecks::mForeignTitle(table.fTexts[i]), "") << "text " << i;
         }
     }
 }

@@ -45,7 +45,11 @@ std::vector<tText> mLegendTexts()
         mSaying({"(1): Neutralize the legendary captain and his fleet", "renegade Corsan captain", "attack",
                  "Strike first", "green", "red"})};
     for (int race = 0; race < 8; ++race) {
-        texts.push_back(mSaying({"[STARDATE]", "[TEAM4_RACE]", "[TEAM4_RACE_PLURAL]"}));
+        std::vector<std::string> phrases = {"[STARDATE]", "[TEAM4_RACE]", "[TEAM4_RACE_PLURAL]"};
+        if (race == 1) {
+            phrases.push_back("The Trevask will put an end to the legend");
+        }
+        texts.push_back(mSaying(phrases));
     }
     texts.push_back(mSaying({"[STARDATE]"}));  // the cartel's own entry, not used
     for (const std::string& report : nDefendChecks::mWakeReports(
@@ -87,6 +91,7 @@ TEST(Saga08Data, TheTextTableHoldsItsTextsAsGiven)
         } else {
             EXPECT_EQ(text, given.fExact) << "text " << i;
         }
+        EXPECT_EQ(nTextChecks::mForeignTitle(text), "") << "text " << i;
     }
 }
 
