@@ -3,7 +3,7 @@
 // plays it on a virtual clock and writes the transcript, then a short table of the results. Exit
 // status: 0 every battle ended with every human team reported, 1 a battle did not end, 2 bad usage,
 // a plug-in that fails, a scripted answer the host refused (or, with --strict, never used), or
-// output that could not be written whole.
+// output (the host's, or a file of the plug-in's) that could not be written whole.
 #include "Battle.h"
 #include "GameFolder.h"
 #include "PluginLookup.h"
@@ -14,6 +14,7 @@
 #include "WorkDirectory.h"
 
 #include "Spec/MissionSpec.h"
+#include "platform/WorkingFile.h"
 
 #include <csignal>
 #include <filesystem>
@@ -394,6 +395,9 @@ int mPlay(const tOptions& options)
         std::cerr << "mission-host: " << error << "\n";
         return kExitUsage;
     }
+    // The files a plug-in could not write whole are listed in a file beside the working folder.
+    const nPlatform::tUnwrittenFiles unwritten(
+        (here.parent_path() / (here.filename().string() + ".unwritten")).string());
     tSession session;
     // The transcript goes out as it comes; with --quiet and no --out nobody reads it, so none is made.
     if (!options.fOut.empty()) {
@@ -469,9 +473,17 @@ int mPlay(const tOptions& options)
         }
         summary.fFiles.emplace_back(file.fName, file.fSize);
     }
-    bool written = folder.mLeave(error);
+    // A record the plug-in could not write whole fails the run: nothing reaches the kept folder.
+    bool written = true;
+    for (const std::string& name : unwritten.mNames()) {
+        std::cerr << "mission-host: the plug-in could not write " << name << " whole\n";
+        written = false;
+    }
     if (!written) {
+        folder.mAbandon();
+    } else if (!folder.mLeave(error)) {
         std::cerr << "mission-host: " << error << "\n";
+        written = false;
     }
 
     if (!options.fOut.empty()) {
