@@ -395,9 +395,10 @@ int mPlay(const tOptions& options)
         std::cerr << "mission-host: " << error << "\n";
         return kExitUsage;
     }
-    // The files a plug-in could not write whole are listed in a file beside the working folder.
+    // The files a plug-in could not write whole are listed in a file of the host's in the scratch
+    // folder, never reported or copied back.
     const nPlatform::tUnwrittenFiles unwritten(
-        (here.parent_path() / (here.filename().string() + ".unwritten")).string());
+        (fs::path(folder.mScratch()) / (std::string(kHostFilePrefix) + "-unwritten.txt")).string());
     tSession session;
     // The transcript goes out as it comes; with --quiet and no --out nobody reads it, so none is made.
     if (!options.fOut.empty()) {
