@@ -22,14 +22,3 @@ function(mission_default_battle name)
   endif()
   configure_file(${scenario} ${MISSION_SCRIPT_DIR}/${name}.default.scn COPYONLY)
 endfunction()
-
-# A folder whose default battles lay files the build writes holds DefaultFiles.cmake, the rules
-# that write them into the plug-ins' folder. Each is read once every folder has been, so that it
-# may use any target; a default battle names such a file relative to the plug-ins' folder.
-function(mission_default_files)
-  file(GLOB_RECURSE rules ${PROJECT_SOURCE_DIR}/missions/DefaultFiles.cmake)
-  foreach(rule IN LISTS rules)
-    include(${rule})
-  endforeach()
-endfunction()
-cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL mission_default_files)

@@ -136,61 +136,29 @@ bool mLoadDefaultBattle(const std::string& pluginPath, tScenario& scenario, tSce
     return true;
 }
 
-bool mScenarioFileContents(const tScenarioFile& file, const std::string& scenarioFolder, std::string& contents,
-                           std::string& error)
-{
-    if (file.fFixture.empty()) {
-        contents = file.fContents;
-        return true;
-    }
-    constexpr std::size_t kMaxFixtureBytes = 1 << 20;
-    const std::filesystem::path path = std::filesystem::path(scenarioFolder) / file.fFixture;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the fixture " + path.string();
-        return false;
-    }
-    contents.assign(kMaxFixtureBytes + 1, '\0');
-    in.read(&contents[0], static_cast<std::streamsize>(contents.size()));
-    contents.resize(static_cast<std::size_t>(in.gcount()));
-    if (contents.size() > kMaxFixtureBytes) {
-        error = "the fixture " + path.string() + " is larger than 1 MiB";
-        return false;
-    }
-    return true;
-}
-
-bool mLayScenario(const tScenario& scenario, const std::string& scenarioFolder, tWorkDirectory& folder,
-                  tRegistryPatch& registry, std::string& error)
+bool mLayScenario(const tScenario& scenario, tWorkDirectory& folder, tRegistryPatch& registry, std::string& error)
 {
     for (const tScenarioFile& file : scenario.fFiles) {
-        std::string contents;
-        if (!mScenarioFileContents(file, scenarioFolder, contents, error) ||
-            !folder.mLayFile(file.fName, contents, error)) {
+        if (!folder.mLayFile(file.fName, file.fContents, error)) {
             return false;
         }
     }
-    const std::filesystem::path here = std::filesystem::current_path();
-    return registry.mApply(scenario.fRegistry,
-                           (here.parent_path() / (here.filename().string() + ".registry.ini")).string(), error);
+    // The run's own registry view, whose store (the stand-in's) is a file of the host's in the
+    // scratch folder, gone with it.
+    return registry.mApply(
+        scenario.fRegistry,
+        (std::filesystem::path(folder.mScratch()) / (std::string(kHostFilePrefix) + "-registry.ini")).string(),
+        error);
 }
 
 bool tRegistryPatch::mApply(const std::vector<tScenarioRegistryValue>& values, const std::string& storePath,
                             std::string& error)
 {
-    if (values.empty()) {
-        return true;
+    if (!nPlatform::mOpenPrivateRegistry(storePath, error)) {
+        return false;
     }
-    fApplied = true;
-    if (nPlatform::mSetRegistryStore(storePath)) {
-        fStore = storePath;
-    }
-    constexpr std::size_t kAnyLength = 1 << 20;
+    fOpen = true;
     for (const tScenarioRegistryValue& value : values) {
-        tBefore before;
-        before.fValue = value;
-        before.fExisted = nPlatform::mReadMachineString(value.fKey, value.fName, kAnyLength, before.fText);
-        fBefore.push_back(before);
         const bool done = value.fRemove
                               ? nPlatform::mDeleteMachineValue(value.fKey, value.fName)
                               : nPlatform::mWriteMachineString(value.fKey, value.fName, value.fValue);
@@ -204,23 +172,10 @@ bool tRegistryPatch::mApply(const std::vector<tScenarioRegistryValue>& values, c
 
 void tRegistryPatch::mRestore()
 {
-    if (!fApplied) {
-        return;
+    if (fOpen) {
+        nPlatform::mClosePrivateRegistry();
+        fOpen = false;
     }
-    for (auto it = fBefore.rbegin(); it != fBefore.rend(); ++it) {
-        if (it->fExisted) {
-            nPlatform::mWriteMachineString(it->fValue.fKey, it->fValue.fName, it->fText);
-        } else {
-            nPlatform::mDeleteMachineValue(it->fValue.fKey, it->fValue.fName);
-        }
-    }
-    fBefore.clear();
-    if (!fStore.empty()) {
-        nPlatform::mSetRegistryStore("");
-        std::remove(fStore.c_str());
-        fStore.clear();
-    }
-    fApplied = false;
 }
 
 }  // namespace nHost

@@ -46,13 +46,10 @@ std::string mDefaultBattleFile(const std::string& pluginPath);
 // ships from the mission-spec record (`teams default`) and random events.
 bool mLoadDefaultBattle(const std::string& pluginPath, tScenario& scenario, tScenarioError& error);
 
-// The contents a scenario's file is laid with: its text, or its fixture, named relative to the
-// folder of the scenario file (at most 1 MiB). False with a reason.
-bool mScenarioFileContents(const tScenarioFile& file, const std::string& scenarioFolder, std::string& contents,
-                           std::string& error);
-
-// The registry values of one battle, set for its time and put back as they were afterwards. The
-// posix stand-in keeps them in a store file of this run, which goes afterwards.
+// The registry of one run: a view of the run's own (nPlatform::mOpenPrivateRegistry), which starts
+// empty and holds the scenario's values for the run's time, so that no other run sees them and the
+// machine's registry is never changed; the view goes with its values at the end. A value `none`
+// is missing, as every value the scenario does not set is.
 class tRegistryPatch {
 public:
     tRegistryPatch() = default;
@@ -60,27 +57,20 @@ public:
     tRegistryPatch& operator=(const tRegistryPatch&) = delete;
     ~tRegistryPatch() { mRestore(); }
 
-    // `storePath` names the stand-in's file (unused where the registry is the system's). False
-    // with a reason when a value cannot be set; what was set is put back by mRestore.
+    // Opens the view and sets the values; `storePath` names the posix stand-in's file of the view.
+    // False with a reason when the view cannot be made or a value cannot be set.
     bool mApply(const std::vector<tScenarioRegistryValue>& values, const std::string& storePath,
                 std::string& error);
+    // Closes the view: its values go, and the registry reads as it did before.
     void mRestore();
 
 private:
-    struct tBefore {
-        tScenarioRegistryValue fValue;
-        bool fExisted = false;
-        std::string fText;
-    };
-    std::vector<tBefore> fBefore;  // in the order set; put back last first
-    std::string fStore;
-    bool fApplied = false;
+    bool fOpen = false;
 };
 
-// What a scenario lays out before the plug-in loads: its files into the entered run folder, and
-// its registry values for the battle's time (the stand-in's store beside the run folder, so that
-// it is no file of the battle's). False with a reason.
-bool mLayScenario(const tScenario& scenario, const std::string& scenarioFolder, tWorkDirectory& folder,
-                  tRegistryPatch& registry, std::string& error);
+// What a scenario lays out before the plug-in loads: its files (fixtures were read when it loaded)
+// into the entered run folder, and its registry values in the run's own view, whose store is a
+// file of the host's in the scratch folder. False with a reason.
+bool mLayScenario(const tScenario& scenario, tWorkDirectory& folder, tRegistryPatch& registry, std::string& error);
 
 }  // namespace nHost

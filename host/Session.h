@@ -58,11 +58,13 @@ public:
     tSession& operator=(const tSession&) = delete;
 
     // Loads the plug-in, takes its interface object and hands in the callbacks (operations 13 to
-    // 17). False, with a reason in mError(), when the file does not load, lacks an export, or
+    // 17). False, with a reason in mError(), when the file fails the check of nPluginFile (cut
+    // short, or built with a sanitizer this program lacks), does not load, lacks an export, or
     // another session has a plug-in loaded.
     bool mLoad(const std::string& path);
     // Unloads the plug-in; its static destructors may still send messages, which are recorded.
-    bool mUnload();
+    // Never throws: what fails on the way is noted as the host's failure.
+    bool mUnload() noexcept;
     bool mIsLoaded() const { return fEntry != nullptr; }
     const std::string& mError() const { return fError; }
 
@@ -138,9 +140,11 @@ public:
 
     // Learns the mission's text table, so that a shown text can carry its number: operation 9
     // answers with the address of the table's entry 0 (the mission name), and the entries from
-    // there are read while they lie in the plug-in's image and point into it (at most
-    // kMaxTextTableEntries). The table's length is not part of the interface, so entries past its
-    // end may be read too; a shown text is matched by its address, first entry first.
+    // there are read while they lie in the plug-in's image and point into it, up to the first null
+    // entry (at most kMaxTextTableEntries). The table's length is not part of the interface and
+    // holds no null: an entry past its end is read only where another table of texts follows it
+    // directly (the map names and map text, in the native build); a shown text is matched by its
+    // address, first entry first.
     void mReadTextTable();
     // The number of the text the plug-in showed, by its address; -1 when it is none of the table's
     // entries (a text the mission built, or a copy).
@@ -169,6 +173,10 @@ public:
     // `error` entry in the transcript); a battle with any has failed.
     std::int32_t mErrorCount() const { return fErrorCount; }
 
+    // What failed on the host's side of a callback (the host out of memory, say), which the plug-in
+    // could not be told; empty when nothing did. A run with a failure has failed.
+    const char* mHostFailure() const { return fHostFailure; }
+
     tTranscript& mTranscript() { return fTranscript; }
     const tTranscript& mTranscript() const { return fTranscript; }
     tResponder& mResponder() { return fResponder; }
@@ -184,6 +192,10 @@ private:
     class tOperation;
 
     void mRecordOp(const std::string& name, std::vector<tField> fields);
+    void mRecordMessage(eEntryKind kind, const std::string& name, const tShipSystemsInfo& message);
+    template <class tCall>
+    void mGuard(tCall call) noexcept;
+    void mNoteFailure(const char* reason) noexcept;
     void mAfterOperation();
     void mOnSendMsg(tShipSystemsInfo& message);
     void mOnCreateShip(tShipRequest& request);
@@ -233,6 +245,7 @@ private:
     bool fStartPending = false;
     bool fAllReported = false;
     std::int32_t fErrorCount = 0;
+    char fHostFailure[128] = {};
     std::map<const char*, std::int32_t> fTextIndexes;
 };
 

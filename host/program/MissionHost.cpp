@@ -3,7 +3,7 @@
 // plays it on a virtual clock and writes the transcript, then a short table of the results. Exit
 // status: 0 every battle ended with every human team reported, 1 a battle did not end, 2 bad usage,
 // a plug-in that fails, a scripted answer the host refused (or, with --strict, never used), or
-// output that could not be written whole.
+// output (the host's, or a file of the plug-in's) that could not be written whole.
 #include "Battle.h"
 #include "GameFolder.h"
 #include "PluginLookup.h"
@@ -14,10 +14,13 @@
 #include "WorkDirectory.h"
 
 #include "Spec/MissionSpec.h"
+#include "platform/WorkingFile.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -27,6 +30,7 @@
 namespace {
 
 using namespace nHost;
+namespace fs = std::filesystem;
 
 constexpr int kExitEnded = 0;
 constexpr int kExitNotEnded = 1;
@@ -228,6 +232,7 @@ int mDescribe(const tOptions& options)
         return kExitUsage;
     }
     tSession session;
+    session.mTranscript().mDrop();  // the description is read from the record, not the transcript
     if (!session.mLoad(path)) {
         std::cerr << "mission-host: " << session.mError() << "\n";
         return kExitUsage;
@@ -267,6 +272,70 @@ void mAddOp(tSession& session, const std::string& name, std::vector<tField> fiel
     session.mTranscript().mAdd(std::move(entry));
 }
 
+// The --out file. A regular file (or a new one) is written as a temporary file beside it, renamed
+// over it once the run is done, so that a run refused or failed on the way leaves an earlier file as
+// it was; anything else (a device) is written directly.
+class tOutFile {
+public:
+    tOutFile() = default;
+    tOutFile(const tOutFile&) = delete;
+    tOutFile& operator=(const tOutFile&) = delete;
+    ~tOutFile()
+    {
+        fStream.close();
+        if (!fTemporary.empty()) {
+            std::error_code code;
+            fs::remove(fTemporary, code);
+            mForgetAtDeath(fTemporary);
+        }
+    }
+
+    bool mOpen(const std::string& path)
+    {
+        fPath = path;
+        std::error_code code;
+        fAbsolute = fs::absolute(path, code).string();
+        const fs::file_status status = fs::status(path, code);
+        std::string target = path;
+        if (!fs::exists(status) || fs::is_regular_file(status)) {
+            fTemporary = mTemporaryBeside(fAbsolute);
+            target = fTemporary;
+            mRemoveAtDeath(fTemporary);
+        }
+        fStream.open(target, std::ios::binary | std::ios::trunc);
+        return static_cast<bool>(fStream);
+    }
+    std::ostream& mStream() { return fStream; }
+
+    // Closes the file and puts it in place; false with a reason when it is not whole.
+    bool mCommit(std::string& error)
+    {
+        fStream.close();
+        if (!fStream) {
+            error = "cannot write the transcript to " + fPath + " whole";
+            return false;
+        }
+        if (fTemporary.empty()) {
+            return true;
+        }
+        std::error_code code;
+        fs::rename(fTemporary, fAbsolute, code);
+        if (code) {
+            error = "cannot write the transcript to " + fPath + ": " + code.message();
+            return false;
+        }
+        mForgetAtDeath(fTemporary);
+        fTemporary.clear();
+        return true;
+    }
+
+private:
+    std::string fPath;       // as given, for messages
+    std::string fAbsolute;   // the same, whatever the current folder is when the run ends
+    std::string fTemporary;  // empty: the file is written directly
+    std::ofstream fStream;
+};
+
 int mPlay(const tOptions& options)
 {
     // Everything that can be wrong with the input is found before the plug-in runs.
@@ -293,39 +362,49 @@ int mPlay(const tOptions& options)
     if (mSameFile(options.fOut, options.fScenario) || mSameFile(options.fOut, path)) {
         return mUsage("--out names an input of the run (" + options.fOut + ")");
     }
-    std::ofstream outFile;
-    if (!options.fOut.empty()) {
-        outFile.open(options.fOut, std::ios::binary | std::ios::trunc);
-        if (!outFile) {
-            std::cerr << "mission-host: cannot write " << options.fOut << "\n";
-            return kExitUsage;
-        }
+    // The kept folder's files are the run's records, which the copy-back at the end would replace.
+    if (!options.fOut.empty() && !options.fWorkDir.empty() &&
+        mIsInsideFolder(options.fOut, options.fWorkDir)) {
+        return mUsage("--out names a file inside the --workdir folder (" + options.fOut + ")");
+    }
+    tOutFile outFile;
+    if (!options.fOut.empty() && !outFile.mOpen(options.fOut)) {
+        std::cerr << "mission-host: cannot write " << options.fOut << "\n";
+        return kExitUsage;
     }
     const std::uint32_t seed = options.fSeed ? *options.fSeed : scenario.fSeed.value_or(1);
     const std::int32_t battles = options.fBattles ? *options.fBattles : scenario.fBattles.value_or(1);
 
-    // Fixtures are named relative to the scenario's folder, which is found before the working
-    // folder becomes the current one.
-    const std::string scenarioFolder =
-        scenario.fFile.empty() ? std::string()
-                               : std::filesystem::absolute(scenario.fFile).parent_path().string();
     tWorkDirectory folder;
+    folder.mOnWait([](const std::string& kept) {
+        std::cerr << "mission-host: another run uses " << kept << "; waiting for it to end\n";
+    });
     std::string error;
     if (!folder.mEnter(options.fWorkDir, error)) {
         std::cerr << "mission-host: " << error << "\n";
         return kExitUsage;
     }
     tRegistryPatch registry;
-    if (!mLayScenario(scenario, scenarioFolder, folder, registry, error)) {
+    if (!mLayScenario(scenario, folder, registry, error)) {
         std::cerr << "mission-host: " << error << "\n";
         return kExitUsage;
     }
+    // The files a plug-in could not write whole are listed in a file of the host's in the scratch
+    // folder, never reported or copied back.
+    const nPlatform::tUnwrittenFiles unwritten(
+        (fs::path(folder.mScratch()) / (std::string(kHostFilePrefix) + "-unwritten.txt")).string());
     tSession session;
+    // The transcript goes out as it comes; with --quiet and no --out nobody reads it, so none is made.
+    if (!options.fOut.empty()) {
+        session.mTranscript().mStreamTo(outFile.mStream(), options.fJson);
+    } else if (!options.fQuiet) {
+        session.mTranscript().mStreamTo(std::cout, options.fJson);
+    } else {
+        session.mTranscript().mDrop();
+    }
     mAddOp(session, "play",
-           {mTextField("plugin", std::filesystem::path(path).filename().string()),
-            mTextField("scenario", scenario.fFile.empty()
-                                       ? std::string()
-                                       : std::filesystem::path(scenario.fFile).filename().string()),
+           {mTextField("plugin", fs::path(path).filename().string()),
+            mTextField("scenario", scenario.fFile.empty() ? std::string() : fs::path(scenario.fFile).filename().string()),
             mNumberField("seed", seed)});
     if (!session.mLoad(path)) {
         std::cerr << "mission-host: " << session.mError() << "\n";
@@ -363,41 +442,53 @@ int mPlay(const tOptions& options)
         summary.fBattles.push_back(entry);
         allEnded = allEnded && entry.fEnded;
     }
+    registry.mRestore();
+    // A run the host itself failed is no run: its files do not reach the kept folder.
+    if (session.mHostFailure()[0] != '\0') {
+        std::cerr << "mission-host: " << session.mHostFailure()
+                  << "; the run failed, and the kept folder is left as it was\n";
+        return kExitUsage;
+    }
     summary.fErrors = session.mErrorCount();
     for (const tWrittenFile& file : folder.mWrittenFiles()) {
-        tEntry entry;
-        entry.fTime = session.mNow();
-        entry.fKind = eEntryKind::kFile;
-        entry.fName = "written";
-        entry.fFields = {mTextField("name", file.fName),
-                         mNumberField("bytes", static_cast<std::int64_t>(file.fSize)),
-                         mNumberField("existed", file.fExisted ? 1 : 0)};
-        if (file.fComplete) {
-            entry.fFields.push_back(mTextField("text", file.fText));
+        if (session.mTranscript().mIsRecording()) {
+            tEntry entry;
+            entry.fTime = session.mNow();
+            entry.fKind = eEntryKind::kFile;
+            entry.fName = "written";
+            entry.fFields = {mTextField("name", file.fName),
+                             mNumberField("bytes", static_cast<std::int64_t>(file.fSize)),
+                             mNumberField("existed", file.fExisted ? 1 : 0)};
+            if (file.fComplete) {
+                entry.fFields.push_back(mTextField("text", file.fText));
+            }
+            session.mTranscript().mAdd(std::move(entry));
         }
-        session.mTranscript().mAdd(std::move(entry));
         summary.fFiles.emplace_back(file.fName, file.fSize);
     }
-    bool written = folder.mLeave(error);
+    // A record the plug-in could not write whole fails the run: nothing reaches the kept folder.
+    bool written = true;
+    for (const std::string& name : unwritten.mNames()) {
+        std::cerr << "mission-host: the plug-in could not write " << name << " whole\n";
+        written = false;
+    }
     if (!written) {
+        folder.mAbandon();
+    } else if (!folder.mLeave(error)) {
         std::cerr << "mission-host: " << error << "\n";
+        written = false;
     }
 
-    std::ostringstream transcript;
-    if (options.fJson) {
-        session.mTranscript().mWriteJson(transcript);
-    } else {
-        session.mTranscript().mWriteText(transcript);
-    }
     if (!options.fOut.empty()) {
-        outFile << transcript.str();
-        outFile.close();
-        if (!outFile) {
-            std::cerr << "mission-host: cannot write the transcript to " << options.fOut << " whole\n";
+        if (!session.mTranscript().mFlush() || !outFile.mCommit(error)) {
+            std::cerr << "mission-host: "
+                      << (error.empty() ? "cannot write the transcript to " + options.fOut + " whole" : error)
+                      << "\n";
             written = false;
         }
-    } else if (!options.fQuiet) {
-        written = mWriteAll(std::cout, transcript.str(), "the transcript") && written;
+    } else if (!options.fQuiet && !session.mTranscript().mFlush()) {
+        std::cerr << "mission-host: cannot write the transcript whole\n";
+        written = false;
     }
     // The table goes where a person reads it; beside a JSON transcript on standard output it goes
     // to standard error, so that the output stays one JSON object per line.
@@ -431,6 +522,11 @@ int mPlay(const tOptions& options)
 
 int main(int argc, char** argv)
 {
+#ifdef SIGPIPE
+    // The transcript goes out as the battle goes: a reader that stops early (a pipe closed) makes
+    // the writes fail, reported at the end, instead of ending the run before it has cleaned up.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     tOptions options;
     const std::string problem = mParseOptions(argc, argv, options);
     if (!problem.empty()) {
@@ -444,6 +540,9 @@ int main(int argc, char** argv)
             return mDescribe(options);
         }
         return mPlay(options);
+    } catch (const std::bad_alloc&) {
+        // The run is abandoned on the way out: nothing is copied back into a kept folder.
+        std::cerr << "mission-host: the host ran out of memory; the run failed\n";
     } catch (const std::exception& failure) {
         std::cerr << "mission-host: the plug-in failed: " << failure.what() << "\n";
     } catch (...) {

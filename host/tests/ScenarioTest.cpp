@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <random>
@@ -296,6 +297,8 @@ TEST(ScenarioParser, MalformedScenariosNameTheLineAndWhatWasExpected)
         {"file name \"x\"\n", 1, "expected a file name relative to the working folder in double quotes"},
         {"file \"a.txt\" from\n", 1, "expected a fixture file in double quotes"},
         {"file \"a.txt\"\n", 1, "expected the file's contents in double quotes"},
+        {"file \"dir/\" \"x\"\n", 1, "expected a file name, found the folder name \"dir/\""},
+        {"\nfile \"a\\\\b\\\\\" from \"x\"\n", 2, "expected a file name, found the folder name"},
         {"registry Software \"Directory\" \"x\"\n", 1, "expected a registry key under HKEY_LOCAL_MACHINE"},
         {"registry \"K\" \"Directory\"\n", 1, "expected the value's text, or none in double quotes"},
         {"registry \"K\" \"\" \"x\"\n", 1, "expected a registry key and value name, found an empty one"},
@@ -373,6 +376,43 @@ TEST(ScenarioParser, AScenarioWithNothingToPlayIsRefusedWhereItEnds)
     std::ofstream(folder + "default.scn") << "teams default\n";
     EXPECT_TRUE(mLoadScenario(folder + "default.scn", scenario, error)) << error.mText();
     std::remove((folder + "default.scn").c_str());
+}
+
+// A fixture is read when the scenario loads, before anything runs: it must be a regular file of at
+// most 1 MiB, else the `file` line that names it is the error.
+TEST(ScenarioParser, FixturesAreRegularFilesReadAtLoad)
+{
+    const std::string folder = testing::TempDir() + "fixtures-test/";
+    std::filesystem::create_directories(folder + "sub");
+    std::ofstream(folder + "list.txt", std::ios::binary) << "a\tb\n";
+    std::ofstream(folder + "large.bin", std::ios::binary) << std::string(kMaxFixtureBytes + 1, 'x');
+    const struct {
+        const char* fFixture;
+        const char* fError;  // null: read
+    } cases[] = {
+        {"list.txt", nullptr},
+        {".", "expected a regular file as the fixture, found a folder"},
+        {"sub", "expected a regular file as the fixture, found a folder"},
+        {"missing.txt", "expected a readable fixture file, found none"},
+        {"large.bin", "expected a fixture of at most 1 MiB"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder + "battle.scn";
+        std::ofstream(path, std::ios::binary)
+            << "teams default\n# a comment\nfile \"x.txt\" from \"" << c.fFixture << "\"\n";
+        tScenario scenario;
+        tScenarioError error;
+        const bool loaded = mLoadScenario(path, scenario, error);
+        EXPECT_EQ(loaded, c.fError == nullptr) << c.fFixture << ": " << error.mText();
+        if (c.fError) {
+            EXPECT_EQ(error.fLine, 3) << error.mText();
+            EXPECT_EQ(error.mText().rfind(path + ":3: " + c.fError, 0), 0u) << error.mText();
+        } else {
+            ASSERT_EQ(scenario.fFiles.size(), 1u);
+            EXPECT_EQ(scenario.fFiles[0].fContents, "a\tb\n");
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ScenarioParser, AnUnreadableFileIsAnErrorOnLineZero)

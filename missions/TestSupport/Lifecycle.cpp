@@ -60,14 +60,12 @@ TEST(Lifecycle, LoadDescribeTwoBattlesInOneLoadUnload)
     nHost::tScenario scenario;
     nHost::tScenarioError scenarioError;
     ASSERT_TRUE(nHost::mLoadDefaultBattle(gPlugin, scenario, scenarioError)) << scenarioError.mText();
-    const std::string scenarioFolder =
-        scenario.fFile.empty() ? std::string() : std::filesystem::path(scenario.fFile).parent_path().string();
 
     nHost::tWorkDirectory folder;
     nHost::tRegistryPatch registry;
     std::string error;
     ASSERT_TRUE(folder.mEnter("", error)) << error;
-    ASSERT_TRUE(nHost::mLayScenario(scenario, scenarioFolder, folder, registry, error)) << error;
+    ASSERT_TRUE(nHost::mLayScenario(scenario, folder, registry, error)) << error;
     nHost::tSession session;
     ASSERT_TRUE(session.mLoad(gPlugin)) << session.mError();
 

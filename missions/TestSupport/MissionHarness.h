@@ -12,6 +12,8 @@
 
 #include "Spec/MissionSpec.h"
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -32,6 +34,8 @@ std::string mPluginPath(const std::string& deliverable);
 void mEnterScratch(const std::string& name);
 // The same, named after the running test ("Suite.Test").
 void mEnterTestScratch();
+// Back in the start folder.
+void mLeaveScratch();
 bool mFileExists(const std::string& path);
 // The whole text file (read in text mode), empty when it does not exist.
 std::string mReadText(const std::string& path);
@@ -131,6 +135,14 @@ public:
 
     nHost::tSession fSession;
     tMissionSpec* fSpec = nullptr;
+};
+
+// The fixture of unit tests that write files where they run: each test runs in a scratch folder
+// named after it, and the next starts from the start folder again.
+class tScratchTest : public testing::Test {
+protected:
+    void SetUp() override { mEnterTestScratch(); }
+    void TearDown() override { mLeaveScratch(); }
 };
 
 }  // namespace nMissionTest
