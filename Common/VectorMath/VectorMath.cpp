@@ -1,4 +1,5 @@
-// Vector-math support: table construction at load, CPUID decoding and the routines.
+// Vector-math support: the tables (constant data), CPUID decoding and the routine table chosen at
+// load, and the routines.
 #include "VectorMath/VectorMath.h"
 
 #include "platform/Cpuid.h"
@@ -7,14 +8,49 @@
 #include <cstring>
 
 namespace {
-float gSine[2 * kTrigTableSteps + 1];
-float gNegSine[2 * kTrigTableSteps + 1];
-float gTangent[2 * kTrigTableSteps + 1];
+
+#include "VectorMath/TrigTableData.inc"
+
+constexpr std::int32_t kTableSize = 2 * kTrigTableSteps + 1;
+
+// The three tables as constant data, made from the values above when the plug-in is compiled, so
+// that a load computes none of them. Entry i is written first and entry -i after it, so that at 0
+// the mirrored value stands (-0.0 in the sine and tangent tables, +0.0 in the negated sines).
+struct tTrigTables {
+    float fSine[kTableSize] = {};
+    float fNegSine[kTableSize] = {};
+    float fTangent[kTableSize] = {};
+
+    constexpr tTrigTables()
+    {
+        float* sine = fSine + kTrigTableSteps;
+        float* negSine = fNegSine + kTrigTableSteps;
+        float* tangent = fTangent + kTrigTableSteps;
+        for (std::int32_t i = 0; i <= kTrigTableSteps; ++i) {
+            const float s = kSines[i];
+            sine[i] = s;
+            sine[-i] = -s;
+            negSine[i] = -s;
+            negSine[-i] = s;
+        }
+        for (std::int32_t i = 0; i < kTrigTableSteps; ++i) {
+            const float t = kTangents[i];
+            tangent[i] = t;
+            tangent[-i] = -t;
+        }
+        // The tangent of a quarter turn is none: both ends take 1024 times the last finite one.
+        const float end = 1024.0f * kTangents[kTrigTableSteps - 1];
+        tangent[kTrigTableSteps] = end;
+        tangent[-kTrigTableSteps] = end;
+    }
+};
+constexpr tTrigTables kTables;
+
 }  // namespace
 
-const float* const kSineTable = gSine + kTrigTableSteps;
-const float* const kNegSineTable = gNegSine + kTrigTableSteps;
-const float* const kTangentTable = gTangent + kTrigTableSteps;
+const float* const kSineTable = kTables.fSine + kTrigTableSteps;
+const float* const kNegSineTable = kTables.fNegSine + kTrigTableSteps;
+const float* const kTangentTable = kTables.fTangent + kTrigTableSteps;
 
 tSqrtFunction kSqrtFunction = nullptr;
 tTransformPointFunction kTransformPointFunction = nullptr;
@@ -23,25 +59,6 @@ tMultiplyMatricesFunction kMultiplyMatricesFunction = nullptr;
 
 void mInitVectorMath()
 {
-    const long double kPi = 3.14159265358979323846264338327950288L;
-    float* sine = gSine + kTrigTableSteps;
-    float* negSine = gNegSine + kTrigTableSteps;
-    float* tangent = gTangent + kTrigTableSteps;
-    for (std::int32_t i = 0; i <= kTrigTableSteps; ++i) {
-        const long double a = i * (1.0L / kTrigTableSteps) * (kPi / 2.0L);
-        const float s = static_cast<float>(std::sin(a));
-        const float t = static_cast<float>(std::tan(a));
-        sine[i] = s;
-        sine[-i] = -s;
-        negSine[i] = -s;
-        negSine[-i] = s;
-        tangent[i] = t;
-        tangent[-i] = -t;
-    }
-    const float end = 1024.0f * tangent[kTrigTableSteps - 1];
-    tangent[kTrigTableSteps] = end;
-    tangent[-kTrigTableSteps] = end;
-
     char vendor[13];
     std::int32_t family = 0, model = 0, stepping = 0;
     if (mDetectCPU(vendor, &family, &model, &stepping) & kHas3DNow) {
@@ -58,7 +75,7 @@ void mInitVectorMath()
 }
 
 namespace {
-// Every plug-in fills the tables when it loads.
+// Every plug-in chooses its routines when it loads.
 const bool kVectorMathReady = (mInitVectorMath(), true);
 }  // namespace
 

@@ -35,7 +35,8 @@ extern tTransformPointFunction kTransformPointFunction;
 extern tRotateVectorFunction kRotateVectorFunction;
 extern tMultiplyMatricesFunction kMultiplyMatricesFunction;
 
-// Fills the tables and the routine table; run once by a static initialiser at load.
+// Chooses the routine table by the processor's features (the tables are constant data); run once
+// by a static initialiser at load.
 void mInitVectorMath();
 
 // The processor's features. `vendor`, when given, receives the 12-character vendor text and a
