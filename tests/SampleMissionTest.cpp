@@ -49,8 +49,8 @@ std::string mMapsOf(const tMissionSpec& spec)
         text += std::string(variant.fVariantName.c_str()) + " " + std::to_string(variant.fWidth) + "x" +
                 std::to_string(variant.fHeight) + (variant.fMapText ? " in part\n" : " whole\n");
         for (const tMapObject& o : variant.fObjects) {
-            for (const std::int32_t value : {o.fKind, o.fSubKind, o.fCatalogueValue, o.fColumn, o.fRow,
-                                             std::int32_t{o.fPlaced}}) {
+            for (const std::int32_t value :
+                 {o.fKind, o.fSubKind, o.fCatalogueValue, o.fColumn, o.fRow, std::int32_t{o.fPlaced}}) {
                 text += std::to_string(value) + " ";
             }
             text += std::string(o.fLabel.c_str()) + "\n";

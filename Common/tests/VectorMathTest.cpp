@@ -51,7 +51,8 @@ TEST(VectorMath, TablesAreTheExtendedPrecisionValues)
         const char* fName;
         const float* fTable;
         const float* fExpected;
-    } tables[] = {{"sine", kSineTable, sine}, {"negated sine", kNegSineTable, negSine},
+    } tables[] = {{"sine", kSineTable, sine},
+                  {"negated sine", kNegSineTable, negSine},
                   {"tangent", kTangentTable, tangent}};
     for (const auto& table : tables) {
         int differing = 0;

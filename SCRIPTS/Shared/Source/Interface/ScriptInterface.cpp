@@ -100,8 +100,8 @@ void tScriptInterface::mCreateScript()
     const std::vector<tMapVariant::tGrid>& grids = mMapGrids();
     for (std::int32_t i = 0; i < kMapVariantCount; ++i) {
         fSpec->fMapVariants.push_back(tMapVariant());
-        fSpec->fMapVariants.back().mBuild(kMapVariantNames[i], kMapTextLines, grids[static_cast<std::size_t>(i)],
-                                          fSpec->fCatalogue);
+        fSpec->fMapVariants.back().mBuild(kMapVariantNames[i], kMapTextLines,
+                                          grids[static_cast<std::size_t>(i)], fSpec->fCatalogue);
         fSpec->fLocationMasks.push_back(fScript ? fScript->mGetLocationMask(i)
                                                 : tScript::kDefaultLocationMask);
     }

@@ -255,7 +255,8 @@ tMapVariant::tGrid tMapVariant::mReadGrid(const char* name, const char* const* t
     return grid;
 }
 
-void tMapVariant::mBuild(const char* name, const char* const* table, const tGrid& grid, tMapCatalogue& catalogue)
+void tMapVariant::mBuild(const char* name, const char* const* table, const tGrid& grid,
+                         tMapCatalogue& catalogue)
 {
     fVariantName = name;
     fMapText = grid.fComplete ? nullptr : table;
@@ -287,6 +288,7 @@ void tMapVariant::mBuild(const char* name, const char* const* table, const tGrid
         }
         const std::int32_t value = catalogue.fCatalogueValues[c];
         first = fObjects.size();
-        fObjects.push_back(tMapObject(kind.fKind, cell.fColumn, cell.fRow, true, kind.fSubKind, value, label));
+        fObjects.push_back(
+            tMapObject(kind.fKind, cell.fColumn, cell.fRow, true, kind.fSubKind, value, label));
     }
 }

@@ -181,7 +181,8 @@ TEST(MapVariant, RowOneCellShortPlacesTheBarAndEndsTheParse)
 // build gives every cell of a character its own place, and adds what the catalogue lacks again.
 TEST(MapVariant, OneGridBuildsTheSameVariantIntoEveryCatalogue)
 {
-    const char* const table[] = {"M", "// Repeat Map", " +____+", " |FF1F|", " |1GG.|", " +----+", "///", nullptr};
+    const char* const table[] = {"M",       "// Repeat Map", " +____+", " |FF1F|",
+                                 " |1GG.|", " +----+",       "///",     nullptr};
     const tMapVariant::tGrid grid = tMapVariant::mReadGrid("Repeat Map", table);
     EXPECT_TRUE(grid.fComplete);
     for (int build = 0; build < 2; ++build) {
@@ -211,7 +212,8 @@ TEST(MapVariant, OneGridBuildsTheSameVariantIntoEveryCatalogue)
     // A grid read only in part keeps the table in the variant built from it.
     tMapCatalogue catalogue;
     tMapVariant partial;
-    partial.mBuild("Short Row Map", kSampleMap, tMapVariant::mReadGrid("Short Row Map", kSampleMap), catalogue);
+    partial.mBuild("Short Row Map", kSampleMap, tMapVariant::mReadGrid("Short Row Map", kSampleMap),
+                   catalogue);
     EXPECT_EQ(partial.fMapText, kSampleMap);
     EXPECT_EQ(partial.fObjects.size(), 2u);
 }
