@@ -59,9 +59,7 @@ tMultiplyMatricesFunction kMultiplyMatricesFunction = nullptr;
 
 void mInitVectorMath()
 {
-    char vendor[13];
-    std::int32_t family = 0, model = 0, stepping = 0;
-    if (mDetectCPU(vendor, &family, &model, &stepping) & kHas3DNow) {
+    if (mHas3DNowWith(tCpuidProbe{&nPlatform::mHasCpuid, &nPlatform::mCpuid})) {
         kSqrtFunction = &mSqrtEstimate;
         kTransformPointFunction = &mTransformPoint;
         kRotateVectorFunction = &mRotateVector;
@@ -85,6 +83,43 @@ std::uint32_t mDetectCPU(char* vendor, std::int32_t* family, std::int32_t* model
                           stepping);
 }
 
+namespace {
+
+// Leaf 0's vendor text (EBX, EDX, ECX) and its terminator, 13 bytes.
+void readVendor(const tCpuidProbe& probe, char* text)
+{
+    std::uint32_t r[4];
+    probe.fCpuid(0, r);
+    std::memcpy(text, &r[1], 4);
+    std::memcpy(text + 4, &r[3], 4);
+    std::memcpy(text + 8, &r[2], 4);
+    text[12] = '\0';
+}
+
+// AMD's extended leaf, when the processor has it, tells 3DNow!.
+bool amdHas3DNow(const tCpuidProbe& probe)
+{
+    std::uint32_t r[4];
+    probe.fCpuid(0x80000000u, r);
+    if (r[0] < 0x80000001u) {
+        return false;
+    }
+    probe.fCpuid(0x80000001u, r);
+    return (r[3] & (1u << 31)) != 0;
+}
+
+}  // namespace
+
+bool mHas3DNowWith(const tCpuidProbe& probe)
+{
+    if (!probe.fHasCpuid()) {
+        return false;
+    }
+    char vendor[13];
+    readVendor(probe, vendor);
+    return std::strcmp(vendor, "AuthenticAMD") == 0 && amdHas3DNow(probe);
+}
+
 std::uint32_t mDetectCPUWith(const tCpuidProbe& probe, char* vendor, std::int32_t* family,
                              std::int32_t* model, std::int32_t* stepping)
 {
@@ -95,12 +130,7 @@ std::uint32_t mDetectCPUWith(const tCpuidProbe& probe, char* vendor, std::int32_
 
     char ownVendor[13];
     char* text = vendor ? vendor : ownVendor;
-    std::uint32_t r[4];
-    probe.fCpuid(0, r);
-    std::memcpy(text, &r[1], 4);      // EBX
-    std::memcpy(text + 4, &r[3], 4);  // EDX
-    std::memcpy(text + 8, &r[2], 4);  // ECX
-    text[12] = '\0';
+    readVendor(probe, text);
     const bool intel = std::strcmp(text, "GenuineIntel") == 0;
     const bool amd = std::strcmp(text, "AuthenticAMD") == 0;
     if (!intel && !amd) {
@@ -108,6 +138,7 @@ std::uint32_t mDetectCPUWith(const tCpuidProbe& probe, char* vendor, std::int32_
     }
     features |= intel ? kVendorIntel : kVendorAMD;
 
+    std::uint32_t r[4];
     probe.fCpuid(1, r);
     if (family) {
         *family = static_cast<std::int32_t>((r[0] >> 8) & 15);
@@ -124,14 +155,8 @@ std::uint32_t mDetectCPUWith(const tCpuidProbe& probe, char* vendor, std::int32_
     if (intel && (r[3] & (1u << 25))) {
         features |= kHasSSE;
     }
-    if (amd) {
-        probe.fCpuid(0x80000000u, r);
-        if (r[0] >= 0x80000001u) {
-            probe.fCpuid(0x80000001u, r);
-            if (r[3] & (1u << 31)) {
-                features |= kHas3DNow;
-            }
-        }
+    if (amd && amdHas3DNow(probe)) {
+        features |= kHas3DNow;
     }
     return features;
 }

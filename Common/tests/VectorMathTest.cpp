@@ -140,9 +140,11 @@ TEST(VectorMath, DetectCPUDecodesEachVendor)
         EXPECT_EQ(stepping, c.fStepping) << c.fProcessor.fVendor;
         EXPECT_EQ(mDetectCPUWith(probe, nullptr, nullptr, nullptr, nullptr), c.fFeatures)
             << "no outputs given";
+        EXPECT_EQ(mHas3DNowWith(probe), (c.fFeatures & kHas3DNow) != 0) << c.fProcessor.fVendor;
     }
     gProcessor = nullptr;
     EXPECT_EQ(mDetectCPUWith(probe, nullptr, nullptr, nullptr, nullptr), 0u) << "no CPUID at all";
+    EXPECT_FALSE(mHas3DNowWith(probe));
 }
 
 TEST(VectorMath, RoutineTableFollowsThisProcessor)
