@@ -35,6 +35,9 @@ bool mRegisterPluginBenchmarks(std::string& error);
 // Unloads what mRegisterPluginBenchmarks loaded (its static destructors write their files).
 void mUnloadPlugins();
 
+// The name the empty library's load and unload goes by, in place of a deliverable's.
+constexpr const char* kEmptyLibrary = "empty-library";
+
 // Names of the plug-in benchmarks, by deliverable.
 std::string mOperation0Name();
 std::string mMapTextCopyName();

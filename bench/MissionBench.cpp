@@ -1,6 +1,7 @@
 // The benchmark program: every figure is a ratio against a baseline measured in the same run, so
-// that it holds on a busy machine. It runs in a scratch folder (plug-ins write their records into
-// the current folder when they unload) and prints the ratios after Google Benchmark's table.
+// that it holds on a busy machine, and each verdict line names the goal it is held to. It runs in a
+// scratch folder (plug-ins write their records into the current folder when they unload) and
+// prints the ratios after Google Benchmark's table.
 #include "Bench.h"
 #include "BenchFiles.h"
 
@@ -8,10 +9,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -77,6 +81,12 @@ private:
     std::set<std::string> fFailed;
 };
 
+// The goals the figures are held to.
+constexpr double kDispatchGoal = 2.5;   // x the bare loop
+constexpr double kOperation0Goal = 10;  // x one copy of the map text
+constexpr double kLoadGoal = 10;        // x the empty library, for every deliverable
+constexpr double kShipListGoal = 2;     // x reading the file and splitting at tabs
+
 const char* mVerdict(bool met)
 {
     return met ? "met" : "MISSED";
@@ -91,24 +101,43 @@ void mPrintRatios(const tRatioReporter& reporter)
         reporter.mTime(nBench::kClockPair, clock)) {
         const double net = subject - clock;
         const double ratio = net / baseline;
-        std::printf("  dispatch of one kEvShipDestroyed through 64 actors: %.3f us (%.3f us measured, less "
-                    "%.3f us of "
-                    "clock reads) = %.2f x 64 bare virtual calls (%.3f us); target at most 3 x: %s\n",
-                    net, subject, clock, ratio, baseline, mVerdict(ratio <= 3.0));
+        std::printf(
+            "  dispatch of one kEvShipDestroyed through 64 actors: %.3f us (%.3f us measured, less "
+            "%.3f us of clock reads) = %.2f x 64 bare virtual calls (%.3f us); target at most %.1f x: "
+            "%s\n",
+            net, subject, clock, ratio, baseline, kDispatchGoal, mVerdict(ratio <= kDispatchGoal));
     }
 
     if (reporter.mTime(nBench::mOperation0Name(), subject) &&
         reporter.mTime(nBench::mMapTextCopyName(), baseline)) {
+        const double ratio = subject / baseline;
         std::printf("  operation 0 of Picket01_XR (19 maps of 40 x 40 into the spec record): %.1f us = %.1f "
-                    "x one copy "
-                    "of its map text (%.2f us); target under 500 us: %s\n",
-                    subject, subject / baseline, baseline, mVerdict(subject < 500.0));
+                    "x one copy of its map text (%.2f us); target at most %.0f x: %s\n",
+                    subject, ratio, baseline, kOperation0Goal, mVerdict(ratio <= kOperation0Goal));
     }
 
-    if (kDeliverables[0].fName && reporter.mTime(nBench::mLoadUnloadName(kDeliverables[0].fName), subject) &&
-        reporter.mTime(nBench::mLoadUnloadName("empty-library"), baseline)) {
-        std::printf("  load and unload of %s: %.1f us = %.2f x an empty library (%.1f us)\n",
-                    kDeliverables[0].fName, subject, subject / baseline, baseline);
+    // Load and unload: the goal holds for every deliverable, so the worst one is the figure.
+    if (reporter.mTime(nBench::mLoadUnloadName(nBench::kEmptyLibrary), baseline)) {
+        std::vector<std::pair<double, const char*>> loads;
+        int missing = 0;
+        for (const tBenchPlugin* plugin = kDeliverables; plugin->fName; ++plugin) {
+            if (reporter.mTime(nBench::mLoadUnloadName(plugin->fName), subject)) {
+                loads.emplace_back(subject, plugin->fName);
+            } else {
+                ++missing;
+            }
+        }
+        std::sort(loads.begin(), loads.end());
+        if (!loads.empty()) {
+            const auto& worst = loads.back();
+            const double ratio = worst.first / baseline;
+            std::printf("  load and unload of each of %zu deliverables: the slowest, %s, %.1f us = %.2f x an "
+                        "empty library (%.1f us); the median %.1f us = %.2f x; target at most %.0f x for "
+                        "every one: %s\n",
+                        loads.size(), worst.second, worst.first, ratio, baseline,
+                        loads[loads.size() / 2].first, loads[loads.size() / 2].first / baseline, kLoadGoal,
+                        missing == 0 ? mVerdict(ratio <= kLoadGoal) : "not judged (not every one ran)");
+        }
     }
 
     if (reporter.mTime(nBench::kShipListLoad, subject) &&
@@ -116,8 +145,8 @@ void mPrintRatios(const tRatioReporter& reporter)
         const double ratio = subject / baseline;
         std::printf(
             "  loading a ship list of 5,000 lines: %.0f us = %.2f x reading it and splitting its lines at "
-            "tabs (%.0f us); target at most 2 x: %s\n",
-            subject, ratio, baseline, mVerdict(ratio <= 2.0));
+            "tabs (%.0f us); target at most %.0f x: %s\n",
+            subject, ratio, baseline, kShipListGoal, mVerdict(ratio <= kShipListGoal));
     }
     for (std::int32_t scenario = 1; scenario <= 8; ++scenario) {
         if (reporter.mTime(nBench::mFleetBuilderName(scenario), subject)) {
@@ -156,6 +185,19 @@ void mPrintRatios(const tRatioReporter& reporter)
 
 int main(int argc, char** argv)
 {
+    // The repetitions of all benchmarks run in a random order, so that a figure and its baseline
+    // meet the same moments of a busy machine (unless the command line says otherwise).
+    static const char kFlag[] = "--benchmark_enable_random_interleaving";
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> arguments(argv, argv + argc);
+    if (std::none_of(arguments.begin(), arguments.end(), [](const char* argument) {
+            return std::strncmp(argument, kFlag, sizeof kFlag - 1) == 0;
+        })) {
+        arguments.insert(arguments.begin() + 1, interleave);
+    }
+    argc = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    argv = arguments.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

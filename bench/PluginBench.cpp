@@ -1,5 +1,5 @@
 // The benchmarks of built plug-ins: operation 0 of Picket01_XR (loaded once) against one copy of
-// its map text, the load and unload of a plug-in against an empty library, and one whole default
+// its map text, the load and unload of every plug-in against an empty library, and one whole default
 // battle of every deliverable through the host library against the plug-in's load and unload by
 // the same library.
 #include "Bench.h"
@@ -31,6 +31,8 @@ namespace {
 constexpr const char* kOperation0Plugin = "Picket01_XR";
 // Default battles cycle through these seeds, so that a figure is the mean over as many battles.
 constexpr std::uint32_t kBattleSeeds = 20;
+// Each load-and-unload benchmark runs at least this long a repetition.
+constexpr double kLoadMinSeconds = 0.1;
 
 const tBenchPlugin* mFindPlugin(const char* name)
 {
@@ -127,8 +129,32 @@ void BM_MapTextCopy(benchmark::State& state)
     }
 }
 
+// The folder the loads and unloads run in, below the scratch folder: what a plug-in writes when it
+// unloads lands there and is removed before the next load, outside the timing, so that every load
+// meets the folder the host gives a run, without the records of an earlier unload. (Rewriting a
+// file that exists has the file system write it through at once on some systems; that is the
+// file system's time, not the plug-in's.)
+constexpr const char* kLoadFolder = "load-unload";
+
+void mEmptyFolder(const std::filesystem::path& folder)
+{
+    std::error_code code;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, code)) {
+        std::filesystem::remove_all(entry.path(), code);
+    }
+}
+
 void BM_LoadUnload(benchmark::State& state, const char* path)
 {
+    const std::filesystem::path home = std::filesystem::current_path();
+    const std::filesystem::path folder = home / kLoadFolder;
+    std::error_code code;
+    std::filesystem::create_directory(folder, code);
+    std::filesystem::current_path(folder, code);
+    if (code) {
+        state.SkipWithError(("cannot enter " + folder.string() + ": " + code.message()).c_str());
+        return;
+    }
     for (auto _ : state) {
         nPlatform::tDynamicLibrary library;
         if (!library.mOpen(path)) {
@@ -137,7 +163,11 @@ void BM_LoadUnload(benchmark::State& state, const char* path)
         }
         benchmark::DoNotOptimize(library.mSymbol(kScriptEntryName));
         library.mClose();
+        state.PauseTiming();
+        mEmptyFolder(folder);
+        state.ResumeTiming();
     }
+    std::filesystem::current_path(home, code);
 }
 
 // The host library's load and unload of a plug-in: the baseline of its battles.
@@ -229,11 +259,13 @@ bool mRegisterPluginBenchmarks(std::string& error)
         benchmark::RegisterBenchmark(mMapTextCopyName().c_str(), BM_MapTextCopy)->Apply(mRepeated);
         benchmark::RegisterBenchmark(mOperation0Name().c_str(), BM_Operation0)->Apply(mRepeated);
     }
-    benchmark::RegisterBenchmark(mLoadUnloadName("empty-library").c_str(), BM_LoadUnload, kEmptyLibraryPath)
+    // Every deliverable's load and unload, each for a short time: there are some eighty of them.
+    benchmark::RegisterBenchmark(mLoadUnloadName(kEmptyLibrary).c_str(), BM_LoadUnload, kEmptyLibraryPath)
+        ->MinTime(kLoadMinSeconds)
         ->Apply(mRepeated);
-    if (kDeliverables[0].fName) {
-        benchmark::RegisterBenchmark(mLoadUnloadName(kDeliverables[0].fName).c_str(), BM_LoadUnload,
-                                     kDeliverables[0].fPath)
+    for (const tBenchPlugin* plugin = kDeliverables; plugin->fName; ++plugin) {
+        benchmark::RegisterBenchmark(mLoadUnloadName(plugin->fName).c_str(), BM_LoadUnload, plugin->fPath)
+            ->MinTime(kLoadMinSeconds)
             ->Apply(mRepeated);
     }
     for (const tBenchPlugin* plugin = kDeliverables; plugin->fName; ++plugin) {

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 std::string gPluginPath = "SampleMission.scr";
 
@@ -38,6 +39,45 @@ TEST_F(SampleMission, SpecEntryChecksTheVersionAndKeepsTheRecordUntilRebuilt)
     ASSERT_NE(rebuilt, nullptr);
     EXPECT_EQ(rebuilt->fSpecCode, 0);
     EXPECT_EQ(fSession.mGetMissionSpec(), rebuilt);
+}
+
+// Every variant with its objects, and the catalogue, as text.
+std::string mMapsOf(const tMissionSpec& spec)
+{
+    std::string text;
+    for (const tMapVariant& variant : spec.fMapVariants) {
+        text += std::string(variant.fVariantName.c_str()) + " " + std::to_string(variant.fWidth) + "x" +
+                std::to_string(variant.fHeight) + (variant.fMapText ? " in part\n" : " whole\n");
+        for (const tMapObject& o : variant.fObjects) {
+            for (const std::int32_t value :
+                 {o.fKind, o.fSubKind, o.fCatalogueValue, o.fColumn, o.fRow, std::int32_t{o.fPlaced}}) {
+                text += std::to_string(value) + " ";
+            }
+            text += std::string(o.fLabel.c_str()) + "\n";
+        }
+    }
+    const auto& values = spec.fCatalogue.fCatalogueValues;
+    for (auto n = values.mFirst(); n != values.mEndNode(); n = values.mNext(n)) {
+        text += std::string(1, n->fKey) + "=" + std::to_string(n->fValue) + " ";
+    }
+    const auto& labels = spec.fCatalogue.fCatalogueLabels;
+    for (auto n = labels.mFirst(); n != labels.mEndNode(); n = labels.mNext(n)) {
+        text += std::string(1, n->fKey) + "=" + n->fValue.c_str() + " ";
+    }
+    return text;
+}
+
+// The map text is read once a load: later records are built from what that read gave.
+TEST_F(SampleMission, EveryOperationZeroBuildsTheSameMapsAndCatalogue)
+{
+    ASSERT_NE(fSession.mMissionSpec(), nullptr);
+    const std::string first = mMapsOf(*fSession.mMissionSpec());
+    EXPECT_NE(first.find("Charlie Map 6x1 whole\n20 20 8 2 0 1 PL1\n"), std::string::npos) << first;
+    for (int again = 0; again < 2; ++again) {
+        fSession.mCreateScript();
+        ASSERT_NE(fSession.mMissionSpec(), nullptr);
+        EXPECT_EQ(mMapsOf(*fSession.mMissionSpec()), first) << "operation 0 number " << again + 2;
+    }
 }
 
 TEST_F(SampleMission, SpecRecordHoldsWhatOperationZeroAndTheMissionFilled)

@@ -1,4 +1,5 @@
-// Vector-math support: table construction at load, CPUID decoding and the routines.
+// Vector-math support: the tables (constant data), CPUID decoding and the routine table chosen at
+// load, and the routines.
 #include "VectorMath/VectorMath.h"
 
 #include "platform/Cpuid.h"
@@ -7,14 +8,49 @@
 #include <cstring>
 
 namespace {
-float gSine[2 * kTrigTableSteps + 1];
-float gNegSine[2 * kTrigTableSteps + 1];
-float gTangent[2 * kTrigTableSteps + 1];
+
+#include "VectorMath/TrigTableData.inc"
+
+constexpr std::int32_t kTableSize = 2 * kTrigTableSteps + 1;
+
+// The three tables as constant data, made from the values above when the plug-in is compiled, so
+// that a load computes none of them. Entry i is written first and entry -i after it, so that at 0
+// the mirrored value stands (-0.0 in the sine and tangent tables, +0.0 in the negated sines).
+struct tTrigTables {
+    float fSine[kTableSize] = {};
+    float fNegSine[kTableSize] = {};
+    float fTangent[kTableSize] = {};
+
+    constexpr tTrigTables()
+    {
+        float* sine = fSine + kTrigTableSteps;
+        float* negSine = fNegSine + kTrigTableSteps;
+        float* tangent = fTangent + kTrigTableSteps;
+        for (std::int32_t i = 0; i <= kTrigTableSteps; ++i) {
+            const float s = kSines[i];
+            sine[i] = s;
+            sine[-i] = -s;
+            negSine[i] = -s;
+            negSine[-i] = s;
+        }
+        for (std::int32_t i = 0; i < kTrigTableSteps; ++i) {
+            const float t = kTangents[i];
+            tangent[i] = t;
+            tangent[-i] = -t;
+        }
+        // The tangent of a quarter turn is none: both ends take 1024 times the last finite one.
+        const float end = 1024.0f * kTangents[kTrigTableSteps - 1];
+        tangent[kTrigTableSteps] = end;
+        tangent[-kTrigTableSteps] = end;
+    }
+};
+constexpr tTrigTables kTables;
+
 }  // namespace
 
-const float* const kSineTable = gSine + kTrigTableSteps;
-const float* const kNegSineTable = gNegSine + kTrigTableSteps;
-const float* const kTangentTable = gTangent + kTrigTableSteps;
+const float* const kSineTable = kTables.fSine + kTrigTableSteps;
+const float* const kNegSineTable = kTables.fNegSine + kTrigTableSteps;
+const float* const kTangentTable = kTables.fTangent + kTrigTableSteps;
 
 tSqrtFunction kSqrtFunction = nullptr;
 tTransformPointFunction kTransformPointFunction = nullptr;
@@ -23,28 +59,7 @@ tMultiplyMatricesFunction kMultiplyMatricesFunction = nullptr;
 
 void mInitVectorMath()
 {
-    const long double kPi = 3.14159265358979323846264338327950288L;
-    float* sine = gSine + kTrigTableSteps;
-    float* negSine = gNegSine + kTrigTableSteps;
-    float* tangent = gTangent + kTrigTableSteps;
-    for (std::int32_t i = 0; i <= kTrigTableSteps; ++i) {
-        const long double a = i * (1.0L / kTrigTableSteps) * (kPi / 2.0L);
-        const float s = static_cast<float>(std::sin(a));
-        const float t = static_cast<float>(std::tan(a));
-        sine[i] = s;
-        sine[-i] = -s;
-        negSine[i] = -s;
-        negSine[-i] = s;
-        tangent[i] = t;
-        tangent[-i] = -t;
-    }
-    const float end = 1024.0f * tangent[kTrigTableSteps - 1];
-    tangent[kTrigTableSteps] = end;
-    tangent[-kTrigTableSteps] = end;
-
-    char vendor[13];
-    std::int32_t family = 0, model = 0, stepping = 0;
-    if (mDetectCPU(vendor, &family, &model, &stepping) & kHas3DNow) {
+    if (mHas3DNowWith(tCpuidProbe{&nPlatform::mHasCpuid, &nPlatform::mCpuid})) {
         kSqrtFunction = &mSqrtEstimate;
         kTransformPointFunction = &mTransformPoint;
         kRotateVectorFunction = &mRotateVector;
@@ -58,7 +73,7 @@ void mInitVectorMath()
 }
 
 namespace {
-// Every plug-in fills the tables when it loads.
+// Every plug-in chooses its routines when it loads.
 const bool kVectorMathReady = (mInitVectorMath(), true);
 }  // namespace
 
@@ -66,6 +81,43 @@ std::uint32_t mDetectCPU(char* vendor, std::int32_t* family, std::int32_t* model
 {
     return mDetectCPUWith(tCpuidProbe{&nPlatform::mHasCpuid, &nPlatform::mCpuid}, vendor, family, model,
                           stepping);
+}
+
+namespace {
+
+// Leaf 0's vendor text (EBX, EDX, ECX) and its terminator, 13 bytes.
+void readVendor(const tCpuidProbe& probe, char* text)
+{
+    std::uint32_t r[4];
+    probe.fCpuid(0, r);
+    std::memcpy(text, &r[1], 4);
+    std::memcpy(text + 4, &r[3], 4);
+    std::memcpy(text + 8, &r[2], 4);
+    text[12] = '\0';
+}
+
+// AMD's extended leaf, when the processor has it, tells 3DNow!.
+bool amdHas3DNow(const tCpuidProbe& probe)
+{
+    std::uint32_t r[4];
+    probe.fCpuid(0x80000000u, r);
+    if (r[0] < 0x80000001u) {
+        return false;
+    }
+    probe.fCpuid(0x80000001u, r);
+    return (r[3] & (1u << 31)) != 0;
+}
+
+}  // namespace
+
+bool mHas3DNowWith(const tCpuidProbe& probe)
+{
+    if (!probe.fHasCpuid()) {
+        return false;
+    }
+    char vendor[13];
+    readVendor(probe, vendor);
+    return std::strcmp(vendor, "AuthenticAMD") == 0 && amdHas3DNow(probe);
 }
 
 std::uint32_t mDetectCPUWith(const tCpuidProbe& probe, char* vendor, std::int32_t* family,
@@ -78,12 +130,7 @@ std::uint32_t mDetectCPUWith(const tCpuidProbe& probe, char* vendor, std::int32_
 
     char ownVendor[13];
     char* text = vendor ? vendor : ownVendor;
-    std::uint32_t r[4];
-    probe.fCpuid(0, r);
-    std::memcpy(text, &r[1], 4);      // EBX
-    std::memcpy(text + 4, &r[3], 4);  // EDX
-    std::memcpy(text + 8, &r[2], 4);  // ECX
-    text[12] = '\0';
+    readVendor(probe, text);
     const bool intel = std::strcmp(text, "GenuineIntel") == 0;
     const bool amd = std::strcmp(text, "AuthenticAMD") == 0;
     if (!intel && !amd) {
@@ -91,6 +138,7 @@ std::uint32_t mDetectCPUWith(const tCpuidProbe& probe, char* vendor, std::int32_
     }
     features |= intel ? kVendorIntel : kVendorAMD;
 
+    std::uint32_t r[4];
     probe.fCpuid(1, r);
     if (family) {
         *family = static_cast<std::int32_t>((r[0] >> 8) & 15);
@@ -107,14 +155,8 @@ std::uint32_t mDetectCPUWith(const tCpuidProbe& probe, char* vendor, std::int32_
     if (intel && (r[3] & (1u << 25))) {
         features |= kHasSSE;
     }
-    if (amd) {
-        probe.fCpuid(0x80000000u, r);
-        if (r[0] >= 0x80000001u) {
-            probe.fCpuid(0x80000001u, r);
-            if (r[3] & (1u << 31)) {
-                features |= kHas3DNow;
-            }
-        }
+    if (amd && amdHas3DNow(probe)) {
+        features |= kHas3DNow;
     }
     return features;
 }

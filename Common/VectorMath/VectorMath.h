@@ -35,7 +35,8 @@ extern tTransformPointFunction kTransformPointFunction;
 extern tRotateVectorFunction kRotateVectorFunction;
 extern tMultiplyMatricesFunction kMultiplyMatricesFunction;
 
-// Fills the tables and the routine table; run once by a static initialiser at load.
+// Chooses the routine table by whether the processor has 3DNow! (the tables are constant data); run
+// once by a static initialiser at load.
 void mInitVectorMath();
 
 // The processor's features. `vendor`, when given, receives the 12-character vendor text and a
@@ -49,6 +50,10 @@ struct tCpuidProbe {
 };
 std::uint32_t mDetectCPUWith(const tCpuidProbe& probe, char* vendor, std::int32_t* family,
                              std::int32_t* model, std::int32_t* stepping);
+// Whether mDetectCPUWith would set kHas3DNow, asking only the leaves that bit depends on (each
+// identification costs a load dear where a hypervisor answers it): what the load's choice of
+// routines reads.
+bool mHas3DNowWith(const tCpuidProbe& probe);
 
 // The routines bound on processors with 3DNow!, in portable single precision.
 void mSqrtEstimate(float value, float* result);

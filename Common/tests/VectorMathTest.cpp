@@ -29,6 +29,45 @@ TEST(VectorMath, SineAndTangentTables)
     EXPECT_NEAR(kTangentTable[2047], 1303.8, 0.1);
 }
 
+// The tables are constant data: every entry holds the bits the computation in extended precision
+// gives (each entry i first, then -i, so that the mirrored value stands at 0).
+TEST(VectorMath, TablesAreTheExtendedPrecisionValues)
+{
+    const long double kPi = 3.14159265358979323846264338327950288L;
+    float sine[4097], negSine[4097], tangent[4097];
+    for (int i = 0; i <= 2048; ++i) {
+        const long double a = i * (1.0L / 2048) * (kPi / 2.0L);
+        const float s = static_cast<float>(std::sin(a));
+        const float t = static_cast<float>(std::tan(a));
+        sine[2048 + i] = s;
+        sine[2048 - i] = -s;
+        negSine[2048 + i] = -s;
+        negSine[2048 - i] = s;
+        tangent[2048 + i] = t;
+        tangent[2048 - i] = -t;
+    }
+    tangent[0] = tangent[4096] = 1024.0f * tangent[2047 + 2048];
+    const struct {
+        const char* fName;
+        const float* fTable;
+        const float* fExpected;
+    } tables[] = {{"sine", kSineTable, sine},
+                  {"negated sine", kNegSineTable, negSine},
+                  {"tangent", kTangentTable, tangent}};
+    for (const auto& table : tables) {
+        int differing = 0;
+        for (int i = -2048; i <= 2048; ++i) {
+            if (std::memcmp(&table.fTable[i], &table.fExpected[2048 + i], sizeof(float)) != 0) {
+                ADD_FAILURE() << table.fName << " entry " << i << ": " << table.fTable[i] << " instead of "
+                              << table.fExpected[2048 + i];
+                if (++differing == 5) {
+                    break;
+                }
+            }
+        }
+    }
+}
+
 namespace {
 // A processor described by the registers its CPUID leaves give.
 struct tFakeProcessor {
@@ -101,9 +140,11 @@ TEST(VectorMath, DetectCPUDecodesEachVendor)
         EXPECT_EQ(stepping, c.fStepping) << c.fProcessor.fVendor;
         EXPECT_EQ(mDetectCPUWith(probe, nullptr, nullptr, nullptr, nullptr), c.fFeatures)
             << "no outputs given";
+        EXPECT_EQ(mHas3DNowWith(probe), (c.fFeatures & kHas3DNow) != 0) << c.fProcessor.fVendor;
     }
     gProcessor = nullptr;
     EXPECT_EQ(mDetectCPUWith(probe, nullptr, nullptr, nullptr, nullptr), 0u) << "no CPUID at all";
+    EXPECT_FALSE(mHas3DNowWith(probe));
 }
 
 TEST(VectorMath, RoutineTableFollowsThisProcessor)

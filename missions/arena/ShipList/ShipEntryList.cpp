@@ -27,7 +27,7 @@ void tShipEntryList::mAppendShared(std::shared_ptr<const tShipListEntry> entry)
     }
 }
 
-std::shared_ptr<const tShipListEntry> tShipEntryList::mFindShared(const std::string& key) const
+std::shared_ptr<const tShipListEntry> tShipEntryList::mFindShared(std::string_view key) const
 {
     for (const std::shared_ptr<const tShipListEntry>& each : fEntries) {
         if (each->fKey == key) {
@@ -37,7 +37,7 @@ std::shared_ptr<const tShipListEntry> tShipEntryList::mFindShared(const std::str
     return nullptr;
 }
 
-bool tShipEntryList::mFind(const std::string& key, tShipListEntry& entry) const
+bool tShipEntryList::mFind(std::string_view key, tShipListEntry& entry) const
 {
     const std::shared_ptr<const tShipListEntry> found = mFindShared(key);
     if (!found) {
@@ -47,7 +47,7 @@ bool tShipEntryList::mFind(const std::string& key, tShipListEntry& entry) const
     return true;
 }
 
-bool tShipEntryList::mRemove(const std::string& key)
+bool tShipEntryList::mRemove(std::string_view key)
 {
     for (auto it = fEntries.begin(); it != fEntries.end(); ++it) {
         if ((*it)->fKey == key) {

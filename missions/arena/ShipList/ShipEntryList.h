@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class tShipEntryList {
@@ -25,11 +26,11 @@ public:
     void mAppendShared(std::shared_ptr<const tShipListEntry> entry);
     // The first entry whose key equals `key` exactly (letter case counts) is copied out; false,
     // and `entry` unchanged, when there is none.
-    bool mFind(const std::string& key, tShipListEntry& entry) const;
+    bool mFind(std::string_view key, tShipListEntry& entry) const;
     // The same entry, shared as it is held; none when there is no such entry.
-    std::shared_ptr<const tShipListEntry> mFindShared(const std::string& key) const;
+    std::shared_ptr<const tShipListEntry> mFindShared(std::string_view key) const;
     // Erases the first entry with that key; false when there is none.
-    bool mRemove(const std::string& key);
+    bool mRemove(std::string_view key);
     // Copies out the entry at position r mod count, r drawn from the standard generator; false,
     // and `entry` unchanged, for an empty list.
     bool mPickRandom(tShipListEntry& entry) const;

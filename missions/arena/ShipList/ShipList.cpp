@@ -253,13 +253,18 @@ bool tShipList::mParseShipLine(std::string_view line, tShipListEntry& entry, boo
         if (count == 0) {
             continue;
         }
-        std::shared_ptr<const tShipListEntry> fighter = fFighters.mFindShared(std::string(key));
+        std::shared_ptr<const tShipListEntry> fighter = fFighters.mFindShared(key);
         if (!fighter) {
             return false;
         }
-        // A copy of the fighter's base part: the bay must not share the block its fighter lies
-        // in, which may be this entry's own (a craft of class type 1 that a carrier holds).
-        bay.fFighter = std::make_shared<const tShipListBase>(*fighter);
+        // A fighter of the fighter list is shared where it lies (entries never change); a craft of
+        // class type 1 is copied, as it lies in the ship list's block, perhaps this entry's own,
+        // which a bay must not keep alive.
+        if (fighter->fClassType == kClassPF) {
+            bay.fFighter = std::make_shared<const tShipListBase>(*fighter);
+        } else {
+            bay.fFighter = std::shared_ptr<const tShipListBase>(fighter, fighter.get());
+        }
         bay.fCount = count;
     }
     // Columns 122 to 147 (129 read twice), 148 to 152, 153.

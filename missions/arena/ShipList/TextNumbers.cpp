@@ -56,21 +56,39 @@ double mToDouble(std::string_view text)
 {
     const std::size_t start = skipSpace(text);
     std::size_t i = start;
+    bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
         ++i;
     }
+    // The digits as one integer while it stays exact in a double, and how many follow the point.
+    std::uint64_t mantissa = 0;
     std::size_t digits = 0;
+    std::size_t fraction = 0;
     for (; i < text.size() && isDigit(text[i]); ++i) {
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
         ++digits;
     }
     if (i < text.size() && text[i] == '.') {
         ++i;
         for (; i < text.size() && isDigit(text[i]); ++i) {
+            mantissa = mantissa * 10 + static_cast<std::uint64_t>(text[i] - '0');
             ++digits;
+            ++fraction;
         }
     }
     if (digits == 0) {
         return 0.0;
+    }
+    const bool exponent = i < text.size() && (text[i] == 'e' || text[i] == 'E');
+    if (!exponent && digits <= 15 && fraction <= 22) {
+        // Both the digits and the power of ten are exact doubles, so the one division rounds as
+        // the C library's reading does (the figures of a list, "1.5", take this way).
+        static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        const double value = static_cast<double>(mantissa) / kPowers[fraction];
+        return negative ? -value : value;
     }
     // An exponent counts only with at least one digit.
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {

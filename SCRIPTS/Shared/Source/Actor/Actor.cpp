@@ -62,16 +62,27 @@ void tActor::mChangeState(const tString& stateName)
 
 void tActor::mOnEvent(tShipInfo* ship, tScriptEvent& event)
 {
-    if (!fCurrentState) {
+    tState* state = fCurrentState;
+    if (!state) {
         return;
     }
+    if (event.fCode == kEvTimer) {
+        mOnTimerEvent(event);
+        return;
+    }
+    // The state's handler is chosen here, by the code: one call from the registry's broadcast to
+    // the handler of each actor.
+    state->mOnEvent(ship, event);
+}
+
+void tActor::mOnTimerEvent(const tScriptEvent& timer)
+{
     // A timer belongs to the state that asked for it: one that names another state (a state this
     // actor has left) does nothing.
-    if (event.fCode == kEvTimer && event.fA[0] == fActorID && event.fA[1] >= 0 &&
-        event.fA[1] != fCurrentState->mGetIndex()) {
+    if (timer.fA[0] == fActorID && timer.fA[1] >= 0 && timer.fA[1] != fCurrentState->mGetIndex()) {
         return;
     }
-    fCurrentState->mOnEvent(ship, event);
+    fCurrentState->mOnTimer(timer.fA[2]);
 }
 
 void tActor::mRequestTimer(std::int32_t kind, std::int32_t timerID, float seconds, std::int32_t stateIndex)

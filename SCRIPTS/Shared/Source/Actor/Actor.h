@@ -87,6 +87,10 @@ public:
     const tLifeMark& mLifeMark() const { return fLifeMark; }
 
 protected:
+    // A timer event for the current state (there is one): dropped when it names this actor and
+    // another state (one the actor has left), else the state's mOnTimer.
+    void mOnTimerEvent(const tScriptEvent& timer);
+
     struct tNameLess {
         bool operator()(const tString& a, const tString& b) const { return tString::mLess(a, b); }
     };

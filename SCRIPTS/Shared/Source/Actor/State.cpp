@@ -1,4 +1,4 @@
-// tState: the choice of handler by event code, and timers asked for through the owner.
+// tState: the handlers that need lookups first, and timers asked for through the owner.
 #include "Actor/State.h"
 
 #include "Actor/Actor.h"
@@ -23,28 +23,6 @@ void tState::mInit(tActor* owner, std::int32_t index)
 {
     fOwner = owner;
     fIndex = index;
-}
-
-void tState::mOnEvent(tShipInfo* ship, const tScriptEvent& event)
-{
-    // The events whose handler takes what the event carries go straight to it; the others need
-    // lookups first.
-    const std::int32_t* a = event.fA;
-    switch (event.fCode) {
-    case kEvShipDestroyed: mOnShipDestroyed(ship); return;
-    case kEvShipDisengaged: mOnShipDisengaged(ship); return;
-    case kEvShipArrived: mOnShipArrived(ship); return;
-    case kEvShipReachedCell: mOnShipReachedCell(ship); return;
-    case kEvTimer: mOnTimer(a[2]); return;
-    case kEvCode400: mOnCode400(ship); return;
-    case kEvCode800: mOnCode800(ship); return;
-    case kEvCode1000: mOnCode1000(ship); return;
-    case kEvCode8000: mOnCode8000(); return;
-    case kEvPlayerShipChanged: mOnPlayerShipChanged(ship); return;
-    case kEvCode40000: mOnCode40000(ship); return;
-    case kEvTeamLeft: mOnTeamLeft(a[0], a[1]); return;
-    default: mOnEventWithLookups(ship, event); return;
-    }
 }
 
 void tState::mOnEventWithLookups(tShipInfo* ship, const tScriptEvent& event)
@@ -88,13 +66,6 @@ void tState::mOnEventWithLookups(tShipInfo* ship, const tScriptEvent& event)
         mOnStateChanged(actor, actor ? actor->mGetState(a[1]) : nullptr, a[2]);
         break;
     }
-    case kEvStoresReport:
-        if (a[4] != 0) {
-            mOnStoresReport2(ship, a[0], a[1], a[2], a[3]);
-        } else {
-            mOnStoresReport(ship, a[0], a[1], a[2], a[3]);
-        }
-        break;
     case kEvCode1000000:
         if (a[0] == 0 || a[0] == 2) {
             mOnCode1000000Even(ship, a[0], a[1], a[2]);

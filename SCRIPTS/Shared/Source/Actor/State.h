@@ -5,6 +5,7 @@
 
 #include "Actor/Handle.h"
 #include "Actor/ScriptEvent.h"
+#include "Codes/Codes.h"
 
 #include <cstdint>
 
@@ -92,8 +93,9 @@ public:
     virtual void mRequestTimer(std::int32_t kind, std::int32_t timerID, float seconds);
     virtual void mInit(tActor* owner, std::int32_t index);
 
-    // Hands an event to the handler its code selects (codes without a handler are ignored).
-    void mOnEvent(tShipInfo* ship, const tScriptEvent& event);
+    // Hands an event to the handler its code selects (codes without a handler are ignored). Inline:
+    // the actor's event entry chooses the handler itself, one call per actor and event.
+    inline void mOnEvent(tShipInfo* ship, const tScriptEvent& event);
 
     tActor* mGetOwner() const { return fOwner; }
     tTeamRoster* mGetRoster() const { return fRoster; }
@@ -111,6 +113,35 @@ private:
 
     tLifeMark fLifeMark;
 };
+
+void tState::mOnEvent(tShipInfo* ship, const tScriptEvent& event)
+{
+    // The events whose handler takes what the event carries go straight to it; the others need
+    // lookups first.
+    const std::int32_t* a = event.fA;
+    switch (event.fCode) {
+    case kEvShipDestroyed: mOnShipDestroyed(ship); return;
+    case kEvShipDisengaged: mOnShipDisengaged(ship); return;
+    case kEvShipArrived: mOnShipArrived(ship); return;
+    case kEvShipReachedCell: mOnShipReachedCell(ship); return;
+    case kEvTimer: mOnTimer(a[2]); return;
+    case kEvCode400: mOnCode400(ship); return;
+    case kEvCode800: mOnCode800(ship); return;
+    case kEvCode1000: mOnCode1000(ship); return;
+    case kEvCode8000: mOnCode8000(); return;
+    case kEvPlayerShipChanged: mOnPlayerShipChanged(ship); return;
+    case kEvCode40000: mOnCode40000(ship); return;
+    case kEvTeamLeft: mOnTeamLeft(a[0], a[1]); return;
+    case kEvStoresReport:
+        if (a[4] != 0) {
+            mOnStoresReport2(ship, a[0], a[1], a[2], a[3]);
+        } else {
+            mOnStoresReport(ship, a[0], a[1], a[2], a[3]);
+        }
+        return;
+    default: mOnEventWithLookups(ship, event); return;
+    }
+}
 
 // A state whose owner is a T; fOwnerT is none when the owner is not a T.
 template <class T>

@@ -20,6 +20,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 tScriptInterface gScriptInterface;
 
@@ -42,6 +43,21 @@ std::int32_t mListLength(const std::int32_t* list, std::int32_t capacity, std::i
         ++n;
     }
     return n;
+}
+
+// The grids of the mission's map variants, read out of its map text at the first operation 0 of a
+// load. The text is constant data, so every later operation 0 builds its variants from these
+// instead of reading the text again.
+const std::vector<tMapVariant::tGrid>& mMapGrids()
+{
+    static const std::vector<tMapVariant::tGrid> grids = [] {
+        std::vector<tMapVariant::tGrid> read;
+        for (std::int32_t i = 0; i < kMapVariantCount; ++i) {
+            read.push_back(tMapVariant::mReadGrid(kMapVariantNames[i], kMapTextLines));
+        }
+        return read;
+    }();
+    return grids;
 }
 
 }  // namespace
@@ -75,15 +91,17 @@ void tScriptInterface::mCreateScript()
     if (fScript) {
         fScript->mFillCatalogue(fSpec->fCatalogue);
     }
-    // Room for every variant at once, each parsed where the record keeps it: the record's
+    // Room for every variant at once, each built where the record keeps it: the record's
     // variants are what a parse gives, and no grid is copied on the way.
     if (kMapVariantCount > 0) {
         fSpec->fMapVariants.reserve(static_cast<std::size_t>(kMapVariantCount));
         fSpec->fLocationMasks.reserve(static_cast<std::size_t>(kMapVariantCount));
     }
+    const std::vector<tMapVariant::tGrid>& grids = mMapGrids();
     for (std::int32_t i = 0; i < kMapVariantCount; ++i) {
         fSpec->fMapVariants.push_back(tMapVariant());
-        fSpec->fMapVariants.back().mParse(kMapVariantNames[i], kMapTextLines, fSpec->fCatalogue);
+        fSpec->fMapVariants.back().mBuild(kMapVariantNames[i], kMapTextLines,
+                                          grids[static_cast<std::size_t>(i)], fSpec->fCatalogue);
         fSpec->fLocationMasks.push_back(fScript ? fScript->mGetLocationMask(i)
                                                 : tScript::kDefaultLocationMask);
     }

@@ -4,6 +4,7 @@
 
 #include "Actor/Actor.h"
 #include "Codes/Codes.h"
+#include "Team/ShipHostIndex.h"
 
 #include <cstdint>
 #include <string>
@@ -57,7 +58,16 @@ public:
     std::int32_t mGetStartTeam() const { return fStartTeam; }
     std::int32_t mGetRace() const { return fRace; }
     std::int32_t mGetHostID() const { return fHostID; }
-    void mSetHostID(std::int32_t hostID) { fHostID = hostID; }
+    void mSetHostID(std::int32_t hostID)
+    {
+        fHostID = hostID;
+        if (fListedIn) {
+            fListedIn->mMarkStale();
+        }
+    }
+    // The host index of the team whose list holds the ship (tTeamInfo::mFileShip), none while no
+    // list holds it.
+    void mSetListedIn(tShipHostIndex* index) { fListedIn = index; }
     std::int32_t mGetHullClass() const { return fHullClass; }
     void mSetHullClass(std::int32_t hullClass) { fHullClass = hullClass; }
     std::int32_t mGetBPV() const { return fBPV; }
@@ -183,6 +193,7 @@ protected:
     std::int32_t fStartTeam = -1;
     std::int32_t fRace = -1;
     std::int32_t fHostID = -1;
+    tShipHostIndex* fListedIn = nullptr;
     std::int32_t fHullClass = -1;
     std::int32_t fStartSlot = -1;
     std::int32_t fStartCell[2] = {0, 0};

@@ -3,10 +3,14 @@
 #include "Spec/MapVariant.h"
 
 #include <cstring>
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <vector>
 
 namespace {
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
 // The characters of an empty cell.
 const char* const kEmptyCells = ". ";
@@ -98,18 +102,11 @@ tMapVariant::tSize measure(const char* const* table, std::size_t limit, std::siz
     return size;
 }
 
-// A cell with something drawn in it.
-struct tDrawnCell {
-    char fChar;
-    std::int32_t fColumn;
-    std::int32_t fRow;
-};
-
 // Reads the grid rows from the ruler line on (rulers and borders are skipped), collecting the
 // drawn cells in reading order. True when all `height` rows were read; false when the text ended,
 // a separator came, or a row was cut short or malformed (the cells read so far are kept).
 bool readGrid(const char* const* table, std::size_t limit, std::size_t ruler, std::size_t width,
-              std::int32_t height, std::vector<tDrawnCell>& drawn)
+              std::int32_t height, std::vector<tMapVariant::tDrawnCell>& drawn)
 {
     std::int32_t row = 0;
     for (std::size_t k = ruler;; ++k) {
@@ -233,51 +230,65 @@ tMapVariant::tSize tMapVariant::mMeasure(const char* const* table, std::size_t l
 void tMapVariant::mParse(const char* name, const char* const* table, tMapCatalogue& catalogue,
                          std::size_t lineCount)
 {
-    fVariantName = name;
-    fMapText = table;
-    fWidth = 0;
-    fHeight = 0;
-    fObjects.clear();
+    mBuild(name, table, mReadGrid(name, table, lineCount), catalogue);
+}
 
+tMapVariant::tGrid tMapVariant::mReadGrid(const char* name, const char* const* table, std::size_t lineCount)
+{
+    tGrid grid;
     const std::int32_t header = findHeader(table, lineCount, name);
     if (header < 0) {
-        return;
+        return grid;
     }
     const tSize size = measure(table, lineCount, static_cast<std::size_t>(header));
-    fWidth = size.fWidth;
-    fHeight = size.fHeight;
-    if (fWidth <= 0 && fHeight <= 0) {
-        return;
+    grid.fWidth = size.fWidth;
+    grid.fHeight = size.fHeight;
+    if (grid.fWidth <= 0 && grid.fHeight <= 0) {
+        return grid;
     }
-    if (fHeight <= 0) {
-        fMapText = nullptr;
-        return;
+    if (grid.fHeight <= 0) {
+        grid.fComplete = true;  // a ruler without rows: nothing left to read
+        return grid;
     }
+    grid.fComplete = readGrid(table, lineCount, static_cast<std::size_t>(header),
+                              static_cast<std::size_t>(grid.fWidth), grid.fHeight, grid.fCells);
+    return grid;
+}
+
+void tMapVariant::mBuild(const char* name, const char* const* table, const tGrid& grid,
+                         tMapCatalogue& catalogue)
+{
+    fVariantName = name;
+    fMapText = grid.fComplete ? nullptr : table;
+    fWidth = grid.fWidth;
+    fHeight = grid.fHeight;
+    fObjects.clear();
 
     // The objects are made once their number is known: the record keeps exactly as many, and no
     // object is copied while the vector grows.
-    std::vector<tDrawnCell> drawn;
-    const bool complete = readGrid(table, lineCount, static_cast<std::size_t>(header),
-                                   static_cast<std::size_t>(fWidth), fHeight, drawn);
-    fObjects.reserve(drawn.size());
-    // Each character's catalogue value, looked up (and added when the catalogue lacks it) once.
-    std::int32_t* values[256] = {};
-    for (const tDrawnCell& cell : drawn) {
+    fObjects.reserve(grid.fCells.size());
+    // The first cell of each character makes its object (kind, sub-code, value and label looked
+    // up once, and added when the catalogue lacks them); every later cell of it copies that one.
+    std::size_t firstOf[256];
+    std::fill(std::begin(firstOf), std::end(firstOf), kNone);
+    for (const tDrawnCell& cell : grid.fCells) {
         const char c = cell.fChar;
+        std::size_t& first = firstOf[static_cast<unsigned char>(c)];
+        if (first != kNone) {
+            fObjects.push_back(fObjects[first]);
+            fObjects.back().fColumn = cell.fColumn;
+            fObjects.back().fRow = cell.fRow;
+            continue;
+        }
         tCharKind kind = mCharKind(c);
         nHostLayout::tHostString label;
         if (c >= '0' && c <= '9') {
             kind = {kKindPlacement, kKindPlacement};
             label = catalogue.mLabelOf(c);
         }
-        std::int32_t*& value = values[static_cast<unsigned char>(c)];
-        if (!value) {
-            value = &catalogue.fCatalogueValues[c];
-        }
+        const std::int32_t value = catalogue.fCatalogueValues[c];
+        first = fObjects.size();
         fObjects.push_back(
-            tMapObject(kind.fKind, cell.fColumn, cell.fRow, true, kind.fSubKind, *value, label));
-    }
-    if (complete) {
-        fMapText = nullptr;
+            tMapObject(kind.fKind, cell.fColumn, cell.fRow, true, kind.fSubKind, value, label));
     }
 }

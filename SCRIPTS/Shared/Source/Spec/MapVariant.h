@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class tMapVariant {
 public:
@@ -29,6 +30,22 @@ public:
         std::int32_t fHeight;
     };
 
+    // One drawn cell of a grid: its character and place.
+    struct tDrawnCell {
+        char fChar;
+        std::int32_t fColumn;
+        std::int32_t fRow;
+    };
+    // What a variant's text gives before the catalogue is asked: the grid's size, its drawn cells
+    // in reading order, and whether every row was read. The map text is constant, so a load reads
+    // it once and builds each later record's variants from this.
+    struct tGrid {
+        std::int32_t fWidth = 0;
+        std::int32_t fHeight = 0;
+        bool fComplete = false;  // the variant's fMapText ends null
+        std::vector<tDrawnCell> fCells;
+    };
+
     // No grid, no objects, no name and no map text.
     tMapVariant() : fWidth(0), fHeight(0), fMapText(nullptr) {}
     // Parses the variant `name` out of `table` (see mParse).
@@ -40,6 +57,12 @@ public:
     // the catalogue lacks are added to it. fMapText ends null when every grid row was read.
     void mParse(const char* name, const char* const* table, tMapCatalogue& catalogue,
                 std::size_t lineCount = kWholeTable);
+
+    // The first half of mParse: the grid of variant `name`, nothing asked of a catalogue.
+    static tGrid mReadGrid(const char* name, const char* const* table, std::size_t lineCount = kWholeTable);
+    // The second half: the variant from a grid read out of `table`, each drawn cell's value and
+    // label looked up in the catalogue (characters it lacks are added to it), as mParse leaves it.
+    void mBuild(const char* name, const char* const* table, const tGrid& grid, tMapCatalogue& catalogue);
 
     // The fixed character table: kind code and sub-code of a map character.
     static tCharKind mCharKind(char c);

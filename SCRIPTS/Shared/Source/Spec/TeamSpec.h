@@ -25,7 +25,9 @@ public:
               std::int32_t classKey, std::int32_t spareValue, const char* titleText,
               const std::string* raceTexts, std::uint8_t spare);
     tTeamSpec(const tTeamSpec&) = default;
+    tTeamSpec(tTeamSpec&&) = default;
     tTeamSpec& operator=(const tTeamSpec&) = default;
+    tTeamSpec& operator=(tTeamSpec&&) = default;
     ~tTeamSpec();
 
     // Slot 0: destroys the spec and, with nHostLayout::kDestroyFree in `flags`, frees it; returns

@@ -320,7 +320,7 @@ bool tTeamInfo::mAddShip(tShipRequest& request)
     ship->mInit(fTeamIndex, fRace, request.fScriptID, request.fStartSlot, request.fCustomID, request.fName,
                 request.fStartColumn, request.fStartRow, request.fSecondColumn, request.fSecondRow,
                 request.fFlags);
-    fShipList.push_back(ship);
+    mFileShip(ship);
     ship->mSetHullClass(request.fHullClass);
     ship->mSetBPV(request.fValue);
     mAddBPV(request.fValue);
@@ -375,12 +375,7 @@ tShipInfo* tTeamInfo::mFindShipByScriptID(std::int32_t scriptID) const
 
 tShipInfo* tTeamInfo::mFindShipByHostID(std::int32_t hostID) const
 {
-    for (tShipInfo* ship : fShipList) {
-        if (ship->mGetHostID() == hostID) {
-            return ship;
-        }
-    }
-    return nullptr;
+    return fHostIndex.mFind(hostID, fShipList);
 }
 
 tShipInfo* tTeamInfo::mFindShipByCustomID(std::int32_t customID) const
@@ -393,10 +388,17 @@ tShipInfo* tTeamInfo::mFindShipByCustomID(std::int32_t customID) const
     return nullptr;
 }
 
+void tTeamInfo::mSetPlayerShip(tShipInfo* ship)
+{
+    fPlayerShip = ship;
+}
+
 void tTeamInfo::mFileShip(tShipInfo* ship)
 {
     if (ship) {
         fShipList.push_back(ship);
+        fHostIndex.mAdd(ship);
+        ship->mSetListedIn(&fHostIndex);
     }
 }
 
@@ -412,19 +414,68 @@ void tTeamInfo::mRemoveShip(tShipInfo* ship)
     for (auto at = fShipList.begin(); at != fShipList.end(); ++at) {
         if (*at == ship) {
             fShipList.erase(at);
-            // No team may keep the address of a ship that is about to be deleted as its player
-            // ship (a captured ship can be another team's player ship).
-            for (std::int32_t i = 0; fRoster && i < kMaxTeams; ++i) {
-                tTeamInfo* team = fRoster->mGetTeam(i);
-                if (team && team->fPlayerShip == ship) {
-                    team->fPlayerShip = nullptr;
-                }
-            }
+            fHostIndex.mRemove(ship);
+            ship->mSetListedIn(nullptr);
             // Its destructor frees its registry slot, if it holds one; handles to it read as none
-            // from then on.
+            // from then on, the player ship of any team that had it (a captured ship can be
+            // another team's) among them.
             tActor::mDeleteActor(ship);
             return;
         }
+    }
+}
+
+std::vector<tShipHostIndex::tEntry>::iterator tShipHostIndex::mLowerBound(std::int32_t hostID)
+{
+    return std::lower_bound(fEntries.begin(), fEntries.end(), hostID,
+                            [](const tEntry& entry, std::int32_t id) { return entry.fHostID < id; });
+}
+
+tShipInfo* tShipHostIndex::mFind(std::int32_t hostID, const std::vector<tShipInfo*>& list)
+{
+    if (fStale || fListed != list.size()) {
+        fEntries.clear();
+        fListed = 0;
+        fStale = false;
+        for (tShipInfo* ship : list) {
+            mAdd(ship);
+        }
+    }
+    const auto at = mLowerBound(hostID);
+    return at != fEntries.end() && at->fHostID == hostID ? at->fFirst : nullptr;
+}
+
+void tShipHostIndex::mAdd(tShipInfo* ship)
+{
+    ++fListed;
+    if (fStale) {
+        return;  // the next lookup reads the whole list
+    }
+    const std::int32_t hostID = ship->mGetHostID();
+    const auto at = mLowerBound(hostID);
+    if (at != fEntries.end() && at->fHostID == hostID) {
+        ++at->fCount;  // a later ship with the same identifier: the first one stays
+    } else {
+        fEntries.insert(at, tEntry{hostID, 1, ship});
+    }
+}
+
+void tShipHostIndex::mRemove(const tShipInfo* ship)
+{
+    --fListed;
+    if (fStale) {
+        return;
+    }
+    const std::int32_t hostID = ship->mGetHostID();
+    const auto at = mLowerBound(hostID);
+    if (at == fEntries.end() || at->fHostID != hostID) {
+        fStale = true;  // not as the index has it: read the list again
+    } else if (at->fFirst != ship) {
+        --at->fCount;
+    } else if (at->fCount == 1) {
+        fEntries.erase(at);
+    } else {
+        fStale = true;  // the next ship with that identifier is found in the list
     }
 }
 

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "Actor/Actor.h"
+#include "Actor/Handle.h"
 #include "Ship/ShipIterator.h"
 #include "Team/HailEntry.h"
+#include "Team/ShipHostIndex.h"
 #include "Team/TeamResult.h"
 
 #include <cstdint>
@@ -80,7 +82,8 @@ public:
     const std::vector<tShipInfo*>& mGetShipList() const { return fShipList; }
     // An iterator over the whole ship list, without filters.
     tShipIterator mGetShips() const;
-    tShipInfo* mGetPlayerShip() const { return fPlayerShip; }
+    // None once that ship is gone.
+    tShipInfo* mGetPlayerShip() const { return fPlayerShip.mGet(); }
     tVictoryCondition* mGetVictory() const { return fVictory; }
     // The mission's team code sets the team's victory condition (and registers it).
     void mSetVictory(tVictoryCondition* victory) { fVictory = victory; }
@@ -129,8 +132,8 @@ public:
 
     // Appends a ship to the list; the team owns it from now on.
     void mFileShip(tShipInfo* ship);
-    // Takes a destroyed ship out of the list: unregistered and deleted; a team that had it as its
-    // player ship has none afterwards. A ship the list does not hold is left alone.
+    // Takes a destroyed ship out of the list: unregistered and deleted (a team that had it as its
+    // player ship has none afterwards). A ship the list does not hold is left alone.
     void mRemoveShip(tShipInfo* ship);
 
     std::int32_t mCountShipsInPlay() const;
@@ -162,7 +165,7 @@ public:
     void mResetOrders();
     // The player left: end reason 0x81000 unless the team already has one.
     void mMarkLeft();
-    void mSetPlayerShip(tShipInfo* ship) { fPlayerShip = ship; }
+    void mSetPlayerShip(tShipInfo* ship);
     tTeamResult* mGetResultRecord() { return &fResult; }
     // The slot of a ship's hail menu; with add, a free slot is given to a ship without one. -1 when
     // there is none.
@@ -200,12 +203,13 @@ protected:
     std::int32_t fRace = -1;
     std::int32_t fNextScriptID = -1;
     std::vector<tShipInfo*> fShipList;
+    mutable tShipHostIndex fHostIndex;  // fShipList by host identifier
     std::uint8_t fHuman = 0;
     std::int32_t fTotalBPV = 0;
     std::int32_t fRelations[20] = {};
     std::int32_t fStances[20] = {};
     float fWeights[20];
     std::uint8_t fStarted = 0;
-    tShipInfo* fPlayerShip = nullptr;
+    tHandle<tShipInfo> fPlayerShip;  // reads as none once the ship is deleted
     std::int32_t fHostData = 0;
 };

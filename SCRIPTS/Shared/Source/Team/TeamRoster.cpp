@@ -82,11 +82,6 @@ tTeamInfo* tTeamRoster::mCreateTeam(std::int32_t index, std::int32_t side, std::
     return team;
 }
 
-tTeamInfo* tTeamRoster::mGetTeam(std::int32_t index) const
-{
-    return index >= 0 && index < kSlots ? fTeams[index] : nullptr;
-}
-
 void tTeamRoster::mReleaseVictory(tTeamInfo* team)
 {
     tVictoryCondition* victory = team->mGetVictory();

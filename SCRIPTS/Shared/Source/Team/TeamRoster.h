@@ -23,7 +23,10 @@ public:
     // it and posts kEvTeamCreated. A class that is no team leaves the slot empty.
     tTeamInfo* mCreateTeam(std::int32_t index, std::int32_t side, std::int32_t race, bool human,
                            const std::type_info* type);
-    tTeamInfo* mGetTeam(std::int32_t index) const;
+    tTeamInfo* mGetTeam(std::int32_t index) const
+    {
+        return index >= 0 && index < kSlots ? fTeams[index] : nullptr;
+    }
     // Deletes every team, slot 19 first. The teams' victory conditions go first, while the teams
     // they rate still exist: a condition never outlives the mission it belongs to.
     void mDeleteTeams();

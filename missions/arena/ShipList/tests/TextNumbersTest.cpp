@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -55,6 +58,46 @@ TEST(TextNumbers, RealsAsTheCLibraryReadsThemWithoutPlatformForms)
     };
     for (const tCase& c : cases) {
         EXPECT_EQ(nTextNumbers::mToFloat(c.fText), c.fValue) << '"' << c.fText << '"';
+    }
+}
+
+// Plain decimals are read without the C library; every one must give the C library's double,
+// bit for bit, up to the longest it reads that way (15 digits, 22 after the point) and past it.
+TEST(TextNumbers, PlainDecimalsGiveTheCLibrarysDoubleExactly)
+{
+    std::vector<std::string> texts = {
+        "0",
+        "-0",
+        "0.1",
+        "-0.3",
+        "1.5",
+        "123.456",
+        "0.0000000000000000000001",
+        "9.99",
+        ".125",
+        "7.",
+        "+2.718281",
+        "00012",
+        "999999999999999",
+        "99999999999999.9",
+        "9999999999999999",
+        "1.00000000000000000000001",
+        "0.30000000000000004",
+    };
+    // Pseudo-random digits, 1 to 16 of them, with the point at every place.
+    std::uint64_t state = 12345;
+    for (int n = 0; n < 2000; ++n) {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        std::string text = std::to_string(state >> 11);
+        text.resize(1 + n % 16);
+        for (std::size_t point = 0; point <= text.size(); ++point) {
+            texts.push_back(text.substr(0, point) + "." + text.substr(point));
+        }
+    }
+    for (const std::string& text : texts) {
+        const double expected = std::strtod(text.c_str(), nullptr);
+        const double read = nTextNumbers::mToDouble(text);
+        EXPECT_EQ(std::memcmp(&read, &expected, sizeof read), 0) << '"' << text << "\" " << read;
     }
 }
 

@@ -531,6 +531,46 @@ TEST_F(RosterServices, AStoredResultSendsNothingAndTheReportMarkIsTheTeamsOwn)
     EXPECT_FALSE(fRoster->mGetTeam(0)->mIsReported());
 }
 
+// A team finds a ship by host identifier without reading its ships: each lookup must still give
+// the first ship of the list with that identifier, whatever was filed, confirmed (identifiers set
+// after filing, shared ones among them) or removed before.
+TEST_F(RosterServices, HostIdentifierLookupsFollowEveryChangeOfTheList)
+{
+    tTeamInfo* team = fRoster->mGetTeam(2);
+    auto firstListed = [team](std::int32_t hostID) -> tShipInfo* {
+        for (tShipInfo* ship : team->mGetShipList()) {
+            if (ship->mGetHostID() == hostID) {
+                return ship;
+            }
+        }
+        return nullptr;
+    };
+    tShipInfo* a = mFile(2, 2, -1);
+    tShipInfo* b = mFile(2, 2, -1);
+    tShipInfo* c = mFile(2, 2, 301);
+    tShipInfo* d = nullptr;
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"two unconfirmed ships and one confirmed", [] {}},
+        {"the first confirmed after filing", [&] { a->mSetHostID(302); }},
+        {"the second given an identifier a later ship holds", [&] { b->mSetHostID(301); }},
+        {"the first of two sharing an identifier removed", [&] { team->mRemoveShip(b); }},
+        {"a later ship filed with that identifier", [&] { d = mFile(2, 2, 301); }},
+        {"the first of them removed again", [&] { team->mRemoveShip(c); }},
+        {"the only ship of an identifier removed", [&] { team->mRemoveShip(a); }},
+        {"the last ship given another identifier", [&] { d->mSetHostID(303); }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.first);
+        step.second();
+        for (const std::int32_t hostID : {-1, 0, 301, 302, 303, 999}) {
+            EXPECT_EQ(team->mFindShipByHostID(hostID), firstListed(hostID)) << "identifier " << hostID;
+            EXPECT_EQ(fRoster->mFindShipByHostID(hostID), firstListed(hostID)) << "identifier " << hostID;
+        }
+    }
+    EXPECT_EQ(team->mFindShipByHostID(303), d);
+    EXPECT_EQ(team->mFindShipByHostID(301), nullptr);
+}
+
 // A ship class that counts the objects made of it, as mission ship classes count their ships.
 std::int32_t gCountedShips = 0;
 class tCountedShip : public tShipInfo {

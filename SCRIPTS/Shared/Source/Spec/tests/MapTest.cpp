@@ -177,6 +177,47 @@ TEST(MapVariant, RowOneCellShortPlacesTheBarAndEndsTheParse)
     EXPECT_EQ(*catalogue.fCatalogueValues.mFind('|'), 0);
 }
 
+// A load reads each variant's grid once and builds every later record's variant from it: each
+// build gives every cell of a character its own place, and adds what the catalogue lacks again.
+TEST(MapVariant, OneGridBuildsTheSameVariantIntoEveryCatalogue)
+{
+    const char* const table[] = {"M",       "// Repeat Map", " +____+", " |FF1F|",
+                                 " |1GG.|", " +----+",       "///",     nullptr};
+    const tMapVariant::tGrid grid = tMapVariant::mReadGrid("Repeat Map", table);
+    EXPECT_TRUE(grid.fComplete);
+    for (int build = 0; build < 2; ++build) {
+        SCOPED_TRACE("build " + std::to_string(build));
+        tMapCatalogue catalogue;
+        catalogue.fCatalogueValues['G'] = 16;
+        tMapVariant variant;
+        variant.mBuild("Repeat Map", table, grid, catalogue);
+        EXPECT_EQ(variant.fVariantName, "Repeat Map");
+        EXPECT_EQ(variant.fWidth, 4);
+        EXPECT_EQ(variant.fHeight, 2);
+        EXPECT_EQ(variant.fMapText, nullptr);
+        expectObjects(variant,
+                      {
+                          {'F', 0, -1, 0, 0, 0, ""},
+                          {'F', 0, -1, 0, 1, 0, ""},
+                          {'1', 20, 20, 8, 2, 0, "PL1"},
+                          {'F', 0, -1, 0, 3, 0, ""},
+                          {'1', 20, 20, 8, 0, 1, "PL1"},
+                          {'G', 17, 0, 16, 1, 1, ""},
+                          {'G', 17, 0, 16, 2, 1, ""},
+                      },
+                      drawnChars(variant, table));
+        ASSERT_TRUE(catalogue.fCatalogueValues.mContains('F')) << "the character the catalogue lacked";
+        EXPECT_EQ(catalogue.fCatalogueValues.size(), 81u);
+    }
+    // A grid read only in part keeps the table in the variant built from it.
+    tMapCatalogue catalogue;
+    tMapVariant partial;
+    partial.mBuild("Short Row Map", kSampleMap, tMapVariant::mReadGrid("Short Row Map", kSampleMap),
+                   catalogue);
+    EXPECT_EQ(partial.fMapText, kSampleMap);
+    EXPECT_EQ(partial.fObjects.size(), 2u);
+}
+
 TEST(MapVariant, FortyByFortyGridWithRowLabels)
 {
     std::vector<std::string> lines = {"Big", "// Big Map", " +____1____2____3____4____5____6____7____8+"};
