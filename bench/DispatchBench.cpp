@@ -144,7 +144,7 @@ private:
     {
         ship->mInit(team, 0, fNextHostID, kNoStartSlot, 0, "", 0, 0, 0, 0, 0);
         ship->mSetHostID(fNextHostID++);
-        ship->mSetStatus(kShipCreated, true);
+        ship->mSetStatus(kShipCreated, eSwitch::kOn);
         ship->mSetEventMask(kDefaultShipEventMask);
         gScriptInterface.mGetRoster()->mGetTeam(team)->mFileShip(ship);
     }

@@ -28,9 +28,6 @@ void mFillList(std::int32_t (&list)[N], const std::vector<std::int32_t>& values,
     list[i] = end;
 }
 
-// Relations from this number on (hostile, at war, open hostility) are a fight.
-constexpr std::int32_t kRelationHostile = 5;
-
 bool mNamesShip(const tScenarioAction& action)
 {
     return action.fShip.mIsSet() || action.fOther.mIsSet();
@@ -525,7 +522,8 @@ void tBattle::mPlayRandomEvent()
     // team's player besides fires back at a team that declared itself hostile to his.
     const auto fights = [this](std::int32_t from, std::int32_t to) {
         const std::int32_t relation = fSession.mDeclaredRelation(from, to);
-        if (relation == 0 || relation >= kRelationHostile) {
+        // Relations from hostile on (hostile, at war, 'P') are a fight.
+        if (relation == kRelationNone || relation >= kRelationHostile) {
             return true;
         }
         return std::find(fHumans.begin(), fHumans.end(), from) != fHumans.end() &&

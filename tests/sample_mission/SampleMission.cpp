@@ -413,7 +413,9 @@ void mRunCommand(const tScriptEvent& event)
         break;
     case kSetRelation: {
         tScriptEvent weights = event;
-        gScriptInterface.mGetRoster()->mSetRelation(a[1], a[2], a[3], a[4], weights.mGetBFloat(0), b[1] != 0);
+        gScriptInterface.mGetRoster()->mSetRelation(
+            a[1], a[2], static_cast<eRelation>(a[3]), static_cast<eStance>(a[4]), weights.mGetBFloat(0),
+            b[1] != 0 ? eRelationWay::kBothWays : eRelationWay::kOneWay);
         break;
     }
     case kAddHailEntry:
@@ -450,7 +452,7 @@ void mRunCommand(const tScriptEvent& event)
         tShipInfo* ship = roster ? roster->mFindShipByHostID(a[1]) : nullptr;
         if (ship) {
             ship->mMoveTo(a[2], a[3]);
-            ship->mMoveAtSpeed(2.5f, a[2], a[3], false);
+            ship->mMoveAtSpeed(2.5f, a[2], a[3], eCourse::kForward);
             ship->mOrder5(roster->mFindShipByHostID(a[4]), a[2], a[3], 6);
         }
         break;

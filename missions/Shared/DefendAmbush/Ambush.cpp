@@ -94,6 +94,6 @@ void tDefendTeamShip::mOnStart()
     mSubscribe(kEvShipDamaged);
     // Without a free cell the host has named no place to sail to: the ship is given no order.
     if (found) {
-        mMoveAtSpeed(20.0f, column, row, false);
+        mMoveAtSpeed(20.0f, column, row, eCourse::kForward);
     }
 }

@@ -49,11 +49,11 @@ bool mIsHeavilyDamagedSteadfast(const tShipInfo* ship)
     return ship && ship->mGetOwnerTeam() == kSteadfastTeam && ship->mQueryDamage() > kHeavyDamage;
 }
 
-void mTurnRelation(const tTeamRoster* roster, std::int32_t from, std::int32_t towards, std::int32_t relation,
-                   std::int32_t stance)
+void mTurnRelation(const tTeamRoster* roster, std::int32_t from, std::int32_t towards, eRelation relation,
+                   eStance stance)
 {
     if (roster) {
-        roster->mSetRelation(from, towards, relation, stance, 1.0f, false);
+        roster->mSetRelation(from, towards, relation, stance, 1.0f, eRelationWay::kOneWay);
     }
 }
 
@@ -89,7 +89,7 @@ void mHeavyDamageRule(const tTeamRoster* roster, const tShipInfo* damaged, tShip
                       std::int32_t textTeam, std::int32_t text, std::int32_t menuTeam, std::int32_t level)
 {
     if (own && mIsHeavilyDamagedSteadfast(damaged)) {
-        mTurnRelation(roster, kAurelisTeam, kSteadfastTeam, 2, 0);
+        mTurnRelation(roster, kAurelisTeam, kSteadfastTeam, kRelationAllied, kStanceI);
         mShowRemark(roster, textTeam, text);
         mSetMenuLevel(roster, menuTeam, *own, level);
     }

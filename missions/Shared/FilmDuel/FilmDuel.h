@@ -62,8 +62,8 @@ tTeamInfo* mTeam(const tTeamRoster* roster, std::int32_t team);
 // The ship is owned by team 1 now and damaged above 65 per cent.
 bool mIsHeavilyDamagedSteadfast(const tShipInfo* ship);
 // Team `from`'s relation towards team `towards` becomes (relation, stance), weight 1.0, one way.
-void mTurnRelation(const tTeamRoster* roster, std::int32_t from, std::int32_t towards, std::int32_t relation,
-                   std::int32_t stance);
+void mTurnRelation(const tTeamRoster* roster, std::int32_t from, std::int32_t towards, eRelation relation,
+                   eStance stance);
 
 // The stores of a pre-damaged ship: kind -5 with `minus5`, kind 64 with 0, kind -4 with `minus4`.
 void mSetDamagedStores(tShipInfo& ship, std::int32_t minus5, float minus4);

@@ -313,7 +313,7 @@ void tPropTeamBaseState::mOnShipDisengaged(tShipInfo* ship)
 void tFarraechRules::mOnStart()
 {
     gArena01Settings.mReload();
-    mMoveAtSpeed(20.0f, 13, 2, true);
+    mMoveAtSpeed(20.0f, 13, 2, eCourse::kReverse);
     mSubscribe(kEvShipArrived);
     mSetStores1(2, 1, 10);
     if (gArena01Settings.mGetEra() == 1) {
@@ -343,7 +343,7 @@ void tFarraechBaseState::mOnTimer(std::int32_t timerID)
     if (timerID == 0) {
         ship->mSendValue8000(9);
     }
-    ship->mSetStatus(kShipInternalTaken, true);
+    ship->mSetStatus(kShipInternalTaken, eSwitch::kOn);
     ship->mMoveTo(13, 2);
     mTellHumanTeams(fRoster, kEscortCall);
 }

@@ -34,9 +34,6 @@ constexpr std::int32_t kPlanetSlot = 19;
 constexpr std::int32_t kScanTimer = 2;
 constexpr std::int32_t kHuntTimer = 1;
 constexpr std::int32_t kAttackValue = 10;
-constexpr std::int32_t kWarRelation = 6;
-constexpr std::int32_t kHuntStance = 3;
-constexpr std::int32_t kPlanetStance = 0;
 
 constexpr nDefend::tRaceDesign kDefenderDesigns[] = {{0, "V-CC"}, {1, "T-D7C"}, {2, "J-KE"}, {3, "D-CA+"},
                                                      {4, "E-LC"}, {5, "U-CA+"}, {6, "Q-CL"}, {7, "Z-CC+"}};
@@ -245,7 +242,8 @@ void tMonsterTeamShipInitialState::mOnTimer(std::int32_t timerID)
     }
     if (near >= 0 && fHunting[near] == 0) {
         fOwnerT->mResetOrders();
-        fRoster->mSetRelation(nArena03::kMonsterTeam, near, kWarRelation, kHuntStance, 1.0f, false);
+        fRoster->mSetRelation(nArena03::kMonsterTeam, near, kRelationWar, kStanceD, 1.0f,
+                              eRelationWay::kOneWay);
         fOwnerT->mOrderAttack(defenders[near], kAttackValue);
         for (std::int32_t n = 0; n < nArena03::kDefenders; ++n) {
             fHunting[n] = n == near ? 1 : 0;
@@ -254,7 +252,8 @@ void tMonsterTeamShipInitialState::mOnTimer(std::int32_t timerID)
     } else if (fHuntingPlanet == 0) {
         fOwnerT->mResetOrders();
         for (std::int32_t n = 0; n < nArena03::kDefenders; ++n) {
-            fRoster->mSetRelation(nArena03::kMonsterTeam, n, kWarRelation, kPlanetStance, 1.0f, false);
+            fRoster->mSetRelation(nArena03::kMonsterTeam, n, kRelationWar, kStanceI, 1.0f,
+                                  eRelationWay::kOneWay);
         }
         fOwnerT->mOrderAttack(planet, kAttackValue);
         fHuntingPlanet = 1;

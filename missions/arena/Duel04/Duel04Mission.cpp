@@ -29,8 +29,6 @@ constexpr std::int32_t kPlayer = 0;
 constexpr std::int32_t kRebelTeam = 1;
 constexpr std::int32_t kSquadronSlot = 11;
 // Team 1 towards team 0 once turned: relation 6 (P), stance 3 (D).
-constexpr std::int32_t kHostileRelation = 6;
-constexpr std::int32_t kHostileStance = 3;
 // The leader's timers.
 constexpr std::int32_t kTurnTimer = 0;
 constexpr std::int32_t kGreetingTimer = 1;
@@ -142,7 +140,7 @@ void tRebelShipState<tShip>::mTurnOnPlayer()
     if (this->fOwnerT) {
         this->fOwnerT->mResetOrders();
     }
-    nFilmDuel::mTurnRelation(this->fRoster, kRebelTeam, kPlayer, kHostileRelation, kHostileStance);
+    nFilmDuel::mTurnRelation(this->fRoster, kRebelTeam, kPlayer, kRelationWar, kStanceD);
 }
 
 template <class tShip>
@@ -187,7 +185,7 @@ void tRebelTeamLeaderShipInitialState::mOnTimer(std::int32_t timerID)
         break;
     case kRefusedTimer:
         if (fHostile == 0) {
-            nFilmDuel::mTurnRelation(fRoster, kRebelTeam, kPlayer, kHostileRelation, kHostileStance);
+            nFilmDuel::mTurnRelation(fRoster, kRebelTeam, kPlayer, kRelationWar, kStanceD);
             mSetPlayerHailLevel(kTauntLevel);
             fHostile = 1;
         }

@@ -134,7 +134,7 @@ void tSteadfastTeamShipInitialState::mOnShipDamaged(tShipInfo* ship, tShipInfo* 
         return;
     }
     if (nFilmDuel::mIsHeavilyDamagedSteadfast(ship)) {
-        nFilmDuel::mTurnRelation(fRoster, kAurelisTeam, kSteadfastTeam, 2, 0);
+        nFilmDuel::mTurnRelation(fRoster, kAurelisTeam, kSteadfastTeam, kRelationAllied, kStanceI);
         nFilmDuel::mShowRemark(fRoster, kAurelisTeam, nDuel08::kEnergyBuildUp);
         own->mChangeState<tSteadfastTeamShipSeedfireState>();
     }

@@ -360,16 +360,13 @@ void tQShipTeamShipInitialState::mOnEnter()
 
 void tQShipTeamShipInitialState::mOnTimer(std::int32_t timerID)
 {
-    // The relation and stance numbers of the code "PD".
-    constexpr std::int32_t kHostile = 6;
-    constexpr std::int32_t kStance = 3;
     tTeamRoster* roster = mGetRoster();
     if (timerID != kTurnTimer || !fOwnerT || !roster) {
         return;
     }
     fOwnerT->mResetOrders();
     for (std::int32_t team = kFirstRaiderTeam; team <= kLastRaiderTeam; ++team) {
-        roster->mSetRelation(kQShipTeam, team, kHostile, kStance, 1.0f, true);
+        roster->mSetRelation(kQShipTeam, team, kRelationWar, kStanceD, 1.0f, eRelationWay::kBothWays);
     }
 }
 

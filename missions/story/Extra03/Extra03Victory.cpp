@@ -17,8 +17,6 @@ constexpr std::int32_t kWaveGoneText = 31;
 constexpr std::int32_t kGuardTeamIndex = 4;
 // Once the first wave is gone, the guard team turns on team 0, one way: relation 6 with stance 3,
 // the hostile pair the other missions send when a team turns on the player.
-constexpr std::int32_t kHostileRelation = 6;
-constexpr std::int32_t kHostileStance = 3;
 
 }  // namespace
 
@@ -31,7 +29,7 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& sh
         if (mCountPirate(counters, ship.mGetCustomID() - kFirstPirateSlot) &&
             counters.fEnemyLosses == kPirateCount) {
             mShow(kWaveGoneText);
-            fRoster->mSetRelation(kGuardTeamIndex, 0, kHostileRelation, kHostileStance, 1.0f, false);
+            fRoster->mSetRelation(kGuardTeamIndex, 0, kRelationWar, kStanceD, 1.0f, eRelationWay::kOneWay);
         }
         break;
     case kSpacedock:

@@ -48,8 +48,6 @@ const tRoutePoint kPatrolRoute[] = {{21, 5}, {24, 7}, {24, 9}, {21, 11}, {18, 9}
 // The fleet's hail menu: "Hail" at level 0 shows the captain's reply and moves on to level 1.
 constexpr std::int32_t kHailOption = 48;
 // Open hostility ("PD").
-constexpr std::int32_t kWar = 6;
-constexpr std::int32_t kWarStance = 3;
 
 }  // namespace
 
@@ -188,9 +186,9 @@ void tPlayerTeamInitialState::mRunHook(std::int32_t hook)
         return;
     }
     if (hook == kHookOpponentsHostile) {
-        fRoster->mSetRelation(kTargetTeam, kPupilTeam, kWar, kWarStance, 1.0f, false);
+        fRoster->mSetRelation(kTargetTeam, kPupilTeam, kRelationWar, kStanceD, 1.0f, eRelationWay::kOneWay);
     } else if (hook == kHookOpenHostility) {
-        fRoster->mSetRelation(kPupilTeam, kTargetTeam, kWar, kWarStance, 1.0f, true);
+        fRoster->mSetRelation(kPupilTeam, kTargetTeam, kRelationWar, kStanceD, 1.0f, eRelationWay::kBothWays);
     }
 }
 

@@ -35,10 +35,6 @@ const tCourseShip kPropShips[] = {
 const tRoutePoint kPatrolRoute[] = {{9, 3}, {12, 5}, {12, 9}, {9, 11}, {6, 9}, {6, 5}};
 
 // The relations of the mock battle: war ("PD") while it lasts, friends ("FI") before and after.
-constexpr std::int32_t kWar = 6;
-constexpr std::int32_t kWarStance = 3;
-constexpr std::int32_t kFriend = 2;
-constexpr std::int32_t kFriendStance = 0;
 
 }  // namespace
 
@@ -122,7 +118,8 @@ void tPlayerTeamInitialState::mOnTractorLocked(tShipInfo* other, tShipInfo* ship
     if (other && sparring && sparring->mGetHostID() == other->mGetHostID()) {
         mShow(kForbiddenActText, kShowSpoken);
         if (fRoster) {
-            fRoster->mSetRelation(kPupilTeam, kTargetTeam, kFriend, kFriendStance, 1.0f, true);
+            fRoster->mSetRelation(kPupilTeam, kTargetTeam, kRelationAllied, kStanceI, 1.0f,
+                                  eRelationWay::kBothWays);
         }
         mChangeOutcome(eStepOp::kLose);
         return;
@@ -146,12 +143,14 @@ void tPlayerTeamInitialState::mRunHook(std::int32_t hook)
             sparring->mResetOrders();
         }
         if (fRoster) {
-            fRoster->mSetRelation(kPupilTeam, kTargetTeam, kWar, kWarStance, 1.0f, true);
+            fRoster->mSetRelation(kPupilTeam, kTargetTeam, kRelationWar, kStanceD, 1.0f,
+                                  eRelationWay::kBothWays);
         }
         break;
     case kHookBattleOver:
         if (fRoster) {
-            fRoster->mSetRelation(kPupilTeam, kTargetTeam, kFriend, kFriendStance, 1.0f, true);
+            fRoster->mSetRelation(kPupilTeam, kTargetTeam, kRelationAllied, kStanceI, 1.0f,
+                                  eRelationWay::kBothWays);
         }
         break;
     default: break;

@@ -93,7 +93,7 @@ void tConvoy::mSteerForColony(float speed)
     std::int32_t column = -1;
     std::int32_t row = -1;
     if (fRoster && fRoster->mFindFreeCell(kColonyLetter, column, row)) {
-        mMoveAtSpeed(speed, column, row, false);
+        mMoveAtSpeed(speed, column, row, eCourse::kForward);
     }
 }
 
@@ -110,7 +110,7 @@ void tConvoy::mOnStart()
         if (nStory::mOwnerIsComputer(*this)) {
             mMoveTo(column, row);
         }
-        mMoveAtSpeed(kConvoySpeed, column, row, false);
+        mMoveAtSpeed(kConvoySpeed, column, row, eCourse::kForward);
     }
     mSendValue8000(kConvoyValue);
 }

@@ -81,6 +81,6 @@ void mTurnMinersHostile(const tTeamRoster* roster, const tShipInfo* attacker)
         return;
     }
     for (const std::int32_t team : kMiningTeams) {
-        roster->mSetRelation(team, 0, kHostileRelation, kHostileStance, 1.0f, false);
+        roster->mSetRelation(team, 0, kRelationWar, kStanceD, 1.0f, eRelationWay::kOneWay);
     }
 }

@@ -9,8 +9,6 @@
 
 // The relation and stance the mission sets when a team turns on team 0: the numbers of the
 // letters 'P' and 'D'.
-constexpr std::int32_t kHostileRelation = 6;
-constexpr std::int32_t kHostileStance = 3;
 
 class tPlayerNPCTeamBaseState;
 class tEnemyTeamBaseState;

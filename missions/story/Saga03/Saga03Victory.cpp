@@ -67,7 +67,7 @@ void tBaseVictoryState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option, 
         return;
     }
     mCounters().fChallenge = 1;
-    fRoster->mSetRelation(kLegendTeam, 0, kHostileRelation, kHostileStance, 1.0f, false);
+    fRoster->mSetRelation(kLegendTeam, 0, kRelationWar, kStanceD, 1.0f, eRelationWay::kOneWay);
     mShow(kSecondaryText, kObjectiveMode);
 }
 
@@ -79,7 +79,7 @@ void tBaseVictoryState::mOnShipDamaged(tShipInfo* ship, tShipInfo* attacker, std
     }
     const std::int32_t slot = ship->mGetCustomID();
     if (slot < kFirstMiningSlot || slot > kMiningBaseSlot ||
-        fRoster->mGetRelation(kMiningTeam, 0) == kHostileRelation) {
+        fRoster->mGetRelation(kMiningTeam, 0) == kRelationWar) {
         return;
     }
     mShow(kMinersTurnText);

@@ -39,8 +39,6 @@ constexpr std::int32_t kClosedLevel = 0;
 constexpr std::int32_t kDeadlineTimer = 2;
 constexpr float kDeadline = 1.0f;
 // Teams 2 and 0 hostile to each other: relation "P", stance "D".
-constexpr std::int32_t kHostileRelation = 6;
-constexpr std::int32_t kHostileStance = 3;
 
 // The strike force's timer and its ships' start slots.
 constexpr std::int32_t kStrikeForceTimer = 0;
@@ -95,7 +93,7 @@ void tEnemyTeamShipBaseState::mOnTimer(std::int32_t timerID)
         });
     } else if (timerID == kDeadlineTimer) {
         fHostile = true;
-        fRoster->mSetRelation(kEnemyTeam, kPlayerTeam, kHostileRelation, kHostileStance, 1.0f, true);
+        fRoster->mSetRelation(kEnemyTeam, kPlayerTeam, kRelationWar, kStanceD, 1.0f, eRelationWay::kBothWays);
         nStory::mSetPlayerHailLevel(fRoster, fOwnerT, kClosedLevel);
     }
 }

@@ -37,10 +37,6 @@ constexpr std::int32_t kMenuTimer = 1;
 constexpr float kMenuDelay = 2.0f;
 constexpr std::int32_t kShieldsStores = -3;
 constexpr std::int32_t kDeliveryTransfer = 16;
-constexpr std::int32_t kHostileRelation = 6;  // "P", "D"
-constexpr std::int32_t kHostileStance = 3;
-constexpr std::int32_t kFriendlyRelation = 2;  // "F", "I"
-constexpr std::int32_t kFriendlyStance = 0;
 
 }  // namespace
 
@@ -113,14 +109,16 @@ void tPlayerNPCTeamShipBaseState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_
     if (option == kDropShieldsOption && fOwnerT) {
         fOwnerT->mSetStoresFlag(kShieldsStores, 0.0f, 0);
     } else if (option == kFreighterHailOption && fRoster) {
-        fRoster->mSetRelation(kPlayerTeam, kFreighterTeam, kHostileRelation, kHostileStance, 1.0f, false);
+        fRoster->mSetRelation(kPlayerTeam, kFreighterTeam, kRelationWar, kStanceD, 1.0f,
+                              eRelationWay::kOneWay);
     }
 }
 
 void tPlayerNPCTeamShipBaseState::mOnShipTransfer(tShipInfo* first, tShipInfo* second, std::int32_t kind)
 {
     if (fRoster && mIsDelivery(first, second, kind)) {
-        fRoster->mSetRelation(kPlayerTeam, kFreighterTeam, kFriendlyRelation, kFriendlyStance, 1.0f, false);
+        fRoster->mSetRelation(kPlayerTeam, kFreighterTeam, kRelationAllied, kStanceI, 1.0f,
+                              eRelationWay::kOneWay);
     }
 }
 

@@ -34,15 +34,17 @@ void mPreProcess(tTeamRoster& roster, const tShipSystemsInfo& message, tShipInfo
     const std::int32_t* a = message.fA;
     switch (message.fCode) {
     case kEvShipDestroyed:
-        ship->mSetStatus(kShipDestroyed, true);
+        ship->mSetStatus(kShipDestroyed, eSwitch::kOn);
         ship->mWithdrawAllHailOptions();
         break;
-    case kEvShipCaptured: ship->mSetStatus(kShipCaptured, a[0] != ship->mGetStartTeam()); break;
-    case kEvShipDisengaged: ship->mSetStatus(kShipDisengaged, true); break;
-    case kEvShipReachedCell: ship->mSetStatus(kShipReachedCell, true); break;
+    case kEvShipCaptured:
+        ship->mSetStatus(kShipCaptured, a[0] != ship->mGetStartTeam() ? eSwitch::kOn : eSwitch::kOff);
+        break;
+    case kEvShipDisengaged: ship->mSetStatus(kShipDisengaged, eSwitch::kOn); break;
+    case kEvShipReachedCell: ship->mSetStatus(kShipReachedCell, eSwitch::kOn); break;
     case kEvShipDamaged:
         if (!ship->mHasStatus(kShipInternalTaken) && ship->mQueryDamage() > 0.0f) {
-            ship->mSetStatus(kShipInternalTaken, true);
+            ship->mSetStatus(kShipInternalTaken, eSwitch::kOn);
         }
         break;
     case kEvScan: ship->mSetScanFlag(static_cast<std::uint8_t>(a[0] & 0xFF)); break;

@@ -108,6 +108,45 @@ constexpr std::int32_t kTeamTextClear = 0;
 constexpr std::int32_t kTeamTextSet = 1;
 constexpr std::int32_t kTeamTextResult = 2;
 
+// How one team stands toward another (kCmdSetRelation a0): the number of the first letter of a
+// relation code. A team stands to itself as '-'.
+enum eRelation : std::int32_t {
+    kRelationNone = 0,      // a letter the codes do not know
+    kRelationSelf = 1,      // '-'
+    kRelationAllied = 2,    // 'A'
+    kRelationFriendly = 3,  // 'F'
+    kRelationNeutral = 4,   // 'N'
+    kRelationHostile = 5,   // 'H'
+    kRelationWar = 6,       // 'W'
+    kRelationP = 7,         // 'P'
+};
+
+// The stance that goes with a relation (kCmdSetRelation a3): the number of a relation code's second
+// letter. The host gives the letters no meaning the missions spell out, so they keep their letters.
+enum eStance : std::int32_t {
+    kStanceI = 0,  // 'I', and '-'
+    kStanceC = 1,  // 'C'
+    kStanceX = 2,  // 'X'
+    kStanceD = 3,  // 'D'
+};
+
+// Whether a relation set between two teams is one team's view only or both teams' (the roster's
+// mSetRelation).
+enum class eRelationWay { kOneWay, kBothWays };
+
+// A switch a framework operation turns on or off (a ship's status bits).
+enum class eSwitch { kOff, kOn };
+
+// Which way a ship moves along its course (tShipInfo::mMoveAtSpeed).
+enum class eCourse { kForward, kReverse };
+
+// What a text shown to a team's player is (ShowText's display parameter, a hail reply's mode).
+enum eTextMode : std::int32_t {
+    kTextReport = 1,        // reports and remarks: the ship's log, a crewman's or a caller's words
+    kTextScanNotice = 2,    // the notice of a scan, a contact or a spoken warning
+    kTextAnnouncement = 4,  // objective lines, announcements of the battle's turns, and cards
+};
+
 // Team indexes 0..19 name a team; 20 or more mark a message that concerns no ship.
 constexpr std::int32_t kMaxTeams = 20;
 constexpr std::int32_t kNoTeam = 20;

@@ -218,7 +218,7 @@ bool tScriptInterface::mConfirmShip(std::int32_t teamIndex, std::int32_t scriptI
     }
 
     ship->mSetHostID(hostID);
-    ship->mSetStatus(kShipCreated, true);
+    ship->mSetStatus(kShipCreated, eSwitch::kOn);
     ship->mSetEventMask(kDefaultShipEventMask);
 
     if (fScript->mIsStarted()) {

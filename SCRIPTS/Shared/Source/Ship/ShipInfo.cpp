@@ -35,9 +35,9 @@ void tShipInfo::mInit(std::int32_t team, std::int32_t race, std::int32_t scriptI
     fBPV = 0;
 }
 
-void tShipInfo::mSetStatus(std::int32_t bits, bool on)
+void tShipInfo::mSetStatus(std::int32_t bits, eSwitch on)
 {
-    if (on) {
+    if (on == eSwitch::kOn) {
         fShipStatus |= bits;
     } else {
         fShipStatus &= ~bits;
@@ -314,14 +314,14 @@ void tShipInfo::mMoveTo(std::int32_t column, std::int32_t row)
     gScriptInterface.mSendMsg(message);
 }
 
-void tShipInfo::mMoveAtSpeed(float speed, std::int32_t column, std::int32_t row, bool reverse)
+void tShipInfo::mMoveAtSpeed(float speed, std::int32_t column, std::int32_t row, eCourse course)
 {
     fSpeed = speed;
     fEventMask |= kEvShipArrived;
     tShipSystemsInfo message = mShipMessage(kCmdMoveAtSpeed, fHostID, {fEventMask});
     message.fColumn = column - 1;
     message.fRow = row - 1;
-    message.mSetBFloat(0, reverse ? -speed : speed);
+    message.mSetBFloat(0, course == eCourse::kReverse ? -speed : speed);
     gScriptInterface.mSendMsg(message);
 }
 

@@ -4,6 +4,7 @@
 
 #include "Actor/Actor.h"
 #include "Codes/Codes.h"
+#include "Ship/ShipRequest.h"
 #include "Team/ShipHostIndex.h"
 
 #include <cstdint>
@@ -19,12 +20,6 @@ enum eShipStatus : std::int32_t {
     kShipDestroyed = 0x20,
     kShipInternalTaken = 0x40,  // damaged inside
 };
-
-// Request flags the script itself reads (the whole word goes to the host).
-constexpr std::int32_t kShipFlagWantsGroup = 0x1;
-constexpr std::int32_t kShipFlagGroupMask = 0xF0;
-constexpr std::int32_t kShipFlagRemoveWhenCaptured = 0x2000;
-constexpr std::int32_t kShipFlagRemoveWhenDisengaged = 0x4000;
 
 // Script ship identifiers of team t start at t * kShipIDStride + 1.
 constexpr std::int32_t kShipIDStride = 107374182;
@@ -87,7 +82,7 @@ public:
     std::int32_t mGetEventMask() const { return fEventMask; }
     std::int32_t mGetStatus() const { return fShipStatus; }
 
-    void mSetStatus(std::int32_t bits, bool on);
+    void mSetStatus(std::int32_t bits, eSwitch on);
     bool mHasStatus(std::int32_t bits) const { return (fShipStatus & bits) != 0; }
     // In play while the owner team has not left and the ship is neither disengaged nor destroyed.
     bool mIsInPlay() const;
@@ -152,7 +147,7 @@ public:
     void mOrder5(const tShipInfo* target, std::int32_t column, std::int32_t row, std::int32_t value);
     void mOrder9(std::uint8_t flag);
     void mMoveTo(std::int32_t column, std::int32_t row);
-    void mMoveAtSpeed(float speed, std::int32_t column, std::int32_t row, bool reverse);
+    void mMoveAtSpeed(float speed, std::int32_t column, std::int32_t row, eCourse course);
     float mGetSpeed() const { return fSpeed; }
 
     // Later systems, stores and host requests.

@@ -27,6 +27,58 @@ enum eClassTypes : std::int32_t {
     kClassStarBase = 16,
 };
 
+// ---- Request flags ------------------------------------------------------------------------------
+// A request's flag word goes to the host whole, and the ship keeps it as sent, group included.
+//
+// The bits the script itself reads: a formation group wanted, the group (0x10 to 0x90; the team
+// assigns one to a request for a start slot), and taking the ship out of play when it is captured
+// or disengages.
+constexpr std::int32_t kShipFlagWantsGroup = 0x1;
+constexpr std::int32_t kShipFlagGroupMask = 0xF0;
+constexpr std::int32_t kShipFlagRemoveWhenCaptured = 0x2000;
+constexpr std::int32_t kShipFlagRemoveWhenDisengaged = 0x4000;
+// The bits of formation group 1 to 9, for a request that names its group itself.
+constexpr std::int32_t mShipFlagGroup(std::int32_t group)
+{
+    return (group << 4) & kShipFlagGroupMask;
+}
+
+// Bits only the host reads, named by the ships that carry them: a fleet's ships, its lead ship (the
+// player's own, a fleet's flagship), and the wing that follows the lead.
+constexpr std::int32_t kShipFlagFleet = 0x1000;
+constexpr std::int32_t kShipFlagLead = 0x10000;
+constexpr std::int32_t kShipFlagWing = 0x20000;
+
+// The flag words the missions pass, named by the role of the ships that carry them.
+// A fleet's ship: the ship of a host record (mAddShipFromRecord), and the warship, guard, monster
+// or base most missions ask for.
+constexpr std::int32_t kShipFlagsFleet = kShipFlagFleet | kShipFlagWantsGroup;  // 0x1001
+// A fleet's flagship, the player's own ship.
+constexpr std::int32_t kShipFlagsFlagship = kShipFlagsFleet | kShipFlagLead;  // 0x11001
+// The ships that follow a flagship: its wing, the base's defence, a hired ship.
+constexpr std::int32_t kShipFlagsWing = kShipFlagsFleet | kShipFlagWing;  // 0x21001
+// The patrol missions' ships. A human patrol team's ship from its host record carries bits a
+// computer patrol team's generated ship lacks (0x40000, 0x80000 and 0x100000), and the generated
+// ship is taken out of play when it disengages.
+constexpr std::int32_t kShipFlagsPatrolHuman = 0xDF9001;
+constexpr std::int32_t kShipFlagsPatrolHumanOnly = 0x1C0000;
+constexpr std::int32_t kShipFlagsPatrolGenerated =
+    (kShipFlagsPatrolHuman & ~kShipFlagsPatrolHumanOnly) | kShipFlagRemoveWhenDisengaged;  // 0xC3D001
+// The campaign-map patrol's ship of a host record, and the convoy raid's.
+constexpr std::int32_t kShipFlagsCampaignRecord = 0xFF9001;
+constexpr std::int32_t kShipFlagsConvoyRecord = 0xF79001;
+// A computer team's ship generated after a ship of the other side (its mirror), and the same led
+// by its team (the convoy's second attacker).
+constexpr std::int32_t kShipFlagsMirror = 0x29001;
+constexpr std::int32_t kShipFlagsLeadMirror = kShipFlagsMirror | kShipFlagLead;  // 0x39001
+// The convoy's freighters, and the disguised warship among them.
+constexpr std::int32_t kShipFlagsFreighter = 0x9001;
+constexpr std::int32_t kShipFlagsQShip = 0xC09001;
+// A planet's police ships.
+constexpr std::int32_t kShipFlagsPolice = 0xC01001;
+// A ship of a random battle, its class and value drawn by the mission.
+constexpr std::int32_t kShipFlagsDrawnShip = 0x3F8001;
+
 // The script-side class of a plain ship in a request.
 constexpr std::int32_t kPlainShipClassID = -2;
 

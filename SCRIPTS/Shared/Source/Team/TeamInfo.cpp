@@ -49,7 +49,7 @@ void tTeamInfo::mInit(std::int32_t index, std::int32_t race, bool human, std::in
     fTeamIndex = index;
     fSide = side;
     if (mIsTeamIndex(index)) {
-        fRelations[index] = 1;  // a team stands to itself as the code letter '-'
+        fRelations[index] = kRelationSelf;
     }
 }
 
@@ -96,8 +96,6 @@ constexpr std::int32_t kLastStartSlot = kNoStartSlot - 1;
 // Groups a slot's later ships take in turn once its first ship holds 0x90.
 constexpr std::int32_t kGroupOrder[] = {0x10, 0x20, 0x30, 0x40, 0x50, 0x60, 0x70, 0x00};
 constexpr std::int32_t kFirstGroup = 0x90;
-// The flags mAddShipFromRecord requests with.
-constexpr std::int32_t kRecordShipFlags = 0x1001;
 
 // The walk that places the ships of one call around the first one's cell:
 // (0, 0), (0, -1), (1, -1), (1, 0), (1, 1), (0, 1), (-1, 1), (-1, 0), (-1, -1), (-1, -2), (0, -2), ...
@@ -340,7 +338,7 @@ bool tTeamInfo::mAddShipFromRecord(const tShipRecord* record)
     }
     return mRequestShip(typeid(tShipInfo), record->fDesignName ? record->fDesignName : "", record->fTeamIndex,
                         record->fRecordValue, -1, 0, 0, -1, -1, record->fShipName ? record->fShipName : "",
-                        kRecordShipFlags);
+                        kShipFlagsFleet);
 }
 
 void tTeamInfo::mStoreResult(std::int32_t endReason)
@@ -520,7 +518,7 @@ bool tTeamInfo::mAllShipsConfirmed() const
     return true;
 }
 
-void tTeamInfo::mSetRelation(std::int32_t other, std::int32_t relation, std::int32_t stance, float weight)
+void tTeamInfo::mSetRelation(std::int32_t other, eRelation relation, eStance stance, float weight)
 {
     if (!mIsTeamIndex(other)) {
         return;

@@ -156,7 +156,7 @@ public:
     void mAddBPV(std::int32_t value);
     // One direction of a relation: stored and sent (kCmdSetRelation); another team outside 0..19
     // is ignored.
-    void mSetRelation(std::int32_t other, std::int32_t relation, std::int32_t stance, float weight);
+    void mSetRelation(std::int32_t other, eRelation relation, eStance stance, float weight);
     // 0 for an index outside 0..19.
     std::int32_t mGetRelation(std::int32_t other) const;
     std::int32_t mGetStance(std::int32_t other) const;

@@ -18,23 +18,26 @@
 namespace {
 
 // The two letters of a relation code and the numbers they stand for.
+template <class tNumber>
 struct tRelationLetter {
     char fLetter;
-    std::int32_t fNumber;
+    tNumber fNumber;
 };
-constexpr tRelationLetter kRelationLetters[] = {{'-', 1}, {'A', 2}, {'F', 3}, {'N', 4},
-                                                {'H', 5}, {'W', 6}, {'P', 7}};
-constexpr tRelationLetter kStanceLetters[] = {{'-', 0}, {'I', 0}, {'C', 1}, {'X', 2}, {'D', 3}};
+constexpr tRelationLetter<eRelation> kRelationLetters[] = {
+    {'-', kRelationSelf},    {'A', kRelationAllied}, {'F', kRelationFriendly}, {'N', kRelationNeutral},
+    {'H', kRelationHostile}, {'W', kRelationWar},    {'P', kRelationP}};
+constexpr tRelationLetter<eStance> kStanceLetters[] = {
+    {'-', kStanceI}, {'I', kStanceI}, {'C', kStanceC}, {'X', kStanceX}, {'D', kStanceD}};
 
-template <std::size_t N>
-std::int32_t mLetterNumber(const tRelationLetter (&table)[N], char letter)
+template <class tNumber, std::size_t N>
+tNumber mLetterNumber(const tRelationLetter<tNumber> (&table)[N], char letter, tNumber none)
 {
-    for (const tRelationLetter& entry : table) {
+    for (const tRelationLetter<tNumber>& entry : table) {
         if (entry.fLetter == letter) {
             return entry.fNumber;
         }
     }
-    return 0;
+    return none;
 }
 
 // An end reason with this bit counts as a win when its team rates level 0 or 1.
@@ -254,24 +257,24 @@ void tTeamRoster::mSetHighlight(std::int32_t team, std::int32_t mode, std::int32
     }
 }
 
-std::int32_t tTeamRoster::mRelationNumber(char letter)
+eRelation tTeamRoster::mRelationNumber(char letter)
 {
-    return mLetterNumber(kRelationLetters, letter);
+    return mLetterNumber(kRelationLetters, letter, kRelationNone);
 }
 
-std::int32_t tTeamRoster::mStanceNumber(char letter)
+eStance tTeamRoster::mStanceNumber(char letter)
 {
-    return mLetterNumber(kStanceLetters, letter);
+    return mLetterNumber(kStanceLetters, letter, kStanceI);
 }
 
-void tTeamRoster::mSetRelation(std::int32_t teamA, std::int32_t teamB, std::int32_t relation,
-                               std::int32_t stance, float weight, bool bothWays) const
+void tTeamRoster::mSetRelation(std::int32_t teamA, std::int32_t teamB, eRelation relation, eStance stance,
+                               float weight, eRelationWay way) const
 {
     if (!mIsTeamIndex(teamA) || !mIsTeamIndex(teamB) || !fTeams[teamA]) {
         return;
     }
     fTeams[teamA]->mSetRelation(teamB, relation, stance, weight);
-    if (bothWays && fTeams[teamB]) {
+    if (way == eRelationWay::kBothWays && fTeams[teamB]) {
         fTeams[teamB]->mSetRelation(teamA, relation, stance, weight);
     }
 }
@@ -286,9 +289,9 @@ void tTeamRoster::mSetRelationCode(std::int32_t teamA, std::int32_t teamB, const
 {
     code = code ? code : "";
     // The second letter is read only when there is a first: "" has none.
-    const std::int32_t relation = mRelationNumber(code[0]);
-    const std::int32_t stance = code[0] ? mStanceNumber(code[1]) : 0;
-    mSetRelation(teamA, teamB, relation, stance, 1.0f, false);
+    const eRelation relation = mRelationNumber(code[0]);
+    const eStance stance = code[0] ? mStanceNumber(code[1]) : kStanceI;
+    mSetRelation(teamA, teamB, relation, stance, 1.0f, eRelationWay::kOneWay);
 }
 
 void tTeamRoster::mLoadRelations(const std::int32_t* indexes, const char* const* codes, std::int32_t n) const

@@ -2,6 +2,8 @@
 // random source, texts for human players, relations from two-letter codes and the final report.
 #pragma once
 
+#include "Codes/Codes.h"
+
 #include <cstdint>
 #include <typeinfo>
 
@@ -74,12 +76,12 @@ public:
     // Relations. A code's first letter gives the relation number ('-' 1, 'A' 2, 'F' 3, 'N' 4,
     // 'H' 5, 'W' 6, 'P' 7), its second the stance number ('-' 0, 'I' 0, 'C' 1, 'X' 2, 'D' 3); any
     // other or a missing letter gives 0.
-    static std::int32_t mRelationNumber(char letter);
-    static std::int32_t mStanceNumber(char letter);
-    // Team a's view of team b, and with bothWays also b's of a when b exists; nothing when a or b
+    static eRelation mRelationNumber(char letter);
+    static eStance mStanceNumber(char letter);
+    // Team a's view of team b, and both ways also b's of a when b exists; nothing when a or b
     // lies outside 0..19 or slot a is empty.
-    void mSetRelation(std::int32_t teamA, std::int32_t teamB, std::int32_t relation, std::int32_t stance,
-                      float weight, bool bothWays) const;
+    void mSetRelation(std::int32_t teamA, std::int32_t teamB, eRelation relation, eStance stance,
+                      float weight, eRelationWay way) const;
     // Team a's relation number toward team b; 0 for an index outside 0..19 or an empty slot.
     std::int32_t mGetRelation(std::int32_t teamA, std::int32_t teamB) const;
     // An n x n table of codes (row: the team whose view it is) for the teams of `indexes`: one

@@ -72,7 +72,7 @@ TEST(MissionStatistics, CapturesByTheOtherSideAndBack)
     recorder.mRecordStatus(&ship.fShip, tShipStatistics::kCaptured);
     EXPECT_EQ(record->mGetStatus(), tShipStatistics::kCreated);
     EXPECT_EQ(record->mGetEndOwner(), 4);
-    ship.fShip.mSetStatus(kShipDisengaged, true);
+    ship.fShip.mSetStatus(kShipDisengaged, eSwitch::kOn);
     ship.fShip.mSetOwnerTeam(2);
     recorder.mRecordStatus(&ship.fShip, tShipStatistics::kCaptured);
     EXPECT_EQ(record->mGetStatus(), tShipStatistics::kDisengaged);

@@ -213,7 +213,7 @@ TEST_F(LaterServices, ShipCommandsBuildTheirMessagesExactly)
          [](tShipInfo& s, const tShipInfo&) { s.mMoveTo(5, 7); },
          {{kCmdMoveTo, 4, 6, {3, 0x20017}, {}, nullptr, nullptr}}},
         {"mMoveAtSpeed reverse",
-         [](tShipInfo& s, const tShipInfo&) { s.mMoveAtSpeed(2.5f, 1, 1, true); },
+         [](tShipInfo& s, const tShipInfo&) { s.mMoveAtSpeed(2.5f, 1, 1, eCourse::kReverse); },
          {{kCmdMoveAtSpeed, 0, 0, {0x2000F}, {mBits(-2.5f)}, nullptr, nullptr}}},
         {"mSetSystemText",
          [](tShipInfo& s, const tShipInfo&) { s.mSetSystemText(2, 1); },
@@ -327,7 +327,7 @@ TEST_F(LaterServices, MovesAddToTheSubscriptionWithoutSendingIt)
 {
     fShip.mMoveTo(5, 7);
     EXPECT_EQ(fShip.mGetEventMask(), 0x20017);
-    fShip.mMoveAtSpeed(2.5f, 1, 1, true);
+    fShip.mMoveAtSpeed(2.5f, 1, 1, eCourse::kReverse);
     EXPECT_EQ(fShip.mGetEventMask(), 0x2001F);
     EXPECT_FLOAT_EQ(fShip.mGetSpeed(), 2.5f) << "the speed is kept unsigned";
     fShip.mOrder5(&fTarget, 1, 1, 1);
@@ -502,7 +502,7 @@ TEST_F(RosterServices, ShipsByPositionAndActiveOwnedShips)
     tShipInfo* second = mFile(0, 0, 302);
     tShipInfo* third = mFile(0, 3, 303);  // captured by team 3
     mFile(3, 0, 304);                     // team 0 captured a ship of team 3
-    mFile(3, 0, 305)->mSetStatus(kShipDisengaged, true);
+    mFile(3, 0, 305)->mSetStatus(kShipDisengaged, eSwitch::kOn);
     EXPECT_EQ(team->mGetShipAt(0), first);
     EXPECT_EQ(team->mGetShipAt(-4), first);
     EXPECT_EQ(team->mGetShipAt(1), first);
