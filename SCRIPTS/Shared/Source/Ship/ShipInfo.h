@@ -23,7 +23,6 @@ enum eShipStatus : std::int32_t {
 
 // Script ship identifiers of team t start at t * kShipIDStride + 1.
 constexpr std::int32_t kShipIDStride = 107374182;
-constexpr std::int32_t kNoStartSlot = 20;
 
 // One point of a patrol route: a map cell, 1-based, as the route order carries it.
 struct tRoutePoint {

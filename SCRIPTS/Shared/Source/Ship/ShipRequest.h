@@ -79,6 +79,9 @@ constexpr std::int32_t kShipFlagsPolice = 0xC01001;
 // A ship of a random battle, its class and value drawn by the mission.
 constexpr std::int32_t kShipFlagsDrawnShip = 0x3F8001;
 
+// A request's start slot when it has none: its cells place the ship.
+constexpr std::int32_t kNoStartSlot = 20;
+
 // The script-side class of a plain ship in a request.
 constexpr std::int32_t kPlainShipClassID = -2;
 
@@ -106,15 +109,15 @@ struct tShipRequest {
     std::int32_t fClassID = kPlainShipClassID;  // 0x34 class-registry identifier of the ship class
     std::uint8_t fHuman = 0;                    // 0x38
     std::uint8_t fPadding39[3] = {};
-    std::int32_t fFlags = 0;                // 0x3C
-    std::int32_t fRecordValue = 0;          // 0x40
-    std::int32_t fStartSlot = 20;           // 0x44 20: none, the cells place the ship
-    std::int32_t fMinHullClass = 0;         // 0x48
-    std::int32_t fRace = 0;                 // 0x4C
-    std::int32_t fGenerationParameter = 0;  // 0x50
-    std::int32_t fValueBudget = 0;          // 0x54
-    std::int32_t fHullClass = 0;            // 0x58 written by the host; -1: refused
-    const char* fName = nullptr;            // 0x5C written by the host: the ship's name, null for none
+    std::int32_t fFlags = 0;                 // 0x3C
+    std::int32_t fRecordValue = 0;           // 0x40
+    std::int32_t fStartSlot = kNoStartSlot;  // 0x44 none: the cells place the ship
+    std::int32_t fMinHullClass = 0;          // 0x48
+    std::int32_t fRace = 0;                  // 0x4C
+    std::int32_t fGenerationParameter = 0;   // 0x50
+    std::int32_t fValueBudget = 0;           // 0x54
+    std::int32_t fHullClass = 0;             // 0x58 written by the host; -1: refused
+    const char* fName = nullptr;             // 0x5C written by the host: the ship's name, null for none
 };
 
 #if defined(_WIN32) && !defined(_WIN64)

@@ -159,6 +159,25 @@ tShipInfo* mCreateShipObject(std::int32_t classID)
 
 }  // namespace
 
+static_assert(tRequestedShip::kOwnRace == kTeamRace, "a description's own race is the requests' own race");
+
+std::int32_t tTeamInfo::mRequestShips(const tRequestedShip& ship)
+{
+    const std::type_info& shipClass = ship.fClass ? *ship.fClass : typeid(tShipInfo);
+    if (ship.fDesign) {
+        return mRequestShip(shipClass, ship.fDesign, ship.fStartSlot, ship.fRecordValue, ship.fCustomID,
+                            ship.fColumn, ship.fRow, ship.fSecondColumn, ship.fSecondRow, ship.fName,
+                            ship.fFlags)
+                   ? 1
+                   : 0;
+    }
+    const std::size_t before = fShipList.size();
+    mRequestShips(shipClass, ship.fCount, ship.fValueBudget, ship.fMinHullClass, ship.fMaxHullClass,
+                  ship.fGeneration, ship.fStartSlot, ship.fCustomID, ship.fColumn, ship.fRow,
+                  ship.fSecondColumn, ship.fSecondRow, ship.fName, ship.fFlags, ship.fRace);
+    return static_cast<std::int32_t>(fShipList.size() - before);
+}
+
 bool tTeamInfo::mRequestShip(const std::type_info& classType, const char* designName, std::int32_t startSlot,
                              std::int32_t recordValue, std::int32_t customID, std::int32_t column,
                              std::int32_t row, std::int32_t secondColumn, std::int32_t secondRow,
@@ -336,9 +355,11 @@ bool tTeamInfo::mAddShipFromRecord(const tShipRecord* record)
     if (!record) {
         return false;
     }
-    return mRequestShip(typeid(tShipInfo), record->fDesignName ? record->fDesignName : "", record->fTeamIndex,
-                        record->fRecordValue, -1, 0, 0, -1, -1, record->fShipName ? record->fShipName : "",
-                        kShipFlagsFleet);
+    return mRequestShips({.fDesign = record->fDesignName ? record->fDesignName : "",
+                          .fStartSlot = record->fTeamIndex,
+                          .fRecordValue = record->fRecordValue,
+                          .fName = record->fShipName ? record->fShipName : "",
+                          .fFlags = kShipFlagsFleet}) == 1;
 }
 
 void tTeamInfo::mStoreResult(std::int32_t endReason)

@@ -7,6 +7,7 @@
 #include "Actor/Handle.h"
 #include "Ship/ShipIterator.h"
 #include "Team/HailEntry.h"
+#include "Team/RequestedShip.h"
 #include "Team/ShipHostIndex.h"
 #include "Team/TeamResult.h"
 
@@ -18,7 +19,6 @@
 class tShipInfo;
 class tVictoryCondition;
 struct tShipRecord;
-struct tShipRequest;
 
 // End reasons the framework itself sets or reports.
 constexpr std::int32_t kEndWon = 8;
@@ -91,6 +91,10 @@ public:
     tShipInfo* mFindShipByScriptID(std::int32_t scriptID) const;
     tShipInfo* mFindShipByHostID(std::int32_t hostID) const;
     tShipInfo* mFindShipByCustomID(std::int32_t customID) const;
+
+    // The ships a description asks for: a named ship through mRequestShip, generated ones through
+    // mRequestShips. Returns how many ships the team filed (the host may refuse some or all).
+    std::int32_t mRequestShips(const tRequestedShip& ship);
 
     // Ship requests. Cells are 1-based here and travel 0-based; start slot kNoStartSlot (20) means
     // the cells place the ship, any other slot a start slot of the map. Race kTeamRace (26) is the

@@ -639,6 +639,102 @@ TEST_F(RosterServices, ShipOfOneHullClass)
     EXPECT_EQ(gRequests[1].fRace, 6) << "a race given as such";
 }
 
+// A description reaches the host exactly as the positional request it stands for: every field of
+// every record CreateShip sees (the script identifiers, which advance, apart), and the number of
+// ships filed (this host refuses named ships and accepts generated ones).
+TEST_F(RosterServices, ARequestedShipReachesTheHostAsThePositionalRequest)
+{
+    const struct {
+        const char* fName;
+        tRequestedShip fShip;
+        std::function<void(tTeamInfo&)> fPositional;
+        std::int32_t fFiled;
+    } cases[] = {
+        {"a named ship, every default",
+         {.fDesign = "F-CA"},
+         [](tTeamInfo& t) {
+             t.mRequestShip(typeid(tShipInfo), "F-CA", kNoStartSlot, 0, -1, 0, 0, -1, -1, nullptr, 0);
+         },
+         0},
+        {"a named ship at a start slot",
+         {.fClass = &typeid(tCountedShip),
+          .fDesign = "F-CA",
+          .fStartSlot = 4,
+          .fRecordValue = 77,
+          .fCustomID = 9,
+          .fName = "Named",
+          .fFlags = kShipFlagsFlagship},
+         [](tTeamInfo& t) {
+             t.mRequestShip(typeid(tCountedShip), "F-CA", 4, 77, 9, 0, 0, -1, -1, "Named",
+                            kShipFlagsFlagship);
+         },
+         0},
+        {"one generated ship",
+         {.fValueBudget = 150,
+          .fMinHullClass = kClassFrigate,
+          .fMaxHullClass = kClassHeavyCruiser,
+          .fGeneration = 15,
+          .fStartSlot = 2,
+          .fCustomID = 5,
+          .fFlags = kShipFlagsFleet},
+         [](tTeamInfo& t) {
+             t.mRequestGeneratedShip(typeid(tShipInfo), 150, kClassFrigate, kClassHeavyCruiser, 15, 2, 5, 0,
+                                     0, -1, -1, nullptr, kShipFlagsFleet);
+         },
+         1},
+        {"three generated ships around a cell",
+         {.fCount = 3,
+          .fValueBudget = 90,
+          .fMinHullClass = 3,
+          .fMaxHullClass = 6,
+          .fColumn = 5,
+          .fRow = 5,
+          .fName = "Wing",
+          .fFlags = kShipFlagsWing},
+         [](tTeamInfo& t) {
+             t.mRequestShips(typeid(tShipInfo), 3, 90, 3, 6, 0, kNoStartSlot, -1, 5, 5, -1, -1, "Wing",
+                             kShipFlagsWing, kTeamRace);
+         },
+         3},
+        {"one hull class of another race",
+         {.fValueBudget = 0x7FFF,
+          .fMinHullClass = kClassFreighter,
+          .fMaxHullClass = kClassFreighter,
+          .fGeneration = 1,
+          .fStartSlot = 1,
+          .fCustomID = 2,
+          .fFlags = kShipFlagsPolice,
+          .fRace = 6},
+         [](tTeamInfo& t) {
+             t.mRequestShipOfClass(typeid(tShipInfo), 0x7FFF, kClassFreighter, 1, 1, 2, 0, 0, -1, -1, nullptr,
+                                   kShipFlagsPolice, 6);
+         },
+         1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fName);
+        tTeamInfo& team = *fRoster->mGetTeam(3);
+        gRequests.clear();
+        const std::size_t before = team.mGetShipList().size();
+        EXPECT_EQ(team.mRequestShips(c.fShip), c.fFiled);
+        // The ships it filed go again, so that the positional request meets the same team (a slot's
+        // next ship would take the next formation group).
+        while (team.mGetShipList().size() > before) {
+            team.mRemoveShip(team.mGetShipList().back());
+        }
+        std::vector<tShipRequest> described = gRequests;
+        gRequests.clear();
+        c.fPositional(team);
+        ASSERT_EQ(described.size(), gRequests.size());
+        for (std::size_t i = 0; i < described.size(); ++i) {
+            tShipRequest a = described[i];
+            tShipRequest b = gRequests[i];
+            a.fScriptID = b.fScriptID = 0;
+            EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "request " << i;
+        }
+    }
+}
+
 TEST_F(RosterServices, HostServicesBuildTheirMessagesAndReadTheAnswers)
 {
     gAnswer = [](tShipSystemsInfo& m) {
