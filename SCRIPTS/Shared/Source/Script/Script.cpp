@@ -120,6 +120,16 @@ void tScript::mAddStrength(std::int32_t team, std::int32_t lowClass, std::int32_
     }
 }
 
+void tScript::mMakeTeamSpec(tTeamSpec& out, const tTeamSpecValues& values)
+{
+    const std::int32_t classKey =
+        values.fClass ? tDynamicAllocator::mInstance()->mFindClassID(*values.fClass) : -1;
+    out = tTeamSpec(values.fTeamName, values.fTeamIndex, values.fFactor, values.fPlayable,
+                    values.fTeamCountValue, values.fTeamExtraValue,
+                    tStrength(mGetStrengths(values.fTeamIndex)), values.fTeamRaceMask, values.fSideMask,
+                    classKey, values.fSpareValue, values.fTitleText, mGetRaceTexts(values.fTeamIndex), 0);
+}
+
 void tScript::mMakeTeamSpec(tTeamSpec& out, const char* name, std::int32_t index, float factor, bool playable,
                             std::int32_t countValue, float extraValue, std::int32_t teamRaceMask,
                             std::int32_t sideMask, const std::type_info& teamClass, std::int32_t spareValue,

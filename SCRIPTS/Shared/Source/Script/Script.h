@@ -18,6 +18,22 @@ class tTeamSpec;
 struct tMissionSetup;
 struct tTeamRecord;
 
+// One team spec as a mission describes it (tScript::mMakeTeamSpec builds the record from it, with the
+// team's strengths and race texts), under the record's names, fields in this order.
+struct tTeamSpecValues {
+    const char* fTeamName = nullptr;
+    std::int32_t fTeamIndex = 0;
+    float fFactor = 1.0f;
+    bool fPlayable = false;  // a player may take this team
+    std::int32_t fTeamCountValue = 0;
+    float fTeamExtraValue = 0.0f;
+    std::int32_t fTeamRaceMask = 0;
+    std::int32_t fSideMask = 0;
+    const std::type_info* fClass = nullptr;  // the team's class; none: no class (-1)
+    std::int32_t fSpareValue = -1;
+    const char* fTitleText = nullptr;
+};
+
 class tScript : public tActor {
 public:
     static constexpr std::int32_t kRaceSlots = 18;  // texts by race 0 to 17
@@ -79,6 +95,7 @@ public:
                        std::int32_t countValue, float extraValue, std::int32_t teamRaceMask,
                        std::int32_t sideMask, const std::type_info& teamClass, std::int32_t spareValue,
                        const char* titleText);
+    void mMakeTeamSpec(tTeamSpec& out, const tTeamSpecValues& values);
 
     bool mIsStartRequested() const { return fStartRequested; }
     std::int32_t mGetRaceTextIndex(std::int32_t team, std::int32_t race) const;

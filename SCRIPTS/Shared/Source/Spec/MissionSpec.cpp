@@ -17,6 +17,35 @@ tMissionSpec::~tMissionSpec()
     }
 }
 
+void tMissionSpec::mFill(const tMissionSpecValues& values)
+{
+    if (values.fMissionName) {
+        fMissionName = values.fMissionName;
+    }
+    if (values.fBriefing) {
+        fBriefing = values.fBriefing;
+    }
+    if (values.fExtraText) {
+        fExtraText = values.fExtraText;
+    }
+    fMissionKind = values.fMissionKind;
+    fRaceMask = values.fRaceMask;
+    fLocationSpec.fMetaMask1 = values.fLocationSpec[0];
+    fLocationSpec.fMetaMask2 = values.fLocationSpec[1];
+    fLocationSpec.fMetaMask3 = values.fLocationSpec[2];
+    fRaceMask2 = values.fRaceMask2;
+    fNumber1 = values.fNumber1;
+    fRange1Low = values.fRange1Low;
+    fRange1High = values.fRange1High;
+    fRange2Low = values.fRange2Low;
+    fRange2High = values.fRange2High;
+    fNumber2 = values.fNumber2;
+    fLessonNumber = values.fLessonNumber;
+    fSpecValue = values.fSpecValue;
+    fSpecFlags = values.fSpecFlags;
+    fSpecCode = values.fSpecCode;
+}
+
 bool tMissionSpec::mAddTeamSpec(const tTeamSpec& spec)
 {
     if (fTeamSpecCount < 0 || fTeamSpecCount >= kMaxTeamSpecs) {

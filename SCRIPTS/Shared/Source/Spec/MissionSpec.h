@@ -12,6 +12,43 @@
 #include <cstddef>
 #include <cstdint>
 
+// What the mission says about itself (fMissionKind).
+enum eMissionKind : std::int32_t {
+    kMissionKindBattle = 0,  // patrol, front-line and campaign-map missions
+    kMissionKindStory = 1,
+    kMissionKindTutorial = 2,
+    kMissionKindSkirmish = 4,
+    kMissionKindMultiplayer = 5,
+    kMissionKindReplay = 8,
+    kMissionKindBonus = 9,
+};
+
+// The fields of the mission-spec record a mission fills, under the record's own names, each with the
+// value a fresh record holds; a mission names the ones it sets (fields in this order) and hands them
+// to tMissionSpec::mFill:
+//
+//     spec.mFill({.fMissionName = mText(0), .fBriefing = mText(1), .fRaceMask = 0xFFFF,
+//                 .fLocationSpec = {0, 5, 63}, .fNumber1 = 3, .fRange2High = 1000, .fSpecFlags = 0x120});
+struct tMissionSpecValues {
+    const char* fMissionName = nullptr;  // none: the text stays empty
+    const char* fBriefing = nullptr;
+    const char* fExtraText = nullptr;
+    std::int32_t fMissionKind = kMissionKindBattle;
+    std::int32_t fRaceMask = 0;
+    std::uint32_t fLocationSpec[3] = {0, 1, 63};  // the location spec's three masks
+    std::int32_t fRaceMask2 = 0;
+    std::int32_t fNumber1 = 0;
+    std::int32_t fRange1Low = 0;
+    std::int32_t fRange1High = 0;
+    std::int32_t fRange2Low = 0;
+    std::int32_t fRange2High = 0;
+    std::int32_t fNumber2 = 0;
+    std::int32_t fLessonNumber = 0;
+    std::int32_t fSpecValue = 0;
+    std::int32_t fSpecFlags = 0;
+    std::int32_t fSpecCode = 0;
+};
+
 class tMissionSpec {
 public:
     static constexpr float kInterfaceVersion = 22.0f;  // the host interface this record serves
@@ -23,6 +60,9 @@ public:
     tMissionSpec& operator=(const tMissionSpec&) = delete;
     // Deletes the team-spec copies; the members free the rest.
     ~tMissionSpec();
+
+    // Sets the fields the mission fills (a text given as none is left as it is).
+    void mFill(const tMissionSpecValues& values);
 
     // Appends a copy of `spec` and counts it as active when its count value is 1 or more. A spec
     // beyond the 20th has no room and is ignored (false).

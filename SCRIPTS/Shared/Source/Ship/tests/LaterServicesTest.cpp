@@ -13,6 +13,7 @@
 #include "Ship/ShipInfo.h"
 #include "Ship/ShipRequest.h"
 #include "Spec/MapVariant.h"
+#include "Spec/TeamSpec.h"
 #include "Team/TeamInfo.h"
 #include "Team/TeamRoster.h"
 
@@ -876,6 +877,42 @@ TEST_F(RosterServices, RelationsBySideSkipTeamsWithoutASideInTheTable)
 }
 
 class tDerivedShip : public tShipInfo {};
+
+// A team spec described by name is the record the positional form builds, field for field.
+TEST(TeamSpecValues, BuildTheRecordThePositionalFormBuilds)
+{
+    tServicesMission mission;
+    mission.mAddStrength(2, 3, 9, 100, 200);
+    tTeamSpec positional;
+    mission.mMakeTeamSpec(positional, "Escort", 2, 0.5f, true, 3, 0.25f, 0xFFFF, 0x40000, typeid(tTeamInfo),
+                          7, "Aid Your Ally");
+    tTeamSpec described;
+    mission.mMakeTeamSpec(described, {.fTeamName = "Escort",
+                                      .fTeamIndex = 2,
+                                      .fFactor = 0.5f,
+                                      .fPlayable = true,
+                                      .fTeamCountValue = 3,
+                                      .fTeamExtraValue = 0.25f,
+                                      .fTeamRaceMask = 0xFFFF,
+                                      .fSideMask = 0x40000,
+                                      .fClass = &typeid(tTeamInfo),
+                                      .fSpareValue = 7,
+                                      .fTitleText = "Aid Your Ally"});
+    EXPECT_EQ(described.fTeamName.mStr(), positional.fTeamName.mStr());
+    EXPECT_EQ(described.fTeamIndex, positional.fTeamIndex);
+    EXPECT_EQ(described.fFactor, positional.fFactor);
+    EXPECT_EQ(described.fPlayable, positional.fPlayable);
+    EXPECT_EQ(described.fTeamCountValue, positional.fTeamCountValue);
+    EXPECT_EQ(described.fTeamExtraValue, positional.fTeamExtraValue);
+    EXPECT_EQ(described.fTeamRaceMask, positional.fTeamRaceMask);
+    EXPECT_EQ(described.fSideMask, positional.fSideMask);
+    EXPECT_EQ(described.fClassKey, positional.fClassKey);
+    EXPECT_NE(described.fClassKey, -1);
+    EXPECT_EQ(described.fSpareValue, positional.fSpareValue);
+    EXPECT_EQ(described.fTitleText.mStr(), positional.fTitleText.mStr());
+    EXPECT_EQ(described.fStrength.fShipCount, 1);
+    EXPECT_EQ(described.fStrength.fShipCount, positional.fStrength.fShipCount);
+}
 
 TEST(ExactClass, OnlyTheRunTimeClassItselfCounts)
 {

@@ -19,6 +19,51 @@ tTeamSpec makeTeamSpec(std::int32_t index, std::int32_t countValue, std::vector<
 
 }  // namespace
 
+// Each value of the fill lands in the record's field of its name, and nowhere else; a text given as
+// none leaves the record's text without storage.
+TEST(MissionSpec, TheFillSetsEachFieldOfItsName)
+{
+    using tField = std::int32_t tMissionSpec::*;
+    using tValue = std::int32_t tMissionSpecValues::*;
+    const struct {
+        tValue fValue;
+        tField fField;
+    } numbers[] = {
+        {&tMissionSpecValues::fMissionKind, &tMissionSpec::fMissionKind},
+        {&tMissionSpecValues::fRaceMask, &tMissionSpec::fRaceMask},
+        {&tMissionSpecValues::fRaceMask2, &tMissionSpec::fRaceMask2},
+        {&tMissionSpecValues::fNumber1, &tMissionSpec::fNumber1},
+        {&tMissionSpecValues::fRange1Low, &tMissionSpec::fRange1Low},
+        {&tMissionSpecValues::fRange1High, &tMissionSpec::fRange1High},
+        {&tMissionSpecValues::fRange2Low, &tMissionSpec::fRange2Low},
+        {&tMissionSpecValues::fRange2High, &tMissionSpec::fRange2High},
+        {&tMissionSpecValues::fNumber2, &tMissionSpec::fNumber2},
+        {&tMissionSpecValues::fLessonNumber, &tMissionSpec::fLessonNumber},
+        {&tMissionSpecValues::fSpecValue, &tMissionSpec::fSpecValue},
+        {&tMissionSpecValues::fSpecFlags, &tMissionSpec::fSpecFlags},
+        {&tMissionSpecValues::fSpecCode, &tMissionSpec::fSpecCode},
+    };
+    for (const auto& set : numbers) {
+        tMissionSpecValues values;
+        values.*set.fValue = 0x5A5A;
+        tMissionSpec spec;
+        spec.mFill(values);
+        for (const auto& other : numbers) {
+            EXPECT_EQ(spec.*other.fField, other.fField == set.fField ? 0x5A5A : 0);
+        }
+        EXPECT_EQ(spec.fLocationSpec.fMetaMask2, 1u) << "the location spec as a fresh record has it";
+        EXPECT_FALSE(spec.fMissionName.mHasStorage());
+    }
+    tMissionSpec spec;
+    spec.mFill({.fMissionName = "Patrol", .fExtraText = "Extra", .fLocationSpec = {2, 5, 7}});
+    EXPECT_EQ(spec.fMissionName.mStr(), "Patrol");
+    EXPECT_FALSE(spec.fBriefing.mHasStorage());
+    EXPECT_EQ(spec.fExtraText.mStr(), "Extra");
+    EXPECT_EQ(spec.fLocationSpec.fMetaMask1, 2u);
+    EXPECT_EQ(spec.fLocationSpec.fMetaMask2, 5u);
+    EXPECT_EQ(spec.fLocationSpec.fMetaMask3, 7u);
+}
+
 TEST(MissionSpec, FreshRecordHoldsOnlyTheDefaults)
 {
     tMissionSpec spec;
