@@ -17,8 +17,6 @@ namespace nDefend {
 
 namespace {
 
-tCounters* gCurrentCounters = nullptr;
-
 constexpr std::int32_t kRaceOrder[8] = {0, 1, 2, 3, 5, 7, 4, 6};
 constexpr std::int32_t kFleetLetterValue = 14;
 constexpr std::int32_t kNameIndexEntries = 8;
@@ -26,14 +24,9 @@ constexpr std::int32_t kNameIndexText = 2;
 
 }  // namespace
 
-tCounters::tCounters()
-{
-    gCurrentCounters = this;
-}
-
 tCounters* mCounters()
 {
-    return gCurrentCounters;
+    return tBattleRecord::mFind<tCounters>();
 }
 
 void tCounters::mAddTeam()
@@ -295,13 +288,6 @@ void mRequestFleet(tTeamInfo& team, const std::type_info& shipClass, const char*
 }
 
 // ---- The mission operations ------------------------------------------------------------------------
-
-tDefendMission::tDefendMission()
-{
-    if (tCounters* counters = mCounters()) {
-        counters->mStartBattle();
-    }
-}
 
 void tDefendMission::mFillCatalogue(tMapCatalogue& catalogue)
 {

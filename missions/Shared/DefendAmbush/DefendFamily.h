@@ -15,6 +15,7 @@
 #include "ArenaSpec.h"
 #include "FamilyClasses.h"
 
+#include "Script/BattleScope.h"
 #include "Script/Script.h"
 #include "Team/TeamInfo.h"
 #include "Victory/VictoryState.h"
@@ -36,21 +37,21 @@ constexpr std::int32_t kModeCard = 4;
 constexpr std::int32_t kNoText = -1;
 
 // The counter object's operations that the shared classes call, with the defending teams' counts
-// every layout keeps. Constructing one makes it the plug-in's counter object (each plug-in has one,
-// a global built at load).
-class tCounters {
+// every layout keeps. Each plug-in has one, a global built at load: a battle record, which starts its
+// counts again whenever a new battle begins, and which the shared classes find among the battle
+// records (mCounters).
+class tCounters : public tBattleRecord {
 public:
-    tCounters();
     // A defending team counted into the battle, and out of it (never below none).
     virtual void mAddTeam();
     virtual void mRemoveTeam();
     virtual std::int32_t mGetTeamsAlive() { return fTeams.fAlive; }
     std::int32_t mGetTeamsCreated() const { return fTeams.fCreated; }
     virtual void mCheckEnd() = 0;
-    // The counts of a new battle: the mission object is built anew for every battle of a load, and
-    // its construction starts the counts again, so a second battle ends and rates on its own. A
+    // The counts of a new battle, so that a second battle in one load ends and rates on its own. A
     // layout with counts of its own starts them too.
     virtual void mStartBattle() { fTeams = tTeamCounts(); }
+    void mBeginBattle() override { mStartBattle(); }
 
 protected:
     ~tCounters() = default;
@@ -61,7 +62,7 @@ protected:
     };
     tTeamCounts fTeams;
 };
-// The plug-in's counter object; none before one is built.
+// The plug-in's counter object; none while there is none.
 tCounters* mCounters();
 
 // The counted ships of a layout: created, still alive, destroyed or captured, disengaged.
@@ -215,8 +216,6 @@ tLocationMask mDefendLocationMask(std::int32_t variant);
 // mStartRelations (teams 0 and 1: "--" "WD" / "WD" "--" here).
 class tDefendMission : public tFirstMapVariant<tScript> {
 public:
-    // Starts the counter object's counts for this battle.
-    tDefendMission();
     void mOnShipAdded(tShipInfo* /*ship*/) override {}
     // G 16, P to T 14.
     void mFillCatalogue(tMapCatalogue& catalogue) override;

@@ -9,6 +9,7 @@
 #include "Interface/ShipRecord.h"
 #include "Interface/TeamRecord.h"
 #include "Network/NetMsgClass.h"
+#include "Script/BattleScope.h"
 #include "Script/Script.h"
 #include "Script/StandardRandom.h"
 #include "Ship/ShipInfo.h"
@@ -83,6 +84,8 @@ void tScriptInterface::mCreateScript()
     tScript* old = fScript;
     fScript = nullptr;
     delete old;
+    // A new battle begins here: every battle record starts afresh before the new mission is built.
+    tBattleRecord::mBeginBattles();
     fScript = CreateMissionScript();
 
     delete fSpec;
@@ -118,6 +121,7 @@ void tScriptInterface::mSetup(tMissionSetup* setup)
     if (!fScript || !setup || !fSpec) {
         return;
     }
+    tBattleRecord::mCountSetUp();
     // The standard generator is seeded with the current time, which the headless host pins so
     // that a battle repeats; the missions draw from nStandardRandom, whose sequence is the same in
     // both builds.

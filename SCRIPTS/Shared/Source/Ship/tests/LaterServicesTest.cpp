@@ -9,6 +9,7 @@
 #include "Interface/ScriptInterface.h"
 #include "Network/NetMsgClass.h"
 #include "Interface/TeamRecord.h"
+#include "Script/BattleScope.h"
 #include "Script/Script.h"
 #include "Ship/ShipInfo.h"
 #include "Ship/ShipRequest.h"
@@ -72,8 +73,13 @@ namespace {
 // The record's variant as the mission saw it when asked to choose.
 std::int32_t gVariantWhenAsked = -99;
 
+// A value of one battle, and what the mission's constructor found of it.
+tBattleScoped<std::int32_t> gBattleValue{5};
+std::int32_t gValueAtBuild = -1;
+
 class tServicesMission : public tScript {
 public:
+    tServicesMission() { gValueAtBuild = *gBattleValue; }
     std::int32_t mChooseMapVariant(const tMissionSetup& setup) override
     {
         gVariantWhenAsked = setup.fMapVariant;
@@ -912,6 +918,28 @@ TEST(TeamSpecValues, BuildTheRecordThePositionalFormBuilds)
     EXPECT_EQ(described.fTitleText.mStr(), positional.fTitleText.mStr());
     EXPECT_EQ(described.fStrength.fShipCount, 1);
     EXPECT_EQ(described.fStrength.fShipCount, positional.fStrength.fShipCount);
+}
+
+// Operation 0 begins a battle before it builds the mission: a battle's value is back at its start
+// when the new mission is built; every set-up counts one battle of the load.
+TEST(BattleScope, OperationZeroBeginsABattleAndEverySetUpCountsOne)
+{
+    gScriptInterface.mCreateScript();
+    const std::int32_t before = tBattleRecord::mBattleNumber();
+    *gBattleValue = 9;
+    gScriptInterface.mCreateScript();
+    EXPECT_EQ(gValueAtBuild, 5);
+    EXPECT_EQ(*gBattleValue, 5);
+    EXPECT_EQ(tBattleRecord::mBattleNumber(), before) << "no battle is set up by the rebuild alone";
+    for (std::int32_t battle = 1; battle <= 2; ++battle) {
+        tMissionSetup setup;
+        setup.fRaceCandidates1[0] = kTeamRace;
+        setup.fRaceCandidates2[0] = kTeamRace;
+        setup.fChoiceCandidates[0] = kChoiceListEnd;
+        gScriptInterface.mSetup(&setup);
+        EXPECT_EQ(tBattleRecord::mBattleNumber(), before + battle);
+        gScriptInterface.mCreateScript();
+    }
 }
 
 TEST(ExactClass, OnlyTheRunTimeClassItselfCounts)
