@@ -77,6 +77,13 @@ tPlayed mPlay(const std::string& deliverable, const nHost::tScenario& scenario, 
               const std::string& scratch, const std::string& reportName = "",
               std::optional<std::int32_t> mapRequest = std::nullopt);
 
+// The result table `mission-host play <deliverable> --battles <battles> --seed <seed>` prints for
+// its last battle, without the battle's number and time: the deliverable's own default battle (its
+// files and registry values laid in a scratch folder of the host's) played `battles` times in one
+// load, under seeds seed, seed + 1, and so on. Battle 2 of two under seed 1 plays as a fresh load
+// under seed 2 does when a new battle starts afresh: then both tables are the same.
+std::string mLastBattleTable(const std::string& deliverable, std::uint32_t seed, std::int32_t battles);
+
 // ---- Battles by hand ------------------------------------------------------------------------------
 
 // A battle set up by hand on a session holding the loaded deliverable, step by step as the host
