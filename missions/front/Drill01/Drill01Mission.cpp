@@ -14,18 +14,19 @@ constexpr std::int32_t kHighHull = 12;
 constexpr std::int32_t kMaxValue = 32767;
 constexpr std::int32_t kWindows = 3;
 constexpr std::int32_t kTeams = 6;
-constexpr std::int32_t kSpecNumber = 4;  // byte 124
 
-// The team specs of the foray patrols with the training patrol's side flags.
+// The team specs of the foray patrols with the training patrol's side flags; the spec's first range
+// 0 to 32767 and its number 4.
 tFrontMissionData mDrillMissionData()
 {
     tFrontMissionData data = ForayMissionData(
         64, {0, 1, 2048}, {0xffff, 0x1ffff, 0xffff, 0xffff, 0x1ffff, 0xffff}, {{'G', 16}, {'W', 14}});
     constexpr std::int32_t kFlags[kTeams] = {0x60000, 0x40000, 0x10000, 0x10000, 0x40000, 0x40000};
     for (std::int32_t team = 0; team < kTeams; ++team) {
-        data.fTeamSpecs[team].fFlags = kFlags[team];
+        data.fTeamSpecs[team].fSpec.fSideMask = kFlags[team];
     }
-    data.fNumber2 = kSpecNumber;
+    data.fSpec.fRange1High = kMaxValue;
+    data.fSpec.fNumber2 = 4;
     return data;
 }
 
@@ -45,13 +46,6 @@ extern const tForayData kForayData = {
 tForay03Mission::tForay03Mission() : tForayMission(kForayData)
 {
     DrillWorld().mBeginTraining();
-}
-
-void tForay03Mission::mFillMissionSpec(tMissionSpec& spec)
-{
-    tForayMission::mFillMissionSpec(spec);
-    spec.fRange1Low = 0;
-    spec.fRange1High = kMaxValue;
 }
 
 tLocationMask tForay03Mission::mGetLocationMask(std::int32_t variant)

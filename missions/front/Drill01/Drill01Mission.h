@@ -11,8 +11,6 @@ public:
     // Starts a new battle in the training patrol's world object.
     tForay03Mission();
 
-    // The table's values and the spec's first range 0..32767.
-    void mFillMissionSpec(tMissionSpec& spec) override;
     // The patterns 21, 42 and 63 shifted by 0, 6, 12 and 18 bits (the "all six" ones with 4095).
     tLocationMask mGetLocationMask(std::int32_t variant) override;
     // Slots 0, 2 to 5 three fixed windows, slot 1 three windows relative to its value.

@@ -18,35 +18,40 @@ constexpr std::int32_t kBriefedRaces = 16;
 constexpr std::int32_t kMaxValue = 0x7fff;
 
 const tFrontMissionData kForay04 = {
-    0,  // mission name
-    1,  // record title
-    0,
-    0,
-    60,
-    4,
-    1032,
-    1,
-    {0, 2, 63},
-    {
-        // name, weight, playable, count, second weight, mask, flags, class, side, title
-        {"Defend Team1", 1.0f, true, 3, 1.0f, 0xffff, 0x20001, typeid(tDefendTeam), -1, kEscortTitle,
-         nullptr},
-        {"Attack Team1", 1.0f, true, 2, 0.0f, 0xffff, 0x60000, typeid(tAttackTeam), -1, kRaidTitle, nullptr},
-        {"Attack Team2", 1.0f, false, 1, 0.0f, 0xffff, 0x40001, typeid(tAttackTeam), -1, kRaidTitle, nullptr},
-        {"Attack Team3", 1.0f, false, 1, 0.0f, 0xffff, 0x40001, typeid(tAttackTeam), -1, kRaidTitle, nullptr},
-        {"Freighter Team", 1.0f, true, 0, 1.0f, 0xffff, 0x10000, typeid(tFreighterTeam), -1, -1, "Mystery?"},
-        {"QShip Team", 1.0f, true, 0, 1.0f, 0xffff, 0x10000, typeid(tQShipTeam), -1, -1, "Mystery?"},
-    },
-    {{'X', 16}, {'L', 14}, {'M', 14}, {'N', 14}},
-    {
-        "--", "WD", "WD", "WD", "AI", "AI",  //
-        "WI", "--", "AI", "AI", "WD", "WI",  //
-        "WI", "AI", "--", "AI", "WD", "WI",  //
-        "WI", "AI", "AI", "--", "WD", "WI",  //
-        "AI", "WI", "WI", "WI", "--", "AI",  //
-        "AI", "WI", "WI", "WI", "AI", "--",  //
-    },
-    kRaidBriefing,
+    .fSpec =
+        {.fLocationSpec = {0, 2, 63}, .fRange2High = 60, .fNumber2 = 4, .fSpecFlags = 1032, .fSpecCode = 1},
+    // clang-format off
+    .fTeamSpecs =
+        {
+            {{.fTeamName = "Defend Team1", .fPlayable = true, .fTeamCountValue = 3, .fTeamExtraValue = 1.0f,
+              .fTeamRaceMask = 0xffff, .fSideMask = 0x20001, .fClass = &typeid(tDefendTeam)},
+             kEscortTitle},
+            {{.fTeamName = "Attack Team1", .fPlayable = true, .fTeamCountValue = 2, .fTeamRaceMask = 0xffff,
+              .fSideMask = 0x60000, .fClass = &typeid(tAttackTeam)},
+             kRaidTitle},
+            {{.fTeamName = "Attack Team2", .fTeamCountValue = 1, .fTeamRaceMask = 0xffff, .fSideMask = 0x40001,
+              .fClass = &typeid(tAttackTeam)},
+             kRaidTitle},
+            {{.fTeamName = "Attack Team3", .fTeamCountValue = 1, .fTeamRaceMask = 0xffff, .fSideMask = 0x40001,
+              .fClass = &typeid(tAttackTeam)},
+             kRaidTitle},
+            {{.fTeamName = "Freighter Team", .fPlayable = true, .fTeamExtraValue = 1.0f, .fTeamRaceMask = 0xffff,
+              .fSideMask = 0x10000, .fClass = &typeid(tFreighterTeam), .fTitleText = "Mystery?"}},
+            {{.fTeamName = "QShip Team", .fPlayable = true, .fTeamExtraValue = 1.0f, .fTeamRaceMask = 0xffff,
+              .fSideMask = 0x10000, .fClass = &typeid(tQShipTeam), .fTitleText = "Mystery?"}},
+        },
+    // clang-format on
+    .fCatalogue = {{'X', 16}, {'L', 14}, {'M', 14}, {'N', 14}},
+    .fRelations =
+        {
+            "--", "WD", "WD", "WD", "AI", "AI",  //
+            "WI", "--", "AI", "AI", "WD", "WI",  //
+            "WI", "AI", "--", "AI", "WD", "WI",  //
+            "WI", "AI", "AI", "--", "WD", "WI",  //
+            "AI", "WI", "WI", "WI", "--", "AI",  //
+            "AI", "WI", "WI", "WI", "AI", "--",  //
+        },
+    .fBriefingText = kRaidBriefing,
 };
 
 }  // namespace

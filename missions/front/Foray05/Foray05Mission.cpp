@@ -14,33 +14,41 @@ constexpr std::int32_t kAttackTitle = 1;
 constexpr std::int32_t kDefendTitle = 2;
 
 const tFrontMissionData kForay05 = {
-    0,  // mission name
-    3,  // the short order
-    0,
-    0,
-    60,
-    2,
-    288,
-    1,
-    {0, 2, 0x7fc0},
-    {
-        // name, weight, playable, count, second weight, mask, flags, class, side, title
-        {"Attack Team 1", 1.0f, true, 2, 0.0f, 255, 0x60000, typeid(tAttackTeam), 0, kAttackTitle, nullptr},
-        {"Attack Team 2", 1.0f, true, 1, 0.5f, 0x200ff, 0x40000, typeid(tAttackTeam), 0, kAttackTitle,
-         nullptr},
-        {"Attack Team 3", 1.0f, true, 1, 0.5f, 0x200ff, 0x40000, typeid(tAttackTeam), 0, kAttackTitle,
-         nullptr},
-        {"Defend Team 1", 1.0f, true, 3, 1.0f, 0x200ff, 0x20000, typeid(tDefendTeam), 1, kDefendTitle,
-         nullptr},
-        {"Defend Team 2", 1.0f, true, 1, 0.5f, 0x200ff, 0x20000, typeid(tDefendTeam), 1, kDefendTitle,
-         nullptr},
-        {"Defend Team 3", 1.0f, true, 1, 0.5f, 0x200ff, 0x20000, typeid(tDefendTeam), 1, kDefendTitle,
-         nullptr},
-        {"Shipyard Team", 1.0f, true, 0, 1.0f, 0x200ff, 0x20000, typeid(tOTDTeam), -1, -1, "Mystery?"},
-    },
-    {{'G', 16}, {'H', 16}, {'I', 16}, {'T', 14}, {'U', 14}, {'V', 14}, {'W', 18}, {'X', 18}, {'Y', 18}},
-    ShipyardRelations(),
-    tShipyardMission::kAttackBriefing,
+    .fTitleText = 3,  // the short order
+    .fSpec = {.fLocationSpec = {0, 2, 0x7fc0},
+              .fRange2High = 60,
+              .fNumber2 = 2,
+              .fSpecFlags = 288,
+              .fSpecCode = 1},
+    // clang-format off
+    .fTeamSpecs =
+        {
+            {{.fTeamName = "Attack Team 1", .fPlayable = true, .fTeamCountValue = 2, .fTeamRaceMask = 255,
+              .fSideMask = 0x60000, .fClass = &typeid(tAttackTeam), .fSpareValue = 0},
+             kAttackTitle},
+            {{.fTeamName = "Attack Team 2", .fPlayable = true, .fTeamCountValue = 1, .fTeamExtraValue = 0.5f,
+              .fTeamRaceMask = 0x200ff, .fSideMask = 0x40000, .fClass = &typeid(tAttackTeam), .fSpareValue = 0},
+             kAttackTitle},
+            {{.fTeamName = "Attack Team 3", .fPlayable = true, .fTeamCountValue = 1, .fTeamExtraValue = 0.5f,
+              .fTeamRaceMask = 0x200ff, .fSideMask = 0x40000, .fClass = &typeid(tAttackTeam), .fSpareValue = 0},
+             kAttackTitle},
+            {{.fTeamName = "Defend Team 1", .fPlayable = true, .fTeamCountValue = 3, .fTeamExtraValue = 1.0f,
+              .fTeamRaceMask = 0x200ff, .fSideMask = 0x20000, .fClass = &typeid(tDefendTeam), .fSpareValue = 1},
+             kDefendTitle},
+            {{.fTeamName = "Defend Team 2", .fPlayable = true, .fTeamCountValue = 1, .fTeamExtraValue = 0.5f,
+              .fTeamRaceMask = 0x200ff, .fSideMask = 0x20000, .fClass = &typeid(tDefendTeam), .fSpareValue = 1},
+             kDefendTitle},
+            {{.fTeamName = "Defend Team 3", .fPlayable = true, .fTeamCountValue = 1, .fTeamExtraValue = 0.5f,
+              .fTeamRaceMask = 0x200ff, .fSideMask = 0x20000, .fClass = &typeid(tDefendTeam), .fSpareValue = 1},
+             kDefendTitle},
+            {{.fTeamName = "Shipyard Team", .fPlayable = true, .fTeamExtraValue = 1.0f, .fTeamRaceMask = 0x200ff,
+              .fSideMask = 0x20000, .fClass = &typeid(tOTDTeam), .fTitleText = "Mystery?"}},
+        },
+    // clang-format on
+    .fCatalogue =
+        {{'G', 16}, {'H', 16}, {'I', 16}, {'T', 14}, {'U', 14}, {'V', 14}, {'W', 18}, {'X', 18}, {'Y', 18}},
+    .fRelations = ShipyardRelations(),
+    .fBriefingText = tShipyardMission::kAttackBriefing,
 };
 
 // Every entry of teams 1 to 5 within 0.7 to 1.2 times team 0's.

@@ -12,19 +12,10 @@
 namespace {
 
 const tFrontMissionData kFront01 = {
-    0,  // mission name
-    1,  // title
-    0,
-    0,
-    60,
-    1,
-    288,
-    65,
-    {0, 2, 0x7000},
-    FrontTeamSpecs(8, 0x10001),
-    FrontCatalogue(),  // the catalogue letters
-    FrontRelations(8, false),
-    2,  // briefing
+    .fSpec = FrontSpecValues({.fLocationSpec = {0, 2, 0x7000}, .fNumber2 = 1, .fSpecCode = 65}),
+    .fTeamSpecs = FrontTeamSpecs(8, 0x10001),
+    .fCatalogue = FrontCatalogue(),
+    .fRelations = FrontRelations(8, eBaseSide::kWithAttackers),
 };
 
 }  // namespace

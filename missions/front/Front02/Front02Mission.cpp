@@ -24,19 +24,10 @@ std::vector<tFrontTeamSpec> mTeamSpecs()
 }
 
 const tFrontMissionData kFront02 = {
-    0,  // mission name
-    1,  // title
-    0,
-    0,
-    60,
-    2,
-    288,
-    64,
-    {0, 1, 0x7000},
-    mTeamSpecs(),
-    FrontCatalogue(8),  // the catalogue letters
-    FrontRelations(kTeams, true),
-    2,  // briefing
+    .fSpec = FrontSpecValues({.fLocationSpec = {0, 1, 0x7000}, .fNumber2 = 2, .fSpecCode = 64}),
+    .fTeamSpecs = mTeamSpecs(),
+    .fCatalogue = FrontCatalogue(8),
+    .fRelations = FrontRelations(kTeams, eBaseSide::kWithDefenders),
 };
 
 // The raid on the dockyard: the raiders' ships, the defenders' support waves, the dockyard lost

@@ -17,24 +17,15 @@ constexpr std::int32_t kTeams = 7;
 std::vector<tFrontTeamSpec> mTeamSpecs()
 {
     std::vector<tFrontTeamSpec> specs = FrontTeamSpecs(kTeams, 0x10000);
-    specs[6].fTitle = "";  // the base team's title is empty
+    specs[6].fSpec.fTitleText = "";  // the base team's title is empty
     return specs;
 }
 
 const tFrontMissionData kFront03 = {
-    0,  // mission name
-    1,  // title
-    0,
-    0,
-    60,
-    1,
-    288,
-    64,
-    {0, 1, 0x800},
-    mTeamSpecs(),
-    FrontCatalogue(8),  // the catalogue letters
-    FrontRelations(kTeams, true),
-    2,  // briefing
+    .fSpec = FrontSpecValues({.fLocationSpec = {0, 1, 0x800}, .fNumber2 = 1, .fSpecCode = 64}),
+    .fTeamSpecs = mTeamSpecs(),
+    .fCatalogue = FrontCatalogue(8),
+    .fRelations = FrontRelations(kTeams, eBaseSide::kWithDefenders),
 };
 
 // The assault on the homeworld: the assailants' ships and mercenary, the defenders' support

@@ -16,19 +16,10 @@ namespace {
 constexpr std::int32_t kTeams = 7;
 
 const tFrontMissionData kFront04 = {
-    0,  // mission name
-    1,  // title
-    0,
-    0,
-    60,
-    1,
-    288,
-    65,
-    {0, 2, 0x800},
-    FrontTeamSpecs(kTeams, 0x10001),
-    FrontCatalogue(),  // the catalogue letters
-    FrontRelations(kTeams, false),
-    2,  // briefing
+    .fSpec = FrontSpecValues({.fLocationSpec = {0, 2, 0x800}, .fNumber2 = 1, .fSpecCode = 65}),
+    .fTeamSpecs = FrontTeamSpecs(kTeams, 0x10001),
+    .fCatalogue = FrontCatalogue(),
+    .fRelations = FrontRelations(kTeams, eBaseSide::kWithAttackers),
 };
 
 // The homeworld's larger fleets and garrison; everything else is the planet assault's.

@@ -24,19 +24,10 @@ std::vector<tFrontTeamSpec> mTeamSpecs()
 }
 
 const tFrontMissionData kFront05 = {
-    0,  // mission name
-    1,  // title
-    0,
-    0,
-    60,
-    2,
-    288,
-    65,
-    {0, 2, 0x7000},
-    mTeamSpecs(),
-    FrontCatalogue(),  // the catalogue letters
-    FrontRelations(kTeams, false),
-    2,  // briefing
+    .fSpec = FrontSpecValues({.fLocationSpec = {0, 2, 0x7000}, .fNumber2 = 2, .fSpecCode = 65}),
+    .fTeamSpecs = mTeamSpecs(),
+    .fCatalogue = FrontCatalogue(),
+    .fRelations = FrontRelations(kTeams, eBaseSide::kWithAttackers),
 };
 
 // The raid: the dockyard of five marked ships lost with its second, task forces of four ships,

@@ -21,19 +21,10 @@ constexpr std::int32_t kVariants = 15;
 constexpr std::int32_t kKinds = 5;
 
 const tFrontMissionData kFront06 = {
-    0,  // mission name
-    1,  // title
-    0,
-    0,
-    60,
-    1,
-    288,
-    32,
-    {0, 1, 448},
-    FrontTeamSpecs(kTeams, 0x10000),
-    FrontCatalogue(),  // the catalogue letters
-    FrontRelations(kTeams, true),
-    2,  // briefing
+    .fSpec = FrontSpecValues({.fLocationSpec = {0, 1, 448}, .fNumber2 = 1, .fSpecCode = 32}),
+    .fTeamSpecs = FrontTeamSpecs(kTeams, 0x10000),
+    .fCatalogue = FrontCatalogue(),
+    .fRelations = FrontRelations(kTeams, eBaseSide::kWithDefenders),
 };
 
 // The base: team 0's ship of custom id 200, requested once a battle before team 0's generated

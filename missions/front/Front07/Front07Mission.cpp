@@ -19,19 +19,10 @@ namespace {
 constexpr std::int32_t kTeams = 8;
 
 const tFrontMissionData kFront07 = {
-    0,  // mission name
-    1,  // title
-    0,
-    0,
-    60,
-    2,
-    288,
-    1,
-    {0, 2, 0x71c0},
-    FrontTeamSpecs(kTeams, 0x10001),
-    FrontCatalogue(),  // the catalogue letters
-    FrontRelations(kTeams, false),
-    2,  // briefing
+    .fSpec = FrontSpecValues({.fLocationSpec = {0, 2, 0x71c0}, .fNumber2 = 2, .fSpecCode = 1}),
+    .fTeamSpecs = FrontTeamSpecs(kTeams, 0x10001),
+    .fCatalogue = FrontCatalogue(),
+    .fRelations = FrontRelations(kTeams, eBaseSide::kWithAttackers),
 };
 
 // The shipyard: four docks of tAttackTeam, custom id 200, requested once a battle at start slot 3.

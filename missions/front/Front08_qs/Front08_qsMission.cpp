@@ -2,6 +2,7 @@
 // to three ships a team), its own flagship charge (no stores queries, whatever the host-ship
 // counts), victory states that start no recount when authority is granted, its level values and
 // its spec values.
+#include "FrontSpecs.h"
 #include "SquadronMission.h"
 #include "SquadronRules.h"
 #include "SquadronWorld.h"
@@ -11,20 +12,11 @@
 namespace {
 
 const tFrontMissionData kFront08 = {
-    0,  // mission name
-    1,  // title
-    0,
-    0,
-    60,
-    2,
-    288,
-    64,
-    {2, 4095, 0x7800},
-    SquadronTeamSpecs(),
-    SquadronCatalogue(),
-    SquadronRelations(),
-    2,  // briefing
-    SquadronRelationTeams(),
+    .fSpec = FrontSpecValues({.fLocationSpec = {2, 4095, 0x7800}, .fNumber2 = 2, .fSpecCode = 64}),
+    .fTeamSpecs = SquadronTeamSpecs(),
+    .fCatalogue = SquadronCatalogue(),
+    .fRelations = SquadronRelations(),
+    .fRelationTeams = SquadronRelationTeams(),
 };
 
 class tFront08 : public tSquadronMission {

@@ -2,6 +2,7 @@
 // attacking teams (3, 4, 5) in open space; the map team (6) may scatter planets and asteroids. The
 // battle ends when one side has no active ship; the teams still in play win. Everything during the
 // battle is the squadron build's of the front template.
+#include "FrontSpecs.h"
 #include "SquadronMission.h"
 #include "SquadronRules.h"
 #include "SquadronWorld.h"
@@ -11,20 +12,11 @@
 namespace {
 
 const tFrontMissionData kFront09 = {
-    0,  // mission name
-    1,  // title
-    0,
-    0,
-    60,
-    2,
-    288,
-    32,
-    {3, 4095, 448},
-    SquadronTeamSpecs(),
-    SquadronCatalogue(),
-    SquadronRelations(),
-    2,  // briefing
-    SquadronRelationTeams(),
+    .fSpec = FrontSpecValues({.fLocationSpec = {3, 4095, 448}, .fNumber2 = 2, .fSpecCode = 32}),
+    .fTeamSpecs = SquadronTeamSpecs(),
+    .fCatalogue = SquadronCatalogue(),
+    .fRelations = SquadronRelations(),
+    .fRelationTeams = SquadronRelationTeams(),
 };
 
 class tFront09 : public tSquadronMission {

@@ -16,34 +16,38 @@ constexpr std::int32_t kDefendTitle = 2;
 constexpr std::int32_t kBriefedTeams = 7;
 
 const tFrontMissionData kVortex01 = {
-    0,  // mission name
-    3,  // the short order
-    0,
-    0,  // bytes 116 and 120: the record's own (restored after the fill)
-    0,
-    1,
-    288,
-    33,
-    {0, 2, 256},
-    {
-        // name, weight, playable, count, second weight, mask, flags, class, side, title
-        {"Attack Team 1", 1.0f, true, 2, 0.0f, 0xffff, 0x60000, typeid(tAttackTeam), 0, kAttackTitle,
-         nullptr},
-        {"Attack Team 2", 1.0f, true, 1, 1.0f, 0xffff, 0x40000, typeid(tAttackTeam), 0, kAttackTitle,
-         nullptr},
-        {"Attack Team 3", 1.0f, true, 1, 1.0f, 0xffff, 0x40000, typeid(tAttackTeam), 0, kAttackTitle,
-         nullptr},
-        {"Defend Team 1", 1.0f, true, 3, 1.0f, 0xffff, 0x20000, typeid(tDefendTeam), 1, kDefendTitle,
-         nullptr},
-        {"Defend Team 2", 1.0f, true, 1, 1.0f, 0xffff, 0x20000, typeid(tDefendTeam), 1, kDefendTitle,
-         nullptr},
-        {"Defend Team 3", 1.0f, true, 1, 1.0f, 0xffff, 0x20000, typeid(tDefendTeam), 1, kDefendTitle,
-         nullptr},
-        {"Starbase Team", 1.0f, true, 1, 1.0f, 0xffff, 0x20000, typeid(tOTDTeam), 1, kDefendTitle, nullptr},
-    },
-    {{'G', 16}, {'H', 16}, {'I', 16}, {'W', 14}, {'X', 14}, {'Y', 14}, {'Z', 12}},
-    ShipyardRelations(),
-    tShipyardMission::kAttackBriefing,
+    .fTitleText = 3,  // the short order
+    // The range of bytes 116 and 120 stays the record's own (mFillMissionSpec).
+    .fSpec = {.fLocationSpec = {0, 2, 256}, .fNumber2 = 1, .fSpecFlags = 288, .fSpecCode = 33},
+    // clang-format off
+    .fTeamSpecs =
+        {
+            {{.fTeamName = "Attack Team 1", .fPlayable = true, .fTeamCountValue = 2, .fTeamRaceMask = 0xffff,
+              .fSideMask = 0x60000, .fClass = &typeid(tAttackTeam), .fSpareValue = 0},
+             kAttackTitle},
+            {{.fTeamName = "Attack Team 2", .fPlayable = true, .fTeamCountValue = 1, .fTeamExtraValue = 1.0f,
+              .fTeamRaceMask = 0xffff, .fSideMask = 0x40000, .fClass = &typeid(tAttackTeam), .fSpareValue = 0},
+             kAttackTitle},
+            {{.fTeamName = "Attack Team 3", .fPlayable = true, .fTeamCountValue = 1, .fTeamExtraValue = 1.0f,
+              .fTeamRaceMask = 0xffff, .fSideMask = 0x40000, .fClass = &typeid(tAttackTeam), .fSpareValue = 0},
+             kAttackTitle},
+            {{.fTeamName = "Defend Team 1", .fPlayable = true, .fTeamCountValue = 3, .fTeamExtraValue = 1.0f,
+              .fTeamRaceMask = 0xffff, .fSideMask = 0x20000, .fClass = &typeid(tDefendTeam), .fSpareValue = 1},
+             kDefendTitle},
+            {{.fTeamName = "Defend Team 2", .fPlayable = true, .fTeamCountValue = 1, .fTeamExtraValue = 1.0f,
+              .fTeamRaceMask = 0xffff, .fSideMask = 0x20000, .fClass = &typeid(tDefendTeam), .fSpareValue = 1},
+             kDefendTitle},
+            {{.fTeamName = "Defend Team 3", .fPlayable = true, .fTeamCountValue = 1, .fTeamExtraValue = 1.0f,
+              .fTeamRaceMask = 0xffff, .fSideMask = 0x20000, .fClass = &typeid(tDefendTeam), .fSpareValue = 1},
+             kDefendTitle},
+            {{.fTeamName = "Starbase Team", .fPlayable = true, .fTeamCountValue = 1, .fTeamExtraValue = 1.0f,
+              .fTeamRaceMask = 0xffff, .fSideMask = 0x20000, .fClass = &typeid(tOTDTeam), .fSpareValue = 1},
+             kDefendTitle},
+        },
+    // clang-format on
+    .fCatalogue = {{'G', 16}, {'H', 16}, {'I', 16}, {'W', 14}, {'X', 14}, {'Y', 14}, {'Z', 12}},
+    .fRelations = ShipyardRelations(),
+    .fBriefingText = tShipyardMission::kAttackBriefing,
 };
 
 // The relative strength windows of teams 1 to 5, three a team.

@@ -26,20 +26,35 @@ constexpr const char* kRelations[7][7] = {
 std::vector<tFrontTeamSpec> ForayTeamSpecs(const std::vector<std::int32_t>& masks)
 {
     const std::int32_t title = nForayText::kTeamTitle;
+    // The race masks come from the mission.
+    // clang-format off
     const tFrontTeamSpec rows[] = {
-        // name, weight, playable, count, second weight, mask, flags, class, side, title
-        {"Defend Team1", 1.0f, true, 2, 0.0f, 0, 0x60000, typeid(tDefendTeam), -1, title, nullptr},
-        {"Attack Team1", 1.0f, true, 3, 1.0f, 0, 0x20000, typeid(tAttackTeam), -1, title, nullptr},
-        {"Defend Team2", 1.0f, true, 1, 0.0f, 0, 0x40000, typeid(tDefendTeam2), -1, title, nullptr},
-        {"Defend Team3", 1.0f, true, 1, 0.0f, 0, 0x40000, typeid(tDefendTeam3), -1, title, nullptr},
-        {"Attack Team2", 1.0f, true, 1, 0.0f, 0, 0x20000, typeid(tAttackTeam2), -1, title, nullptr},
-        {"Attack Team3", 1.0f, true, 1, 0.0f, 0, 0x20000, typeid(tAttackTeam3), -1, title, nullptr},
-        {"Corsan Team", 1.0f, true, 0, 0.0f, 0, 0x60000, typeid(tCorsanTeam), -1, -1, "Mystery?"},
+        {{.fTeamName = "Defend Team1", .fPlayable = true, .fTeamCountValue = 2, .fSideMask = 0x60000,
+          .fClass = &typeid(tDefendTeam)},
+         title},
+        {{.fTeamName = "Attack Team1", .fPlayable = true, .fTeamCountValue = 3, .fTeamExtraValue = 1.0f,
+          .fSideMask = 0x20000, .fClass = &typeid(tAttackTeam)},
+         title},
+        {{.fTeamName = "Defend Team2", .fPlayable = true, .fTeamCountValue = 1, .fSideMask = 0x40000,
+          .fClass = &typeid(tDefendTeam2)},
+         title},
+        {{.fTeamName = "Defend Team3", .fPlayable = true, .fTeamCountValue = 1, .fSideMask = 0x40000,
+          .fClass = &typeid(tDefendTeam3)},
+         title},
+        {{.fTeamName = "Attack Team2", .fPlayable = true, .fTeamCountValue = 1, .fSideMask = 0x20000,
+          .fClass = &typeid(tAttackTeam2)},
+         title},
+        {{.fTeamName = "Attack Team3", .fPlayable = true, .fTeamCountValue = 1, .fSideMask = 0x20000,
+          .fClass = &typeid(tAttackTeam3)},
+         title},
+        {{.fTeamName = "Corsan Team", .fPlayable = true, .fSideMask = 0x60000, .fClass = &typeid(tCorsanTeam),
+          .fTitleText = "Mystery?"}},
     };
+    // clang-format on
     std::vector<tFrontTeamSpec> specs;
     for (std::size_t i = 0; i < masks.size() && i < sizeof rows / sizeof rows[0]; ++i) {
         specs.push_back(rows[i]);
-        specs.back().fMask = masks[i];
+        specs.back().fSpec.fTeamRaceMask = masks[i];
     }
     return specs;
 }
@@ -59,19 +74,17 @@ tFrontMissionData ForayMissionData(std::int32_t specCode, const std::uint32_t (&
                                    const std::vector<std::int32_t>& masks,
                                    const std::vector<std::pair<char, std::int32_t>>& catalogue)
 {
-    return {nForayText::kName,
-            nForayText::kTitle,
-            0,
-            0,
-            60,
-            3,
-            288,
-            specCode,
-            {locationSpec[0], locationSpec[1], locationSpec[2]},
-            ForayTeamSpecs(masks),
-            catalogue,
-            ForayRelations(static_cast<std::int32_t>(masks.size())),
-            nForayText::kBriefing};
+    return {.fNameText = nForayText::kName,
+            .fTitleText = nForayText::kTitle,
+            .fSpec = {.fLocationSpec = {locationSpec[0], locationSpec[1], locationSpec[2]},
+                      .fRange2High = 60,
+                      .fNumber2 = 3,
+                      .fSpecFlags = 288,
+                      .fSpecCode = specCode},
+            .fTeamSpecs = ForayTeamSpecs(masks),
+            .fCatalogue = catalogue,
+            .fRelations = ForayRelations(static_cast<std::int32_t>(masks.size())),
+            .fBriefingText = nForayText::kBriefing};
 }
 
 tForayMission::tForayMission(const tForayData& data) : tFirstMapVariant(data.fMission), fForay(data)

@@ -24,16 +24,30 @@ tLocationMask tSquadronMission::mGetLocationMask(std::int32_t variant)
 
 std::vector<tFrontTeamSpec> SquadronTeamSpecs(std::int32_t titleText)
 {
-    // name, weight, playable, count, second weight, mask, flags, class, side, title
+    // clang-format off
     return {
-        {"Defend Team1", 1.0f, true, 2, 0.0f, 0xffff, 0x60000, typeid(tDefendTeam), 1, titleText, nullptr},
-        {"Defend Team2", 1.0f, true, 1, 1.0f, 0xffff, 0x10000, typeid(tDefendTeam2), 1, titleText, nullptr},
-        {"Defend Team3", 1.0f, true, 1, 1.0f, 0xffff, 0x10000, typeid(tDefendTeam3), 1, titleText, nullptr},
-        {"Attack Team1", 1.0f, true, 1, 1.0f, 0xffff, 0x20000, typeid(tAttackTeam), 0, titleText, nullptr},
-        {"Attack Team2", 1.0f, true, 1, 1.0f, 0xffff, 0x20000, typeid(tAttackTeam2), 0, titleText, nullptr},
-        {"Attack Team3", 1.0f, true, 3, 1.0f, 0xffff, 0x20000, typeid(tAttackTeam3), 0, titleText, nullptr},
-        {"Map Team", 1.0f, false, 0, 1.0f, 23, 0x70000, typeid(tMapTeam), -1, -1, "Mystery?"},
+        {{.fTeamName = "Defend Team1", .fPlayable = true, .fTeamCountValue = 2, .fTeamRaceMask = 0xffff,
+          .fSideMask = 0x60000, .fClass = &typeid(tDefendTeam), .fSpareValue = 1},
+         titleText},
+        {{.fTeamName = "Defend Team2", .fPlayable = true, .fTeamCountValue = 1, .fTeamExtraValue = 1.0f,
+          .fTeamRaceMask = 0xffff, .fSideMask = 0x10000, .fClass = &typeid(tDefendTeam2), .fSpareValue = 1},
+         titleText},
+        {{.fTeamName = "Defend Team3", .fPlayable = true, .fTeamCountValue = 1, .fTeamExtraValue = 1.0f,
+          .fTeamRaceMask = 0xffff, .fSideMask = 0x10000, .fClass = &typeid(tDefendTeam3), .fSpareValue = 1},
+         titleText},
+        {{.fTeamName = "Attack Team1", .fPlayable = true, .fTeamCountValue = 1, .fTeamExtraValue = 1.0f,
+          .fTeamRaceMask = 0xffff, .fSideMask = 0x20000, .fClass = &typeid(tAttackTeam), .fSpareValue = 0},
+         titleText},
+        {{.fTeamName = "Attack Team2", .fPlayable = true, .fTeamCountValue = 1, .fTeamExtraValue = 1.0f,
+          .fTeamRaceMask = 0xffff, .fSideMask = 0x20000, .fClass = &typeid(tAttackTeam2), .fSpareValue = 0},
+         titleText},
+        {{.fTeamName = "Attack Team3", .fPlayable = true, .fTeamCountValue = 3, .fTeamExtraValue = 1.0f,
+          .fTeamRaceMask = 0xffff, .fSideMask = 0x20000, .fClass = &typeid(tAttackTeam3), .fSpareValue = 0},
+         titleText},
+        {{.fTeamName = "Map Team", .fTeamExtraValue = 1.0f, .fTeamRaceMask = 23, .fSideMask = 0x70000,
+          .fClass = &typeid(tMapTeam), .fTitleText = "Mystery?"}},
     };
+    // clang-format on
 }
 
 std::vector<std::pair<char, std::int32_t>> SquadronCatalogue()

@@ -26,22 +26,18 @@ void tTableMission::mOnShipAdded(tShipInfo* /*ship*/)
 
 void tTableMission::mFillMissionSpec(tMissionSpec& spec)
 {
-    spec.fMissionName = mText(fData.fNameText);
-    spec.fBriefing = mText(fData.fTitleText);
-    spec.fMissionKind = fData.fMissionKind;
-    spec.fRange2Low = fData.fRange2Low;
-    spec.fRange2High = fData.fRange2High;
-    spec.fNumber2 = fData.fNumber2;
-    spec.fSpecFlags = fData.fSpecFlags;
-    spec.fSpecCode = fData.fSpecCode;
-    spec.fLocationSpec =
-        tMetaLocationSpec(fData.fLocationSpec[0], fData.fLocationSpec[1], fData.fLocationSpec[2]);
+    tMissionSpecValues values = fData.fSpec;
+    values.fMissionName = mText(fData.fNameText);
+    values.fBriefing = mText(fData.fTitleText);
+    spec.mFill(values);
     tTeamSpec team;
     for (std::size_t index = 0; index < fData.fTeamSpecs.size(); ++index) {
-        const tFrontTeamSpec& row = fData.fTeamSpecs[index];
-        mMakeTeamSpec(team, row.fName, static_cast<std::int32_t>(index), row.fWeight, row.fPlayable,
-                      row.fCount, row.fSecondWeight, row.fMask, row.fFlags, row.fClass, row.fSide,
-                      row.fTitleText >= 0 ? mText(row.fTitleText) : row.fTitle);
+        tTeamSpecValues row = fData.fTeamSpecs[index].fSpec;
+        row.fTeamIndex = static_cast<std::int32_t>(index);
+        if (fData.fTeamSpecs[index].fTitle >= 0) {
+            row.fTitleText = mText(fData.fTeamSpecs[index].fTitle);
+        }
+        mMakeTeamSpec(team, row);
         spec.mAddTeamSpec(team);
     }
 }

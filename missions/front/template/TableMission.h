@@ -4,43 +4,33 @@
 // their mission classes from it and add only what their battle does.
 #pragma once
 
+#include "Interface/ScriptInterface.h"
 #include "Script/Script.h"
+#include "Spec/MissionSpec.h"
 
 #include <cstdint>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
-// One team spec, in the order of tScript::mMakeTeamSpec's arguments after the index.
+// One team spec of a mission's table: the framework's description of it (its team index is its
+// place in the table) and its title, a text of the mission's table by index (-1: the
+// description's own title text).
 struct tFrontTeamSpec {
-    const char* fName;
-    float fWeight;
-    bool fPlayable;
-    std::int32_t fCount;
-    float fSecondWeight;
-    std::int32_t fMask;
-    std::int32_t fFlags;
-    const std::type_info& fClass;
-    std::int32_t fSide;
-    std::int32_t fTitleText;  // -1: fTitle
-    const char* fTitle;
+    tTeamSpecValues fSpec;
+    std::int32_t fTitle = -1;
 };
 
+// A mission's description tables. The spec record's name and briefing are the texts fNameText and
+// fTitleText of the mission's table, its numbers fSpec's.
 struct tFrontMissionData {
-    std::int32_t fNameText;
-    std::int32_t fTitleText;
-    // The spec's numbers at bytes 68, 116, 120, 124, 136 and 212.
-    std::int32_t fMissionKind;
-    std::int32_t fRange2Low;
-    std::int32_t fRange2High;
-    std::int32_t fNumber2;
-    std::int32_t fSpecFlags;
-    std::int32_t fSpecCode;
-    std::uint32_t fLocationSpec[3];
+    std::int32_t fNameText = 0;
+    std::int32_t fTitleText = 1;
+    tMissionSpecValues fSpec;
     std::vector<tFrontTeamSpec> fTeamSpecs;  // by team index
     std::vector<std::pair<char, std::int32_t>> fCatalogue;
     std::vector<const char*> fRelations;  // row by row, team i's codes toward teams 0..n-1
-    std::int32_t fBriefingText;           // the name-table text of teams 0 to 5
+    std::int32_t fBriefingText = 2;       // the name-table text of teams 0 to 5
     // The teams the relation matrix's rows and columns stand for, in order; empty: 0..n-1.
     std::vector<std::int32_t> fRelationTeams = {};
 };
@@ -70,3 +60,13 @@ protected:
 
     const tFrontMissionData& fData;
 };
+
+// The mission of the battle being fought as the template's mission class T, which holds what the
+// deliverable handed it (its rules, its world object); none outside a battle (no mission object,
+// or while the old one goes at a rebuild). The template's team, ship and victory classes, which
+// the framework creates by class key, reach their battle's rules and world through it.
+template <class T>
+T* CurrentMission()
+{
+    return dynamic_cast<T*>(gScriptInterface.mGetScript());
+}

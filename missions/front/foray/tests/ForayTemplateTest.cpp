@@ -191,13 +191,13 @@ TEST(ForayTeams, SpecsTakeTheMasksAndStopAtTheirCount)
 {
     const std::vector<tFrontTeamSpec> six = ForayTeamSpecs({1, 2, 3, 4, 5, 6});
     ASSERT_EQ(six.size(), 6u);
-    EXPECT_EQ(six[5].fMask, 6);
-    EXPECT_EQ(six[5].fClass, typeid(tAttackTeam3));
+    EXPECT_EQ(six[5].fSpec.fTeamRaceMask, 6);
+    EXPECT_EQ(*six[5].fSpec.fClass, typeid(tAttackTeam3));
     const std::vector<tFrontTeamSpec> seven = ForayTeamSpecs({1, 2, 3, 4, 5, 6, 7, 8});
     ASSERT_EQ(seven.size(), 7u) << "no team beyond the pirates";
-    EXPECT_EQ(seven[6].fClass, typeid(tCorsanTeam));
-    EXPECT_STREQ(seven[6].fTitle, "Mystery?");
-    EXPECT_EQ(seven[6].fTitleText, -1);
+    EXPECT_EQ(*seven[6].fSpec.fClass, typeid(tCorsanTeam));
+    EXPECT_STREQ(seven[6].fSpec.fTitleText, "Mystery?");
+    EXPECT_EQ(seven[6].fTitle, -1);
 }
 
 TEST(ForayTeams, RelationsWithoutThePiratesAreTheTopLeftOfTheMatrix)
