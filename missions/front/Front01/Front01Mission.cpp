@@ -1,9 +1,7 @@
-// The planet assault's mission class, its description tables, rules and world object.
+// The planet assault's mission class and its description tables.
 #include "Front01Mission.h"
 
-#include "FrontRules.h"
 #include "FrontSpecs.h"
-#include "WorldConditions.h"
 
 #include "Interface/MissionData.h"
 
@@ -25,23 +23,6 @@ tScript* CreateMissionScript()
     return new (std::nothrow) tFront01;
 }
 
-tFront01::tFront01() : tFrontMission(kFront01)
+tFront01::tFront01() : tInstallationMission(kFront01, PlanetAssaultValues())
 {
-}
-
-const tFrontMissionData& Front01Data()
-{
-    return kFront01;
-}
-
-tFrontRules& FrontRules()
-{
-    static tFrontRules rules(kFrontLayout);
-    return rules;
-}
-
-tWorldConditions& World()
-{
-    static tWorldConditions world(kFrontLayout);
-    return world;
 }

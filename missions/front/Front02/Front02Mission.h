@@ -7,7 +7,15 @@
 
 #include "FrontMission.h"
 
-class tFront02 : public tFrontMission {
+// The plans, with tAttackTeam's one ship by the installation group of the map.
+class tFront02Rules final : public tInstallationRules {
+public:
+    using tInstallationRules::tInstallationRules;
+
+    void mCreateTeamShips(tFrontTeam& team) override;
+};
+
+class tFront02 : public tInstallationMission<tFront02Rules> {
 public:
     tFront02();
 };

@@ -1,10 +1,8 @@
-// The homeworld defence's mission class, its description tables, rules and world object.
+// The homeworld defence's mission class, its description tables, values and rules.
 #include "Front03Mission.h"
 
-#include "FrontRules.h"
 #include "FrontSpecs.h"
 #include "FrontTeams.h"
-#include "WorldConditions.h"
 
 #include "Interface/MissionData.h"
 
@@ -28,84 +26,92 @@ const tFrontMissionData kFront03 = {
     .fRelations = FrontRelations(kTeams, eBaseSide::kWithDefenders),
 };
 
-// The assault on the homeworld: the assailants' ships and mercenary, the defenders' support
-// waves, the garrison of eight satellites and four docks.
-class tFront03Rules : public tFrontRules {
-public:
-    tFront03Rules() : tFrontRules(kFrontLayout)
-    {
-        fDefendersHold = true;
-        mSetFlagships({{0, 101}, {1, 100}, {2, 100}, {18, 100}, {17, 100}, {18, 100}});
-        fAttackShipFlagshipID = 100;
-        fDefendShipFlagshipID = 101;
-        fBaseShipFlagshipID = 101;
-
-        // The assailants stand on start slots 16 to 18; tAttackTeam's ships by installation group
-        // (mPlanRequests), only while team 0 has a ship.
-        fTeams[kRoleAttack].fShips = {false, 0, 2, 16, {}, true};
-        fTeams[kRoleAttack2].fShips = {
-            false, 0, 2, 16, {{11, 8, 7, 9, 100, 0x11001}, {7, 8, 5, 6, 101, 0x1001}}};
-        fTeams[kRoleAttack3].fShips = {
-            false, 0, 2, 16, {{7, 8, 5, 6, 100, 0x11001}, {5, 8, 3, 4, 101, 0x1001}}};
-        fTeams[kRoleDefend].fShips = {
-            true,
-            0,
-            2,
-            0,
-            {{11, 8, 9, 9, 103, 0x11001}, {9, 8, 7, 7, 103, 0x11001}, {7, 8, 5, 6, 104, 0x21001}}};
-
-        // The mercenary serves tAttackTeam, as a plain ship; its news goes to teams 1 to 5.
-        fMercenary.fRole = kRoleAttack;
-        fMercenary.fPlainShip = true;
-        fMercenary.fCustomID = 102;
-        fMercenary.fNoticeTeams = {1, 2, 3, 4, 5};
-
-        mUseSupportWaves({{11, 8, 4, 9, 0, 0x11001}, {7, 8, 4, 6, 1, 0x1001}}, 102);
-
-        fBase.fRaceTeam = 0;
-        fBase.fPlainInstallation = true;
-        fBase.fSatelliteSlots = {7, 8, 9, 10, 11, 12, 14, 19};
-        fBase.fDocks = {{13, 0x1001}, {15, 0x1001}, {13, 0x1031}, {15, 0x1041}};
-    }
-
-    const std::vector<tFrontShipRequest>& mPlanRequests(const tFrontTeam& team) const override
-    {
-        if (team.mGetRole() != kRoleAttack) {
-            return tFrontRules::mPlanRequests(team);
-        }
-        static const std::vector<tFrontShipRequest> kHomeWorld = {{11, 8, 11, 11, 100, 0x21001},
-                                                                  {9, 8, 7, 9, 100, 0x21001}};
-        static const std::vector<tFrontShipRequest> kCoreWorld = {{11, 8, 7, 9, 100, 0x21001}};
-        static const std::vector<tFrontShipRequest> kColony = {{5, 8, 4, 5, 100, 0x21001}};
-        static const std::vector<tFrontShipRequest> kOther = {{5, 8, 3, 4, 100, 0x21001}};
-        switch (tWorldConditions::mGetInstallationGroup()) {
-        case nFrontTables::kHomeWorldGroup: return kHomeWorld;
-        case nFrontTables::kCoreWorldGroup: return kCoreWorld;
-        case nFrontTables::kColonyGroup: return kColony;
-        default: return kOther;
-        }
-    }
+// The defenders' support waves; the assailants' second and third teams, the defenders' first.
+const std::vector<tFrontShipRequest> kSupportWaves = {
+    {.fNumerator = 11, .fLowHull = 4, .fHighHull = 9, .fCustomID = 0, .fFlags = kShipFlagsFlagship},
+    {.fNumerator = 7, .fLowHull = 4, .fHighHull = 6, .fCustomID = 1, .fFlags = kShipFlagsFleet},
+};
+const std::vector<tFrontShipRequest> kAssailants2 = {
+    {.fNumerator = 11, .fLowHull = 7, .fHighHull = 9, .fCustomID = 100, .fFlags = kShipFlagsFlagship},
+    {.fNumerator = 7, .fLowHull = 5, .fHighHull = 6, .fCustomID = 101, .fFlags = kShipFlagsFleet},
+};
+const std::vector<tFrontShipRequest> kAssailants3 = {
+    {.fNumerator = 7, .fLowHull = 5, .fHighHull = 6, .fCustomID = 100, .fFlags = kShipFlagsFlagship},
+    {.fNumerator = 5, .fLowHull = 3, .fHighHull = 4, .fCustomID = 101, .fFlags = kShipFlagsFleet},
+};
+const std::vector<tFrontShipRequest> kDefenders = {
+    {.fNumerator = 11, .fLowHull = 9, .fHighHull = 9, .fCustomID = 103, .fFlags = kShipFlagsFlagship},
+    {.fNumerator = 9, .fLowHull = 7, .fHighHull = 7, .fCustomID = 103, .fFlags = kShipFlagsFlagship},
+    {.fNumerator = 7, .fLowHull = 5, .fHighHull = 6, .fCustomID = 104, .fFlags = kShipFlagsWing},
 };
 
+// The assault on the homeworld: the assailants' ships and mercenary, the defenders' support
+// waves, the garrison of eight satellites and four docks.
+tFrontValues mFront03Values()
+{
+    tFrontValues values = PlanetAssaultValues();
+    HoldObjectiveWithDefenders(values, 101, kSupportWaves, 102);
+
+    // The assailants stand on start slots 16 to 18; tAttackTeam's ships by installation group
+    // (tFront03Rules), only while team 0 has a ship.
+    tFrontTeams& teams = values.fTeams;
+    teams.fAttack.fShips = {.fSlotOffset = 16, .fNeedsLeadShips = true};
+    teams.fAttack2.fShips = {.fSlotOffset = 16, .fRequests = kAssailants2};
+    teams.fAttack3.fShips = {.fSlotOffset = 16, .fRequests = kAssailants3};
+    teams.fDefend.fShips = {.fWhenHuman = true, .fRequests = kDefenders};
+
+    // The mercenary serves tAttackTeam, as a plain ship; its news goes to teams 1 to 5.
+    values.fMercenary.fRole = kRoleAttack;
+    values.fMercenary.fPlainShip = true;
+    values.fMercenary.fCustomID = 102;
+    values.fMercenary.fNoticeTeams = {1, 2, 3, 4, 5};
+
+    values.fBase.fRaceTeam = 0;
+    values.fBase.fPlainInstallation = true;
+    values.fBase.fSatelliteSlots = {7, 8, 9, 10, 11, 12, 14, 19};
+    values.fBase.fDocks = FourDocks(kShipFlagsFleet);
+    return values;
+}
+
+// tAttackTeam's ships by the installation group of the map.
+const std::vector<tFrontShipRequest> kAssailantsOfHomeWorld = {
+    {.fNumerator = 11, .fLowHull = 11, .fHighHull = 11, .fCustomID = 100, .fFlags = kShipFlagsWing},
+    {.fNumerator = 9, .fLowHull = 7, .fHighHull = 9, .fCustomID = 100, .fFlags = kShipFlagsWing},
+};
+const std::vector<tFrontShipRequest> kAssailantsOfCoreWorld = {
+    {.fNumerator = 11, .fLowHull = 7, .fHighHull = 9, .fCustomID = 100, .fFlags = kShipFlagsWing},
+};
+const std::vector<tFrontShipRequest> kAssailantsOfColony = {
+    {.fNumerator = 5, .fLowHull = 4, .fHighHull = 5, .fCustomID = 100, .fFlags = kShipFlagsWing},
+};
+const std::vector<tFrontShipRequest> kAssailantsOfOther = {
+    {.fNumerator = 5, .fLowHull = 3, .fHighHull = 4, .fCustomID = 100, .fFlags = kShipFlagsWing},
+};
+
+const std::vector<tFrontShipRequest>& mAssailants()
+{
+    switch (tWorldConditions::mGetInstallationGroup()) {
+    case nFrontTables::kHomeWorldGroup: return kAssailantsOfHomeWorld;
+    case nFrontTables::kCoreWorldGroup: return kAssailantsOfCoreWorld;
+    case nFrontTables::kColonyGroup: return kAssailantsOfColony;
+    default: return kAssailantsOfOther;
+    }
+}
+
 }  // namespace
+
+void tFront03Rules::mCreateTeamShips(tFrontTeam& team)
+{
+    RequestMercenary(fValues, team);
+    RequestPlan(fValues, fWorld, team,
+                team.mGetRole() == kRoleAttack ? mAssailants() : PlanRequests(fValues, team));
+}
 
 tScript* CreateMissionScript()
 {
     return new (std::nothrow) tFront03;
 }
 
-tFront03::tFront03() : tFrontMission(kFront03)
+tFront03::tFront03() : tInstallationMission(kFront03, mFront03Values())
 {
-}
-
-tFrontRules& FrontRules()
-{
-    static tFront03Rules rules;
-    return rules;
-}
-
-tWorldConditions& World()
-{
-    static tWorldConditions world(kFrontLayout);
-    return world;
 }

@@ -7,7 +7,15 @@
 
 #include "FrontMission.h"
 
-class tFront03 : public tFrontMission {
+// The mercenary and the plans, with tAttackTeam's ships by the installation group of the map.
+class tFront03Rules final : public tInstallationRules {
+public:
+    using tInstallationRules::tInstallationRules;
+
+    void mCreateTeamShips(tFrontTeam& team) override;
+};
+
+class tFront03 : public tInstallationMission<tFront03Rules> {
 public:
     tFront03();
 };

@@ -1,14 +1,10 @@
-// The homeworld assault's mission class, its description tables, rules and world object.
+// The homeworld assault's mission class, its description tables and values.
 #include "Front04Mission.h"
 
-#include "FrontRules.h"
 #include "FrontSpecs.h"
-#include "FrontTeams.h"
-#include "WorldConditions.h"
 
 #include "Interface/MissionData.h"
 
-#include <algorithm>
 #include <new>
 
 namespace {
@@ -22,32 +18,37 @@ const tFrontMissionData kFront04 = {
     .fRelations = FrontRelations(kTeams, eBaseSide::kWithAttackers),
 };
 
-// The homeworld's larger fleets and garrison; everything else is the planet assault's.
-class tFront04Rules : public tFrontRules {
-public:
-    tFront04Rules() : tFrontRules(kFrontLayout)
-    {
-        fTeams[kRoleAttack].fShips = {false, 0, 2, 0, {{11, 8, 11, 11, 101, 0x11001}}};
-        fTeams[kRoleAttack2].fShips = {
-            false, 0, 2, 0, {{11, 8, 7, 9, 100, 0x11001}, {7, 8, 5, 6, 100, 0x1001}}};
-        fTeams[kRoleDefend].fShips = {true,
-                                      0,
-                                      2,
-                                      16,
-                                      {{11, 8, 11, 11, 101, 0x11001},
-                                       {9, 8, 7, 9, 102, 0x21001},
-                                       {9, 8, 7, 9, 103, 0x21001},
-                                       {7, 8, 5, 6, 104, 0x21001},
-                                       {7, 8, 5, 6, 105, 0x21001}}};
-
-        fBase.fPlainInstallation = true;
-        fBase.fSatelliteSlots = {7, 8, 9, 10, 11, 12, 14, 19};
-        fBase.fDocks = {{13, 0x1001}, {15, 0x1001}, {13, 0x1031}, {15, 0x1041}};
-
-        const std::int32_t levels[kLevels] = {4400, 1100, 150, 0, -150};
-        std::copy(levels, levels + kLevels, fLevelValues);
-    }
+// The homeworld's fleets.
+const std::vector<tFrontShipRequest> kAttackShips = {
+    {.fNumerator = 11, .fLowHull = 11, .fHighHull = 11, .fCustomID = 101, .fFlags = kShipFlagsFlagship},
 };
+const std::vector<tFrontShipRequest> kAttack2Ships = {
+    {.fNumerator = 11, .fLowHull = 7, .fHighHull = 9, .fCustomID = 100, .fFlags = kShipFlagsFlagship},
+    {.fNumerator = 7, .fLowHull = 5, .fHighHull = 6, .fCustomID = 100, .fFlags = kShipFlagsFleet},
+};
+const std::vector<tFrontShipRequest> kDefendShips = {
+    {.fNumerator = 11, .fLowHull = 11, .fHighHull = 11, .fCustomID = 101, .fFlags = kShipFlagsFlagship},
+    {.fNumerator = 9, .fLowHull = 7, .fHighHull = 9, .fCustomID = 102, .fFlags = kShipFlagsWing},
+    {.fNumerator = 9, .fLowHull = 7, .fHighHull = 9, .fCustomID = 103, .fFlags = kShipFlagsWing},
+    {.fNumerator = 7, .fLowHull = 5, .fHighHull = 6, .fCustomID = 104, .fFlags = kShipFlagsWing},
+    {.fNumerator = 7, .fLowHull = 5, .fHighHull = 6, .fCustomID = 105, .fFlags = kShipFlagsWing},
+};
+
+// The homeworld's larger fleets and garrison; everything else is the planet assault's.
+tFrontValues mFront04Values()
+{
+    tFrontValues values = PlanetAssaultValues();
+    values.fTeams.fAttack.fShips.fRequests = kAttackShips;
+    values.fTeams.fAttack2.fShips.fRequests = kAttack2Ships;
+    values.fTeams.fDefend.fShips.fRequests = kDefendShips;
+
+    values.fBase.fPlainInstallation = true;
+    values.fBase.fSatelliteSlots = {7, 8, 9, 10, 11, 12, 14, 19};
+    values.fBase.fDocks = FourDocks(kShipFlagsFleet);
+
+    values.fLevelValues = {4400, 1100, 150, 0, -150};
+    return values;
+}
 
 }  // namespace
 
@@ -56,18 +57,6 @@ tScript* CreateMissionScript()
     return new (std::nothrow) tFront04;
 }
 
-tFront04::tFront04() : tFrontMission(kFront04)
+tFront04::tFront04() : tInstallationMission(kFront04, mFront04Values())
 {
-}
-
-tFrontRules& FrontRules()
-{
-    static tFront04Rules rules;
-    return rules;
-}
-
-tWorldConditions& World()
-{
-    static tWorldConditions world(kFrontLayout);
-    return world;
 }

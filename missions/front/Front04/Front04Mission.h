@@ -6,7 +6,7 @@
 
 #include "FrontMission.h"
 
-class tFront04 : public tFrontMission {
+class tFront04 : public tInstallationMission<> {
 public:
     tFront04();
 };

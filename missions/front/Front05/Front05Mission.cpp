@@ -1,20 +1,15 @@
-// The dockyard raid's mission class, its description tables, rules and world object.
+// The dockyard raid's mission class, its description tables and values.
 #include "Front05Mission.h"
 
-#include "FrontRules.h"
 #include "FrontSpecs.h"
-#include "FrontTeams.h"
-#include "WorldConditions.h"
 
 #include "Interface/MissionData.h"
 
-#include <algorithm>
 #include <new>
 
 namespace {
 
 constexpr std::int32_t kTeams = 7;
-constexpr std::int32_t kEraValue = 20;
 
 std::vector<tFrontTeamSpec> mTeamSpecs()
 {
@@ -30,36 +25,44 @@ const tFrontMissionData kFront05 = {
     .fRelations = FrontRelations(kTeams, eBaseSide::kWithAttackers),
 };
 
+// The raiders' ships, and the holders' task forces: custom ids the wave's next id + 0, 1, 3 and 4, the next
+// wave 4 further on.
+const std::vector<tFrontShipRequest> kDefendShips = {
+    {.fNumerator = 7, .fLowHull = 6, .fHighHull = 6, .fCustomID = 100, .fFlags = kShipFlagsWing},
+    {.fNumerator = 5, .fLowHull = 5, .fHighHull = 6, .fCustomID = 101, .fFlags = kShipFlagsWing},
+};
+const std::vector<tFrontShipRequest> kTaskForces = {
+    {.fNumerator = 11, .fLowHull = 4, .fHighHull = 9, .fCustomID = 0, .fFlags = kShipFlagsFlagship},
+    {.fNumerator = 11, .fLowHull = 7, .fHighHull = 9, .fCustomID = 1, .fFlags = kShipFlagsFlagship},
+    {.fNumerator = 7, .fLowHull = 5, .fHighHull = 6, .fCustomID = 3, .fFlags = kShipFlagsFleet},
+    {.fNumerator = 7, .fLowHull = 4, .fHighHull = 6, .fCustomID = 4, .fFlags = kShipFlagsFleet},
+};
+
 // The raid: the dockyard of five marked ships lost with its second, task forces of four ships,
 // a capture worth 240.
-class tFront05Rules : public tFrontRules {
-public:
-    tFront05Rules() : tFrontRules(kFrontLayout)
-    {
-        fTeams[kRoleDefend].fShips = {
-            true, 0, 2, 16, {{7, 8, 6, 6, 100, 0x21001}, {5, 8, 5, 6, 101, 0x21001}}};
-        fTeams[kRoleAttack3].fShips = {};
-        fMercenary.fOn = false;
+tFrontValues mFront05Values()
+{
+    tFrontValues values = PlanetAssaultValues();
+    values.fEraValue = 20;
+    values.fTeams.fDefend.fShips.fRequests = kDefendShips;
+    values.fTeams.fAttack3.fShips = {};
+    values.fMercenary.fOn = false;
 
-        fWaves.fPeriod = 600.0f;
-        // Custom ids: the wave's next id + 0, 1, 3 and 4; the next wave starts 4 further on.
-        fWaves.fRequests = {{11, 8, 4, 9, 0, 0x11001},
-                            {11, 8, 7, 9, 1, 0x11001},
-                            {7, 8, 5, 6, 3, 0x1001},
-                            {7, 8, 4, 6, 4, 0x1001}};
+    values.fWaves.fPeriod = 600.0f;
+    values.fWaves.fRequests = kTaskForces;
 
-        fBase.fDocks = {{13, 0x2001}, {15, 0x2001}, {13, 0x2031}, {15, 0x2041}};
-        fBase.fDockID = 100;
-        fObjective.fCountdown = 4;
-        fObjective.fLostAt = 2;
-        fAnnouncement.fWhenCountZero = true;
+    // The docks go out of play when captured.
+    values.fBase.fDocks = FourDocks(kShipFlagWantsGroup | kShipFlagRemoveWhenCaptured);
+    values.fBase.fDockID = 100;
+    values.fObjective.fCountdown = 4;
+    values.fObjective.fLostAt = 2;
+    values.fAnnouncement.fWhenCountZero = true;
 
-        fDoubleDamageSubscription = false;
-        fCaptureBonus = 240;
-        const std::int32_t levels[kLevels] = {2300, 575, 150, 0, -150};
-        std::copy(levels, levels + kLevels, fLevelValues);
-    }
-};
+    values.fDoubleDamageSubscription = false;
+    values.fCaptureBonus = 240;
+    values.fLevelValues = {2300, 575, 150, 0, -150};
+    return values;
+}
 
 }  // namespace
 
@@ -68,18 +71,6 @@ tScript* CreateMissionScript()
     return new (std::nothrow) tFront05;
 }
 
-tFront05::tFront05() : tFrontMission(kFront05)
+tFront05::tFront05() : tInstallationMission(kFront05, mFront05Values())
 {
-}
-
-tFrontRules& FrontRules()
-{
-    static tFront05Rules rules;
-    return rules;
-}
-
-tWorldConditions& World()
-{
-    static tWorldConditions world(kFrontLayout, kEraValue);
-    return world;
 }

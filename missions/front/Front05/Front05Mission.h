@@ -7,7 +7,7 @@
 
 #include "FrontMission.h"
 
-class tFront05 : public tFrontMission {
+class tFront05 : public tInstallationMission<> {
 public:
     tFront05();
 };

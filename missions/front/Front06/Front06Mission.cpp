@@ -1,17 +1,15 @@
-// The base defence's mission class, its description tables, rules and world object.
+// The base defence's mission class, its description tables, values and rules.
 #include "Front06Mission.h"
 
-#include "FrontRules.h"
 #include "FrontSpecs.h"
 #include "FrontTeams.h"
-#include "WorldConditions.h"
 
 #include "Interface/MissionData.h"
 #include "Interface/ScriptInterface.h"
 #include "Ship/ShipInfo.h"
+#include "Team/RequestedShip.h"
 #include "Team/TeamRoster.h"
 
-#include <algorithm>
 #include <new>
 
 namespace {
@@ -32,108 +30,129 @@ const tFrontMissionData kFront06 = {
 constexpr std::int32_t kBaseID = 200;
 constexpr std::int32_t kBaseSlot = 3;
 constexpr std::int32_t kBaseBudget = 0x7fff;
-constexpr std::int32_t kBaseFlags = 0x1001;
 constexpr std::int32_t kOtherRace = 16;  // a team 0 race above 7 asks for this race
 
 std::int32_t mBaseHullClass(std::int32_t bit)
 {
     switch (bit) {
-    case 1: return 16;
-    case 2: return 15;
-    case 4: return 14;
-    default: return 13;
+    case 1: return kClassStarBase;
+    case 2: return kClassBattleStation;
+    case 4: return kClassBaseStation;
+    default: return kClassListeningPost;
     }
 }
 
-class tFront06Rules : public tFrontRules {
-public:
-    tFront06Rules() : tFrontRules(kFrontLayout)
-    {
-        fDefendersHold = true;
-        mSetFlagships({{0, 201}, {1, 100}, {2, 100}, {18, 100}, {17, 100}, {18, 100}});
-        fAttackShipFlagshipID = 100;
-        fDefendShipFlagshipID = 201;
-        fBaseShipFlagshipID = 201;
-        for (eFrontRole role : {kRoleAttack, kRoleAttack2, kRoleAttack3, kRoleDefend2, kRoleDefend3}) {
-            fTeams[role].fIntroDelay = 8.0f;
-        }
-
-        fTeams[kRoleDefend].fShips = {
-            true, 0, 2, 0, {{7, 8, 6, 7, 202, 0x11001}, {5, 8, 4, 6, 203, 0x21001}}};
-        fTeams[kRoleAttack].fShips = {false, 0, 2, 16, {}, true};
-        fTeams[kRoleAttack2].fShips = {
-            false, 0, 2, 16, {{11, 8, 7, 9, 100, 0x11001}, {7, 8, 4, 6, 101, 0x1001}}};
-        fTeams[kRoleAttack3].fShips = {
-            false, 0, 2, 16, {{5, 8, 4, 6, 100, 0x11001}, {3, 8, 3, 4, 101, 0x1001}}};
-
-        fMercenary.fRole = kRoleAttack;
-        fMercenary.fPlainShip = true;
-        fMercenary.fCustomID = 102;
-        fMercenary.fNoticeTeams = {1, 2, 3, 4, 5};
-
-        mUseSupportWaves({{7, 8, 4, 7, 0, 0x11001}, {3, 8, 4, 6, 1, 0x1001}}, 1);
-
-        fBase.fHasVictory = false;
-        fBase.fHasInstallation = false;
-        fBase.fRaceTeam = -1;
-        fBase.fSatelliteSlots = {9, 10, 11, 12};
-        fBase.fDocks = {};
-        fBase.fShipStateEverywhere = true;
-        fBase.fShipSystems = 4;
-        fObjective.fTeam = 0;
-        fObjective.fCustomID = kBaseID;
-        fAnnouncement.fRole = kRoleDefend;
-        fMapPlanet = true;
-        fDoubleDamageSubscription = false;
-
-        const std::int32_t levels[kLevels] = {3200, 800, 150, 0, -150};
-        std::copy(levels, levels + kLevels, fLevelValues);
-    }
-
-    void mRequestPlan(tFrontTeam& team) override
-    {
-        tTeamRoster* roster = gScriptInterface.mGetRoster();
-        if (team.mGetRole() == kRoleDefend && !World().mOnceDone()) {
-            const std::int32_t race = team.mGetRace();
-            team.mRequestShipOfClass(typeid(tShipInfo), kBaseBudget,
-                                     mBaseHullClass(tWorldConditions::mGetInstallationBit()),
-                                     World().mGetEraValue(), kBaseSlot, kBaseID, 0, 0, -1, -1, "Base",
-                                     kBaseFlags, race > 7 ? kOtherRace : race);
-        }
-        if (team.mGetRole() == kRoleAttack && roster) {
-            // Asked and counted before the ship, though the rule reads neither.
-            roster->mQueryGameInfo();
-            if (const tTeamInfo* lead = roster->mGetTeam(fLayout.fDefendTeams[0])) {
-                lead->mCountOwnedShipsInPlay();
-            }
-        }
-        tFrontRules::mRequestPlan(team);
-    }
-
-    const std::vector<tFrontShipRequest>& mPlanRequests(const tFrontTeam& team) const override
-    {
-        if (team.mGetRole() != kRoleAttack) {
-            return tFrontRules::mPlanRequests(team);
-        }
-        static const std::vector<tFrontShipRequest> kStarBase = {{7, 8, 7, 9, 100, 0x21001}};
-        static const std::vector<tFrontShipRequest> kBattleStation = {{3, 8, 4, 5, 100, 0x21001}};
-        static const std::vector<tFrontShipRequest> kOther = {{3, 8, 3, 4, 100, 0x21001}};
-        switch (tWorldConditions::mGetInstallationBit()) {
-        case 1: return kStarBase;
-        case 2: return kBattleStation;
-        default: return kOther;
-        }
-    }
+// The defenders' support waves and first team; the assailants' second and third teams.
+const std::vector<tFrontShipRequest> kSupportWaves = {
+    {.fNumerator = 7, .fLowHull = 4, .fHighHull = 7, .fCustomID = 0, .fFlags = kShipFlagsFlagship},
+    {.fNumerator = 3, .fLowHull = 4, .fHighHull = 6, .fCustomID = 1, .fFlags = kShipFlagsFleet},
+};
+const std::vector<tFrontShipRequest> kDefenders = {
+    {.fNumerator = 7, .fLowHull = 6, .fHighHull = 7, .fCustomID = 202, .fFlags = kShipFlagsFlagship},
+    {.fNumerator = 5, .fLowHull = 4, .fHighHull = 6, .fCustomID = 203, .fFlags = kShipFlagsWing},
+};
+const std::vector<tFrontShipRequest> kAssailants2 = {
+    {.fNumerator = 11, .fLowHull = 7, .fHighHull = 9, .fCustomID = 100, .fFlags = kShipFlagsFlagship},
+    {.fNumerator = 7, .fLowHull = 4, .fHighHull = 6, .fCustomID = 101, .fFlags = kShipFlagsFleet},
+};
+const std::vector<tFrontShipRequest> kAssailants3 = {
+    {.fNumerator = 5, .fLowHull = 4, .fHighHull = 6, .fCustomID = 100, .fFlags = kShipFlagsFlagship},
+    {.fNumerator = 3, .fLowHull = 3, .fHighHull = 4, .fCustomID = 101, .fFlags = kShipFlagsFleet},
 };
 
+// The defence of the base: the defenders' support waves, the assailants' ships and mercenary, four
+// satellites of the base team's own race, the map team's planet.
+tFrontValues mFront06Values()
+{
+    tFrontValues values = PlanetAssaultValues();
+    HoldObjectiveWithDefenders(values, 201, kSupportWaves, 1);
+    tFrontTeams& teams = values.fTeams;
+    for (eFrontRole role : {kRoleAttack, kRoleAttack2, kRoleAttack3, kRoleDefend2, kRoleDefend3}) {
+        teams[role].fIntroDelay = 8.0f;
+    }
+
+    // The assailants stand on start slots 16 to 18; tAttackTeam's ship by the installation kind
+    // (tFront06Rules), only while team 0 has a ship.
+    teams.fDefend.fShips = {.fWhenHuman = true, .fRequests = kDefenders};
+    teams.fAttack.fShips = {.fSlotOffset = 16, .fNeedsLeadShips = true};
+    teams.fAttack2.fShips = {.fSlotOffset = 16, .fRequests = kAssailants2};
+    teams.fAttack3.fShips = {.fSlotOffset = 16, .fRequests = kAssailants3};
+
+    // The mercenary serves tAttackTeam, as a plain ship; its news goes to teams 1 to 5.
+    values.fMercenary.fRole = kRoleAttack;
+    values.fMercenary.fPlainShip = true;
+    values.fMercenary.fCustomID = 102;
+    values.fMercenary.fNoticeTeams = {1, 2, 3, 4, 5};
+
+    values.fBase = SatelliteBase();
+    values.fBase.fShipStateEverywhere = true;
+    values.fBase.fShipSystems = 4;
+    values.fObjective.fTeam = 0;
+    values.fObjective.fCustomID = kBaseID;
+    values.fAnnouncement.fRole = kRoleDefend;
+    values.fMapPlanet = true;
+    values.fDoubleDamageSubscription = false;
+
+    values.fLevelValues = {3200, 800, 150, 0, -150};
+    return values;
+}
+
+// tAttackTeam's ship by the installation kind of the map.
+const std::vector<tFrontShipRequest> kAssailantOfStarBase = {
+    {.fNumerator = 7, .fLowHull = 7, .fHighHull = 9, .fCustomID = 100, .fFlags = kShipFlagsWing},
+};
+const std::vector<tFrontShipRequest> kAssailantOfBattleStation = {
+    {.fNumerator = 3, .fLowHull = 4, .fHighHull = 5, .fCustomID = 100, .fFlags = kShipFlagsWing},
+};
+const std::vector<tFrontShipRequest> kAssailantOfOther = {
+    {.fNumerator = 3, .fLowHull = 3, .fHighHull = 4, .fCustomID = 100, .fFlags = kShipFlagsWing},
+};
+
+const std::vector<tFrontShipRequest>& mAssailant()
+{
+    switch (tWorldConditions::mGetInstallationBit()) {
+    case 1: return kAssailantOfStarBase;
+    case 2: return kAssailantOfBattleStation;
+    default: return kAssailantOfOther;
+    }
+}
+
 }  // namespace
+
+void tFront06Rules::mCreateTeamShips(tFrontTeam& team)
+{
+    RequestMercenary(fValues, team);
+    tTeamRoster* roster = gScriptInterface.mGetRoster();
+    if (team.mGetRole() == kRoleDefend && !fWorld.mOnceDone()) {
+        const std::int32_t race = team.mGetRace();
+        const std::int32_t hullClass = mBaseHullClass(tWorldConditions::mGetInstallationBit());
+        team.mRequestShips({.fValueBudget = kBaseBudget,
+                            .fMinHullClass = hullClass,
+                            .fMaxHullClass = hullClass,
+                            .fGeneration = fWorld.mGetEraValue(),
+                            .fStartSlot = kBaseSlot,
+                            .fCustomID = kBaseID,
+                            .fName = "Base",
+                            .fFlags = kShipFlagsFleet,
+                            .fRace = race > 7 ? kOtherRace : race});
+    }
+    if (team.mGetRole() == kRoleAttack && roster) {
+        // Asked and counted before the ship, though the rule reads neither.
+        roster->mQueryGameInfo();
+        if (const tTeamInfo* lead = roster->mGetTeam(fValues.fLayout.fDefendTeams[0])) {
+            lead->mCountOwnedShipsInPlay();
+        }
+    }
+    RequestPlan(fValues, fWorld, team,
+                team.mGetRole() == kRoleAttack ? mAssailant() : PlanRequests(fValues, team));
+}
 
 tScript* CreateMissionScript()
 {
     return new (std::nothrow) tFront06;
 }
 
-tFront06::tFront06() : tFrontMission(kFront06)
+tFront06::tFront06() : tInstallationMission(kFront06, mFront06Values())
 {
 }
 
@@ -144,16 +163,4 @@ tLocationMask tFront06::mGetLocationMask(std::int32_t variant)
     }
     constexpr std::int32_t kTerrainMasks[3] = {0xfc003f, 0x3f000, 4032};
     return tLocationMask(kTerrainMasks[variant / kKinds], 0, 1 << (kKinds - 1 - variant % kKinds));
-}
-
-tFrontRules& FrontRules()
-{
-    static tFront06Rules rules;
-    return rules;
-}
-
-tWorldConditions& World()
-{
-    static tWorldConditions world(kFrontLayout);
-    return world;
 }

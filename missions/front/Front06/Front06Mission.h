@@ -7,7 +7,16 @@
 
 #include "FrontMission.h"
 
-class tFront06 : public tFrontMission {
+// The mercenary, the base (once a battle, before team 0's plan) and the plans, with tAttackTeam's
+// ship by the installation kind of the map.
+class tFront06Rules final : public tInstallationRules {
+public:
+    using tInstallationRules::tInstallationRules;
+
+    void mCreateTeamShips(tFrontTeam& team) override;
+};
+
+class tFront06 : public tInstallationMission<tFront06Rules> {
 public:
     tFront06();
 

@@ -7,7 +7,15 @@
 
 #include "FrontMission.h"
 
-class tFront07 : public tFrontMission {
+// The plans, with tAttackTeam's shipyard of four docks (once a battle) in place of its plan.
+class tFront07Rules final : public tInstallationRules {
+public:
+    using tInstallationRules::tInstallationRules;
+
+    void mCreateTeamShips(tFrontTeam& team) override;
+};
+
+class tFront07 : public tInstallationMission<tFront07Rules> {
 public:
     tFront07();
 

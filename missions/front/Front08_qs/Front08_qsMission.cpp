@@ -4,8 +4,6 @@
 // its spec values.
 #include "FrontSpecs.h"
 #include "SquadronMission.h"
-#include "SquadronRules.h"
-#include "SquadronWorld.h"
 
 #include <new>
 
@@ -19,79 +17,91 @@ const tFrontMissionData kFront08 = {
     .fRelationTeams = SquadronRelationTeams(),
 };
 
-class tFront08 : public tSquadronMission {
-public:
-    tFront08() : tSquadronMission(kFront08) {}
-};
-
 // Draws Random(1, 2) for the request's own start slot just before it.
 constexpr std::int32_t kOwnLow = 1;
 constexpr std::int32_t kOwnHigh = 2;
 
-class tFront08Rules : public tSquadronRules {
-public:
-    tFront08Rules()
-    {
-        // Budget fraction, hull classes, custom id, flags, one class, second era, own slot.
-        fTeams[kRoleAttack].fShips.fRequests = {
-            {7, 8, 7, 9, 100, 0x11001}, {3, 8, 4, 6, 101, 0x1001}, {3, 8, 4, 6, 102, 0x1001}};
-        fTeams[kRoleAttack2].fShips.fRequests = {
-            {7, 8, 7, 9, 100, 0x11001}, {3, 8, 4, 4, 101, 0x21001, true}, {3, 8, 4, 4, 102, 0x21001, true}};
-        fTeams[kRoleAttack3].fShips.fRequests = {{3, 8, 3, 3, 100, 0x1001, true},
-                                                 {3, 8, 3, 3, 101, 0x1001, true}};
-        // tDefendTeam draws its slot Random(0, 2) whether human or not; a human one's escorts draw
-        // their own.
-        fTeams[kRoleDefend].fShips = {
-            false,
-            0,
-            2,
-            0,
-            {{7, 8, 6, 9, 100, 0x11001}, {3, 8, 4, 6, 101, 0x21001}, {3, 8, 4, 6, 102, 0x21001}}};
-        fTeams[kRoleDefend].fHumanShips = {false,
-                                           0,
-                                           2,
-                                           0,
-                                           {{5, 8, 4, 6, 101, 0x1001, false, true, kOwnLow, kOwnHigh},
-                                            {3, 8, 5, 5, 102, 0x11001, true, true, kOwnLow, kOwnHigh}}};
-        // tDefendTeam2's first slot is drawn before the budget, its second ship's just before it.
-        fTeams[kRoleDefend2].fShips = {
-            false,
-            kOwnLow,
-            kOwnHigh,
-            0,
-            {{5, 8, 4, 6, 100, 0x1001}, {1, 4, 3, 3, 101, 0x11001, true, false, kOwnLow, kOwnHigh}},
-            false,
-            true,
-            true};
-        fTeams[kRoleDefend3].fShips = {false, kOwnLow, kOwnHigh, 0, {{7, 8, 7, 7, 100, 0x11001, true}}};
-
-        const std::int32_t levels[kLevels] = {4000, 1000, 150, 0, -150};
-        for (std::int32_t level = 0; level < kLevels; ++level) {
-            fLevelValues[level] = levels[level];
-        }
-    }
+// The fleet action's plans.
+const std::vector<tFrontShipRequest> kAttackShips = {
+    {.fNumerator = 7, .fLowHull = 7, .fHighHull = 9, .fCustomID = 100, .fFlags = kShipFlagsFlagship},
+    {.fNumerator = 3, .fLowHull = 4, .fHighHull = 6, .fCustomID = 101, .fFlags = kShipFlagsFleet},
+    {.fNumerator = 3, .fLowHull = 4, .fHighHull = 6, .fCustomID = 102, .fFlags = kShipFlagsFleet},
+};
+const std::vector<tFrontShipRequest> kAttack2Ships = {
+    {.fNumerator = 7, .fLowHull = 7, .fHighHull = 9, .fCustomID = 100, .fFlags = kShipFlagsFlagship},
+    {.fNumerator = 3, .fLowHull = 4, .fHighHull = 4, .fCustomID = 101, .fFlags = kShipFlagsWing},
+    {.fNumerator = 3, .fLowHull = 4, .fHighHull = 4, .fCustomID = 102, .fFlags = kShipFlagsWing},
+};
+const std::vector<tFrontShipRequest> kAttack3Ships = {
+    {.fNumerator = 3, .fLowHull = 3, .fHighHull = 3, .fCustomID = 100, .fFlags = kShipFlagsFleet},
+    {.fNumerator = 3, .fLowHull = 3, .fHighHull = 3, .fCustomID = 101, .fFlags = kShipFlagsFleet},
+};
+const std::vector<tFrontShipRequest> kDefendShips = {
+    {.fNumerator = 7, .fLowHull = 6, .fHighHull = 9, .fCustomID = 100, .fFlags = kShipFlagsFlagship},
+    {.fNumerator = 3, .fLowHull = 4, .fHighHull = 6, .fCustomID = 101, .fFlags = kShipFlagsWing},
+    {.fNumerator = 3, .fLowHull = 4, .fHighHull = 6, .fCustomID = 102, .fFlags = kShipFlagsWing},
+};
+const std::vector<tFrontShipRequest> kDefendHumanShips = {
+    {.fNumerator = 5,
+     .fLowHull = 4,
+     .fHighHull = 6,
+     .fCustomID = 101,
+     .fFlags = kShipFlagsFleet,
+     .fSecondEra = true,
+     .fSlotLow = kOwnLow,
+     .fSlotHigh = kOwnHigh},
+    {.fNumerator = 3,
+     .fLowHull = 5,
+     .fHighHull = 5,
+     .fCustomID = 102,
+     .fFlags = kShipFlagsFlagship,
+     .fSecondEra = true,
+     .fSlotLow = kOwnLow,
+     .fSlotHigh = kOwnHigh},
+};
+const std::vector<tFrontShipRequest> kDefend2Ships = {
+    {.fNumerator = 5, .fLowHull = 4, .fHighHull = 6, .fCustomID = 100, .fFlags = kShipFlagsFleet},
+    {.fNumerator = 1,
+     .fDenominator = 4,
+     .fLowHull = 3,
+     .fHighHull = 3,
+     .fCustomID = 101,
+     .fFlags = kShipFlagsFlagship,
+     .fSlotLow = kOwnLow,
+     .fSlotHigh = kOwnHigh},
+};
+const std::vector<tFrontShipRequest> kDefend3Ships = {
+    {.fNumerator = 7, .fLowHull = 7, .fHighHull = 7, .fCustomID = 100, .fFlags = kShipFlagsFlagship},
 };
 
+// The squadron action's values with the fleet action's plans and level values.
+tFrontValues mFleetActionValues()
+{
+    tFrontValues values = SquadronActionValues();
+    tFrontTeams& teams = values.fTeams;
+    teams.fAttack.fShips.fRequests = kAttackShips;
+    teams.fAttack2.fShips.fRequests = kAttack2Ships;
+    teams.fAttack3.fShips.fRequests = kAttack3Ships;
+    // tDefendTeam draws its slot Random(0, 2) whether human or not; a human one's escorts draw
+    // their own.
+    teams.fDefend.fShips = {.fRequests = kDefendShips};
+    teams.fDefend.fHumanShips = {.fRequests = kDefendHumanShips};
+    // tDefendTeam2's first slot is drawn before the budget, its second ship's just before it.
+    teams.fDefend2.fShips = {
+        .fSlotLow = kOwnLow, .fSlotHigh = kOwnHigh, .fRequests = kDefend2Ships, .fDrawBeforeBudget = true};
+    teams.fDefend3.fShips = {.fSlotLow = kOwnLow, .fSlotHigh = kOwnHigh, .fRequests = kDefend3Ships};
+    values.fLevelValues = {4000, 1000, 150, 0, -150};
+    return values;
+}
+
 }  // namespace
+
+class tFront08 final : public tSquadronMission {
+public:
+    tFront08() : tSquadronMission(kFront08, mFleetActionValues(), eSquadronBuild::kFleetAction) {}
+};
 
 tScript* CreateMissionScript()
 {
     return new (std::nothrow) tFront08;
-}
-
-tFrontRules& FrontRules()
-{
-    static tFront08Rules rules;
-    return rules;
-}
-
-tSquadronWorld& SquadronWorld()
-{
-    static tSquadronWorld world(eSquadronBuild::kFleetAction);
-    return world;
-}
-
-tWorldConditions& World()
-{
-    return SquadronWorld();
 }

@@ -4,8 +4,6 @@
 // battle is the squadron build's of the front template.
 #include "FrontSpecs.h"
 #include "SquadronMission.h"
-#include "SquadronRules.h"
-#include "SquadronWorld.h"
 
 #include <new>
 
@@ -19,31 +17,14 @@ const tFrontMissionData kFront09 = {
     .fRelationTeams = SquadronRelationTeams(),
 };
 
-class tFront09 : public tSquadronMission {
-public:
-    tFront09() : tSquadronMission(kFront09) {}
-};
-
 }  // namespace
+
+class tFront09 final : public tSquadronMission {
+public:
+    tFront09() : tSquadronMission(kFront09, SquadronActionValues(), eSquadronBuild::kSquadronAction) {}
+};
 
 tScript* CreateMissionScript()
 {
     return new (std::nothrow) tFront09;
-}
-
-tFrontRules& FrontRules()
-{
-    static tSquadronRules rules;
-    return rules;
-}
-
-tSquadronWorld& SquadronWorld()
-{
-    static tSquadronWorld world(eSquadronBuild::kSquadronAction);
-    return world;
-}
-
-tWorldConditions& World()
-{
-    return SquadronWorld();
 }

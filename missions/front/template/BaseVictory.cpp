@@ -2,6 +2,7 @@
 // and the five levels.
 #include "BaseVictory.h"
 
+#include "FrontMission.h"
 #include "FrontRules.h"
 #include "WorldConditions.h"
 
@@ -32,7 +33,11 @@ void CreateBaseVictory(tTeamInfo& team)
 
 void tBaseVictory::mOnRegistered()
 {
-    const std::int32_t(&values)[tFrontRules::kLevels] = FrontRules().fLevelValues;
+    const tFrontMission* battle = FrontBattle();
+    if (!battle) {
+        return;
+    }
+    const std::array<std::int32_t, tFrontValues::kLevels>& values = battle->mValues().fLevelValues;
     auto* state = new tBaseVictoryState(values[0], values[1], values[2], values[3], values[4]);
     if (!mAddVictoryState(state)) {
         delete state;
@@ -65,25 +70,27 @@ void tBaseVictoryState::mOnEnter()
 
 std::int32_t tBaseVictoryState::mRatingBonus() const
 {
-    const std::int32_t created = World().mGetDefendShipsCreated();
+    const tFrontMission* battle = FrontBattle();
+    const std::int32_t created = battle ? battle->mWorld().mGetDefendShipsCreated() : 0;
     return created == 0 ? 0 : mGetLevelValue(1) * 2 / created;
 }
 
 void tBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
 {
-    if (!ship) {
+    tFrontMission* battle = FrontBattle();
+    if (!ship || !battle) {
         return;
     }
-    tWorldConditions& world = World();
-    const tFrontRules& rules = FrontRules();
+    tWorldConditions& world = battle->mWorld();
+    const tFrontValues& values = battle->mValues();
     const std::int32_t owner = ship->mGetOwnerTeam();
     if (owner == mConditionTeamIndex()) {
-        if (rules.mIsInstallation(*ship)) {
-            if (rules.fObjective.fCountdown == 0) {
+        if (IsInstallation(values, *ship)) {
+            if (values.fObjective.fCountdown == 0) {
                 world.mSetInstallationLost(true);
-            } else if (std::int32_t* count = rules.mObjectiveCount()) {
+            } else if (std::int32_t* count = ObjectiveCount(values)) {
                 // Each ship of the objective is counted once, by its owner's condition.
-                if (--*count == rules.fObjective.fLostAt) {
+                if (--*count == values.fObjective.fLostAt) {
                     world.mSetInstallationLost(true);
                 }
             }
@@ -99,14 +106,15 @@ void tBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
 
 void tBaseVictoryState::mOnShipCaptured(tShipInfo* ship)
 {
-    if (!ship) {
+    tFrontMission* battle = FrontBattle();
+    if (!ship || !battle) {
         return;
     }
-    tWorldConditions& world = World();
-    const tFrontRules& rules = FrontRules();
+    tWorldConditions& world = battle->mWorld();
+    const tFrontValues& values = battle->mValues();
     if (ship->mGetOwnerTeam() == mConditionTeamIndex()) {
-        mAddBonus(rules.fCaptureBonus);
-        if (rules.fObjective.fCountdown == 0 && rules.mIsInstallation(*ship)) {
+        mAddBonus(values.fCaptureBonus);
+        if (values.fObjective.fCountdown == 0 && IsInstallation(values, *ship)) {
             world.mSetInstallationLost(true);
         }
         if (world.mIsRatedBattle()) {
@@ -118,13 +126,14 @@ void tBaseVictoryState::mOnShipCaptured(tShipInfo* ship)
 
 void tBaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
 {
+    tFrontMission* battle = FrontBattle();
     const tTeamInfo* team = mConditionTeam();
-    if (!ship || !team || ship->mGetStartTeam() != team->mGetIndex() || !team->mIsHuman() ||
+    if (!ship || !team || !battle || ship->mGetStartTeam() != team->mGetIndex() || !team->mIsHuman() ||
         mCountOwnShips(team) > 0) {
         return;
     }
     fDisengaged = true;
-    tWorldConditions& world = World();
+    tWorldConditions& world = battle->mWorld();
     const bool rated = world.mIsRatedBattle();
     if (world.mGetLayout().mIsDefendSide(ship->mGetOwnerTeam())) {
         world.mRemoveDefendTeam();
@@ -138,8 +147,8 @@ void tBaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
         }
     }
     if (tTeamRoster* roster = gScriptInterface.mGetRoster()) {
-        const tFrontRules& rules = FrontRules();
-        roster->mShowText(ship->mGetOwnerTeam(), rules.fDisengagedText, rules.fAnnounceMode, nullptr);
+        roster->mShowText(ship->mGetOwnerTeam(), battle->mValues().fDisengagedText, kTextAnnouncement,
+                          nullptr);
     }
     mRequestTimer(kTimerKindDefault, kRecountTimer, kLossRecount);
 }
@@ -154,9 +163,10 @@ void tBaseVictoryState::mCheckOwnShips(tShipInfo* ship)
         fOwnShipsInPlay = mCountOwnShips(team);
         if (fOwnShipsInPlay == 0) {
             fWipedOut = true;
-            if (tTeamRoster* roster = gScriptInterface.mGetRoster()) {
-                const tFrontRules& rules = FrontRules();
-                roster->mShowText(ship->mGetStartTeam(), rules.fWipedOutText, rules.fAnnounceMode, nullptr);
+            const tFrontMission* battle = FrontBattle();
+            if (tTeamRoster* roster = gScriptInterface.mGetRoster(); roster && battle) {
+                roster->mShowText(ship->mGetStartTeam(), battle->mValues().fWipedOutText, kTextAnnouncement,
+                                  nullptr);
             }
         }
     }
@@ -172,30 +182,37 @@ void tBaseVictoryState::mOnTeamGone(std::int32_t team)
 {
     const tTeamRoster* roster = gScriptInterface.mGetRoster();
     const tTeamInfo* info = roster ? roster->mGetTeam(team) : nullptr;
-    if (!info || info != mConditionTeam() || fTeamGone) {
+    tFrontMission* battle = FrontBattle();
+    if (!info || info != mConditionTeam() || fTeamGone || !battle) {
         return;
     }
-    World().mRemoveDefendTeam();
+    battle->mWorld().mRemoveDefendTeam();
     fTeamGone = true;
     mRequestTimer(kTimerKindDefault, kRecountTimer, kLossRecount);
 }
 
 void tBaseVictoryState::mOnTimer(std::int32_t timerID)
 {
-    if (timerID == kRecountTimer) {
-        World().mRecount();
+    tFrontMission* battle = FrontBattle();
+    if (timerID == kRecountTimer && battle) {
+        battle->mWorld().mRecount();
     }
 }
 
 std::int32_t tBaseVictoryState::mGetBonus() const
 {
-    const std::int32_t points = World().mGetPoints(mConditionTeamIndex());
+    const tFrontMission* battle = FrontBattle();
+    const std::int32_t points = battle ? battle->mWorld().mGetPoints(mConditionTeamIndex()) : 0;
     return fBonus + (points > 0 ? points : 0);
 }
 
 std::int32_t tBaseVictoryState::mGetResult(std::int32_t team)
 {
-    const tWorldConditions& world = World();
+    const tFrontMission* battle = FrontBattle();
+    if (!battle) {
+        return 1;
+    }
+    const tWorldConditions& world = battle->mWorld();
     const tFrontLayout& layout = world.mGetLayout();
     double ratio = 0.0;
     const std::int32_t attackShips = world.mGetAttackHostShips();
@@ -203,7 +220,7 @@ std::int32_t tBaseVictoryState::mGetResult(std::int32_t team)
     if (attackShips > 0 && defendShips > 0) {
         ratio = layout.mIsDefendSide(team) ? attackShips / defendShips : defendShips / attackShips;
     }
-    if (world.mIsInstallationLost() && FrontRules().mLosesWithInstallation(team)) {
+    if (world.mIsInstallationLost() && LosesWithInstallation(battle->mValues(), team)) {
         return 3;
     }
     if (fWipedOut) {
@@ -215,7 +232,7 @@ std::int32_t tBaseVictoryState::mGetResult(std::int32_t team)
     return ratio >= kClearWinRatio ? 0 : 1;
 }
 
-bool tFrontRules::mLosesWithInstallation(std::int32_t team) const
+bool LosesWithInstallation(const tFrontValues& values, std::int32_t team)
 {
-    return fDefendersHold ? fLayout.mIsDefendSide(team) : fLayout.mIsAttackSide(team);
+    return values.fDefendersHold ? values.fLayout.mIsDefendSide(team) : values.fLayout.mIsAttackSide(team);
 }

@@ -12,11 +12,6 @@ constexpr std::int32_t kMaxValue = 0x7fff;
 
 }  // namespace
 
-tFrontMission::tFrontMission(const tFrontMissionData& data) : tTableMission(data)
-{
-    World().mBeginBattle();
-}
-
 std::int32_t tFrontMission::mChooseMapVariant(const tMissionSetup& setup)
 {
     SetMissionVariant(setup.fMapVariant);
@@ -45,6 +40,6 @@ void tFrontMission::mFillStrengths()
 void tFrontMission::mStartMission()
 {
     if (mStartWithRelations()) {
-        World().mRecount();
+        fWorld.mRecount();
     }
 }

@@ -2,6 +2,7 @@
 // and timer rules.
 #include "FrontShips.h"
 
+#include "FrontMission.h"
 #include "FrontRules.h"
 #include "WorldConditions.h"
 
@@ -36,15 +37,23 @@ tTeamInfo* mOwnerTeam(const tShipInfo& ship)
     return roster ? roster->mGetTeam(ship.mGetOwnerTeam()) : nullptr;
 }
 
+// The ship counted in the battle's world object: its serial (0 outside a battle).
+std::int32_t mCountShip(tFrontShip::eKind kind)
+{
+    tFrontMission* battle = FrontBattle();
+    return battle ? battle->mWorld().mAddShip(kind == tFrontShip::kAttackShip) : 0;
+}
+
 }  // namespace
 
-tFrontShip::tFrontShip(eKind kind) : fKind(kind), fSerial(World().mAddShip(kind == kAttackShip))
+tFrontShip::tFrontShip(eKind kind) : fKind(kind), fSerial(mCountShip(kind))
 {
 }
 
 bool tFrontShip::mWantsState() const
 {
-    if (fKind == kBaseShip && FrontRules().fBase.fShipStateEverywhere) {
+    const tFrontMission* battle = FrontBattle();
+    if (fKind == kBaseShip && battle && battle->mValues().fBase.fShipStateEverywhere) {
         return true;
     }
     const tTeamInfo* team = mOwnerTeam(*this);
@@ -53,12 +62,16 @@ bool tFrontShip::mWantsState() const
 
 void tFrontShip::mOnStart()
 {
-    const tFrontRules& rules = FrontRules();
+    const tFrontMission* battle = FrontBattle();
+    if (!battle) {
+        return;
+    }
+    const tFrontValues& values = battle->mValues();
     if (fKind == kBaseShip) {
         mSubscribe(kEvShipDamaged);
     } else {
         mSubscribe(kEvShipDamaged);
-        if (rules.fDoubleDamageSubscription) {
+        if (values.fDoubleDamageSubscription) {
             mSubscribe(kEvShipDamaged);
         }
         mSubscribe(kEvScan);
@@ -69,7 +82,9 @@ void tFrontShip::mOnStart()
     if (!team || team->mIsHuman()) {
         return;
     }
-    const std::int32_t systems = fKind == kAttackShip ? 4 : fKind == kBaseShip ? rules.fBase.fShipSystems : 5;
+    const std::int32_t systems = fKind == kAttackShip ? 4
+                                 : fKind == kBaseShip ? values.fBase.fShipSystems
+                                                      : 5;
     for (std::int32_t item = 1; item <= 5; ++item) {
         mSetSystem(item, systems);
     }
@@ -77,16 +92,15 @@ void tFrontShip::mOnStart()
     mSetSystem(6, 4);
 }
 
-std::int32_t tFrontShipState::mFlagshipID() const
+std::int32_t tFrontShipState::mFlagshipID(const tFrontValues& values) const
 {
-    const tFrontRules& rules = FrontRules();
     if (!fOwnerT) {
-        return rules.fDefendShipFlagshipID;
+        return values.fDefendShipFlagshipID;
     }
     switch (fOwnerT->mGetKind()) {
-    case tFrontShip::kAttackShip: return rules.fAttackShipFlagshipID;
-    case tFrontShip::kBaseShip: return rules.fBaseShipFlagshipID;
-    default: return rules.fDefendShipFlagshipID;
+    case tFrontShip::kAttackShip: return values.fAttackShipFlagshipID;
+    case tFrontShip::kBaseShip: return values.fBaseShipFlagshipID;
+    default: return values.fDefendShipFlagshipID;
     }
 }
 
@@ -109,8 +123,9 @@ void tFrontShipState::mOnEnter()
 void tFrontShipState::mOnStoresReport(tShipInfo* ship, std::int32_t reportKind, std::int32_t storeKind,
                                       std::int32_t value, std::int32_t count)
 {
+    tFrontMission* battle = FrontBattle();
     const tTeamInfo* team = ship ? mOwnerTeam(*ship) : nullptr;
-    if (!team) {
+    if (!team || !battle) {
         return;
     }
     if (reportKind == kReportMaximum) {
@@ -123,8 +138,8 @@ void tFrontShipState::mOnStoresReport(tShipInfo* ship, std::int32_t reportKind, 
         return;
     }
     if (team->mIsHuman()) {
-        if (storeKind == kStoreCredit && ship->mGetCustomID() == mFlagshipID()) {
-            tWorldConditions& world = World();
+        if (storeKind == kStoreCredit && ship->mGetCustomID() == mFlagshipID(battle->mValues())) {
+            tWorldConditions& world = battle->mWorld();
             const std::int32_t owner = ship->mGetOwnerTeam();
             if (count > world.mGetCharge(owner)) {
                 world.mSetCharge(owner, count);
@@ -177,11 +192,11 @@ void tFrontShipState::mOnScan(tShipInfo* ship, std::uint8_t scanning)
 
 void tFrontShipState::mOnTimer(std::int32_t timerID)
 {
-    if (timerID != kScanTimer || !fScanning || !fOwnerT) {
+    const tFrontMission* battle = FrontBattle();
+    if (timerID != kScanTimer || !fScanning || !fOwnerT || !battle) {
         return;
     }
     if (tTeamRoster* roster = gScriptInterface.mGetRoster()) {
-        const tFrontRules& rules = FrontRules();
-        roster->mShowText(fOwnerT->mGetOwnerTeam(), rules.fScanText, rules.fNoticeMode, nullptr);
+        roster->mShowText(fOwnerT->mGetOwnerTeam(), battle->mValues().fScanText, kTextScanNotice, nullptr);
     }
 }

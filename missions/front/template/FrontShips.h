@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+struct tFrontValues;
+
 class tFrontShip : public tShipInfo {
 public:
     enum eKind : std::int32_t { kAttackShip, kDefendShip, kBaseShip };
@@ -45,23 +47,22 @@ public:
 
 private:
     // The flagship id of the stores rule and whether the race-11 scan rule applies, by ship class.
-    std::int32_t mFlagshipID() const;
+    std::int32_t mFlagshipID(const tFrontValues& values) const;
     bool mIsBaseShipState() const;
 
     bool fScanning = false;
     std::int32_t fMineCount = 0;
 };
 
-#define FRONT_SHIP_STATE(name)                                                                               \
-    class name : public tFrontShipState {                                                                    \
-        MISSION_STATE(name)                                                                                  \
-    }
-
-FRONT_SHIP_STATE(tAttackTeamShipBaseState);
-FRONT_SHIP_STATE(tDefendTeamShipBaseState);
-FRONT_SHIP_STATE(tBaseTeamShipBaseState);
-
-#undef FRONT_SHIP_STATE
+class tAttackTeamShipBaseState final : public tFrontShipState {
+    MISSION_STATE(tAttackTeamShipBaseState)
+};
+class tDefendTeamShipBaseState final : public tFrontShipState {
+    MISSION_STATE(tDefendTeamShipBaseState)
+};
+class tBaseTeamShipBaseState final : public tFrontShipState {
+    MISSION_STATE(tBaseTeamShipBaseState)
+};
 
 template <tFrontShip::eKind kKind, class tState>
 class tFrontShipOf : public tFrontShip {

@@ -2,7 +2,7 @@
 // tAttackTeam, tAttackTeam2, tAttackTeam3) and their base states. A team requests its computer
 // ships, takes a human player's ship from the host's record as its flagship, runs its intro,
 // waves, mercenary and dialogue through its one state, and gives its debrief and result record;
-// what differs between missions comes from FrontRules().
+// what differs between missions comes from the rules of the battle's mission.
 #pragma once
 
 #include "FrontLayout.h"
@@ -60,24 +60,37 @@ public:
     std::int16_t fNextShipID = 102;
 
 private:
+    // A ship destroyed or captured anywhere: the objective's loss announced, the mercenary's lost.
+    void mOnShipLost(tShipInfo* ship, bool destroyed);
+
     eFrontRole fRole;
 };
 
-#define FRONT_TEAM_STATE(name, role)                                                                         \
-    class name : public tFrontTeamState {                                                                    \
-        MISSION_STATE(name)                                                                                  \
-    public:                                                                                                  \
-        name() : tFrontTeamState(role) {}                                                                    \
-    }
+// The state of the class of a role.
+template <eFrontRole kRole>
+class tFrontRoleState : public tFrontTeamState {
+public:
+    tFrontRoleState() : tFrontTeamState(kRole) {}
+};
 
-FRONT_TEAM_STATE(tDefendTeamBaseState, kRoleDefend);
-FRONT_TEAM_STATE(tDefendTeam2BaseState, kRoleDefend2);
-FRONT_TEAM_STATE(tDefendTeam3BaseState, kRoleDefend3);
-FRONT_TEAM_STATE(tAttackTeamBaseState, kRoleAttack);
-FRONT_TEAM_STATE(tAttackTeam2BaseState, kRoleAttack2);
-FRONT_TEAM_STATE(tAttackTeam3BaseState, kRoleAttack3);
-
-#undef FRONT_TEAM_STATE
+class tDefendTeamBaseState final : public tFrontRoleState<kRoleDefend> {
+    MISSION_STATE(tDefendTeamBaseState)
+};
+class tDefendTeam2BaseState final : public tFrontRoleState<kRoleDefend2> {
+    MISSION_STATE(tDefendTeam2BaseState)
+};
+class tDefendTeam3BaseState final : public tFrontRoleState<kRoleDefend3> {
+    MISSION_STATE(tDefendTeam3BaseState)
+};
+class tAttackTeamBaseState final : public tFrontRoleState<kRoleAttack> {
+    MISSION_STATE(tAttackTeamBaseState)
+};
+class tAttackTeam2BaseState final : public tFrontRoleState<kRoleAttack2> {
+    MISSION_STATE(tAttackTeam2BaseState)
+};
+class tAttackTeam3BaseState final : public tFrontRoleState<kRoleAttack3> {
+    MISSION_STATE(tAttackTeam3BaseState)
+};
 
 // The team class of a role, whose one state is tState.
 template <eFrontRole kRole, class tState>

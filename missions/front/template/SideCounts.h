@@ -56,7 +56,7 @@ protected:
     // A new battle of the same load: the ship counts start again.
     void mClearShips();
 
-    const tFrontLayout& fLayout;
+    const tFrontLayout fLayout;
     std::int32_t fAttackTeamsAlive = 0;
     std::int32_t fDefendTeamsAlive = 0;
     std::int32_t fAttackTeamsCreated = 0;

@@ -10,6 +10,7 @@
 #include "Codes/Codes.h"
 #include "Interface/ScriptInterface.h"
 #include "Ship/ShipInfo.h"
+#include "Team/RequestedShip.h"
 #include "Team/TeamRoster.h"
 
 #include <string>
@@ -75,73 +76,99 @@ void mPlaceAsteroidGlyph(tTeamRoster& roster, char letter)
 
 void mRequestMapShip(tMapTeam& team, const std::string& key, std::int32_t slot, std::int32_t customID)
 {
-    team.mRequestShip(typeid(tShipInfo), key.c_str(), slot, 0, customID, 0, 0, -1, -1, nullptr, 0);
+    team.mRequestShips({.fDesign = key.c_str(), .fStartSlot = slot, .fCustomID = customID});
 }
+
+// The squadron action's plans.
+const std::vector<tFrontShipRequest> kDefendShips = {
+    {.fNumerator = 7, .fLowHull = 4, .fHighHull = 9, .fCustomID = 100, .fFlags = kShipFlagsFlagship},
+    {.fNumerator = 3, .fLowHull = 4, .fHighHull = 6, .fCustomID = 100, .fFlags = kShipFlagsWing},
+    {.fNumerator = 3, .fLowHull = 4, .fHighHull = 6, .fCustomID = 100, .fFlags = kShipFlagsWing},
+};
+const std::vector<tFrontShipRequest> kDefendHumanShips = {
+    {.fNumerator = 5,
+     .fLowHull = 5,
+     .fHighHull = 6,
+     .fCustomID = 101,
+     .fFlags = kShipFlagsFleet,
+     .fSecondEra = true},
+};
+const std::vector<tFrontShipRequest> kDefend2Ships = {
+    {.fNumerator = 1,
+     .fDenominator = 4,
+     .fLowHull = 3,
+     .fHighHull = 3,
+     .fCustomID = 100,
+     .fFlags = kShipFlagsFleet},
+};
+const std::vector<tFrontShipRequest> kDefend3Ships = {
+    {.fNumerator = 5, .fLowHull = 5, .fHighHull = 6, .fCustomID = 100, .fFlags = kShipFlagsFlagship},
+    {.fNumerator = 1,
+     .fDenominator = 4,
+     .fLowHull = 3,
+     .fHighHull = 3,
+     .fCustomID = 101,
+     .fFlags = kShipFlagsFleet},
+};
+const std::vector<tFrontShipRequest> kAttackShips = {
+    {.fNumerator = 7, .fLowHull = 7, .fHighHull = 9, .fCustomID = 100, .fFlags = kShipFlagsFlagship},
+    {.fNumerator = 5, .fLowHull = 4, .fHighHull = 6, .fCustomID = 101, .fFlags = kShipFlagsFleet},
+};
+const std::vector<tFrontShipRequest> kAttack2Ships = {
+    {.fNumerator = 3, .fLowHull = 4, .fHighHull = 5, .fCustomID = 100, .fFlags = kShipFlagsWing},
+    {.fNumerator = 3, .fLowHull = 4, .fHighHull = 5, .fCustomID = 101, .fFlags = kShipFlagsWing},
+};
+const std::vector<tFrontShipRequest> kAttack3Ships = {
+    {.fNumerator = 3, .fLowHull = 3, .fHighHull = 3, .fCustomID = 100, .fFlags = kShipFlagsFleet},
+};
 
 }  // namespace
 
-tSquadronRules::tSquadronRules() : tFrontRules(kSquadronLayout)
+tFrontValues SquadronActionValues()
 {
-    const std::int32_t defendLead = fLayout.fDefendTeams[0];
-    const std::int32_t attackLead = fLayout.fAttackTeams[0];
-    // By class: flagship slot and id, budget team, recount index, intro delay, draw, ship plan.
-    fTeams[kRoleDefend] = {
-        0,
-        100,
-        attackLead,
-        0,
-        1.0f,
-        true,
-        {false,
-         0,
-         0,
-         0,
-         {{7, 8, 4, 9, 100, 0x11001}, {3, 8, 4, 6, 100, 0x21001}, {3, 8, 4, 6, 100, 0x21001}},
-         false,
-         false},
-        {false, 1, 2, 0, {{5, 8, 5, 6, 101, 0x1001, false, true}}}};
-    fTeams[kRoleDefend2] = {
-        1, 100, defendLead, 1, 5.0f, true, {false, 1, 2, 0, {{1, 4, 3, 3, 100, 0x1001, true}}}, {}};
-    fTeams[kRoleDefend3] = {2,
-                            100,
-                            defendLead,
-                            2,
-                            5.0f,
-                            true,
-                            {false, 1, 2, 0, {{5, 8, 5, 6, 100, 0x11001}, {1, 4, 3, 3, 101, 0x1001, true}}},
-                            {}};
-    fTeams[kRoleAttack] = {18,
-                           100,
-                           defendLead,
-                           1,
-                           1.0f,
-                           true,
-                           {false, 0, 2, 16, {{7, 8, 7, 9, 100, 0x11001}, {5, 8, 4, 6, 101, 0x1001}}},
-                           {}};
-    fTeams[kRoleAttack2] = {18,
-                            100,
-                            defendLead,
-                            4,
-                            5.0f,
-                            true,
-                            {false, 0, 2, 16, {{3, 8, 4, 5, 100, 0x21001}, {3, 8, 4, 5, 101, 0x21001}}},
-                            {}};
-    fTeams[kRoleAttack3] = {
-        18, 100, defendLead, 5, 5.0f, true, {false, 0, 2, 16, {{3, 8, 3, 3, 100, 0x1001, true}}}, {}};
+    tFrontValues values;
+    values.fLayout = kSquadronLayout;
+    // Flagships from the host at start slots 0, 1, 2 (the defend side) and 18 (the attack side),
+    // custom id 100; the defend side's lead team's budgets from the attack side's lead team.
+    tFrontTeams& teams = values.fTeams;
+    teams.fDefend = {.fFlagshipSlot = 0,
+                     .fBudgetTeam = kSquadronLayout.fAttackTeams[0],
+                     .fIntroDelay = 1.0f,
+                     .fShips = {.fSlotHigh = 0, .fRequests = kDefendShips, .fDrawSlot = false},
+                     .fHumanShips = {.fSlotLow = 1, .fRequests = kDefendHumanShips}};
+    teams.fDefend2 = {
+        .fFlagshipSlot = 1, .fRecountIndex = 1, .fShips = {.fSlotLow = 1, .fRequests = kDefend2Ships}};
+    teams.fDefend3 = {
+        .fFlagshipSlot = 2, .fRecountIndex = 2, .fShips = {.fSlotLow = 1, .fRequests = kDefend3Ships}};
+    teams.fAttack = {.fFlagshipSlot = 18,
+                     .fRecountIndex = 1,
+                     .fIntroDelay = 1.0f,
+                     .fShips = {.fSlotOffset = 16, .fRequests = kAttackShips}};
+    teams.fAttack2 = {
+        .fFlagshipSlot = 18, .fRecountIndex = 4, .fShips = {.fSlotOffset = 16, .fRequests = kAttack2Ships}};
+    teams.fAttack3 = {
+        .fFlagshipSlot = 18, .fRecountIndex = 5, .fShips = {.fSlotOffset = 16, .fRequests = kAttack3Ships}};
+    values.fWaves.fOn = false;
+    values.fMercenary.fOn = false;
+    values.fDialogue.clear();
+    values.fAnnouncement.fOn = false;
+    values.fLevelValues = {2800, 700, 150, 0, -150};
+    return values;
+}
 
-    fWaves.fOn = false;
-    fMercenary.fOn = false;
-    fDialogue.clear();
-    fAnnouncement.fOn = false;
-    const std::int32_t levels[kLevels] = {2800, 700, 150, 0, -150};
-    for (std::int32_t level = 0; level < kLevels; ++level) {
-        fLevelValues[level] = levels[level];
-    }
+tSquadronRules::tSquadronRules(tFrontValues values, tSquadronWorld& world)
+    : tFrontRules(std::move(values)), fWorld(world)
+{
+}
+
+void tSquadronRules::mCreateTeamShips(tFrontTeam& team)
+{
+    RequestPlan(fValues, fWorld, team);
 }
 
 void tSquadronRules::mOnTeamStart(tFrontTeam& team)
 {
-    SquadronWorld().mSetTeamInPlay(team.mGetIndex(), true);
+    fWorld.mSetTeamInPlay(team.mGetIndex(), true);
 }
 
 void tSquadronRules::mOnFlagship(tFrontTeam& team, tShipInfo& flagship)
@@ -150,9 +177,9 @@ void tSquadronRules::mOnFlagship(tFrontTeam& team, tShipInfo& flagship)
         return;
     }
     if (team.mIsAttackSide()) {
-        World().mAddAttackHostShip();
+        fWorld.mAddAttackHostShip();
     } else {
-        World().mAddDefendHostShip();
+        fWorld.mAddDefendHostShip();
     }
 }
 
@@ -164,7 +191,7 @@ void tSquadronRules::mCreateVictory(tTeamInfo& team)
 void tSquadronRules::mOnTeamStateEnter(tFrontTeamState& state)
 {
     const eFrontRole role = state.mGetRole();
-    state.mRequestTimer(kTimerKindDefault, 0, mValues(role).fIntroDelay);
+    state.mRequestTimer(kTimerKindDefault, 0, fValues.fTeams[role].fIntroDelay);
     if (role == kRoleAttack || role == kRoleDefend) {
         state.mRequestTimer(kTimerKindDefault, kFirstCueTimer, 20.0f);
         state.mRequestTimer(kTimerKindDefault, kSecondCueTimer, role == kRoleAttack ? 25.0f : 30.0f);
@@ -176,16 +203,17 @@ void tSquadronRules::mOnTeamTimer(tFrontTeamState& state, std::int32_t timerID)
     const eFrontRole role = state.mGetRole();
     const tFrontTeam* team = state.mGetTeam();
     if (timerID == 0) {
-        mRunIntro(state);
+        RunIntro(fValues, fWorld, state);
         return;
     }
     if (!team || !team->mIsHuman() || (role != kRoleAttack && role != kRoleDefend)) {
         return;
     }
     if (timerID == kFirstCueTimer) {
-        tWorldConditions::mPlayFirstTaskForceCue(mRaceOf(fLayout.fAttackTeams[0]));
+        tWorldConditions::mPlayFirstTaskForceCue(mRaceOf(fValues.fLayout.fAttackTeams[0]));
     } else if (timerID == kSecondCueTimer) {
-        const std::int32_t cueTeam = role == kRoleAttack ? fLayout.fAttackTeams[1] : fLayout.fDefendTeams[1];
+        const tFrontLayout& layout = fValues.fLayout;
+        const std::int32_t cueTeam = role == kRoleAttack ? layout.fAttackTeams[1] : layout.fDefendTeams[1];
         tWorldConditions::mPlaySecondOpeningCue(mRaceOf(cueTeam));
     }
 }

@@ -1,22 +1,32 @@
 // tSquadronRules: the front template's rules in the squadron builds (the squadron and fleet
-// actions): the squadron layout, flagships from the host at start slots 0, 1, 2 (defend side) and 18
-// (attack side) with custom id 100, no waves, mercenary or dialogue, the ship plans of the squadron
-// action, team states with the intro and two opening cues, teams in play from their start, the
-// build's victory condition, and the map team's planets, asteroids and glyphs. The fleet action
-// changes only values (its ship plans and level values).
+// actions): a computer team requests its plan, teams are in play from their start, a flagship
+// below hull class 12 counts as a host ship of its side, the teams get the build's victory
+// condition, the team states run the intro and two opening cues, and the map team scatters planets,
+// asteroids and glyphs. The values are the squadron action's (SquadronActionValues: the squadron
+// layout, flagships from the host at start slots 0, 1, 2 and 18 with custom id 100, no waves,
+// mercenary, dialogue or announcement); the fleet action changes only values (its ship plans and
+// level values).
 #pragma once
 
 #include "FrontRules.h"
 
 #include <cstdint>
 
-class tSquadronRules : public tFrontRules {
+class tSquadronWorld;
+
+// The squadron action's values.
+tFrontValues SquadronActionValues();
+
+class tSquadronRules final : public tFrontRules {
 public:
     // Timers of the two lead classes' states besides the intro (timer 0).
     static constexpr std::int32_t kFirstCueTimer = 1;
     static constexpr std::int32_t kSecondCueTimer = 2;
 
-    tSquadronRules();
+    tSquadronRules(tFrontValues values, tSquadronWorld& world);
+
+    // The team's plan.
+    void mCreateTeamShips(tFrontTeam& team) override;
 
     void mOnTeamStart(tFrontTeam& team) override;
     // A flagship below hull class 12 counts as a host ship of its side; a larger one does not.
@@ -30,4 +40,6 @@ private:
     // The map team's steps; each places or requests only where the host found a free cell.
     void mPlacePlanets(tMapTeam& team) const;
     void mPlaceAsteroids(tMapTeam& team) const;
+
+    tSquadronWorld& fWorld;
 };

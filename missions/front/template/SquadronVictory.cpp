@@ -2,7 +2,8 @@
 // bonus and the five levels.
 #include "SquadronVictory.h"
 
-#include "FrontRules.h"
+#include "FrontMission.h"
+#include "SquadronMission.h"
 #include "SquadronWorld.h"
 
 #include "Actor/ActorRegistry.h"
@@ -39,7 +40,11 @@ void CreateBaseVictory(tTeamInfo& team)
 
 void tBaseVictory::mOnRegistered()
 {
-    auto* state = new tBaseVictoryState(FrontRules().fLevelValues);
+    const tFrontMission* battle = FrontBattle();
+    if (!battle) {
+        return;
+    }
+    auto* state = new tBaseVictoryState(battle->mValues().fLevelValues);
     if (!mAddVictoryState(state)) {
         delete state;
         return;
@@ -47,7 +52,7 @@ void tBaseVictory::mOnRegistered()
     mChangeState<tBaseVictoryState>();
 }
 
-tBaseVictoryState::tBaseVictoryState(const std::int32_t (&levelValues)[kLevels])
+tBaseVictoryState::tBaseVictoryState(const std::array<std::int32_t, kLevels>& levelValues)
     : tChildActorVictoryState(levelValues[0], levelValues[1], levelValues[2], levelValues[3], levelValues[4],
                               0)
 {
@@ -66,10 +71,11 @@ void tBaseVictoryState::mOnEnter()
 void tBaseVictoryState::mEndIfOut(std::int32_t index, std::int32_t reason)
 {
     tTeamInfo* team = mTeam(index);
-    if (!team || team->mCountActiveOwnedShips() != 0) {
+    tSquadronWorld* world = SquadronBattleWorld();
+    if (!team || !world || team->mCountActiveOwnedShips() != 0) {
         return;
     }
-    SquadronWorld().mSetTeamInPlay(index, false);
+    world->mSetTeamInPlay(index, false);
     if (team->mGetResult() == 0) {
         gScriptInterface.mSetTeamResult(index, reason);
     }
@@ -85,7 +91,9 @@ void tBaseVictoryState::mOnShipGone(const tShipInfo* ship, std::int32_t reason)
         return;
     }
     mEndIfOut(owner, reason);
-    SquadronWorld().mRecount();
+    if (tSquadronWorld* world = SquadronBattleWorld()) {
+        world->mRecount();
+    }
 }
 
 void tBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
@@ -100,53 +108,59 @@ void tBaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
 
 void tBaseVictoryState::mOnShipCaptured(tShipInfo* ship)
 {
-    if (!ship) {
+    const tFrontMission* battle = FrontBattle();
+    tSquadronWorld* world = SquadronBattleWorld();
+    if (!ship || !battle || !world) {
         return;
     }
     const tTeamInfo* own = mConditionTeam();
     if (own && ship->mGetOwnerTeam() == own->mGetIndex()) {
-        mAddToAllLevels(FrontRules().fCaptureBonus);
+        mAddToAllLevels(battle->mValues().fCaptureBonus);
     }
     const std::int32_t loser = ship->mGetStartTeam();
     if (mTeam(loser)) {
         // Marked before the team may end, so that a team whose last ship is captured is rated
         // for that captured loss too.
-        SquadronWorld().mMarkLostShipToCapture(loser);
+        world->mMarkLostShipToCapture(loser);
         mEndIfOut(loser, kEndShipsCaptured);
     }
-    SquadronWorld().mRecount();
+    world->mRecount();
 }
 
 void tBaseVictoryState::mOnAuthorityGranted()
 {
-    tSquadronWorld& world = SquadronWorld();
+    tSquadronWorld* world = SquadronBattleWorld();
     const tTeamInfo* own = mConditionTeam();
-    if (world.mGetBuild() == eSquadronBuild::kSquadronAction && own && own->mGetIndex() == 0) {
-        world.mRecount();
+    if (world && world->mGetBuild() == eSquadronBuild::kSquadronAction && own && own->mGetIndex() == 0) {
+        world->mRecount();
     }
 }
 
 void tBaseVictoryState::mOnTimer(std::int32_t timerID)
 {
-    if (timerID == kRecountTimer) {
-        SquadronWorld().mRecount();
+    tSquadronWorld* world = SquadronBattleWorld();
+    if (timerID == kRecountTimer && world) {
+        world->mRecount();
     }
 }
 
 std::int32_t tBaseVictoryState::mGetResult(std::int32_t team)
 {
-    const tSquadronWorld& world = SquadronWorld();
-    const std::int32_t attackShips = world.mGetAttackHostShips();
-    const std::int32_t defendShips = world.mGetDefendHostShips();
+    const tSquadronWorld* world = SquadronBattleWorld();
+    if (!world) {
+        return 3;
+    }
+    const std::int32_t attackShips = world->mGetAttackHostShips();
+    const std::int32_t defendShips = world->mGetDefendHostShips();
     double ratio = 0.0;
     if (attackShips > 0 && defendShips > 0) {
         ratio =
-            world.mGetLayout().mIsDefendSide(team) ? attackShips / defendShips : defendShips / attackShips;
+            world->mGetLayout().mIsDefendSide(team) ? attackShips / defendShips : defendShips / attackShips;
     }
-    if (world.mIsTeamInPlay(team)) {
+    if (world->mIsTeamInPlay(team)) {
         return ratio >= kClearWinRatio ? 0 : 1;
     }
-    return world.mHasLostShipToCapture(team) ? 4 : 3;
+    return world->mHasLostShipToCapture(team) ? 4 : 3;
 }
 
 std::int32_t tBaseVictoryState::mCountOwnShips(const tTeamInfo* team) const

@@ -9,6 +9,7 @@
 #include "Victory/VictoryCondition.h"
 #include "Victory/VictoryState.h"
 
+#include <array>
 #include <cstdint>
 
 class tShipInfo;
@@ -35,7 +36,7 @@ class tBaseVictoryState : public tChildActorVictoryState<tBaseVictory> {
 public:
     static constexpr std::int32_t kRecountTimer = 1;
 
-    explicit tBaseVictoryState(const std::int32_t (&levelValues)[kLevels]);
+    explicit tBaseVictoryState(const std::array<std::int32_t, kLevels>& levelValues);
 
     void mOnEnter() override;
     void mOnShipDestroyed(tShipInfo* ship) override;

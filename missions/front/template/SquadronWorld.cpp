@@ -14,7 +14,8 @@ constexpr std::int32_t kStoreDronesSet = 1;
 
 }  // namespace
 
-tSquadronWorld::tSquadronWorld(eSquadronBuild build) : tWorldConditions(kSquadronLayout), fBuild(build)
+tSquadronWorld::tSquadronWorld(const tFrontValues& values, eSquadronBuild build)
+    : tWorldConditions(values), fBuild(build)
 {
 }
 
@@ -34,15 +35,6 @@ void tSquadronWorld::mRecount()
 std::int32_t tSquadronWorld::mRecountReason(std::int32_t team) const
 {
     return mIsTeamInPlay(team) ? kEndWon : kEndLost;
-}
-
-void tSquadronWorld::mBeginBattle()
-{
-    tWorldConditions::mBeginBattle();
-    fTeamInPlay.mClear();
-    fLostShipToCapture.mClear();
-    fAttackHostShips = 0;
-    fDefendHostShips = 0;
 }
 
 void tSquadronWorld::mChargeHostShip(tShipInfo& flagship)

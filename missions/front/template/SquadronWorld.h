@@ -1,7 +1,8 @@
 // tSquadronWorld: the world object of the squadron builds (the fleet and squadron actions): the
 // squadron layout (defend side 0, 1, 2; attack side 3, 4, 5; map team 6), which teams are still in
 // play and which lost a ship by capture, the flagship charge of the build, and the recount that
-// ends every team once one side has no active ship left.
+// ends every team once one side has no active ship left. The squadron mission holds it: a new
+// battle has a new one, with no team in play, no captured loss and no host ship.
 #pragma once
 
 #include "BoundedTable.h"
@@ -18,14 +19,11 @@ class tSquadronWorld : public tWorldConditions {
 public:
     static constexpr std::int32_t kTeams = 7;  // the recount ends teams 0 to 6
 
-    explicit tSquadronWorld(eSquadronBuild build);
+    tSquadronWorld(const tFrontValues& values, eSquadronBuild build);
 
     // When one side has no active ship left, every existing team without an end reason gets one:
     // won (8) while it is in play, lost (0x1000) otherwise.
     void mRecount() override;
-    // A new battle of the same load also forgets which teams were in play or lost a ship by
-    // capture, and the host ships that rate the winners.
-    void mBeginBattle() override;
     // The flagship's credit less its hull cost (squadron action: only while both sides have host
     // ships; then it queries its stores of kinds 0 and 1).
     void mChargeHostShip(tShipInfo& flagship) override;
@@ -44,6 +42,3 @@ private:
     tBoundedTable<0, kTeams - 1> fLostShipToCapture;
     tBoundedTable<0, kTeams - 1> fTeamInPlay;
 };
-
-// The deliverable's squadron world; a squadron deliverable defines it once, and World() returns it.
-tSquadronWorld& SquadronWorld();

@@ -1,16 +1,16 @@
 // The front battle's bookkeeping, its recount and the flagship charge.
 #include "WorldConditions.h"
 
-#include "FrontRules.h"
-
 #include "Interface/ScriptInterface.h"
+#include "Script/BattleScope.h"
 #include "Ship/ShipInfo.h"
 #include "Team/TeamInfo.h"
 #include "Team/TeamRoster.h"
 
 namespace {
 
-std::int32_t gMissionVariant = 0;
+// The map-variant choice of the battle's set-up; a new battle has none until its set-up.
+tBattleScoped<std::int32_t> gMissionVariant{0};
 
 constexpr std::int32_t kCode20Charge = 2;  // sent to the host before a flagship is charged
 constexpr std::int32_t kCueFlag = 1;
@@ -24,11 +24,12 @@ void SetMissionVariant(std::int32_t variant)
 
 std::int32_t GetMissionVariant()
 {
-    return gMissionVariant;
+    return *gMissionVariant;
 }
 
-tWorldConditions::tWorldConditions(const tFrontLayout& layout, std::int32_t eraValue)
-    : tSideCounts(layout), fEraValue(eraValue), fEraValue2(eraValue)
+tWorldConditions::tWorldConditions(const tFrontValues& values)
+    : tSideCounts(values.fLayout), fEraValue(values.fEraValue), fEraValue2(values.fEraValue),
+      fDefendersHold(values.fDefendersHold)
 {
 }
 
@@ -45,27 +46,16 @@ void tWorldConditions::mRecount()
 std::int32_t tWorldConditions::mRecountReason(std::int32_t team) const
 {
     const bool defender = fLayout.mIsDefendSide(team);
-    const bool defendersHold = FrontRules().fDefendersHold;
     if (fInstallationLost) {
-        return defender == defendersHold ? kEndLost : kEndWon;
+        return defender == fDefendersHold ? kEndLost : kEndWon;
     }
-    if (defendersHold && fAttackTeamsAlive == 0) {
+    if (fDefendersHold && fAttackTeamsAlive == 0) {
         return defender ? kEndWon : kEndLost;
     }
     if (fDefendTeamsAlive == 0) {
         return defender ? kEndLost : kEndWon;
     }
     return 0;
-}
-
-void tWorldConditions::mBeginBattle()
-{
-    fInstallationLost = false;
-    fRated = false;
-    fSmallHostShip = false;
-    fOnceCalls = 0;
-    fPoints.mClear();
-    fCharge.mClear();
 }
 
 void tWorldConditions::mChargeHostShip(tShipInfo& flagship)
@@ -95,12 +85,12 @@ bool tWorldConditions::mOnceDone()
 
 std::int32_t tWorldConditions::mGetInstallationBit()
 {
-    return nFrontTables::mInstallationBit(gMissionVariant);
+    return nFrontTables::mInstallationBit(*gMissionVariant);
 }
 
 std::int32_t tWorldConditions::mGetInstallationGroup()
 {
-    return nFrontTables::mInstallationGroup(gMissionVariant);
+    return nFrontTables::mInstallationGroup(*gMissionVariant);
 }
 
 void tWorldConditions::mGetSatelliteModel(std::int32_t race, std::string& key)

@@ -1,11 +1,13 @@
 // tWorldConditions: the front battle's mission-wide bookkeeping (teams and ships per side, host
 // ships, flagship charges, victory points, the rated-battle and installation flags), the recount
 // that ends the battle when a side is beaten, and the fixed tables through which the teams find
-// their models and voice cues. One object per deliverable, reached through World().
+// their models and voice cues. One object a battle: the deliverable's mission holds it, so that
+// every battle of a load starts with a new one.
 #pragma once
 
 #include "BoundedTable.h"
 #include "FrontLayout.h"
+#include "FrontRules.h"
 #include "FrontTables.h"
 #include "SideCounts.h"
 
@@ -19,18 +21,14 @@ public:
     static constexpr std::int32_t kTableEntries = 7;  // the points and charge tables
     static constexpr std::int32_t kAttackSidePoints = 0;
     static constexpr std::int32_t kDefendSidePoints = 1;
-    static constexpr std::int32_t kDefaultEraValue = 15;
 
-    explicit tWorldConditions(const tFrontLayout& layout, std::int32_t eraValue = kDefaultEraValue);
+    // The layout, the era value and whether the defenders hold the objective of the battle's values.
+    explicit tWorldConditions(const tFrontValues& values);
 
     // Counts the sides' teams with ships in play, then ends every team of the recount's slots when
     // the installation is lost or the defend side has no ship left. A team that already has an
     // end reason keeps it.
     virtual void mRecount();
-
-    // A new battle of the same load: clears what decides or rates a battle (the installation and
-    // rating flags, the points, the charges and the once-per-battle guard); the counts carry on.
-    virtual void mBeginBattle();
 
     std::int32_t mGetEraValue() const { return fEraValue; }
     std::int32_t mGetEraValue2() const { return fEraValue2; }
@@ -57,7 +55,7 @@ public:
     virtual void mChargeHostShip(tShipInfo& flagship);
     bool mIsRatedBattle() const;
 
-    // False at the first call of a battle, true at every later one: a mission's objective that
+    // False at the first call of the battle, true at every later one: a mission's objective that
     // must be requested once (the first of several calls) asks here.
     bool mOnceDone();
     // The installation bit of the mission variant (fifteen variants, five installation kinds):
@@ -89,6 +87,7 @@ protected:
 
     std::int32_t fEraValue;
     std::int32_t fEraValue2;
+    bool fDefendersHold;
     std::int32_t fAttackHostShips = 0;
     std::int32_t fDefendHostShips = 0;
     tBoundedTable<0, kTableEntries - 1> fPoints;
@@ -99,9 +98,6 @@ protected:
     std::int32_t fOnceCalls = 0;
 };
 
-// Stores the mission variant number (the mission's map-variant choice).
+// Stores the mission variant number (the mission's map-variant choice) of the battle.
 void SetMissionVariant(std::int32_t variant);
 std::int32_t GetMissionVariant();
-
-// The deliverable's world object; each front deliverable defines it once.
-tWorldConditions& World();

@@ -1,34 +1,33 @@
-// The front template's fixed tables, budgets and world bookkeeping, without a battle.
+// The front template's fixed tables, budgets and world bookkeeping, and the victory state in a
+// mission built as the framework builds one for a battle.
 #include "BaseVictory.h"
+#include "FrontMission.h"
 #include "FrontRules.h"
 #include "FrontTeams.h"
 #include "FrontTables.h"
 #include "WorldConditions.h"
 
 #include "Interface/MissionData.h"
+#include "Interface/ScriptInterface.h"
 #include "Ship/ShipInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <new>
 #include <string>
 
-// This program has no mission: the interface object builds none.
+namespace {
+
+const tFrontMissionData kTestMission = {};
+
+}  // namespace
+
+// The mission of this program's battles (operation 0 builds it): a planet assault on the
+// fixture's texts and maps.
 tScript* CreateMissionScript()
 {
-    return nullptr;
-}
-
-tFrontRules& FrontRules()
-{
-    static tFrontRules rules(kFrontLayout);
-    return rules;
-}
-
-tWorldConditions& World()
-{
-    static tWorldConditions world(kFrontLayout);
-    return world;
+    return new (std::nothrow) tInstallationMission<>(kTestMission, PlanetAssaultValues());
 }
 
 namespace {
@@ -120,7 +119,7 @@ TEST(FrontBudget, SharesAreTakenMultiplicationFirstAndTruncated)
         {INT_MIN, 11, 8, INT_MIN},
     };
     for (const auto& share : shares) {
-        EXPECT_EQ(tFrontRules::mBudgetShare(share.fValue, share.fNumerator, share.fDenominator), share.fShare)
+        EXPECT_EQ(BudgetShare(share.fValue, share.fNumerator, share.fDenominator), share.fShare)
             << share.fValue << " x " << share.fNumerator << " / " << share.fDenominator;
     }
 }
@@ -147,7 +146,7 @@ TEST(FrontWorld, ChargeKeepsTheCreditOverTheHullCostOnlyWithHostShipsOnBothSides
         {30, 99, 2, 1, 16},  // a class outside the table costs 14
     };
     for (const auto& c : cases) {
-        tWorldConditions world(kFrontLayout);
+        tWorldConditions world{tFrontValues{}};
         for (std::int32_t i = 0; i < c.fAttackHostShips; ++i) {
             world.mAddAttackHostShip();
         }
@@ -165,7 +164,7 @@ TEST(FrontWorld, ChargeKeepsTheCreditOverTheHullCostOnlyWithHostShipsOnBothSides
 
 TEST(FrontWorld, ASmallHostShipKeepsTheBattleUnrated)
 {
-    tWorldConditions world(kFrontLayout);
+    tWorldConditions world{tFrontValues{}};
     world.mSetSmallHostShip(true);
     tTestShip flagship(0, 12);
     world.mChargeHostShip(flagship);
@@ -183,7 +182,7 @@ TEST(FrontWorld, RatedBattleNeedsTheChargeEqualHostShipsAndEqualShipCounts)
         {true, 2, 1, 3, 3, false}, {true, 1, 1, 4, 3, false},  {true, 2, 2, 0, 0, true},
     };
     for (const auto& c : cases) {
-        tWorldConditions world(kFrontLayout);
+        tWorldConditions world{tFrontValues{}};
         world.mSetRated(c.fCharged);
         for (std::int32_t i = 0; i < c.fAttackHost; ++i) {
             world.mAddAttackHostShip();
@@ -205,7 +204,7 @@ TEST(FrontWorld, RatedBattleNeedsTheChargeEqualHostShipsAndEqualShipCounts)
 
 TEST(FrontWorld, TablesOutsideTheirSevenEntriesReadZeroAndTakeNothing)
 {
-    tWorldConditions world(kFrontLayout);
+    tWorldConditions world{tFrontValues{}};
     for (std::int32_t index : {-1, 7, 1000}) {
         world.mSetPoints(index, 5);
         world.mSetCharge(index, 5);
@@ -216,20 +215,28 @@ TEST(FrontWorld, TablesOutsideTheirSevenEntriesReadZeroAndTakeNothing)
     EXPECT_EQ(world.mGetPoints(6), 5);
 }
 
-TEST(FrontWorld, ANewBattleClearsWhatDecidesOrRatesItAndKeepsTheCounts)
+TEST(FrontWorld, AMissionRebuiltForANewBattleHoldsAFreshWorldObject)
 {
-    tWorldConditions world(kFrontLayout);
-    world.mAddAttackTeam();
-    world.mAddDefendShip();
-    world.mAddAttackHostShip();
-    world.mSetInstallationLost(true);
-    world.mSetRated(true);
-    world.mSetSmallHostShip(true);
-    world.mSetPoints(1, 500);
-    world.mSetCharge(0, 30);
-    EXPECT_FALSE(world.mOnceDone());
-    EXPECT_TRUE(world.mOnceDone());
-    world.mBeginBattle();
+    gScriptInterface.mCreateScript();
+    ASSERT_NE(FrontBattle(), nullptr);
+    {
+        tWorldConditions& first = FrontBattle()->mWorld();
+        first.mAddAttackTeam();
+        first.mAddDefendShip();
+        first.mAddAttackHostShip();
+        first.mSetInstallationLost(true);
+        first.mSetRated(true);
+        first.mSetSmallHostShip(true);
+        first.mSetPoints(1, 500);
+        first.mSetCharge(0, 30);
+        EXPECT_FALSE(first.mOnceDone());
+        EXPECT_TRUE(first.mOnceDone());
+        SetMissionVariant(5);
+    }
+    // Operation 0 of the next battle: the old mission goes with its world object.
+    gScriptInterface.mCreateScript();
+    ASSERT_NE(FrontBattle(), nullptr);
+    tWorldConditions& world = FrontBattle()->mWorld();
     // A new battle requests its once-per-battle objective again.
     EXPECT_FALSE(world.mOnceDone());
     EXPECT_TRUE(world.mOnceDone());
@@ -238,9 +245,10 @@ TEST(FrontWorld, ANewBattleClearsWhatDecidesOrRatesItAndKeepsTheCounts)
     EXPECT_FALSE(world.mHasSmallHostShip());
     EXPECT_EQ(world.mGetPoints(1), 0);
     EXPECT_EQ(world.mGetCharge(0), 0);
-    EXPECT_EQ(world.mGetAttackTeamsCreated(), 1);
-    EXPECT_EQ(world.mGetDefendShipsCreated(), 1);
-    EXPECT_EQ(world.mGetAttackHostShips(), 1);
+    EXPECT_EQ(world.mGetAttackTeamsCreated(), 0);
+    EXPECT_EQ(world.mGetDefendShipsCreated(), 0);
+    EXPECT_EQ(world.mGetAttackHostShips(), 0);
+    EXPECT_EQ(GetMissionVariant(), 0) << "no set-up has chosen this battle's variant yet";
 }
 
 TEST(FrontLayouts, SidesAndClassesOfBothLayouts)
@@ -260,17 +268,22 @@ TEST(FrontLayouts, SidesAndClassesOfBothLayouts)
     }
 }
 
-// A defend team of index 0 with its victory condition and state, outside any battle.
+// A new battle's mission (operation 0), first of all.
+struct tNewBattle {
+    tNewBattle() { gScriptInterface.mCreateScript(); }
+    tWorldConditions& mWorld() const { return FrontBattle()->mWorld(); }
+};
+
+// A defend team of index 0 with its victory condition and state, in a new battle's mission.
 struct tVictoryFixture {
     tVictoryFixture()
     {
-        World().mBeginBattle();
         fTeam.mInit(0, 0, true, 1);
         fVictory.mAddVictoryState(fState);
         fVictory.mChangeState<tBaseVictoryState>();
     }
-    ~tVictoryFixture() { World().mBeginBattle(); }
 
+    tNewBattle fBattle;
     tDefendTeam fTeam;
     tBaseVictory fVictory{&fTeam};
     tBaseVictoryState* fState = new tBaseVictoryState(4000, 1000, 150, 0, -150);
@@ -279,25 +292,25 @@ struct tVictoryFixture {
 TEST(FrontVictory, TheBonusHoldsTheTeamsPointsOnceAndReadingTheResultChangesNothing)
 {
     tVictoryFixture fixture;
-    World().mSetPoints(0, 500);
+    fixture.fBattle.mWorld().mSetPoints(0, 500);
     fixture.fState->mAddBonus(120);
     for (int read = 0; read < 3; ++read) {
         EXPECT_EQ(fixture.fVictory.mGetResult(0), 1);
         EXPECT_EQ(fixture.fVictory.mGetBonus(), 620) << "read " << read;
     }
-    World().mSetPoints(0, -40);  // negative points add nothing
+    fixture.fBattle.mWorld().mSetPoints(0, -40);  // negative points add nothing
     EXPECT_EQ(fixture.fVictory.mGetBonus(), 120);
 }
 
 TEST(FrontVictory, RatingBonusIsTwiceLevelOneOverTheDefendShipsAndZeroWithoutAny)
 {
     tVictoryFixture fixture;
-    const std::int32_t before = World().mGetDefendShipsCreated();
-    if (before == 0) {
-        EXPECT_EQ(fixture.fState->mRatingBonus(), 0);
+    EXPECT_EQ(fixture.fBattle.mWorld().mGetDefendShipsCreated(), 0) << "a new battle has no ship yet";
+    EXPECT_EQ(fixture.fState->mRatingBonus(), 0);
+    for (std::int32_t ships = 1; ships <= 3; ++ships) {
+        fixture.fBattle.mWorld().mAddDefendShip();
+        EXPECT_EQ(fixture.fState->mRatingBonus(), 2000 / ships) << ships << " defend ships";
     }
-    World().mAddDefendShip();
-    EXPECT_EQ(fixture.fState->mRatingBonus(), 2000 / (before + 1));
 }
 
 }  // namespace

@@ -1,37 +1,32 @@
-// The squadron builds' world object and victory state without a battle: teams in play and captured
-// losses, what a new battle forgets, the two flagship charges, the levels, and the capture bonus.
+// The squadron builds' world object and victory state: teams in play and captured losses, what a
+// new battle's mission starts with, the two flagship charges, the levels, and the capture bonus.
+#include "SquadronMission.h"
 #include "SquadronRules.h"
 #include "SquadronVictory.h"
 #include "SquadronWorld.h"
 
 #include "FrontTeams.h"
 
+#include "Interface/ScriptInterface.h"
 #include "Script/Script.h"
 #include "Ship/ShipInfo.h"
 
 #include <gtest/gtest.h>
 
-// This program has no mission: the interface object builds none.
+#include <new>
+
+namespace {
+
+const tFrontMissionData kTestMission = {};
+
+}  // namespace
+
+// The mission of this program's battles (operation 0 builds it): a squadron action on the
+// fixture's texts and maps.
 tScript* CreateMissionScript()
 {
-    return nullptr;
-}
-
-tFrontRules& FrontRules()
-{
-    static tSquadronRules rules;
-    return rules;
-}
-
-tSquadronWorld& SquadronWorld()
-{
-    static tSquadronWorld world(eSquadronBuild::kSquadronAction);
-    return world;
-}
-
-tWorldConditions& World()
-{
-    return SquadronWorld();
+    return new (std::nothrow)
+        tSquadronMission(kTestMission, SquadronActionValues(), eSquadronBuild::kSquadronAction);
 }
 
 namespace {
@@ -55,19 +50,25 @@ void mAddHostShips(tWorldConditions& world, std::int32_t attack, std::int32_t de
     }
 }
 
-TEST(SquadronWorld, ANewBattleForgetsTeamsInPlayCapturesAndHostShipsAndKeepsTheCounts)
+TEST(SquadronWorld, ANewBattlesMissionHasNoTeamInPlayNoCaptureAndNoHostShip)
 {
-    tSquadronWorld world(eSquadronBuild::kSquadronAction);
-    world.mAddTeam(true);
-    world.mSetTeamInPlay(3, true);
-    world.mMarkLostShipToCapture(4);
-    mAddHostShips(world, 2, 1);
-    world.mBeginBattle();
+    gScriptInterface.mCreateScript();
+    ASSERT_NE(SquadronBattleWorld(), nullptr);
+    {
+        tSquadronWorld& first = *SquadronBattleWorld();
+        first.mAddTeam(true);
+        first.mSetTeamInPlay(3, true);
+        first.mMarkLostShipToCapture(4);
+        mAddHostShips(first, 2, 1);
+    }
+    gScriptInterface.mCreateScript();
+    ASSERT_NE(SquadronBattleWorld(), nullptr);
+    tSquadronWorld& world = *SquadronBattleWorld();
     EXPECT_FALSE(world.mIsTeamInPlay(3));
     EXPECT_FALSE(world.mHasLostShipToCapture(4));
     EXPECT_EQ(world.mGetAttackHostShips(), 0);
     EXPECT_EQ(world.mGetDefendHostShips(), 0);
-    EXPECT_EQ(world.mGetAttackTeamsCreated(), 1);
+    EXPECT_EQ(world.mGetAttackTeamsCreated(), 0);
     // Teams 0 to 6 only; another index reads nothing and takes nothing.
     world.mSetTeamInPlay(7, true);
     world.mMarkLostShipToCapture(-1);
@@ -89,7 +90,7 @@ TEST(SquadronWorld, TheFleetActionChargesWhateverTheHostShipsTheSquadronActionOn
         {eSquadronBuild::kFleetAction, 12, 1, 1, 0},
     };
     for (const auto& c : cases) {
-        tSquadronWorld world(c.fBuild);
+        tSquadronWorld world(SquadronActionValues(), c.fBuild);
         mAddHostShips(world, c.fAttackHostShips, c.fDefendHostShips);
         world.mSetCharge(2, c.fCredit);
         tTestShip flagship(2, 6);
@@ -99,20 +100,26 @@ TEST(SquadronWorld, TheFleetActionChargesWhateverTheHostShipsTheSquadronActionOn
     }
 }
 
-// A victory state of the squadron action's level values, outside any battle.
+// A new battle's mission (operation 0), first of all.
+struct tNewBattle {
+    tNewBattle() { gScriptInterface.mCreateScript(); }
+    tSquadronWorld& mWorld() const { return *SquadronBattleWorld(); }
+};
+
+// A victory state of the squadron action's level values, in a new battle's mission.
 struct tVictoryFixture {
     explicit tVictoryFixture(std::int32_t team)
     {
-        SquadronWorld().mBeginBattle();
         fTeam.mInit(team, 0, true, 1);
         fVictory.mAddVictoryState(fState);
         fVictory.mChangeState<nSquadron::tBaseVictoryState>();
     }
-    ~tVictoryFixture() { SquadronWorld().mBeginBattle(); }
 
+    tNewBattle fBattle;
     tDefendTeam fTeam;
     nSquadron::tBaseVictory fVictory{&fTeam};
-    nSquadron::tBaseVictoryState* fState = new nSquadron::tBaseVictoryState(FrontRules().fLevelValues);
+    nSquadron::tBaseVictoryState* fState =
+        new nSquadron::tBaseVictoryState(FrontBattle()->mValues().fLevelValues);
 };
 
 TEST(SquadronVictory, LevelByPlayCapturedLossAndTheHostShipRatio)
@@ -134,7 +141,7 @@ TEST(SquadronVictory, LevelByPlayCapturedLossAndTheHostShipRatio)
     };
     for (const auto& c : cases) {
         tVictoryFixture fixture(c.fTeam);
-        tSquadronWorld& world = SquadronWorld();
+        tSquadronWorld& world = fixture.fBattle.mWorld();
         world.mSetTeamInPlay(c.fTeam, c.fInPlay);
         if (c.fLostToCapture) {
             world.mMarkLostShipToCapture(c.fTeam);
