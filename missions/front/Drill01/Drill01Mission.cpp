@@ -1,9 +1,8 @@
-// The training patrol's mission class, description tables, world object and rules.
+// The training patrol's mission class, description tables and configuration record.
 #include "Drill01Mission.h"
 
-#include "DrillRules.h"
-
-#include "Spec/MissionSpec.h"
+#include "Interface/MissionRecord.h"
+#include "Script/BattleScope.h"
 
 #include <new>
 
@@ -19,8 +18,10 @@ constexpr std::int32_t kTeams = 6;
 // 0 to 32767 and its number 4.
 tFrontMissionData mDrillMissionData()
 {
-    tFrontMissionData data = ForayMissionData(
-        64, {0, 1, 2048}, {0xffff, 0x1ffff, 0xffff, 0xffff, 0x1ffff, 0xffff}, {{'G', 16}, {'W', 14}});
+    tFrontMissionData data = ForayMissionData({.fSpecCode = 64,
+                                               .fLocationSpec = {0, 1, 2048},
+                                               .fMasks = {0xffff, 0x1ffff, 0xffff, 0xffff, 0x1ffff, 0xffff},
+                                               .fCatalogue = {{'G', 16}, {'W', 14}}});
     constexpr std::int32_t kFlags[kTeams] = {0x60000, 0x40000, 0x10000, 0x10000, 0x40000, 0x40000};
     for (std::int32_t team = 0; team < kTeams; ++team) {
         data.fTeamSpecs[team].fSpec.fSideMask = kFlags[team];
@@ -33,19 +34,23 @@ tFrontMissionData mDrillMissionData()
 // Slot 1's relative windows.
 constexpr tForayStrength kAttackWindows[kWindows] = {{0.525f, 1.075f}, {0.55f, 1.125f}, {0.575f, 1.175f}};
 
-}  // namespace
-
-extern const tForayData kForayData = {
-    mDrillMissionData(),
-    {{0.525f, 1.075f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}},  // unused: own strengths
-    100,  // no pirate team: the roll never brings one
-    {0.0, 0.0, 0.0},
-    kForayRecordFlags,
+const tForayData kDrillData = {
+    .fMission = mDrillMissionData(),
+    .fStrengths = {{0.525f, 1.075f}},  // unused: the mission's own strengths
+    .fPirateRoll = 100,                // no pirate team: the roll never brings one
 };
 
-tForay03Mission::tForay03Mission() : tForayMission(kForayData)
+// The settings record, read once a battle, with the failed integrity check and the completion of the
+// battle log: the plug-in's for its life, across its battles. It outlives every mission, whose world
+// object refers to it.
+MISSION_RECORD_ORDER tLoadScoped<tMissionConfig> gTrainingConfig{kTrainingProfile};
+
+}  // namespace
+
+tForay03Mission::tForay03Mission()
+    : tForayMission(kDrillData, fDrillRules, fDrillWorld), fDrillWorld(*gTrainingConfig),
+      fDrillRules(fDrillWorld)
 {
-    DrillWorld().mBeginTraining();
 }
 
 tLocationMask tForay03Mission::mGetLocationMask(std::int32_t variant)
@@ -82,37 +87,15 @@ void tForay03Mission::mStartMission()
     if (alreadyStarted || !fRoster) {
         return;
     }
-    tMissionConfig& config = DrillWorld().fConfig;
+    tMissionConfig& config = fDrillWorld.fConfig;
     config.mReadConfigOnce();
     config.mWriteLogHeader(config.mGetProfile().fLogLabel);
     config.mCheckIntegrity();
     mLoadTableRelations();
-    DrillWorld().mRecount();
+    fDrillWorld.mRecount();
 }
 
 tScript* CreateMissionScript()
 {
     return new (std::nothrow) tForay03Mission;
-}
-
-tDrillWorld& DrillWorld()
-{
-    static tDrillWorld world;
-    return world;
-}
-
-tWorldConditions& World()
-{
-    return DrillWorld();
-}
-
-const tForayData& ForayData()
-{
-    return kForayData;
-}
-
-tForayRules& ForayRules()
-{
-    static tDrillRules rules;
-    return rules;
 }

@@ -9,21 +9,17 @@
 #include "Interface/ScriptInterface.h"
 #include "Interface/ShipRecord.h"
 #include "Ship/ShipInfo.h"
+#include "Team/RequestedShip.h"
 #include "Team/TeamInfo.h"
 #include "Team/TeamRoster.h"
 
 namespace {
 
-constexpr std::int32_t kHumanShipFlags = 0x12001;
-constexpr std::int32_t kComputerShipFlags = 4097;
 constexpr std::int32_t kSorelian = 2;
 constexpr std::int32_t kPardan = 3;
 constexpr std::int32_t kThessk = 5;
 constexpr std::int32_t kPlayerSlot = 0;
 constexpr std::int32_t kPirateSlot = 6;
-constexpr std::int32_t kLevels = 5;
-constexpr std::int32_t kAttackLevels[kLevels] = {360, 300, 100, 0, -50};
-constexpr std::int32_t kDefendLevels[kLevels] = {360, 300, 50, 0, -50};
 constexpr std::int32_t kDestroyedBonus = 60;
 constexpr std::int32_t kCapturedBonus = 90;
 constexpr std::int32_t kDisengagedBonus = 30;
@@ -53,21 +49,9 @@ const char* mTextOrEmpty(const char* text)
 
 // ---- tDrillWorld -----------------------------------------------------------------------------------
 
-tDrillWorld::tDrillWorld() : tWorldConditions(kForayLayout, kPirateSlot), fConfig(kTrainingProfile)
+tDrillWorld::tDrillWorld(tMissionConfig& config)
+    : tWorldConditions(kForayLayout, kPirateSlot), fConfig(config)
 {
-}
-
-void tDrillWorld::mBeginTraining()
-{
-    mBeginBattle();
-    fConfig.mBeginBattle();
-    fHumanAttackShips = 0;
-    fHumanDefendShips = 0;
-    fNextShipID = kFirstShipID;
-    fAuthorityGranted = false;
-    for (std::string& key : fDesignKeys) {
-        key.clear();
-    }
 }
 
 bool tDrillWorld::mSetDesignKey(std::int32_t team, const char* key)
@@ -125,16 +109,17 @@ void tDrillWorld::mRecount()
 
 // ---- tDrillRules -----------------------------------------------------------------------------------
 
-tDrillRules::tDrillRules()
+tDrillRules::tDrillRules(tDrillWorld& world)
+    : tForayRules({.fAttackLevels = {360, 300, 100, 0, -50},
+                   .fDefendLevels = {360, 300, 50, 0, -50},
+                   .fOpeningMode = kTextAnnouncement,
+                   .fCaptureBonus = 30,
+                   .fPirateBonus = 120,
+                   .fGoneRecountDelay = 5.0f,
+                   .fRecountAtOnce = true,
+                   .fStrengthAdjustment = false}),
+      fWorld(world)
 {
-    fAttackLevels = kAttackLevels;
-    fDefendLevels = kDefendLevels;
-    fOpeningMode = 4;
-    fCaptureBonus = 30;
-    fPirateBonus = 120;
-    fGoneRecountDelay = 5.0f;
-    fRecountAtOnce = true;
-    fStrengthAdjustment = false;
 }
 
 bool tDrillRules::mAddTeamShip(tForayTeam& team, const tShipRecord* record)
@@ -142,21 +127,26 @@ bool tDrillRules::mAddTeamShip(tForayTeam& team, const tShipRecord* record)
     if (!record) {
         return false;
     }
-    tDrillWorld& world = DrillWorld();
+    tDrillWorld& world = fWorld;
     if (!team.mIsHuman()) {
         world.mSetDesignKey(team.mGetIndex(), record->fDesignName);
         return false;
     }
     (team.mIsAttackSide() ? world.fHumanAttackShips : world.fHumanDefendShips) += 1;
-    return team.mRequestShip(team.mIsAttackSide() ? typeid(tAttackTeamShip) : typeid(tDefendTeamShip),
-                             mTextOrEmpty(record->fDesignName), ForayStartSlot(team.mGetRole()), -1,
-                             world.fNextShipID++, 0, 0, -1, -1, mTextOrEmpty(record->fShipName),
-                             kHumanShipFlags);
+    // A human ship leads its team (no fleet's) and leaves play when captured.
+    return team.mRequestShips(
+               {.fClass = team.mIsAttackSide() ? &typeid(tAttackTeamShip) : &typeid(tDefendTeamShip),
+                .fDesign = mTextOrEmpty(record->fDesignName),
+                .fStartSlot = ForayStartSlot(team.mGetRole()),
+                .fRecordValue = -1,
+                .fCustomID = world.fNextShipID++,
+                .fName = mTextOrEmpty(record->fShipName),
+                .fFlags = kShipFlagLead | kShipFlagRemoveWhenCaptured | kShipFlagWantsGroup}) > 0;
 }
 
 void tDrillRules::mCreateTeamShips(tForayTeam& team)
 {
-    tDrillWorld& world = DrillWorld();
+    tDrillWorld& world = fWorld;
     if (team.mIsHuman() || world.fHumanAttackShips != 0 || !gScriptInterface.mHasAuthority()) {
         return;
     }
@@ -166,9 +156,14 @@ void tDrillRules::mCreateTeamShips(tForayTeam& team)
     }
     const std::int32_t ships = team.mGetRole() == kRoleAttack && world.fHumanDefendShips > 1 ? 2 : 1;
     for (std::int32_t ship = 0; ship < ships; ++ship) {
-        team.mRequestShip(team.mIsAttackSide() ? typeid(tAttackTeamShip) : typeid(tDefendTeamShip),
-                          key.c_str(), ForayStartSlot(team.mGetRole()), -1, world.fNextShipID++, 0, 0, -1, -1,
-                          "", kComputerShipFlags);
+        team.mRequestShips(
+            {.fClass = team.mIsAttackSide() ? &typeid(tAttackTeamShip) : &typeid(tDefendTeamShip),
+             .fDesign = key.c_str(),
+             .fStartSlot = ForayStartSlot(team.mGetRole()),
+             .fRecordValue = -1,
+             .fCustomID = world.fNextShipID++,
+             .fName = "",
+             .fFlags = kShipFlagsFleet});
     }
 }
 
@@ -189,7 +184,7 @@ void tDrillRules::mOnShipStateEnter(tForayShip& ship)
         return;
     }
     const tTeamInfo* player = mTeam(kPlayerSlot);
-    const tDrillWorld& world = DrillWorld();
+    const tDrillWorld& world = fWorld;
     const bool lonePlayer = player && (player->mGetRace() == kPardan || player->mGetRace() == kThessk) &&
                             world.fHumanDefendShips == 1;
     if (lonePlayer && owner && !owner->mIsHuman() && world.fHumanAttackShips == 0) {
@@ -203,7 +198,7 @@ void tDrillRules::mOnShipStateEnter(tForayShip& ship)
 void tDrillRules::mOnShipAuthorityGranted(tForayShip& ship)
 {
     if (ship.mIsAttackShip()) {
-        DrillWorld().fAuthorityGranted = true;
+        fWorld.fAuthorityGranted = true;
     }
 }
 
@@ -218,7 +213,7 @@ void tDrillRules::mOnVictoryEnter(tForayVictoryState& state)
         const tTeamInfo* other = mTeam(slot);
         humanEnemy = humanEnemy || (other && other->mIsHuman());
     }
-    DrillWorld().fConfig.mEnterVictoryState(state, *team, humanEnemy);
+    fWorld.fConfig.mEnterVictoryState(state, *team, humanEnemy);
 }
 
 void tDrillRules::mBeforeVictoryLoss(tForayVictoryState& state, tShipInfo& ship, eForayLoss loss)
@@ -235,15 +230,14 @@ void tDrillRules::mBeforeVictoryLoss(tForayVictoryState& state, tShipInfo& ship,
                                                     : kDisengagedBonus);
 }
 
-bool tDrillRules::mLevelOf(const tForayVictoryState& /*state*/, std::int32_t team, std::int32_t& level) const
+std::int32_t tDrillRules::mLevelOf(const tForayVictoryState& /*state*/, std::int32_t team) const
 {
     const tTeamInfo* info = mTeam(team);
     if (!info) {
-        level = 2;
-    } else if (DrillWorld().fHumanAttackShips > 0) {
-        level = mHasActiveShip(info) ? 0 : 3;
-    } else {
-        level = mHasActiveShip(info) ? 1 : 4;
+        return 2;
     }
-    return true;
+    if (fWorld.fHumanAttackShips > 0) {
+        return mHasActiveShip(info) ? 0 : 3;
+    }
+    return mHasActiveShip(info) ? 1 : 4;
 }

@@ -13,18 +13,15 @@
 #include <string>
 
 // The training patrol's world object: the foray template's, the configuration record and the
-// counts of this battle. The counts start again at the mission's rebuild (mBeginTraining); the
-// configuration carries over as the plug-in's life goes on.
+// counts of this battle. The mission holds it, so a new battle has a new one (no human ship handed
+// in, ids from 950, no authority granted, no design key recorded); the configuration record is
+// the plug-in's, kept across its battles.
 class tDrillWorld : public tWorldConditions {
 public:
     static constexpr std::int32_t kFirstShipID = 950;
     static constexpr std::int32_t kTeams = 6;
 
-    tDrillWorld();
-
-    // A new battle of the same load: the foray counts, no human ship handed in, ids from 950, no
-    // authority granted, no design key recorded.
-    void mBeginTraining();
+    explicit tDrillWorld(tMissionConfig& config);
 
     // Slots 0 to 5, each the first rule that applies: the enemy side without an active ship (and
     // no pirates) 8; the player's side without one 4096; both 4096; no human team with an active
@@ -38,7 +35,7 @@ public:
     bool mSetDesignKey(std::int32_t team, const char* key);
     const std::string& mGetDesignKey(std::int32_t team) const;
 
-    tMissionConfig fConfig;
+    tMissionConfig& fConfig;
     std::int32_t fHumanAttackShips = 0;
     std::int32_t fHumanDefendShips = 0;
     std::int32_t fNextShipID = kFirstShipID;
@@ -48,9 +45,9 @@ private:
     std::string fDesignKeys[kTeams];
 };
 
-class tDrillRules : public tForayRules {
+class tDrillRules final : public tForayRules {
 public:
-    tDrillRules();
+    explicit tDrillRules(tDrillWorld& world);
 
     // A human team's record is requested at once with the next id; a computer team's model key is
     // kept for its own request.
@@ -69,7 +66,8 @@ public:
     // +30 disengaged.
     void mBeforeVictoryLoss(tForayVictoryState& state, tShipInfo& ship, eForayLoss loss) override;
     // No team 2; against a human enemy side 0 with an active ship, else 3; otherwise 1 or 4.
-    bool mLevelOf(const tForayVictoryState& state, std::int32_t team, std::int32_t& level) const override;
-};
+    std::int32_t mLevelOf(const tForayVictoryState& state, std::int32_t team) const override;
 
-tDrillWorld& DrillWorld();
+private:
+    tDrillWorld& fWorld;
+};

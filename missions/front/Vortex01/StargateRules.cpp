@@ -72,7 +72,6 @@ void tStargateTally::mBeginBattle()
     fPassiveDefence = true;
     fNextDefenderID = kFirstDefenderID;
     fStarbaseLost = false;
-    fConfig.mBeginBattle();
 }
 
 void tStargateTally::mEvaluate()

@@ -5,6 +5,7 @@
 // ships by class, the teams create their victory conditions.
 #pragma once
 
+#include "ForayMission.h"
 #include "ForayRules.h"
 #include "ForayShips.h"
 #include "ForayTeams.h"
@@ -57,7 +58,8 @@ class tForayShipOf : public tForaySideShip<kAttackShip> {
 public:
     void mOnRegistered() override
     {
-        if (ForayRules().mWantsShipState(*this)) {
+        const tForayMission* battle = ForayBattle();
+        if (battle && battle->mRules().mWantsShipState(*this)) {
             EnterNewState<S>(*this);
         }
     }

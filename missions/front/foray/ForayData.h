@@ -1,11 +1,13 @@
 // tForayData: everything in which one foray patrol differs from another: its description tables
 // (spec values, team specs, catalogue letters, relations), the strengths of its teams, the pirate
 // ship's chance and budget, and the flags of the ships its first attack team takes from the
-// host's records.
+// host's records. A mission hands its data to its tForayMission.
 #pragma once
 
 #include "FrontLayout.h"
 #include "TableMission.h"
+
+#include "Ship/ShipRequest.h"
 
 #include <cstdint>
 #include <vector>
@@ -21,15 +23,15 @@ struct tForayData {
     static constexpr std::int32_t kDifficulties = 3;
     static constexpr std::int32_t kRelativeTeams = 5;  // teams 1 to 5
 
-    tFrontMissionData fMission;
-    tForayStrength fStrengths[kRelativeTeams];  // teams 1 to 5; team 0 gets fixed windows
+    tFrontMissionData fMission = {};
+    tForayStrength fStrengths[kRelativeTeams] = {};  // teams 1 to 5; team 0 gets fixed windows
     // The pirate ship comes when Random(1, 100) is above fPirateRoll; its budget is this share of
     // team 0's total value at difficulty 0, 1 and 2 (none at any other).
-    std::int32_t fPirateRoll;
-    double fPirateShares[kDifficulties];
-    // The request flags of a ship tAttackTeam takes from the host's record (the other teams':
-    // kForayRecordFlags).
-    std::int32_t fAttackTeamFlags;
+    std::int32_t fPirateRoll = 100;
+    double fPirateShares[kDifficulties] = {};
+    // The request flags of a ship tAttackTeam takes from the host's record (the other teams': a
+    // fleet's flagship).
+    std::int32_t fAttackTeamFlags = kShipFlagsFlagship;
 };
 
 // The texts the template shows by index: the opening logs of races 0 to 7 from kOpeningLog, the
@@ -50,17 +52,20 @@ constexpr std::int32_t kDisengaged = 26;
 constexpr std::int32_t kCount = 27;
 }  // namespace nForayText
 
-// The flags of a ship from a host record, and the five level values of both victory conditions.
-constexpr std::int32_t kForayRecordFlags = 0x11001;
-constexpr std::int32_t kForayLevels[tForayData::kLevels] = {300, 150, 75, 0, -75};
+// What a foray patrol's description differs in: its spec code (byte 212) and location spec, a race
+// mask for each team spec in index order (six teams, or seven with the pirate team at 6) and the
+// catalogue letters.
+struct tForayDescription {
+    std::int32_t fSpecCode = 0;
+    std::uint32_t fLocationSpec[3] = {0, 1, 63};
+    std::vector<std::int32_t> fMasks = {};
+    std::vector<std::pair<char, std::int32_t>> fCatalogue = {};
+};
 
 // A foray patrol's description: texts 0 and 1 as name and title, text 2 as the briefing of teams
-// 0 to 5, the spec's numbers 0, 0, 60, 3, 288 and `specCode`, the location spec, one team spec a
-// race mask (six teams, or seven with the pirate team at 6), the catalogue letters and the
-// relations among the teams.
-tFrontMissionData ForayMissionData(std::int32_t specCode, const std::uint32_t (&locationSpec)[3],
-                                   const std::vector<std::int32_t>& masks,
-                                   const std::vector<std::pair<char, std::int32_t>>& catalogue);
+// 0 to 5, the spec's range 0 to 60, number 3 and flags 288, the team specs with their race masks,
+// the catalogue letters and the relations among the teams.
+tFrontMissionData ForayMissionData(const tForayDescription& description);
 // The foray patrol's team specs in index order, with each team's race mask: the three defend and
 // three attack teams, and with the pirates the pirate team at 6.
 std::vector<tFrontTeamSpec> ForayTeamSpecs(const std::vector<std::int32_t>& masks);
@@ -68,7 +73,5 @@ std::vector<tFrontTeamSpec> ForayTeamSpecs(const std::vector<std::int32_t>& mask
 // one side, war between the sides and with the pirates.
 std::vector<const char*> ForayRelations(std::int32_t teams);
 
-// The deliverable's foray data: each foray deliverable defines kForayData once, beside its
-// mission class; the template reads it through ForayData().
+// A foray patrol's data: each patrol defines it once, for its mission and its data test.
 extern const tForayData kForayData;
-const tForayData& ForayData();

@@ -70,26 +70,20 @@ std::vector<const char*> ForayRelations(std::int32_t teams)
     return codes;
 }
 
-tFrontMissionData ForayMissionData(std::int32_t specCode, const std::uint32_t (&locationSpec)[3],
-                                   const std::vector<std::int32_t>& masks,
-                                   const std::vector<std::pair<char, std::int32_t>>& catalogue)
+tFrontMissionData ForayMissionData(const tForayDescription& description)
 {
+    const std::uint32_t(&locationSpec)[3] = description.fLocationSpec;
     return {.fNameText = nForayText::kName,
             .fTitleText = nForayText::kTitle,
             .fSpec = {.fLocationSpec = {locationSpec[0], locationSpec[1], locationSpec[2]},
                       .fRange2High = 60,
                       .fNumber2 = 3,
                       .fSpecFlags = 288,
-                      .fSpecCode = specCode},
-            .fTeamSpecs = ForayTeamSpecs(masks),
-            .fCatalogue = catalogue,
-            .fRelations = ForayRelations(static_cast<std::int32_t>(masks.size())),
+                      .fSpecCode = description.fSpecCode},
+            .fTeamSpecs = ForayTeamSpecs(description.fMasks),
+            .fCatalogue = description.fCatalogue,
+            .fRelations = ForayRelations(static_cast<std::int32_t>(description.fMasks.size())),
             .fBriefingText = nForayText::kBriefing};
-}
-
-tForayMission::tForayMission(const tForayData& data) : tFirstMapVariant(data.fMission), fForay(data)
-{
-    World().mBeginBattle();
 }
 
 tLocationMask tForayMission::mGetLocationMask(std::int32_t variant)
@@ -117,6 +111,6 @@ void tForayMission::mFillStrengths()
 void tForayMission::mStartMission()
 {
     if (mStartWithRelations()) {
-        World().mRecount();
+        fWorld.mRecount();
     }
 }

@@ -1,11 +1,14 @@
-// tForayRules: what a mission built on the foray template may change in its teams, ships and
-// victory states beyond the data of tForayData. The defaults are the patrols' rules; a mission
-// with other rules derives from it and overrides the hooks and values it needs. The deliverable
-// defines ForayRules() once, returning a function-local object.
+// tForayRules: the interface of what the missions on the foray template (the patrols, the training
+// patrol) decide differently in their teams, ships and victory states, over their values
+// (tForayValues, by name; the defaults are the patrols'). The patrols' rules are tPatrolRules
+// (PatrolMission.h); a mission hands its rules to its tForayMission.
 #pragma once
 
 #include "ForayData.h"
 
+#include "Codes/Codes.h"
+
+#include <array>
 #include <cstdint>
 
 class tForayShip;
@@ -17,39 +20,16 @@ struct tShipRecord;
 // How a ship left the battle, as a victory state hears of it.
 enum class eForayLoss { kDestroyed, kCaptured, kDisengaged };
 
-class tForayRules {
-public:
-    virtual ~tForayRules() = default;
+using tForayLevels = std::array<std::int32_t, tForayData::kLevels>;
+// The patrols' five level values of both victory conditions.
+constexpr tForayLevels kForayLevels = {300, 150, 75, 0, -75};
 
-    // A ship record the host hands in for the team: the patrols request it at once as a ship of
-    // the team's side at the team class's start slot.
-    virtual bool mAddTeamShip(tForayTeam& team, const tShipRecord* record);
-    // The team's own ships once every record is in (operation 2): none in the patrols.
-    virtual void mCreateTeamShips(tForayTeam& /*team*/) {}
-    // Whether a ship gets its state when it is registered: always in the patrols.
-    virtual bool mWantsShipState(const tForayShip& /*ship*/) const { return true; }
-    // The ship's state entered, and authority granted to it: nothing in the patrols.
-    virtual void mOnShipStateEnter(tForayShip& /*ship*/) {}
-    virtual void mOnShipAuthorityGranted(tForayShip& /*ship*/) {}
-
-    // The victory state's entry, after the template's steps: nothing in the patrols.
-    virtual void mOnVictoryEnter(tForayVictoryState& /*state*/) {}
-    // A ship lost or disengaged, as the state hears of it, before the template's steps.
-    virtual void mBeforeVictoryLoss(tForayVictoryState& /*state*/, tShipInfo& /*ship*/, eForayLoss /*loss*/)
-    {
-    }
-    // The team's level in place of the template's rating: false keeps the template's.
-    virtual bool mLevelOf(const tForayVictoryState& /*state*/, std::int32_t /*team*/,
-                          std::int32_t& /*level*/) const
-    {
-        return false;
-    }
-
+struct tForayValues {
     // The five level values of the attack and the defend conditions.
-    const std::int32_t* fAttackLevels = kForayLevels;
-    const std::int32_t* fDefendLevels = kForayLevels;
+    tForayLevels fAttackLevels = kForayLevels;
+    tForayLevels fDefendLevels = kForayLevels;
     // The mode the team states show their opening log with.
-    std::int32_t fOpeningMode = 1;
+    eTextMode fOpeningMode = kTextReport;
     // What the captor's state adds to every level, and what a lost pirate ship adds to the bonus.
     std::int32_t fCaptureBonus = 120;
     std::int32_t fPirateBonus = 100;
@@ -62,5 +42,28 @@ public:
     bool fStrengthAdjustment = true;
 };
 
-// The deliverable's rules.
-tForayRules& ForayRules();
+class tForayRules {
+public:
+    explicit tForayRules(const tForayValues& values) : fValues(values) {}
+    virtual ~tForayRules() = default;
+    tForayRules(const tForayRules&) = delete;
+    tForayRules& operator=(const tForayRules&) = delete;
+
+    const tForayValues fValues;
+
+    // A ship record the host hands in for the team.
+    virtual bool mAddTeamShip(tForayTeam& team, const tShipRecord* record) = 0;
+    // The team's own ships once every record is in (operation 2).
+    virtual void mCreateTeamShips(tForayTeam& team) = 0;
+    // Whether a ship gets its state when it is registered.
+    virtual bool mWantsShipState(const tForayShip& ship) const = 0;
+    // The ship's state entered, and authority granted to it.
+    virtual void mOnShipStateEnter(tForayShip& ship) = 0;
+    virtual void mOnShipAuthorityGranted(tForayShip& ship) = 0;
+    // The victory state's entry, after the template's steps.
+    virtual void mOnVictoryEnter(tForayVictoryState& state) = 0;
+    // A ship lost or disengaged, as the state hears of it, before the template's steps.
+    virtual void mBeforeVictoryLoss(tForayVictoryState& state, tShipInfo& ship, eForayLoss loss) = 0;
+    // The level of `team` in the eyes of the state.
+    virtual std::int32_t mLevelOf(const tForayVictoryState& state, std::int32_t team) const = 0;
+};

@@ -4,6 +4,7 @@
 
 #include "ForayClasses.h"
 #include "ForayData.h"
+#include "ForayMission.h"
 #include "ForayRules.h"
 #include "ForayWorld.h"
 #include "ScanReport.h"
@@ -18,8 +19,14 @@ REGISTER_CLASS_ALLOCATOR(tDefendTeamShip);
 
 namespace {
 
-constexpr std::int32_t kScanMode = 2;
 constexpr std::int32_t kNoHostID = -1;
+
+// The ship counted with its side in the battle's world object: its serial (0 outside a battle).
+std::int32_t mCountShip(bool attackShip)
+{
+    tForayMission* battle = ForayBattle();
+    return battle ? battle->mWorld().mAddShip(attackShip) : 0;
+}
 
 }  // namespace
 
@@ -31,7 +38,7 @@ std::int32_t DamageGrade(float damage)
     return damage > 75.0f ? 3 : damage > 50.0f ? 2 : damage > 25.0f ? 1 : 0;
 }
 
-tForayShip::tForayShip(bool attackShip) : fAttackShip(attackShip), fSerial(World().mAddShip(attackShip))
+tForayShip::tForayShip(bool attackShip) : fAttackShip(attackShip), fSerial(mCountShip(attackShip))
 {
 }
 
@@ -42,15 +49,17 @@ void tForayShip::mOnStart()
 
 void tForayShipState::mOnEnter()
 {
-    if (fOwnerT) {
-        ForayRules().mOnShipStateEnter(*fOwnerT);
+    tForayMission* battle = ForayBattle();
+    if (fOwnerT && battle) {
+        battle->mRules().mOnShipStateEnter(*fOwnerT);
     }
 }
 
 void tForayShipState::mOnAuthorityGranted()
 {
-    if (fOwnerT) {
-        ForayRules().mOnShipAuthorityGranted(*fOwnerT);
+    tForayMission* battle = ForayBattle();
+    if (fOwnerT && battle) {
+        battle->mRules().mOnShipAuthorityGranted(*fOwnerT);
     }
 }
 
@@ -66,8 +75,9 @@ void tForayShipState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attacker*/, s
         return;
     }
     const std::int32_t grade = DamageGrade(ship->mQueryDamage());
-    if (grade > 0) {
-        World().mSetShipDamage(fOwnerT->mIsAttackShip(), fSerial, grade);
+    tForayMission* battle = ForayBattle();
+    if (grade > 0 && battle) {
+        battle->mWorld().mSetShipDamage(fOwnerT->mIsAttackShip(), fSerial, grade);
     }
 }
 
@@ -82,6 +92,6 @@ void tForayShipState::mOnTimer(std::int32_t timerID)
         return;
     }
     if (tTeamRoster* roster = gScriptInterface.mGetRoster()) {
-        roster->mShowText(fOwnerT->mGetOwnerTeam(), nForayText::kScan, kScanMode, nullptr);
+        roster->mShowText(fOwnerT->mGetOwnerTeam(), nForayText::kScan, kTextScanNotice, nullptr);
     }
 }

@@ -31,7 +31,7 @@ class tForayShipState : public tChildActorState<tForayShip> {
 public:
     static constexpr std::int32_t kScanTimer = 2;
 
-    // The mission's rules (ForayRules()) at the state's entry and when it is granted authority.
+    // The mission's rules at the state's entry and when it is granted authority.
     void mOnEnter() override;
     void mOnAuthorityGranted() override;
 

@@ -4,6 +4,7 @@
 
 #include "ForayClasses.h"
 #include "ForayData.h"
+#include "ForayMission.h"
 #include "ForayRules.h"
 #include "ForayWorld.h"
 
@@ -11,6 +12,7 @@
 #include "Codes/Codes.h"
 #include "Interface/ScriptInterface.h"
 #include "Interface/ShipRecord.h"
+#include "Team/RequestedShip.h"
 #include "Team/TeamRoster.h"
 
 #include <climits>
@@ -34,13 +36,7 @@ constexpr std::int32_t kMaxDraw = 7;  // every timer event of a team state first
 constexpr std::int32_t kPirateLowHull = 3;
 constexpr std::int32_t kPirateHighHull = 12;
 constexpr std::int32_t kPirateSlot = 19;
-constexpr std::int32_t kPirateFlags = 0x12000;
 constexpr std::int32_t kReferenceTeam = 0;
-
-const char* mTextOrEmpty(const char* text)
-{
-    return text ? text : "";
-}
 
 }  // namespace
 
@@ -48,7 +44,9 @@ const char* mTextOrEmpty(const char* text)
 
 tForayTeam::tForayTeam(eFrontRole role) : fRole(role)
 {
-    World().mAddTeam(mIsAttackRole(role));
+    if (tForayMission* battle = ForayBattle()) {
+        battle->mWorld().mAddTeam(mIsAttackRole(role));
+    }
 }
 
 std::int32_t ForayStartSlot(eFrontRole role)
@@ -56,26 +54,17 @@ std::int32_t ForayStartSlot(eFrontRole role)
     return role >= 0 && role < kRoleCount ? kStartSlots[role] : kStartSlots[0];
 }
 
-bool tForayRules::mAddTeamShip(tForayTeam& team, const tShipRecord* record)
-{
-    if (!record) {
-        return false;
-    }
-    const eFrontRole role = team.mGetRole();
-    return team.mRequestShip(team.mIsAttackSide() ? typeid(tAttackTeamShip) : typeid(tDefendTeamShip),
-                             mTextOrEmpty(record->fDesignName), ForayStartSlot(role), record->fRecordValue,
-                             -1, 0, 0, -1, -1, mTextOrEmpty(record->fShipName),
-                             role == kRoleAttack ? ForayData().fAttackTeamFlags : kForayRecordFlags);
-}
-
 bool tForayTeam::mAddShipFromRecord(const tShipRecord* record)
 {
-    return ForayRules().mAddTeamShip(*this, record);
+    tForayMission* battle = ForayBattle();
+    return battle && battle->mRules().mAddTeamShip(*this, record);
 }
 
 void tForayTeam::mCreateShips()
 {
-    ForayRules().mCreateTeamShips(*this);
+    if (tForayMission* battle = ForayBattle()) {
+        battle->mRules().mCreateTeamShips(*this);
+    }
 }
 
 void tForayTeam::mOnDebrief(std::int32_t level)
@@ -94,7 +83,8 @@ void tForayTeamState::mOnEnter()
 void tForayTeamState::mOnTimer(std::int32_t timerID)
 {
     tTeamRoster* roster = gScriptInterface.mGetRoster();
-    if (!roster) {
+    const tForayMission* battle = ForayBattle();
+    if (!roster || !battle) {
         return;
     }
     roster->mRandom(0, kMaxDraw);
@@ -104,37 +94,42 @@ void tForayTeamState::mOnTimer(std::int32_t timerID)
     const tTeamInfo* team = roster->mGetTeam(fOwnerT->mGetIndex());
     const std::int32_t race = team ? team->mGetRace() : -1;
     if (race >= 0 && race < nForayText::kOpeningRaces) {
-        roster->mShowText(team->mGetIndex(), nForayText::kOpeningLog + race, ForayRules().fOpeningMode,
+        roster->mShowText(team->mGetIndex(), nForayText::kOpeningLog + race, battle->mValues().fOpeningMode,
                           nullptr);
     }
 }
 
 // ---- tCorsanTeam -----------------------------------------------------------------------------------
 
-std::int32_t PirateBudget(std::int32_t reference, std::int32_t difficulty)
+std::int32_t PirateBudget(const tForayData& data, std::int32_t reference, std::int32_t difficulty)
 {
     if (difficulty < 0 || difficulty >= tForayData::kDifficulties) {
         return 0;
     }
-    const double budget = reference * ForayData().fPirateShares[difficulty];
+    const double budget = reference * data.fPirateShares[difficulty];
     return budget >= INT_MAX ? INT_MAX : budget <= INT_MIN ? INT_MIN : static_cast<std::int32_t>(budget);
 }
 
 void tCorsanTeam::mCreateShips()
 {
     tTeamRoster* roster = gScriptInterface.mGetRoster();
-    if (!roster || !gScriptInterface.mHasAuthority()) {
+    tForayMission* battle = ForayBattle();
+    if (!roster || !battle || !gScriptInterface.mHasAuthority()) {
         return;
     }
     const std::int32_t difficulty = roster->mQueryGameInfo();
     const tTeamInfo* reference = roster->mGetTeam(kReferenceTeam);
     const std::int32_t value = reference ? reference->mGetTotalBPV() : 0;
-    if (roster->mRandom(1, 100) <= ForayData().fPirateRoll) {
+    if (roster->mRandom(1, 100) <= battle->mData().fPirateRoll) {
         return;
     }
-    World().mSetPirateActive(true);
-    mRequestGeneratedShip(typeid(tShipInfo), PirateBudget(value, difficulty), kPirateLowHull, kPirateHighHull,
-                          0, kPirateSlot, -1, 0, 0, -1, -1, nullptr, kPirateFlags);
+    battle->mWorld().mSetPirateActive(true);
+    // The pirate leads its team and leaves play when it is captured.
+    mRequestShips({.fValueBudget = PirateBudget(battle->mData(), value, difficulty),
+                   .fMinHullClass = kPirateLowHull,
+                   .fMaxHullClass = kPirateHighHull,
+                   .fStartSlot = kPirateSlot,
+                   .fFlags = kShipFlagLead | kShipFlagRemoveWhenCaptured});
 }
 
 bool tCorsanTeam::mAddShipFromRecord(const tShipRecord* /*record*/)

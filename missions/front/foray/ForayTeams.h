@@ -16,9 +16,9 @@ public:
     eFrontRole mGetRole() const { return fRole; }
     bool mIsAttackSide() const { return mIsAttackRole(fRole); }
 
-    // The host's ship, as the mission's rules take it (ForayRules().mAddTeamShip).
+    // The host's ship, as the mission's rules take it (tForayRules::mAddTeamShip).
     bool mAddShipFromRecord(const tShipRecord* record) override;
-    // The team's own requests once every record is in (ForayRules().mCreateTeamShips).
+    // The team's own requests once every record is in (tForayRules::mCreateTeamShips).
     void mCreateShips() override;
     void mOnDebrief(std::int32_t level) override;
 
@@ -55,9 +55,11 @@ public:
     bool mAddShipFromRecord(const tShipRecord* record) override;
 };
 
+struct tForayData;
+
 // The start slot of the host ships of a team class: the maps' 'G', 'H', 'I' and 'W', 'X', 'Y'.
 std::int32_t ForayStartSlot(eFrontRole role);
 
-// The pirate ship's budget: team 0's total value times the share of the difficulty (0 to 2),
-// truncated; 0 at any other difficulty.
-std::int32_t PirateBudget(std::int32_t reference, std::int32_t difficulty);
+// The pirate ship's budget: team 0's total value times the mission's share of the difficulty (0
+// to 2), truncated; 0 at any other difficulty.
+std::int32_t PirateBudget(const tForayData& data, std::int32_t reference, std::int32_t difficulty);

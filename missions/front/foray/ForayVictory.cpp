@@ -3,6 +3,7 @@
 #include "ForayVictory.h"
 
 #include "ForayData.h"
+#include "ForayMission.h"
 #include "ForayShips.h"
 #include "ForayWorld.h"
 #include "ValueAdjustment.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr float kFirstRecount = 10.0f;
-constexpr std::int32_t kAnnounceMode = 4;
 constexpr std::int32_t kForcedLevel = 4;
 constexpr std::int32_t kAdjustedLevels = 3;  // levels 0 to 2 get the strength adjustment
 
@@ -55,9 +55,18 @@ std::int32_t StrengthAdjustment(std::int32_t level, std::int32_t own, std::int32
     return ValueRatioAdjustment(own, other, own > other ? kStronger[level] : kWeaker[level]);
 }
 
+const tForayLevels& ForaySideLevels(bool attackSide)
+{
+    const tForayMission* battle = ForayBattle();
+    if (!battle) {
+        return kForayLevels;
+    }
+    return attackSide ? battle->mValues().fAttackLevels : battle->mValues().fDefendLevels;
+}
+
 // ---- tForayVictoryState ----------------------------------------------------------------------------
 
-tForayVictoryState::tForayVictoryState(bool attackSide, const std::int32_t* levels)
+tForayVictoryState::tForayVictoryState(bool attackSide, const tForayLevels& levels)
     : tChildActorVictoryState(levels[0], levels[1], levels[2], levels[3], levels[4], 0),
       fAttackSide(attackSide)
 {
@@ -75,14 +84,15 @@ void tForayVictoryState::mArmRecount(float delay)
 
 void tForayVictoryState::mLeaveSide()
 {
-    if (fLeftSide) {
+    tForayMission* battle = ForayBattle();
+    if (fLeftSide || !battle) {
         return;
     }
     fLeftSide = true;
     if (fAttackSide) {
-        World().mRemoveAttackTeam();
+        battle->mWorld().mRemoveAttackTeam();
     } else {
-        World().mRemoveDefendTeam();
+        battle->mWorld().mRemoveDefendTeam();
     }
 }
 
@@ -90,10 +100,11 @@ void tForayVictoryState::mOnEnter()
 {
     mRequestTimer(kTimerKindDefault, kRecountTimer, kFirstRecount);
     const tTeamRoster* roster = mRoster();
-    if (!roster) {
+    tForayMission* battle = ForayBattle();
+    if (!roster || !battle) {
         return;
     }
-    const tFrontLayout& layout = World().mGetLayout();
+    const tFrontLayout& layout = battle->mWorld().mGetLayout();
     std::int64_t attack = fAttackSideValue;
     std::int64_t defend = fDefendSideValue;
     for (std::int32_t i = 0; i < tFrontLayout::kSideTeams; ++i) {
@@ -106,56 +117,65 @@ void tForayVictoryState::mOnEnter()
     }
     fAttackSideValue = mSaturate(attack);
     fDefendSideValue = mSaturate(defend);
-    ForayRules().mOnVictoryEnter(*this);
+    battle->mRules().mOnVictoryEnter(*this);
 }
 
 void tForayVictoryState::mOnTimer(std::int32_t timerID)
 {
-    if (timerID == kRecountTimer) {
-        World().mRecount();
+    tForayMission* battle = ForayBattle();
+    if (timerID == kRecountTimer && battle) {
+        battle->mWorld().mRecount();
     }
 }
 
 void tForayVictoryState::mGradeLost(const tShipInfo& ship)
 {
+    tForayMission* battle = ForayBattle();
+    if (!battle) {
+        return;
+    }
     const std::int32_t start = ship.mGetStartTeam();
-    const tFrontLayout& layout = World().mGetLayout();
+    const tFrontLayout& layout = battle->mWorld().mGetLayout();
     const bool ownSide = fAttackSide ? layout.mIsAttackSide(start) : layout.mIsDefendSide(start);
     const auto* forayShip = dynamic_cast<const tForayShip*>(&ship);
     if (start == mOwnIndex() && ownSide && forayShip) {
-        World().mSetShipDamage(fAttackSide, forayShip->mGetSerial(), kGradeLost);
+        battle->mWorld().mSetShipDamage(fAttackSide, forayShip->mGetSerial(), kGradeLost);
     }
 }
 
 void tForayVictoryState::mOnShipDestroyed(tShipInfo* ship)
 {
-    if (!ship) {
+    tForayMission* battle = ForayBattle();
+    if (!ship || !battle) {
         return;
     }
-    ForayRules().mBeforeVictoryLoss(*this, *ship, eForayLoss::kDestroyed);
+    battle->mRules().mBeforeVictoryLoss(*this, *ship, eForayLoss::kDestroyed);
     mGradeLost(*ship);
     mOnShipLost(ship);
 }
 
 void tForayVictoryState::mOnShipCaptured(tShipInfo* ship)
 {
-    if (!ship) {
+    tForayMission* battle = ForayBattle();
+    if (!ship || !battle) {
         return;
     }
     if (ship->mGetOwnerTeam() == mOwnIndex()) {
-        mAddToAllLevels(ForayRules().fCaptureBonus);
+        mAddToAllLevels(battle->mValues().fCaptureBonus);
     }
-    ForayRules().mBeforeVictoryLoss(*this, *ship, eForayLoss::kCaptured);
+    battle->mRules().mBeforeVictoryLoss(*this, *ship, eForayLoss::kCaptured);
     mGradeLost(*ship);
     mOnShipLost(ship);
 }
 
 void tForayVictoryState::mOnShipDisengaged(tShipInfo* ship)
 {
-    if (ship) {
-        ForayRules().mBeforeVictoryLoss(*this, *ship, eForayLoss::kDisengaged);
+    tForayMission* battle = ForayBattle();
+    if (!ship || !battle) {
+        return;
     }
-    if (!ship || !fTeam || ship->mGetStartTeam() != mOwnIndex() || !fTeam->mIsHuman()) {
+    battle->mRules().mBeforeVictoryLoss(*this, *ship, eForayLoss::kDisengaged);
+    if (!fTeam || ship->mGetStartTeam() != mOwnIndex() || !fTeam->mIsHuman()) {
         return;
     }
     fOwnShipsInPlay = mCountTeamShips(fTeam);
@@ -164,44 +184,47 @@ void tForayVictoryState::mOnShipDisengaged(tShipInfo* ship)
     }
     mLeaveSide();
     if (tTeamRoster* roster = mRoster()) {
-        roster->mShowText(ship->mGetOwnerTeam(), nForayText::kDisengaged, kAnnounceMode, nullptr);
+        roster->mShowText(ship->mGetOwnerTeam(), nForayText::kDisengaged, kTextAnnouncement, nullptr);
     }
-    mArmRecount(ForayRules().fGoneRecountDelay);
+    mArmRecount(battle->mValues().fGoneRecountDelay);
 }
 
 void tForayVictoryState::mOnShipLost(tShipInfo* ship)
 {
     tTeamRoster* roster = mRoster();
-    if (!ship || !roster) {
+    tForayMission* battle = ForayBattle();
+    if (!ship || !roster || !battle) {
         return;
     }
+    tWorldConditions& world = battle->mWorld();
+    const tForayValues& values = battle->mValues();
     const std::int32_t start = ship->mGetStartTeam();
     const bool own = fTeam && start == mOwnIndex();
     if (own) {
         if (fAttackSide) {
-            World().mRemoveAttackShip();
+            world.mRemoveAttackShip();
         }
         fOwnShipsInPlay = mCountTeamShips(fTeam);
     }
     if (own && fOwnShipsInPlay == 0 && !fForcedDefeat) {
         fForcedDefeat = true;
         mLeaveSide();
-        roster->mShowText(start, nForayText::kWipedOut, kAnnounceMode, nullptr);
-        if (ForayRules().fRecountAtOnce) {
-            World().mRecount();
+        roster->mShowText(start, nForayText::kWipedOut, kTextAnnouncement, nullptr);
+        if (values.fRecountAtOnce) {
+            world.mRecount();
         } else {
-            mArmRecount(ForayRules().fLossRecountDelay);
+            mArmRecount(values.fLossRecountDelay);
         }
     }
-    const std::int32_t pirate = World().mGetPirateTeam();
+    const std::int32_t pirate = world.mGetPirateTeam();
     const tTeamInfo* pirates = roster->mGetTeam(pirate);
     if (!pirates || start != pirate) {
         return;
     }
-    mAddBonus(ForayRules().fPirateBonus);
-    if (fAttackSide && pirates->mCountOwnedShipsInPlay() == 0 && World().mIsPirateActive()) {
-        World().mSetPirateActive(false);
-        mArmRecount(ForayRules().fLossRecountDelay);
+    mAddBonus(values.fPirateBonus);
+    if (fAttackSide && pirates->mCountOwnedShipsInPlay() == 0 && world.mIsPirateActive()) {
+        world.mSetPirateActive(false);
+        mArmRecount(values.fLossRecountDelay);
     }
 }
 
@@ -214,24 +237,28 @@ void tForayVictoryState::mOnTeamGone(std::int32_t team)
 {
     const tTeamRoster* roster = mRoster();
     const tTeamInfo* info = roster ? roster->mGetTeam(team) : nullptr;
-    if (!info || info != fTeam || fTeamGone) {
+    const tForayMission* battle = ForayBattle();
+    if (!info || info != fTeam || fTeamGone || !battle) {
         return;
     }
     mLeaveSide();
     fTeamGone = true;
-    mArmRecount(ForayRules().fGoneRecountDelay);
+    mArmRecount(battle->mValues().fGoneRecountDelay);
 }
 
 std::int32_t tForayVictoryState::mGetResult(std::int32_t team)
 {
-    std::int32_t level = 0;
-    if (ForayRules().mLevelOf(*this, team, level)) {
-        return level;
-    }
-    if (fForcedDefeat) {
+    const tForayMission* battle = ForayBattle();
+    return battle ? battle->mRules().mLevelOf(*this, team) : mDamageRating();
+}
+
+std::int32_t tForayVictoryState::mDamageRating() const
+{
+    const tForayMission* battle = ForayBattle();
+    if (fForcedDefeat || !battle) {
         return kForcedLevel;
     }
-    const tWorldConditions& world = World();
+    const tWorldConditions& world = battle->mWorld();
     const float attackMean = world.mMeanDamage(true);
     const float defendMean = world.mMeanDamage(false);
     return fAttackSide ? DamageLevel(attackMean, defendMean) : DamageLevel(defendMean, attackMean);
@@ -239,7 +266,8 @@ std::int32_t tForayVictoryState::mGetResult(std::int32_t team)
 
 std::int32_t tForayVictoryState::mGetLevelValue(std::int32_t level) const
 {
-    if (!ForayRules().fStrengthAdjustment) {
+    const tForayMission* battle = ForayBattle();
+    if (!battle || !battle->mValues().fStrengthAdjustment) {
         return tChildActorVictoryState::mGetLevelValue(level);
     }
     const std::int32_t own = fAttackSide ? fAttackSideValue : fDefendSideValue;

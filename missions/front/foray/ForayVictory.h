@@ -28,7 +28,7 @@ class tForayVictoryState : public tChildActorVictoryState<tVictoryCondition> {
 public:
     static constexpr std::int32_t kRecountTimer = 1;
 
-    tForayVictoryState(bool attackSide, const std::int32_t* levels);
+    tForayVictoryState(bool attackSide, const tForayLevels& levels);
 
     // Asks for the first recount and takes both sides' values.
     void mOnEnter() override;
@@ -38,8 +38,11 @@ public:
     // A human team whose last ship disengages leaves its side's count.
     void mOnShipDisengaged(tShipInfo* ship) override;
     void mOnTimer(std::int32_t timerID) override;
-    // The team's level; reading it changes nothing.
+    // The team's level by the mission's rules; reading it changes nothing.
     std::int32_t mGetResult(std::int32_t team) override;
+    // The template's rating: 4 after the own team lost its last ship, else the level from both
+    // sides' mean damage grades (DamageLevel).
+    std::int32_t mDamageRating() const;
     // The level's value with the strength adjustment of that level, counted once however often
     // the result is read.
     std::int32_t mGetLevelValue(std::int32_t level) const override;
@@ -74,13 +77,13 @@ private:
     std::int32_t fDefendSideValue = 0;
 };
 
+// The level values of a side's victory condition in the battle's mission (the patrols' outside a
+// battle).
+const tForayLevels& ForaySideLevels(bool attackSide);
+
 // The one state of a side's victory condition.
 template <bool kAttackSide>
 class tForaySideVictoryState : public tForayVictoryState {
 public:
-    tForaySideVictoryState()
-        : tForayVictoryState(kAttackSide,
-                             kAttackSide ? ForayRules().fAttackLevels : ForayRules().fDefendLevels)
-    {
-    }
+    tForaySideVictoryState() : tForayVictoryState(kAttackSide, ForaySideLevels(kAttackSide)) {}
 };

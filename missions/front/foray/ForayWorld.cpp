@@ -53,14 +53,6 @@ float tWorldConditions::mMeanDamage(bool attackSide) const
     return static_cast<float>(sum) / static_cast<float>(ships);
 }
 
-void tWorldConditions::mBeginBattle()
-{
-    mClearShips();
-    fAttackShipDamage.mClear();
-    fDefendShipDamage.mClear();
-    fPirateActive = false;
-}
-
 std::int32_t tWorldConditions::mRecountReason(std::int32_t team) const
 {
     const bool defender = fLayout.mIsDefendSide(team);

@@ -1,8 +1,8 @@
 // tWorldConditions of the foray template: the campaign-map patrol's mission-wide bookkeeping. It
 // counts each side's teams and ships (tSideCounts), keeps a damage grade for every ship of either
 // side by its serial number, remembers whether the pirate team has ships in play, and ends the
-// battle by its recount once a side is out. One object per deliverable, reached through World();
-// the front template's world object of the same name is another class and never shares a
+// battle by its recount once a side is out. One object a battle, which the deliverable's mission
+// holds; the front template's world object of the same name is another class and never shares a
 // deliverable with this one.
 #pragma once
 
@@ -38,10 +38,6 @@ public:
     virtual bool mIsPirateActive() const { return fPirateActive; }
     virtual void mSetPirateActive(bool active) { fPirateActive = active; }
 
-    // A new battle of the same load: the ship counts, every damage grade and the pirate flag,
-    // which rate and decide a battle, start again; the team counts carry on.
-    void mBeginBattle();
-
     // The side's damage grades, by the attack side or the defend side.
     void mSetShipDamage(bool attackSide, std::int32_t serial, std::int32_t grade);
     // The mean grade of the side's first ships (serials 1 up to the ships created, at most
@@ -63,6 +59,3 @@ protected:
 // pirate team (6) is the world object's.
 constexpr tFrontLayout kForayLayout = {{0, 2, 3}, {1, 4, 5}, -1, -1, 6};
 constexpr std::int32_t kForayPirateTeam = 6;
-
-// The deliverable's world object; each foray deliverable defines it once.
-tWorldConditions& World();

@@ -306,7 +306,7 @@ std::string DefaultConfigText(const tKitProfile& profile)
     std::string text;
     for (const tConfigKey& key : kConfigKeys) {
         const std::string value = key.fKind == eKeyKind::kReal ? ConfigRealText(defaults.*key.fReal)
-                                                                : std::to_string(defaults.*key.fInteger);
+                                                               : std::to_string(defaults.*key.fInteger);
         text += std::string(key.fName) + "=" + value + "\r\n";
     }
     if (profile.fHasStartShipsInMotion) {
@@ -408,7 +408,7 @@ void tMissionConfig::mReadConfig()
 
 void tMissionConfig::mReadConfigOnce()
 {
-    if (!fReadThisBattle) {
+    if (!*fReadThisBattle) {
         fReadThisBattle = true;
         mReadConfig();
     }

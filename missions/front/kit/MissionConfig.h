@@ -2,9 +2,11 @@
 // ".\assets\scripts\QVMissionConfig.scr", with its reader, the debug record "QVMissionDebug.txt"
 // that echoes every value read, the integrity check of the file against the debug record's first
 // number, and the cumulative battle log "BattleLog.txt" with the recording of a team's result.
-// One record per plug-in, inside the mission's global object: built with its mission's defaults
-// at load, changed only by the reader, never reset.
+// One record per plug-in, kept for the plug-in's life (a tLoadScoped value of the mission that
+// carries it): built with its mission's defaults at load, changed only by the reader, never reset.
 #pragma once
+
+#include "Script/BattleScope.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -111,11 +113,10 @@ public:
     // Reads the configuration file into the record and echoes every value read into the debug
     // record; without the file, "unable to open config file" there and the defaults stay.
     void mReadConfig();
-    // The configuration is read once a battle, before anything consults it: the first call after
-    // mBeginBattle (the mission's rebuild) reads the file, later ones do nothing. So the victory
-    // states, which take the bonuses while the battle is prepared, see this battle's file, and the
-    // start hook does not read it a second time.
-    void mBeginBattle() { fReadThisBattle = false; }
+    // The configuration is read once a battle, before anything consults it: the first call of a
+    // battle reads the file, later ones do nothing. So the victory states, which take the bonuses
+    // while the battle is prepared, see this battle's file, and the start hook does not read it a
+    // second time.
     void mReadConfigOnce();
     // The same on a file's contents; the echo lines go to `echo` (one "\n"-ended line each), not
     // to the debug record.
@@ -228,6 +229,8 @@ private:
     bool fStartShipsInMotion = true;
     bool fConfigFailed = false;
     bool fCompletionLogged = false;
-    bool fReadThisBattle = false;
+    // Whether this battle has read the file: a record of the battle, which the mission's rebuild
+    // starts afresh.
+    tBattleScoped<bool> fReadThisBattle{false};
     std::string* fEchoCapture = nullptr;
 };

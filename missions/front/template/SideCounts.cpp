@@ -82,14 +82,6 @@ std::int32_t tSideCounts::mAddShip(bool attackSide)
     return mGetDefendShipsCreated();
 }
 
-void tSideCounts::mClearShips()
-{
-    fAttackShipsCreated = 0;
-    fAttackShipsAlive = 0;
-    fDefendShipsCreated = 0;
-    fDefendShipsAlive = 0;
-}
-
 void tSideCounts::mCountSides(const tTeamRoster& roster)
 {
     fAttackTeamsAlive = 0;

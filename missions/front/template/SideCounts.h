@@ -53,8 +53,6 @@ protected:
     void mEndTeams(const tTeamRoster& roster);
     // The same over slots 0 to slots - 1.
     void mEndTeams(const tTeamRoster& roster, std::int32_t slots);
-    // A new battle of the same load: the ship counts start again.
-    void mClearShips();
 
     const tFrontLayout fLayout;
     std::int32_t fAttackTeamsAlive = 0;

@@ -252,7 +252,7 @@ TEST(ForayTexts, OpeningLogsOrderThePatrolInTheirRacesWords)
 
 TEST(ForayData, PirateRuleAndHostShipFlags)
 {
-    const tForayData& data = ForayData();
+    const tForayData& data = kForayData;
     EXPECT_EQ(data.fPirateRoll, kPatrol.fPirateRoll);
     for (int difficulty = 0; difficulty < 3; ++difficulty) {
         EXPECT_EQ(data.fPirateShares[difficulty], kPatrol.fPirateShares[difficulty]) << difficulty;

@@ -3,11 +3,13 @@
 // strength adjustment and the pirate budget, and the team specs and relations it builds.
 #include "ForayClasses.h"
 #include "ForayData.h"
+#include "ForayMission.h"
 #include "ForayShips.h"
 #include "ForayTeams.h"
 #include "ForayVictory.h"
 #include "ForayWorld.h"
 
+#include "Interface/ScriptInterface.h"
 #include "Team/TeamInfo.h"
 
 #include <gtest/gtest.h>
@@ -82,23 +84,31 @@ TEST(ForayWorld, SideMeansOverTheFirstTwentyShips)
     EXPECT_EQ(world.mMeanDamage(false), 2.0f);
 }
 
-TEST(ForayWorld, ANewBattleStartsSerialsGradesAndPiratesAgainButKeepsTheTeamCounts)
+TEST(ForayWorld, ANewBattlesMissionHoldsAFreshWorldObject)
 {
-    tTestWorld world;
-    world.mAddAttackTeam();
-    world.mAddDefendTeam();
-    world.mAddAttackShip();
-    world.mAddDefendShip();
-    world.mSetAttackShipDamage(1, 4);
-    world.mSetPirateActive(true);
-    world.mBeginBattle();
+    gScriptInterface.mCreateScript();
+    ASSERT_NE(ForayBattle(), nullptr);
+    {
+        tWorldConditions& first = ForayBattle()->mWorld();
+        first.mAddAttackTeam();
+        first.mAddDefendTeam();
+        first.mAddAttackShip();
+        first.mAddDefendShip();
+        first.mSetAttackShipDamage(1, 4);
+        first.mSetPirateActive(true);
+    }
+    // Operation 0 of the next battle: the old mission goes with its world object.
+    gScriptInterface.mCreateScript();
+    ASSERT_NE(ForayBattle(), nullptr);
+    const tWorldConditions& world = ForayBattle()->mWorld();
     EXPECT_EQ(world.mGetAttackShipsCreated(), 0);
     EXPECT_EQ(world.mGetDefendShipsCreated(), 0);
     EXPECT_EQ(world.mGetAttackShipsAlive(), 0);
     EXPECT_EQ(world.mGetAttackShipDamage(1), 0);
     EXPECT_FALSE(world.mIsPirateActive());
-    EXPECT_EQ(world.mGetAttackTeamsCreated(), 1);
-    EXPECT_EQ(world.mGetDefendTeamsCreated(), 1);
+    EXPECT_EQ(world.mGetAttackTeamsCreated(), 0);
+    EXPECT_EQ(world.mGetDefendTeamsCreated(), 0);
+    EXPECT_EQ(world.mGetPirateTeam(), kForayPirateTeam);
 }
 
 TEST(ForayWorld, RecountEndRuleBySidesAndPirates)
@@ -182,7 +192,7 @@ TEST(ForayTeams, PirateBudgetByDifficulty)
         {0, 2, 0},      {INT_MAX, 2, INT_MAX}, {INT_MAX, 0, 1503238552},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(PirateBudget(c.fReference, c.fDifficulty), c.fBudget)
+        EXPECT_EQ(PirateBudget(kForayData, c.fReference, c.fDifficulty), c.fBudget)
             << c.fReference << " at difficulty " << c.fDifficulty;
     }
 }

@@ -2,6 +2,8 @@
 // conversions, and the integrity check against the debug record's first number on a pinned date.
 #include "MissionConfig.h"
 
+#include "Script/BattleScope.h"
+
 #include "platform/CurrentTime.h"
 #include "platform/WorkingFile.h"
 
@@ -272,6 +274,25 @@ TEST_F(KitFolder, TheDebugRecordGrowsByTheEchoOfEachRead)
     ASSERT_TRUE(config.mIntValue("AIBPVModifier", modifier));
     EXPECT_EQ(modifier, 2);
     EXPECT_EQ(config.mGetPvPBonus(3), 7);
+}
+
+TEST_F(KitFolder, TheFileIsReadOnceABattleAndTheValuesStayAcrossBattles)
+{
+    mWrite(nKitFile::kConfig, "DefeatPvPBonus=7\n");
+    tMissionConfig config(kStargateProfile);
+    config.mReadConfigOnce();
+    config.mReadConfigOnce();
+    EXPECT_EQ(mRead(nKitFile::kDebug), "int32 DefeatPvPBonus 7\n") << "one read in the battle";
+
+    // The next battle (the mission's rebuild) reads the file again; what it lacks keeps the last
+    // battle's value.
+    mWrite(nKitFile::kConfig, "DrawPvPBonus=6\n");
+    tBattleRecord::mBeginBattles();
+    config.mReadConfigOnce();
+    config.mReadConfigOnce();
+    EXPECT_EQ(mRead(nKitFile::kDebug), "int32 DefeatPvPBonus 7\nint32 DrawPvPBonus 6\n");
+    EXPECT_EQ(config.mGetPvPBonus(3), 7);
+    EXPECT_EQ(config.mGetPvPBonus(2), 6);
 }
 
 TEST(MissionConfigIntegrity, CodesOfASumAndADate)
