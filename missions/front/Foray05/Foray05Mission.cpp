@@ -1,8 +1,7 @@
-// The shipyard assault's mission class, its description tables and its rules.
+// The shipyard assault's mission class and its description tables.
 #include "Foray05Mission.h"
 
 #include "ShipyardClasses.h"
-#include "ShipyardRules.h"
 
 #include "Interface/MissionData.h"
 
@@ -65,9 +64,8 @@ tScript* CreateMissionScript()
     return new (std::nothrow) tForay05Mission;
 }
 
-tForay05Mission::tForay05Mission() : tShipyardMission(kForay05)
+tForay05Mission::tForay05Mission() : tShipyardMission(kForay05, fForay05Rules)
 {
-    ShipyardRules().fTally.mBeginBattle();
 }
 
 tLocationMask tForay05Mission::mGetLocationMask(std::int32_t variant)
@@ -90,17 +88,6 @@ void tForay05Mission::mFillStrengths()
 void tForay05Mission::mStartMission()
 {
     if (mStartWithRelations()) {
-        ShipyardRules().mEvaluate();
+        fRules.mEvaluate();
     }
-}
-
-const tFrontMissionData& Foray05Data()
-{
-    return kForay05;
-}
-
-tShipyardRules& ShipyardRules()
-{
-    static tShipyardRules rules;
-    return rules;
 }

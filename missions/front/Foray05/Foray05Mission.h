@@ -1,8 +1,9 @@
 // tForay05Mission: the shipyard assault. Attack teams 0 to 2 must destroy the three docks of the
-// shipyard team 6; defend teams 3 to 5 hold them. Everything during the battle is the shipyard
-// template's.
+// shipyard team 6; defend teams 3 to 5 hold them. The battle runs on the shipyard template with
+// the mission's rules (Foray05Rules.h), which it holds.
 #pragma once
 
+#include "Foray05Rules.h"
 #include "ShipyardMission.h"
 
 class tForay05Mission : public tShipyardMission {
@@ -18,7 +19,7 @@ public:
     // The framework's start, the relations, then the end rule once (a battle without an attack
     // ship ends at once).
     void mStartMission() override;
-};
 
-// The mission's description tables, for the data tests.
-const tFrontMissionData& Foray05Data();
+private:
+    tForay05Rules fForay05Rules;
+};

@@ -6,6 +6,7 @@
 
 #include "Interface/ScriptInterface.h"
 #include "Interface/ShipRecord.h"
+#include "Team/RequestedShip.h"
 #include "Team/TeamInfo.h"
 #include "Team/TeamRoster.h"
 
@@ -16,9 +17,6 @@ namespace {
 
 constexpr std::int32_t kStarbaseSlot = 19;  // map letters 'Z' and 'z'
 constexpr std::int32_t kStargateSlot = 12;  // 'S' and 's'
-constexpr std::int32_t kShipFlags = 4097;
-constexpr std::int32_t kHumanDefenderFlags = 0x2000;
-constexpr std::int32_t kEscortFlags = 4096;
 constexpr std::int32_t kDefendSlotOffset = 13;
 constexpr std::int32_t kStartValue = 12;  // an attacker's two start values
 constexpr std::int32_t kCaptureLevels = 120;
@@ -65,15 +63,6 @@ void mRestrict(tShipInfo& ship, const std::int32_t (&options)[n])
 
 // ---- tStargateTally --------------------------------------------------------------------------------
 
-void tStargateTally::mBeginBattle()
-{
-    fStargate = tHandle<tShipInfo>();
-    fHumanShipCount = 0;
-    fPassiveDefence = true;
-    fNextDefenderID = kFirstDefenderID;
-    fStarbaseLost = false;
-}
-
 void tStargateTally::mEvaluate()
 {
     tTeamRoster* roster = mRoster();
@@ -110,14 +99,12 @@ void tStargateTally::mEvaluate()
 
 // ---- tStargateRules --------------------------------------------------------------------------------
 
-tStargateRules::tStargateRules()
+tStargateRules::tStargateRules(tMissionConfig& config)
+    : tShipyardRules({.fDockID = tStargateTally::kStarbaseID,
+                      .fOpeningLogMode = kTextAnnouncement,
+                      .fLevelValues = {480, 360, 150, 50, 0}}),
+      fStargate(config)
 {
-    const std::int32_t levels[kLevels] = {480, 360, 150, 50, 0};
-    for (std::int32_t level = 0; level < kLevels; ++level) {
-        fLevelValues[level] = levels[level];
-    }
-    fOpeningLogMode = 4;
-    fDockID = tStargateTally::kStarbaseID;
 }
 
 std::int32_t tStargateRules::EscortBudget(std::int32_t humanShipCount)
@@ -139,8 +126,13 @@ void tStargateRules::mCreateShipyardShips(tOTDTeam& team)
     if (!gScriptInterface.mHasAuthority() || fStargate.fHumanShipCount <= 1) {
         return;
     }
-    team.mRequestGeneratedShip(typeid(tShipInfo), EscortBudget(fStargate.fHumanShipCount), 3, 9, 30,
-                               kStarbaseSlot, -1, 0, 0, -1, -1, nullptr, kEscortFlags);
+    // The escort belongs to the fleet but wants no formation group.
+    team.mRequestShips({.fValueBudget = EscortBudget(fStargate.fHumanShipCount),
+                        .fMinHullClass = 3,
+                        .fMaxHullClass = 9,
+                        .fGeneration = 30,
+                        .fStartSlot = kStarbaseSlot,
+                        .fFlags = kShipFlagFleet});
 }
 
 bool tStargateRules::mAddShipyardShip(tOTDTeam& team, const tShipRecord* record)
@@ -148,11 +140,20 @@ bool tStargateRules::mAddShipyardShip(tOTDTeam& team, const tShipRecord* record)
     if (!record) {
         return false;
     }
-    const bool starbase =
-        team.mRequestShip(typeid(tOTD), mTextOrEmpty(record->fDesignName), kStarbaseSlot,
-                          record->fRecordValue, tStargateTally::kStarbaseID, 0, 0, -1, -1, "", kShipFlags);
-    team.mRequestShip(typeid(tOTD), "N-DMY", kStargateSlot, -1, tStargateTally::kStargateID, 0, 0, -1, -1,
-                      "Stargate", kShipFlags);
+    const bool starbase = team.mRequestShips({.fClass = &typeid(tOTD),
+                                              .fDesign = mTextOrEmpty(record->fDesignName),
+                                              .fStartSlot = kStarbaseSlot,
+                                              .fRecordValue = record->fRecordValue,
+                                              .fCustomID = tStargateTally::kStarbaseID,
+                                              .fName = "",
+                                              .fFlags = kShipFlagsFleet}) > 0;
+    team.mRequestShips({.fClass = &typeid(tOTD),
+                        .fDesign = "N-DMY",
+                        .fStartSlot = kStargateSlot,
+                        .fRecordValue = -1,
+                        .fCustomID = tStargateTally::kStargateID,
+                        .fName = "Stargate",
+                        .fFlags = kShipFlagsFleet});
     return starbase;
 }
 
@@ -163,7 +164,7 @@ bool tStargateRules::mAddTeamShip(tShipyardTeam& team, const tShipRecord* record
     }
     tStargateTally& tally = fStargate;
     if (team.mIsAttackSide()) {
-        const bool created = tShipyardRules::mAddTeamShip(team, record);
+        const bool created = RequestTeamShip(team, record);
         if (team.mIsHuman() && tally.fHumanShipCount <= INT32_MAX - 2) {
             tally.fHumanShipCount += 2;
         }
@@ -173,21 +174,26 @@ bool tStargateRules::mAddTeamShip(tShipyardTeam& team, const tShipRecord* record
         }
         return created;
     }
-    std::int32_t flags = kShipFlags;
+    std::int32_t flags = kShipFlagsFleet;
     if (team.mIsHuman()) {
         if (tally.fHumanShipCount > INT32_MIN) {
             --tally.fHumanShipCount;
         }
         tally.fPassiveDefence = false;
-        flags = kHumanDefenderFlags;
+        // A human defender's ship is of no fleet and leaves play when captured.
+        flags = kShipFlagRemoveWhenCaptured;
     }
     const std::int32_t customID = tally.fNextDefenderID;
     if (tally.fNextDefenderID < tStargateTally::kStarbaseID - 1) {
         ++tally.fNextDefenderID;  // defenders never reach the starbase's id
     }
-    return team.mRequestShip(typeid(tDefendShip), mTextOrEmpty(record->fDesignName),
-                             record->fTeamIndex + kDefendSlotOffset, record->fRecordValue, customID, 0, 0, -1,
-                             -1, mTextOrEmpty(record->fShipName), flags);
+    return team.mRequestShips({.fClass = &typeid(tDefendShip),
+                               .fDesign = mTextOrEmpty(record->fDesignName),
+                               .fStartSlot = record->fTeamIndex + kDefendSlotOffset,
+                               .fRecordValue = record->fRecordValue,
+                               .fCustomID = customID,
+                               .fName = mTextOrEmpty(record->fShipName),
+                               .fFlags = flags}) > 0;
 }
 
 void tStargateRules::mOnShipStart(tShipInfo& ship)
@@ -219,9 +225,9 @@ void tStargateRules::mOnShipStateEnter(tShipInfo& ship)
 void tStargateRules::mAnnounceLoss(eShipyardRole shipClass, eShipLoss loss)
 {
     if (shipClass == eShipyardRole::kDock) {
-        mAnnounce(fDockLossTexts + static_cast<std::int32_t>(loss));
+        ShipyardAnnounce(fValues.fDockLossTexts + static_cast<std::int32_t>(loss));
     } else {
-        tShipyardRules::mAnnounceLoss(shipClass, loss);
+        AnnounceFighterLoss(fValues, shipClass, loss);
     }
 }
 
@@ -269,7 +275,7 @@ void tStargateRules::mOnVictoryShipDestroyed(tBaseVictoryState& state, tShipInfo
             state.mAddBonus(25);
         }
         if (!IsActiveTeam(owner)) {
-            mRoster()->mShowText(owner->mGetIndex(), fSpectateText, fAnnounceMode, nullptr);
+            mRoster()->mShowText(owner->mGetIndex(), fValues.fSpectateText, kTextAnnouncement, nullptr);
         }
     }
     mEvaluate();
@@ -298,7 +304,7 @@ void tStargateRules::mOnVictoryShipCaptured(tBaseVictoryState& state, tShipInfo*
             state.mAddBonus(25);
         }
         if (!IsActiveTeam(owner)) {
-            mRoster()->mShowText(owner->mGetIndex(), fSpectateText, fAnnounceMode, nullptr);
+            mRoster()->mShowText(owner->mGetIndex(), fValues.fSpectateText, kTextAnnouncement, nullptr);
         }
     }
     mEvaluate();
@@ -318,7 +324,7 @@ void tStargateRules::mOnVictoryShipDisengaged(tBaseVictoryState& state, tShipInf
     }
     // The spectate hint once, from the owner's own condition.
     if (mIsAttacker(ship->mGetCustomID()) && owner == own && !IsActiveTeam(owner)) {
-        mRoster()->mShowText(owner->mGetIndex(), fSpectateText, fAnnounceMode, nullptr);
+        mRoster()->mShowText(owner->mGetIndex(), fValues.fSpectateText, kTextAnnouncement, nullptr);
     }
     mEvaluate();
 }

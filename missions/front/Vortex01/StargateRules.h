@@ -13,21 +13,18 @@
 
 #include <cstdint>
 
-// tStargateTally: the mission's global state: the configuration record, the stargate once it has
-// started, the human ships handed in, the passive defence, the defenders' custom ids and whether
-// the starbase is lost. One object per plug-in; a rebuilt mission starts its battle counts again
-// (mBeginBattle), while the configuration carries over as the plug-in's life goes on.
+// tStargateTally: the state of one battle: the stargate once it has started, the human ships handed
+// in, the passive defence, the defenders' custom ids and whether the starbase is lost, with the
+// configuration record, which is the plug-in's for its life. The stargate rules hold it, so a new
+// battle has no stargate, no human ship, the passive defence on, defender ids from 950 and the
+// starbase standing.
 class tStargateTally {
 public:
     static constexpr std::int32_t kStarbaseID = 1003;
     static constexpr std::int32_t kStargateID = 1007;
     static constexpr std::int32_t kFirstDefenderID = 950;
 
-    tStargateTally() : fConfig(kStargateProfile) {}
-
-    // A new battle of the same load: no stargate, no human ship, the passive defence on, defender
-    // ids from 950, the starbase standing. The configuration's values and flags stay.
-    void mBeginBattle();
+    explicit tStargateTally(tMissionConfig& config) : fConfig(config) {}
 
     // The end rule: one end reason for every team of slots 0 to 6 (through the kit's recording):
     // 4096 when the attackers are gone while the starbase team has an active ship, 0x80000 when
@@ -37,7 +34,7 @@ public:
     void mSetStarbaseLost() { fStarbaseLost = true; }
     bool mIsStarbaseLost() const { return fStarbaseLost; }
 
-    tMissionConfig fConfig;
+    tMissionConfig& fConfig;
     tHandle<tShipInfo> fStargate;
     std::int32_t fHumanShipCount = 0;
     bool fPassiveDefence = true;
@@ -45,18 +42,20 @@ public:
     bool fStarbaseLost = false;
 };
 
-class tStargateRules : public tShipyardRules {
+class tStargateRules final : public tShipyardRules {
 public:
-    tStargateRules();
+    explicit tStargateRules(tMissionConfig& config);
 
     tStargateTally fStargate;
 
     // Computer teams' actors get their states only on the side with authority.
     bool mWantsState(const tTeamInfo* team) const override;
+    // The escort (below); the starbase and stargate come from the host's records.
     // The escort, when the humans brought more than one ship's worth (authority only).
     void mCreateShipyardShips(tOTDTeam& team) override;
     // Each record for slot 6: the starbase from the record, and the stargate.
     bool mAddShipyardShip(tOTDTeam& team, const tShipRecord* record) override;
+    // An attacker as the template requests it, counted; a defender with an id from 950.
     bool mAddTeamShip(tShipyardTeam& team, const tShipRecord* record) override;
     // The stargate is kept once it starts; an attacker ship sends its two start values.
     void mOnShipStart(tShipInfo& ship) override;

@@ -1,10 +1,12 @@
-// The stargate assault's mission class, its description tables and its rules.
+// The stargate assault's mission class, its description tables and the configuration record.
 #include "Vortex01Mission.h"
 
 #include "ShipyardClasses.h"
 #include "StargateRules.h"
 
 #include "Interface/MissionData.h"
+#include "Interface/MissionRecord.h"
+#include "Script/BattleScope.h"
 #include "Spec/MissionSpec.h"
 
 #include <new>
@@ -57,6 +59,11 @@ constexpr tShipyardMission::tStrengthWindows kWindows = {
     {{0.575f, 1.08f}, {0.6f, 1.1f}, {0.625f, 1.12f}},
 };
 
+// The settings record, read once a battle, with the failed integrity check and the completion of the
+// battle log: the plug-in's for its life, across its battles. It outlives every mission, whose
+// rules refer to it.
+MISSION_RECORD_ORDER tLoadScoped<tMissionConfig> gStargateConfig{kStargateProfile};
+
 }  // namespace
 
 tScript* CreateMissionScript()
@@ -64,9 +71,9 @@ tScript* CreateMissionScript()
     return new (std::nothrow) tVortex01Mission;
 }
 
-tVortex01Mission::tVortex01Mission() : tShipyardMission(kVortex01)
+tVortex01Mission::tVortex01Mission()
+    : tShipyardMission(kVortex01, fStargateRules), fStargateRules(*gStargateConfig)
 {
-    StargateRules().fStargate.mBeginBattle();
 }
 
 void tVortex01Mission::mFillMissionSpec(tMissionSpec& spec)
@@ -106,27 +113,10 @@ void tVortex01Mission::mStartMission()
     if (alreadyStarted || !fRoster) {
         return;
     }
-    tStargateRules& rules = StargateRules();
-    tMissionConfig& config = rules.fStargate.fConfig;
+    tMissionConfig& config = fStargateRules.fStargate.fConfig;
     config.mReadConfigOnce();
     config.mWriteLogHeader(config.mGetProfile().fLogLabel);
     config.mCheckIntegrity();
     mLoadTableRelations();
-    rules.mEvaluate();
-}
-
-const tFrontMissionData& Vortex01Data()
-{
-    return kVortex01;
-}
-
-tStargateRules& StargateRules()
-{
-    static tStargateRules rules;
-    return rules;
-}
-
-tShipyardRules& ShipyardRules()
-{
-    return StargateRules();
+    fStargateRules.mEvaluate();
 }

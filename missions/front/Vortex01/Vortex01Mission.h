@@ -4,12 +4,11 @@
 #pragma once
 
 #include "ShipyardMission.h"
-
-class tStargateRules;
+#include "StargateRules.h"
 
 class tVortex01Mission : public tShipyardMission {
 public:
-    // Starts a new battle in the stargate rules' state.
+    // The stargate rules of this battle, with the plug-in's configuration record.
     tVortex01Mission();
 
     // The table's values; the spec's bytes 116 and 120 keep what the record had.
@@ -24,9 +23,5 @@ public:
 
 private:
     std::int32_t fStarbaseStrength = 16;
+    tStargateRules fStargateRules;
 };
-
-// The mission's description tables, for the data tests.
-const tFrontMissionData& Vortex01Data();
-// The deliverable's rules.
-tStargateRules& StargateRules();

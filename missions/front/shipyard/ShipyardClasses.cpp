@@ -22,6 +22,9 @@ namespace {
 // The race the opening log reads for an empty team slot: none of the races with a log of their own.
 constexpr std::int32_t kNoRace = 26;
 
+// The custom ids outside a battle: the template's ranges.
+const tShipyardValues kNoBattle = {};
+
 }  // namespace
 
 const tTeamInfo* StateTeamOf(const tTeamInfo& team)
@@ -52,15 +55,35 @@ void tOTDTeam::mOnRegistered()
     EnterShipyardState<tOTDTeamBaseState>(*this);
 }
 
+void tOTDTeam::mCreateShips()
+{
+    if (tShipyardRules* rules = ShipyardBattleRules()) {
+        rules->mCreateShipyardShips(*this);
+    }
+}
+
+bool tOTDTeam::mAddShipFromRecord(const tShipRecord* record)
+{
+    tShipyardRules* rules = ShipyardBattleRules();
+    return rules && rules->mAddShipyardShip(*this, record);
+}
+
 const std::type_info& tShipyardTeam::mShipClass() const
 {
     return fAttackSide ? typeid(tAttackShip) : typeid(tDefendShip);
 }
 
+bool tShipyardTeam::mAddShipFromRecord(const tShipRecord* record)
+{
+    tShipyardRules* rules = ShipyardBattleRules();
+    return rules && rules->mAddTeamShip(*this, record);
+}
+
 std::int32_t tShipyardTeam::mTakeCustomID()
 {
-    const tShipyardRules& rules = ShipyardRules();
-    const std::int32_t id = (fAttackSide ? rules.fAttackerIDs : rules.fDefenderIDs).mAt(fShipsAdded);
+    const tShipyardRules* rules = ShipyardBattleRules();
+    const tShipyardValues& values = rules ? rules->fValues : kNoBattle;
+    const std::int32_t id = (fAttackSide ? values.fAttackerIDs : values.fDefenderIDs).mAt(fShipsAdded);
     if (fShipsAdded < INT32_MAX) {
         ++fShipsAdded;
     }
@@ -69,7 +92,11 @@ std::int32_t tShipyardTeam::mTakeCustomID()
 
 void tShipyardTeam::mOnDebrief(std::int32_t level)
 {
-    const tShipyardRules& rules = ShipyardRules();
+    const tShipyardRules* battleRules = ShipyardBattleRules();
+    if (!battleRules) {
+        return;
+    }
+    const tShipyardValues& rules = battleRules->fValues;
     std::int32_t text = -1;
     if (level >= 0 && level <= 2) {
         text = fAttackSide ? rules.fAttackSuccessText : rules.fDefendSuccessText;
@@ -86,35 +113,47 @@ void tShipyardTeam::mOnDebrief(std::int32_t level)
 
 void tShipyardTeamState::mOnEnter()
 {
-    mRequestTimer(kTimerKindDefault, kOpeningLogTimer, ShipyardRules().fOpeningLogDelay);
+    if (const tShipyardRules* rules = ShipyardBattleRules()) {
+        mRequestTimer(kTimerKindDefault, kOpeningLogTimer, rules->fValues.fOpeningLogDelay);
+    }
 }
 
 void tShipyardTeamState::mOnTimer(std::int32_t timerID)
 {
     tTeamRoster* roster = mGetRoster();
-    if (timerID != kOpeningLogTimer || !fOwnerT || !roster) {
+    const tShipyardRules* rules = ShipyardBattleRules();
+    if (timerID != kOpeningLogTimer || !fOwnerT || !roster || !rules) {
         return;
     }
-    const tShipyardRules& rules = ShipyardRules();
+    const tShipyardValues& values = rules->fValues;
     const tTeamInfo* team = roster->mGetTeam(fOwnerT->mGetIndex());
     const std::int32_t race = team ? team->mGetRace() : kNoRace;
-    roster->mShowText(fOwnerT->mGetIndex(), rules.mOpeningLog(fOwnerT->mIsAttackSide(), race),
-                      rules.fOpeningLogMode, nullptr);
+    roster->mShowText(fOwnerT->mGetIndex(), ShipyardOpeningLog(values, fOwnerT->mIsAttackSide(), race),
+                      values.fOpeningLogMode, nullptr);
 }
 
 // ---- ships -----------------------------------------------------------------------------------------
 
+void tShipyardShip::mOnStart()
+{
+    if (tShipyardRules* rules = ShipyardBattleRules()) {
+        rules->mOnShipStart(*this);
+    }
+}
+
 void tShipyardShipState::mOnEnter()
 {
-    if (fOwnerT) {
-        ShipyardRules().mOnShipStateEnter(*fOwnerT);
+    tShipyardRules* rules = ShipyardBattleRules();
+    if (fOwnerT && rules) {
+        rules->mOnShipStateEnter(*fOwnerT);
     }
 }
 
 void tShipyardShipState::mOnLoss(const tShipInfo* ship, eShipLoss loss) const
 {
-    if (ship && fOwnerT && ship->mGetHostID() == fOwnerT->mGetHostID()) {
-        ShipyardRules().mAnnounceLoss(fOwnerT->mGetShipClass(), loss);
+    tShipyardRules* rules = ShipyardBattleRules();
+    if (ship && fOwnerT && rules && ship->mGetHostID() == fOwnerT->mGetHostID()) {
+        rules->mAnnounceLoss(fOwnerT->mGetShipClass(), loss);
     }
 }
 
@@ -122,10 +161,46 @@ void tShipyardShipState::mOnLoss(const tShipInfo* ship, eShipLoss loss) const
 
 void tBaseVictory::mOnRegistered()
 {
-    EnterNewState<tBaseVictoryState>(*this, ShipyardRules().fLevelValues);
+    if (const tShipyardRules* rules = ShipyardBattleRules()) {
+        EnterNewState<tBaseVictoryState>(*this, rules->fValues.fLevelValues);
+    }
 }
 
-tBaseVictoryState::tBaseVictoryState(const std::int32_t (&levelValues)[tShipyardRules::kLevels])
+void tBaseVictoryState::mOnEnter()
+{
+    if (tShipyardRules* rules = ShipyardBattleRules()) {
+        rules->mOnVictoryEnter(*this);
+    }
+}
+
+void tBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
+{
+    if (tShipyardRules* rules = ShipyardBattleRules()) {
+        rules->mOnVictoryShipDestroyed(*this, ship);
+    }
+}
+
+void tBaseVictoryState::mOnShipCaptured(tShipInfo* ship)
+{
+    if (tShipyardRules* rules = ShipyardBattleRules()) {
+        rules->mOnVictoryShipCaptured(*this, ship);
+    }
+}
+
+void tBaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
+{
+    if (tShipyardRules* rules = ShipyardBattleRules()) {
+        rules->mOnVictoryShipDisengaged(*this, ship);
+    }
+}
+
+std::int32_t tBaseVictoryState::mGetResult(std::int32_t team)
+{
+    const tShipyardRules* rules = ShipyardBattleRules();
+    return rules ? ShipyardLevel(*rules, *this, team) : 2;
+}
+
+tBaseVictoryState::tBaseVictoryState(const std::array<std::int32_t, tShipyardValues::kLevels>& levelValues)
     : tChildActorVictoryState<tBaseVictory>(levelValues[0], levelValues[1], levelValues[2], levelValues[3],
                                             levelValues[4], 0)
 {

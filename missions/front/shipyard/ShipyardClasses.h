@@ -2,9 +2,10 @@
 // teams tAttackTeam (slots 0 to 2) and defend teams tDefendTeam (slots 3 to 5) with their ships
 // tAttackShip and tDefendShip, each with its one state, and the victory condition tBaseVictory with
 // tBaseVictoryState that every team of the battle has. The bodies that differ from one shipyard
-// mission to another are hooks of ShipyardRules().
+// mission to another are the decisions of the battle's rules (tShipyardRules).
 #pragma once
 
+#include "ShipyardMission.h"
 #include "ShipyardRules.h"
 
 #include "SideTeam.h"
@@ -28,7 +29,8 @@ const tTeamInfo* StateTeamOf(const tShipInfo& ship);
 template <class S, class tActorClass>
 void EnterShipyardState(tActorClass& actor)
 {
-    if (ShipyardRules().mWantsState(StateTeamOf(actor))) {
+    const tShipyardRules* rules = ShipyardBattleRules();
+    if (rules && rules->mWantsState(StateTeamOf(actor))) {
         EnterNewState<S>(actor);
     }
 }
@@ -43,11 +45,8 @@ class tOTDTeam : public tTeamInfo {
 public:
     void mOnRegistered() override;
     void mCreateVictory() override { CreateShipyardVictory(*this); }
-    void mCreateShips() override { ShipyardRules().mCreateShipyardShips(*this); }
-    bool mAddShipFromRecord(const tShipRecord* record) override
-    {
-        return ShipyardRules().mAddShipyardShip(*this, record);
-    }
+    void mCreateShips() override;
+    bool mAddShipFromRecord(const tShipRecord* record) override;
     void mOnFinalReport(tVictoryCondition* victory) override { FillFrontResult(*this, victory); }
 };
 
@@ -68,10 +67,7 @@ public:
     std::int32_t mGetShipsAdded() const { return fShipsAdded; }
 
     void mCreateVictory() override { CreateShipyardVictory(*this); }
-    bool mAddShipFromRecord(const tShipRecord* record) override
-    {
-        return ShipyardRules().mAddTeamShip(*this, record);
-    }
+    bool mAddShipFromRecord(const tShipRecord* record) override;
     // Levels 0 to 2 the side's success text, 3 and 4 its failure text, -1 (the team left) the
     // forfeit text; nothing for another value.
     void mOnDebrief(std::int32_t level) override;
@@ -121,7 +117,7 @@ public:
     // The class's role: a dock, an attacker or a defender ship, whoever owns it now.
     eShipyardRole mGetShipClass() const { return fShipClass; }
 
-    void mOnStart() override { ShipyardRules().mOnShipStart(*this); }
+    void mOnStart() override;
 
 protected:
     explicit tShipyardShip(eShipyardRole shipClass) : fShipClass(shipClass) {}
@@ -185,16 +181,14 @@ public:
 class tBaseVictoryState : public tChildActorVictoryState<tBaseVictory> {
     MISSION_STATE(tBaseVictoryState)
 public:
-    explicit tBaseVictoryState(const std::int32_t (&levelValues)[tShipyardRules::kLevels]);
+    explicit tBaseVictoryState(const std::array<std::int32_t, tShipyardValues::kLevels>& levelValues);
 
-    void mOnEnter() override { ShipyardRules().mOnVictoryEnter(*this); }
-    void mOnShipDestroyed(tShipInfo* ship) override { ShipyardRules().mOnVictoryShipDestroyed(*this, ship); }
-    void mOnShipCaptured(tShipInfo* ship) override { ShipyardRules().mOnVictoryShipCaptured(*this, ship); }
-    void mOnShipDisengaged(tShipInfo* ship) override
-    {
-        ShipyardRules().mOnVictoryShipDisengaged(*this, ship);
-    }
-    std::int32_t mGetResult(std::int32_t team) override { return ShipyardRules().mLevelOf(*this, team); }
+    void mOnEnter() override;
+    void mOnShipDestroyed(tShipInfo* ship) override;
+    void mOnShipCaptured(tShipInfo* ship) override;
+    void mOnShipDisengaged(tShipInfo* ship) override;
+    // The level by the rules' level rule (ShipyardLevel).
+    std::int32_t mGetResult(std::int32_t team) override;
 
     // The team the condition was made for; none before the state is added.
     tTeamInfo* mConditionTeam() const;

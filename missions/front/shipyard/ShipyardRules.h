@@ -1,13 +1,13 @@
-// tShipyardRules: the rules of a shipyard battle in one object the deliverable defines
-// (ShipyardRules()): the team slots and sides, the custom-id ranges that tell defenders, docks and
-// attackers apart, the texts, the level values, and hooks for every body a mission built on the
-// template may replace (the shipyard team's ships, the fighting teams' requests, which actors get
-// a state, the ships' start, the victory state's handlers and level rule, the end rule). The
-// defaults are the shipyard assault's (Foray05).
+// The rules of a shipyard battle: the values in which one shipyard mission differs from another
+// (tShipyardValues, by name: the custom-id ranges that tell defenders, docks and attackers apart,
+// the texts, the level values), the interface tShipyardRules of the decisions the shipyard assault
+// (Foray05) and the stargate assault (Vortex01) take differently, and the steps they share. A
+// deliverable hands its rules to its tShipyardMission.
 #pragma once
 
-#include "ShipyardTally.h"
+#include "Codes/Codes.h"
 
+#include <array>
 #include <cstdint>
 
 class tBaseVictoryState;
@@ -52,43 +52,23 @@ struct tCustomIDRange {
     }
 };
 
-// What the owner's victory state counts for a ship destroyed or captured: a bonus when the owner
-// holds a slot of the ship's own side, a bonus when the owner is of the other side, a bonus for a
-// dock when the owner is an attack team, and the end reason of an owner left without ships.
-struct tLossValues {
-    std::int32_t fOwnSideBonus;
-    std::int32_t fOtherSideBonus;
-    std::int32_t fDockBonus;
-    std::int32_t fEndReason;
-};
-constexpr tLossValues kDestroyedValues = {50, 75, 80, 0x20000};
-constexpr tLossValues kCapturedValues = {0, 130, 35, 0x40000};
-
 // The event a ship's state announces.
 enum class eShipLoss : std::int32_t { kDestroyed, kCaptured, kDisengaged };
 
-class tShipyardRules {
-public:
+struct tShipyardValues {
     static constexpr std::int32_t kLevels = 5;
-
-    tShipyardRules() = default;
-    virtual ~tShipyardRules() = default;
-    tShipyardRules(const tShipyardRules&) = delete;
-    tShipyardRules& operator=(const tShipyardRules&) = delete;
-
-    tShipyardTally fTally;
 
     // Custom ids.
     tCustomIDRange fDefenderIDs = {1000, 1002};
     std::int32_t fDockID = 1003;
     tCustomIDRange fAttackerIDs = {1004, 1006};
 
-    // Texts (indexes of the mission's table) and their display modes.
+    // Texts (indexes of the mission's table).
     std::int32_t fFirstAttackOpeningLog = 7;  // + race for races 0 to 7
     std::int32_t fOtherAttackOpeningLog = 6;
     std::int32_t fFirstDefendOpeningLog = 16;
     std::int32_t fOtherDefendOpeningLog = 15;
-    std::int32_t fOpeningLogMode = 1;
+    eTextMode fOpeningLogMode = kTextReport;
     float fOpeningLogDelay = 5.0f;
     std::int32_t fAttackSuccessText = 24;
     std::int32_t fAttackFailureText = 25;
@@ -100,58 +80,62 @@ public:
     std::int32_t fAttackerLossTexts = 44;
     std::int32_t fDockLossTexts = 47;
     std::int32_t fShipyardGoneText = 50;
-    std::int32_t fAnnounceMode = 4;
 
-    // Victory: the five level values, the level-value rise per capture, the bonuses.
-    std::int32_t fLevelValues[kLevels] = {450, 450, 450, 0, 0};
+    // Victory: the five level values, the level-value rise per capture.
+    std::array<std::int32_t, kLevels> fLevelValues = {450, 450, 450, 0, 0};
     std::int32_t fCaptureLevelValue = 120;
-
-    eShipyardRole mRoleOf(std::int32_t customID) const;
-    // The text a human team sees for the opening log of its race.
-    std::int32_t mOpeningLog(bool attackSide, std::int32_t race) const;
-    // Shows a text to each of the teams 0 to 5 (human ones only, as the roster does).
-    void mAnnounce(std::int32_t text) const;
-
-    // Hooks with the shipyard assault's bodies.
-    //
-    // Whether an actor of the template (team, ship) whose team is `team` gets its state.
-    virtual bool mWantsState(const tTeamInfo* team) const;
-    // The shipyard team's own ships (three docks), on the side with authority.
-    virtual void mCreateShipyardShips(tOTDTeam& team);
-    // A ship the host supplies for the shipyard team: none is created.
-    virtual bool mAddShipyardShip(tOTDTeam& team, const tShipRecord* record);
-    // A ship the host supplies for an attack or defend team, with the team's next custom id.
-    virtual bool mAddTeamShip(tShipyardTeam& team, const tShipRecord* record);
-    // A ship of the template starts; nothing here.
-    virtual void mOnShipStart(tShipInfo& ship);
-    // A ship's state is entered; nothing here.
-    virtual void mOnShipStateEnter(tShipInfo& ship);
-    // A ship's state sees the loss of its own ship: the announcement to teams 0 to 5.
-    virtual void mAnnounceLoss(eShipyardRole shipClass, eShipLoss loss);
-    // The victory state: entered, the three ship events, the level of a team.
-    virtual void mOnVictoryEnter(tBaseVictoryState& state);
-    virtual void mOnVictoryShipDestroyed(tBaseVictoryState& state, tShipInfo* ship);
-    virtual void mOnVictoryShipCaptured(tBaseVictoryState& state, tShipInfo* ship);
-    virtual void mOnVictoryShipDisengaged(tBaseVictoryState& state, tShipInfo* ship);
-    // The level of team `team` in the eyes of a victory state: 2 for a team that does not exist;
-    // 3 when the state's own team rates as lost (mOwnTeamLost); an attack team 1 once the target is
-    // lost (mIsTargetLost) while it has an active ship, else 3; a defend team 3 while an attack
-    // team has an active ship, else 1 when it has one itself and 3 when not; 2 for another side.
-    std::int32_t mLevelOf(const tBaseVictoryState& state, std::int32_t team) const;
-    // Whether the state's own team rates as lost whatever else happens: never here.
-    virtual bool mOwnTeamLost(const tBaseVictoryState& state) const;
-    // Whether the attackers' target is lost: the shipyard gone.
-    virtual bool mIsTargetLost() const;
-    // The end rule, after every handled loss and once at the start of the battle.
-    virtual void mEvaluate();
-
-protected:
-    // A team out of ships after its own loss: the spectate hint, then the end reason.
-    void mEndOutOfShips(tTeamInfo& owner, std::int32_t endReason) const;
-    // A ship destroyed or captured, as its owner's condition counts it; then the end rule.
-    void mCountLoss(tBaseVictoryState& state, tTeamInfo& owner, const tShipInfo& ship,
-                    const tLossValues& values);
 };
 
-// The deliverable's rules; each shipyard deliverable defines it once.
-tShipyardRules& ShipyardRules();
+class tShipyardRules {
+public:
+    explicit tShipyardRules(const tShipyardValues& values) : fValues(values) {}
+    virtual ~tShipyardRules() = default;
+    tShipyardRules(const tShipyardRules&) = delete;
+    tShipyardRules& operator=(const tShipyardRules&) = delete;
+
+    const tShipyardValues fValues;
+
+    // Whether an actor of the template (team, ship) whose team is `team` gets its state.
+    virtual bool mWantsState(const tTeamInfo* team) const = 0;
+    // The shipyard team's own ships, once every record is in.
+    virtual void mCreateShipyardShips(tOTDTeam& team) = 0;
+    // A ship the host supplies for the shipyard team.
+    virtual bool mAddShipyardShip(tOTDTeam& team, const tShipRecord* record) = 0;
+    // A ship the host supplies for an attack or defend team.
+    virtual bool mAddTeamShip(tShipyardTeam& team, const tShipRecord* record) = 0;
+    // A ship of the template starts; a ship's state is entered.
+    virtual void mOnShipStart(tShipInfo& ship) = 0;
+    virtual void mOnShipStateEnter(tShipInfo& ship) = 0;
+    // A ship's state sees the loss of its own ship.
+    virtual void mAnnounceLoss(eShipyardRole shipClass, eShipLoss loss) = 0;
+    // The victory state: entered, the three ship events.
+    virtual void mOnVictoryEnter(tBaseVictoryState& state) = 0;
+    virtual void mOnVictoryShipDestroyed(tBaseVictoryState& state, tShipInfo* ship) = 0;
+    virtual void mOnVictoryShipCaptured(tBaseVictoryState& state, tShipInfo* ship) = 0;
+    virtual void mOnVictoryShipDisengaged(tBaseVictoryState& state, tShipInfo* ship) = 0;
+    // Whether the state's own team rates as lost whatever else happens.
+    virtual bool mOwnTeamLost(const tBaseVictoryState& state) const = 0;
+    // Whether the attackers' target is lost.
+    virtual bool mIsTargetLost() const = 0;
+    // The end rule, after every handled loss and once at the start of the battle.
+    virtual void mEvaluate() = 0;
+};
+
+// ---- The steps the shipyard missions share ---------------------------------------------------------
+
+eShipyardRole ShipyardRoleOf(const tShipyardValues& values, std::int32_t customID);
+// The text a human team sees for the opening log of its race.
+std::int32_t ShipyardOpeningLog(const tShipyardValues& values, bool attackSide, std::int32_t race);
+// Shows a text to each of the teams 0 to 5 (human ones only, as the roster does).
+void ShipyardAnnounce(std::int32_t text);
+// The loss of a defender or attacker ship announced to teams 0 to 5 (nothing for another role).
+void AnnounceFighterLoss(const tShipyardValues& values, eShipyardRole shipClass, eShipLoss loss);
+// A ship the host supplies for an attack or defend team: requested with the team's next custom
+// id, an attacker at the record's slot, a defender ten slots on, the first defender in formation
+// group 9.
+bool RequestTeamShip(tShipyardTeam& team, const tShipRecord* record);
+// The level of team `team` in the eyes of a victory state: 2 for a team that does not exist; 3
+// when the state's own team rates as lost (mOwnTeamLost); an attack team 1 once the target is
+// lost (mIsTargetLost) while it has an active ship, else 3; a defend team 3 while an attack team
+// has an active ship, else 1 when it has one itself and 3 when not; 2 for another side.
+std::int32_t ShipyardLevel(const tShipyardRules& rules, const tBaseVictoryState& state, std::int32_t team);

@@ -1,7 +1,8 @@
 // tShipyardTally: the count of repair docks lost and the end-of-battle rule that gives the attack
 // teams (side 0) and defend teams (side 1) of slots 0 to 5 their end reasons: the shipyard is gone
 // once three docks are lost (a dock captured and later destroyed counts twice, so the count can
-// pass 3), and the battle also ends once slots 0 to 2 have no active ship.
+// pass 3), and the battle also ends once slots 0 to 2 have no active ship. The shipyard assault's
+// rules hold it, so every battle starts with the shipyard standing.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +11,6 @@ class tShipyardTally {
 public:
     static constexpr std::int32_t kDocksToLose = 3;
 
-    // A new battle: no dock lost yet. The mission's rebuild calls it, so that a second battle in
-    // one load does not start with the last one's shipyard already gone.
-    void mBeginBattle() { fDocksLost = 0; }
     // One dock destroyed or captured; the count stops at the largest it can hold.
     void mAddDockLost();
     std::int32_t mGetDocksLost() const { return fDocksLost; }
