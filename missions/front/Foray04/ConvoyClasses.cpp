@@ -2,6 +2,7 @@
 #include "ConvoyClasses.h"
 
 #include "ConvoyRating.h"
+#include "Foray04Mission.h"
 #include "ScanReport.h"
 
 #include "ClassRegistry/ClassAllocator.h"
@@ -9,6 +10,7 @@
 #include "Interface/ScriptInterface.h"
 #include "Interface/MissionSetup.h"
 #include "Interface/ShipRecord.h"
+#include "Team/RequestedShip.h"
 #include "Team/TeamRoster.h"
 
 #include <climits>
@@ -25,9 +27,6 @@ REGISTER_CLASS_ALLOCATOR(tAttackVictoryCondition);
 REGISTER_CLASS_ALLOCATOR(tDefendVictoryCondition);
 
 namespace {
-
-// The host's ship for a raider or the escort.
-constexpr std::int32_t kWarShipFlags = 0x11001;
 
 // Texts of the mission's table.
 constexpr std::int32_t kRaiderDebriefs = 29;
@@ -49,17 +48,13 @@ constexpr std::int32_t kRaiderLogs = 4;
 constexpr std::int32_t kEscortLogs = 12;
 constexpr std::int32_t kLogOfRace[8] = {0, 1, 2, 3, 6, 4, 7, 5};
 
-constexpr std::int32_t kNoticeMode = 2;
-constexpr std::int32_t kLogMode = 1;
-constexpr std::int32_t kLossMode = 4;
-
 constexpr float kOpeningLogDelay = 5.0f;
 constexpr float kFreighterLostDelay = 1.0f;
 constexpr float kQShipTurnDelay = 3.0f;
 constexpr float kRecountDelay = 10.0f;
 
-// The convoy's requests.
-constexpr std::int32_t kConvoyFlags = 0x2001;
+// The convoy's requests: its ships go out of play when captured.
+constexpr std::int32_t kConvoyFlags = kShipFlagWantsGroup | kShipFlagRemoveWhenCaptured;
 constexpr std::int32_t kFreighterHull = 2;
 constexpr std::int32_t kFreighterEra = 10;
 constexpr std::int32_t kFirstQShipSlot = 9;
@@ -131,12 +126,15 @@ std::string mQShipModel(std::int32_t race, std::int32_t gameInfo, std::int32_t t
 
 tConvoyWarTeam::tConvoyWarTeam(bool raider) : fRaider(raider)
 {
+    tWorldConditions* world = ConvoyBattleWorld();
     if (raider) {
         tTeamRoster* roster = mRoster();
         fStartOffset = roster ? roster->mRandom(0, 2) : 0;
-        World().mAddAttackTeam();
-    } else {
-        World().mAddDefendTeam();
+    }
+    if (world && raider) {
+        world->mAddAttackTeam();
+    } else if (world) {
+        world->mAddDefendTeam();
     }
 }
 
@@ -150,15 +148,18 @@ tDefendTeam::tDefendTeam() : tCreatesVictory(false)
 
 bool tConvoyWarTeam::mAddShipFromRecord(const tShipRecord* record)
 {
-    if (!record) {
+    tWorldConditions* world = ConvoyBattleWorld();
+    if (!record || !world) {
         return false;
     }
     if (fRaider && mIsHuman()) {
-        World().mSetHumanRaider();
+        world->mSetHumanRaider();
     }
-    return mRequestShip(typeid(tShipInfo), mTextOrEmpty(record->fDesignName), mStartSlot(),
-                        record->fRecordValue, -1, 0, 0, -1, -1, mTextOrEmpty(record->fShipName),
-                        kWarShipFlags);
+    return mRequestShips({.fDesign = mTextOrEmpty(record->fDesignName),
+                          .fStartSlot = mStartSlot(),
+                          .fRecordValue = record->fRecordValue,
+                          .fName = mTextOrEmpty(record->fShipName),
+                          .fFlags = kShipFlagsFlagship}) > 0;
 }
 
 void tConvoyWarTeam::mOnDebrief(std::int32_t level)
@@ -179,14 +180,18 @@ void tConvoyWarTeamState::mOnShipDestroyed(tShipInfo* ship)
         }
         return;
     }
+    tWorldConditions* world = ConvoyBattleWorld();
+    if (!world) {
+        return;
+    }
     if (mStartedIn(ship, kFreighterTeam)) {
         mRequestTimer(kTimerKindDefault, kFreighterLostTimer, kFreighterLostDelay);
-        World().mFreighterDestroyed();
-        World().mRecount();
+        world->mFreighterDestroyed();
+        world->mRecount();
     }
     if (mStartedIn(ship, kQShipTeam)) {
-        World().mRemoveQShip();
-        World().mRecount();
+        world->mRemoveQShip();
+        world->mRecount();
     }
 }
 
@@ -198,17 +203,18 @@ void tConvoyWarTeamState::mOnScan(tShipInfo* ship, std::uint8_t scanFlag)
 void tConvoyWarTeamState::mOnTimer(std::int32_t timerID)
 {
     tTeamRoster* roster = mGetRoster();
-    if (!roster || !fOwnerT) {
+    tWorldConditions* battleWorld = ConvoyBattleWorld();
+    if (!roster || !fOwnerT || !battleWorld) {
         return;
     }
     const std::int32_t own = fOwnerT->mGetIndex();
-    tWorldConditions& world = World();
+    tWorldConditions& world = *battleWorld;
     switch (timerID) {
     case kOpeningLogTimer: {
         const tTeamInfo* team = roster->mGetTeam(own);
         const std::int32_t race = team ? team->mGetRace() : -1;
         if (race >= 0 && race < 8) {
-            roster->mShowText(own, (fEscort ? kEscortLogs : kRaiderLogs) + kLogOfRace[race], kLogMode,
+            roster->mShowText(own, (fEscort ? kEscortLogs : kRaiderLogs) + kLogOfRace[race], kTextReport,
                               nullptr);
         }
         break;
@@ -224,24 +230,24 @@ void tConvoyWarTeamState::mOnTimer(std::int32_t timerID)
                                       : destroyed == 1 ? kRaiderOneDestroyed
                                                        : -1;
             if (text >= 0) {
-                roster->mShowText(own, text, kNoticeMode, nullptr);
+                roster->mShowText(own, text, kTextScanNotice, nullptr);
             }
             break;
         }
         if (all) {
-            roster->mShowText(own, kEscortAllLost, kNoticeMode, nullptr);
+            roster->mShowText(own, kEscortAllLost, kTextScanNotice, nullptr);
             world.mRecount();
         } else if (destroyed == 3) {
-            roster->mShowText(own, kEscortThreeLost, kNoticeMode, nullptr);
+            roster->mShowText(own, kEscortThreeLost, kTextScanNotice, nullptr);
         }
         if (destroyed == 1) {
-            roster->mShowText(own, kEscortOneLost, kNoticeMode, nullptr);
+            roster->mShowText(own, kEscortOneLost, kTextScanNotice, nullptr);
         }
         break;
     }
     case kScanTimer:
         if (fScanFlag) {
-            roster->mShowText(own, kScanText, kNoticeMode, nullptr);
+            roster->mShowText(own, kScanText, kTextScanNotice, nullptr);
         }
         break;
     default: break;
@@ -255,19 +261,20 @@ void tDefendTeamInitialState::mOnShipCaptured(tShipInfo* ship)
         return;
     }
     for (std::int32_t team = kFirstRaiderTeam; team <= kLastRaiderTeam; ++team) {
-        roster->mShowText(team, kFreighterExploded, kNoticeMode, nullptr);
+        roster->mShowText(team, kFreighterExploded, kTextScanNotice, nullptr);
     }
 }
 
 void tDefendTeamInitialState::mOnShipDisengaged(tShipInfo* ship)
 {
     tTeamRoster* roster = mGetRoster();
-    if (!roster || !ship || !roster->mGetTeam(kFreighterTeam)) {
+    tWorldConditions* world = ConvoyBattleWorld();
+    if (!roster || !ship || !world || !roster->mGetTeam(kFreighterTeam)) {
         return;
     }
     if (ship->mGetOwnerTeam() == kFreighterTeam) {
-        World().mFreighterEscaped();
-        World().mRecount();
+        world->mFreighterEscaped();
+        world->mRecount();
         return;
     }
     if (ship->mGetStartTeam() != kFreighterTeam) {
@@ -276,10 +283,10 @@ void tDefendTeamInitialState::mOnShipDisengaged(tShipInfo* ship)
     // A captured freighter taken away by a raider is lost to the convoy.
     for (std::int32_t team = kFirstRaiderTeam; team <= kLastRaiderTeam; ++team) {
         if (roster->mGetTeam(team) && ship->mGetOwnerTeam() == team) {
-            World().mFreighterDestroyed();
+            world->mFreighterDestroyed();
         }
     }
-    World().mRecount();
+    world->mRecount();
 }
 
 // ---- the convoy ------------------------------------------------------------------------------------
@@ -287,30 +294,37 @@ void tDefendTeamInitialState::mOnShipDisengaged(tShipInfo* ship)
 void tFreighterTeam::mCreateShips()
 {
     tTeamRoster* roster = mRoster();
-    if (!roster || !gScriptInterface.mHasAuthority()) {
+    tWorldConditions* world = ConvoyBattleWorld();
+    if (!roster || !world || !gScriptInterface.mHasAuthority()) {
         return;
     }
     const std::int32_t gameInfo = roster->mQueryGameInfo();
     const std::int32_t sizeRoll = roster->mRandom(1, 100);
     const std::int32_t qshipRoll = roster->mRandom(1, 100);
     const std::int32_t typeRoll = roster->mRandom(1, 100);
-    World().mSetTypeRoll(typeRoll);
+    world->mSetTypeRoll(typeRoll);
     const std::int32_t qships = qshipRoll <= 75 ? 0 : qshipRoll <= 90 ? 1 : 2;
-    World().mSetQShips(qships);
+    world->mSetQShips(qships);
     const std::int32_t freighters = (sizeRoll < 26 ? 4 : sizeRoll <= 75 ? 5 : 6) - qships;
     // Slots 4 and 5 always, then 6, 7, 8 as the convoy grows, and a sixth freighter at 8 again.
     std::int32_t slots[6] = {4, 5, 6, 7, 8, 8};
     const std::int32_t budget = mFreighterBudget(gameInfo, typeRoll);
     for (std::int32_t i = 0; i < freighters && i < 6; ++i) {
-        mRequestShipOfClass(typeid(tFreighterTeamShip), budget, kFreighterHull, kFreighterEra, slots[i], -1,
-                            0, 0, -1, -1, nullptr, kConvoyFlags, kTeamRace);
+        mRequestShips({.fClass = &typeid(tFreighterTeamShip),
+                       .fValueBudget = budget,
+                       .fMinHullClass = kFreighterHull,
+                       .fMaxHullClass = kFreighterHull,
+                       .fGeneration = kFreighterEra,
+                       .fStartSlot = slots[i],
+                       .fFlags = kConvoyFlags});
     }
 }
 
 void tQShipTeam::mCreateShips()
 {
     tTeamRoster* roster = mRoster();
-    if (!roster || !gScriptInterface.mHasAuthority()) {
+    const tWorldConditions* world = ConvoyBattleWorld();
+    if (!roster || !world || !gScriptInterface.mHasAuthority()) {
         return;
     }
     const tTeamInfo* convoy = roster->mGetTeam(kFreighterTeam);
@@ -318,18 +332,17 @@ void tQShipTeam::mCreateShips()
         return;
     }
     const std::int32_t gameInfo = roster->mQueryGameInfo();
-    const std::int32_t qships = World().mGetQShipsPlanned();
-    const std::string model = mQShipModel(convoy->mGetRace(), gameInfo, World().mGetTypeRoll());
+    const std::int32_t qships = world->mGetQShipsPlanned();
+    const std::string model = mQShipModel(convoy->mGetRace(), gameInfo, world->mGetTypeRoll());
     if (model.empty()) {
         return;
     }
-    if (qships > 0) {
-        mRequestShip(typeid(tQShipTeamShip), model.c_str(), kFirstQShipSlot, 0, -1, 0, 0, -1, -1, nullptr,
-                     kConvoyFlags);
-    }
-    if (qships == 2) {
-        mRequestShip(typeid(tQShipTeamShip), model.c_str(), kSecondQShipSlot, 0, -1, 0, 0, -1, -1, nullptr,
-                     kConvoyFlags);
+    const std::int32_t slots[2] = {kFirstQShipSlot, kSecondQShipSlot};
+    for (std::int32_t i = 0; i < qships && i < 2; ++i) {
+        mRequestShips({.fClass = &typeid(tQShipTeamShip),
+                       .fDesign = model.c_str(),
+                       .fStartSlot = slots[i],
+                       .fFlags = kConvoyFlags});
     }
 }
 
@@ -343,7 +356,9 @@ void tConvoyShip::mOnStart()
 
 tFreighterTeamShip::tFreighterTeamShip()
 {
-    World().mAddFreighter();
+    if (tWorldConditions* world = ConvoyBattleWorld()) {
+        world->mAddFreighter();
+    }
 }
 
 void tFreighterTeamShipInitialState::mOnShipReachedCell(tShipInfo* ship)
@@ -400,10 +415,11 @@ std::int32_t tConvoyVictoryState::mOwnShips() const
 
 void tConvoyVictoryState::mLeaveSide() const
 {
-    if (fEscort) {
-        World().mRemoveDefendTeam();
-    } else {
-        World().mRemoveAttackTeam();
+    tWorldConditions* world = ConvoyBattleWorld();
+    if (world && fEscort) {
+        world->mRemoveDefendTeam();
+    } else if (world) {
+        world->mRemoveAttackTeam();
     }
 }
 
@@ -427,9 +443,9 @@ void tConvoyVictoryState::mOnShipLost(tShipInfo* ship)
     fForcedDefeat = 1;
     mLeaveSide();
     if (tTeamRoster* roster = mGetRoster()) {
-        roster->mShowText(fTeam->mGetIndex(), kAllShipsDestroyed, kLossMode, nullptr);
+        roster->mShowText(fTeam->mGetIndex(), kAllShipsDestroyed, kTextAnnouncement, nullptr);
     }
-    World().mRecount();
+    mRecount();
 }
 
 void tConvoyVictoryState::mOnShipDisengaged(tShipInfo* ship)
@@ -443,23 +459,30 @@ void tConvoyVictoryState::mOnShipDisengaged(tShipInfo* ship)
     }
     mLeaveSide();
     if (tTeamRoster* roster = mGetRoster()) {
-        roster->mShowText(ship->mGetOwnerTeam(), kTeamDisengaged, kLossMode, nullptr);
+        roster->mShowText(ship->mGetOwnerTeam(), kTeamDisengaged, kTextAnnouncement, nullptr);
     }
-    World().mRecount();
+    mRecount();
 }
 
 void tConvoyVictoryState::mOnTimer(std::int32_t timerID)
 {
     if (timerID == kRecountTimer) {
-        World().mRecount();
+        mRecount();
+    }
+}
+
+void tConvoyVictoryState::mRecount() const
+{
+    if (tWorldConditions* world = ConvoyBattleWorld()) {
+        world->mRecount();
     }
 }
 
 tConvoyRating tConvoyVictoryState::mRate() const
 {
-    const tWorldConditions& world = World();
-    const std::int32_t lost = world.mFreightersLost();
-    const std::int32_t created = world.mGetFreightersCreated();
+    const tWorldConditions* world = ConvoyBattleWorld();
+    const std::int32_t lost = world ? world->mFreightersLost() : 0;
+    const std::int32_t created = world ? world->mGetFreightersCreated() : 0;
     return fEscort ? RateEscort(lost, created, fRaidValue, fConvoyValue, fForcedDefeat != 0)
                    : RateRaiders(lost, created, fRaidValue, fConvoyValue, fForcedDefeat != 0);
 }

@@ -178,6 +178,8 @@ private:
     tConvoyRating mRate() const;
     std::int32_t mOwnShips() const;
     void mLeaveSide() const;
+    // The battle's world object recounts.
+    void mRecount() const;
 
     bool fEscort;
     std::int32_t fRaidValue = 0;

@@ -33,20 +33,6 @@ std::int32_t mShipsInPlay(const tTeamRoster& roster, std::int32_t team)
 
 }  // namespace
 
-void tWorldConditions::mBeginBattle()
-{
-    fAttackTeamsAlive = 0;
-    fDefendTeamsAlive = 0;
-    fFreightersCreated = 0;
-    fFreightersAlive = 0;
-    fFreightersEscaped = 0;
-    fFreightersDestroyed = 0;
-    fQShipsPlanned = 0;
-    fQShipsAlive = 0;
-    fHumanRaider = 0;
-    fTypeRoll = 0;
-}
-
 void tWorldConditions::mAddAttackTeam()
 {
     mRaise(fAttackTeamsAlive);

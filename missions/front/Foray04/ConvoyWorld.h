@@ -1,7 +1,8 @@
 // tWorldConditions of the convoy raid: the mission-wide counts of one battle (teams alive on each
 // side, freighters created, escaped and destroyed, Q-ships, whether a human raider has a ship, the
-// freighter team's type roll) and the recount that ends the battle. Team slots: 0 the escort, 1 to
-// 3 the raiders, 4 the freighters, 5 the Q-ships.
+// freighter team's type roll) and the recount that ends the battle. The mission holds it, so every
+// battle of a load starts with a new one. Team slots: 0 the escort, 1 to 3 the raiders, 4 the
+// freighters, 5 the Q-ships.
 #pragma once
 
 #include <cstdint>
@@ -21,11 +22,6 @@ constexpr bool IsRaiderTeam(std::int32_t team)
 class tWorldConditions {
 public:
     virtual ~tWorldConditions() = default;
-
-    // A new battle (the mission's rebuild): what decides or rates a battle starts anew (teams
-    // alive, the freighter and Q-ship counts, the human raider, the type roll); the counts of teams
-    // created carry on over the battles of one load.
-    void mBeginBattle();
 
     virtual void mAddAttackTeam();
     virtual void mAddDefendTeam();
@@ -75,6 +71,3 @@ private:
     std::uint8_t fHumanRaider = 0;
     std::int32_t fTypeRoll = 0;
 };
-
-// The deliverable's one world object, for the whole load.
-tWorldConditions& World();

@@ -1,4 +1,4 @@
-// The convoy raid's mission class, its description tables and its world object.
+// The convoy raid's mission class and its description tables.
 #include "Foray04Mission.h"
 
 #include "ConvoyClasses.h"
@@ -63,7 +63,6 @@ tScript* CreateMissionScript()
 
 tForay04Mission::tForay04Mission() : tFirstMapVariant<tTableMission>(kForay04)
 {
-    World().mBeginBattle();
 }
 
 tLocationMask tForay04Mission::mGetLocationMask(std::int32_t variant)
@@ -96,17 +95,6 @@ void tForay04Mission::mFillStrengths()
 void tForay04Mission::mStartMission()
 {
     if (mStartWithRelations()) {
-        World().mRecount();
+        fWorld.mRecount();
     }
-}
-
-const tFrontMissionData& Foray04Data()
-{
-    return kForay04;
-}
-
-tWorldConditions& World()
-{
-    static tWorldConditions world;
-    return world;
 }

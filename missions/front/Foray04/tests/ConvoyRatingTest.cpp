@@ -2,6 +2,9 @@
 // adjustment of all five level values from the two sides' values.
 #include "ConvoyRating.h"
 #include "ConvoyWorld.h"
+#include "Foray04Mission.h"
+
+#include "Interface/ScriptInterface.h"
 
 #include <gtest/gtest.h>
 
@@ -64,18 +67,35 @@ TEST(ConvoyWorld, FreightersLostCountWhatHasNotEscapedWhileARaiderIsAlive)
     EXPECT_EQ(world.mFreightersLost(), 4) << "five created, one escaped: the three still in play count";
     world.mRemoveAttackTeam();
     EXPECT_EQ(world.mFreightersLost(), 1) << "no raider left: only the destroyed one";
+}
 
-    // A new battle starts its counts anew; the teams created carry on.
-    world.mSetHumanRaider();
-    world.mSetQShips(2);
-    world.mBeginBattle();
+TEST(ConvoyWorld, ANewBattlesMissionHoldsAFreshWorldObject)
+{
+    gScriptInterface.mCreateScript();
+    ASSERT_NE(ConvoyBattleWorld(), nullptr);
+    {
+        tWorldConditions& first = *ConvoyBattleWorld();
+        first.mAddAttackTeam();
+        first.mAddFreighter();
+        first.mFreighterDestroyed();
+        first.mAddFreighter();
+        first.mFreighterEscaped();
+        first.mSetHumanRaider();
+        first.mSetQShips(2);
+        first.mSetTypeRoll(77);
+    }
+    // Operation 0 of the next battle: the old mission goes with its world object.
+    gScriptInterface.mCreateScript();
+    ASSERT_NE(ConvoyBattleWorld(), nullptr);
+    const tWorldConditions& world = *ConvoyBattleWorld();
     EXPECT_EQ(world.mGetFreightersCreated(), 0);
     EXPECT_EQ(world.mGetFreightersDestroyed(), 0);
     EXPECT_EQ(world.mGetFreightersEscaped(), 0);
     EXPECT_EQ(world.mGetQShipsPlanned(), 0);
+    EXPECT_EQ(world.mGetTypeRoll(), 0);
     EXPECT_FALSE(world.mIsHumanRaider());
     EXPECT_EQ(world.mGetAttackTeamsAlive(), 0);
-    EXPECT_EQ(world.mGetAttackTeamsCreated(), 1);
+    EXPECT_EQ(world.mGetAttackTeamsCreated(), 0);
 }
 
 }  // namespace
