@@ -53,8 +53,7 @@ constexpr float kFreighterLostDelay = 1.0f;
 constexpr float kQShipTurnDelay = 3.0f;
 constexpr float kRecountDelay = 10.0f;
 
-// The convoy's requests: its ships go out of play when captured.
-constexpr std::int32_t kConvoyFlags = kShipFlagWantsGroup | kShipFlagRemoveWhenCaptured;
+// The convoy's requests (its ships go out of play when captured).
 constexpr std::int32_t kFreighterHull = 2;
 constexpr std::int32_t kFreighterEra = 10;
 constexpr std::int32_t kFirstQShipSlot = 9;
@@ -316,7 +315,7 @@ void tFreighterTeam::mCreateShips()
                        .fMaxHullClass = kFreighterHull,
                        .fGeneration = kFreighterEra,
                        .fStartSlot = slots[i],
-                       .fFlags = kConvoyFlags});
+                       .fFlags = kShipFlagWantsGroup | kShipFlagRemoveWhenCaptured});
     }
 }
 
@@ -342,7 +341,7 @@ void tQShipTeam::mCreateShips()
         mRequestShips({.fClass = &typeid(tQShipTeamShip),
                        .fDesign = model.c_str(),
                        .fStartSlot = slots[i],
-                       .fFlags = kConvoyFlags});
+                       .fFlags = kShipFlagWantsGroup | kShipFlagRemoveWhenCaptured});
     }
 }
 

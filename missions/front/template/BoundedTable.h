@@ -17,12 +17,6 @@ public:
             fValues[index - kFirst] = value;
         }
     }
-    void mClear()
-    {
-        for (std::int32_t& value : fValues) {
-            value = 0;
-        }
-    }
 
 private:
     std::int32_t fValues[kLast - kFirst + 1] = {};

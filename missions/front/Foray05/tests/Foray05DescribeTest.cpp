@@ -4,6 +4,8 @@
 // the relation matrix.
 #include "DescribeChecks.h"
 
+#include "Codes/Codes.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -85,11 +87,9 @@ TEST(Foray05Relations, EachSideAlliedWithinAndAtWarWithTheOther)
     }
     battle.mSetUp(teams);
     battle.fSession.mStartNow();
-    constexpr std::int32_t kAllied = 2;  // "AI"
-    constexpr std::int32_t kWar = 6;     // "WD"
     for (std::int32_t a = 0; a < 7; ++a) {
         for (std::int32_t b = 0; b < 7; ++b) {
-            EXPECT_EQ(battle.fSession.mRelation(a, b), (a < 3) == (b < 3) ? kAllied : kWar)
+            EXPECT_EQ(battle.fSession.mRelation(a, b), (a < 3) == (b < 3) ? kRelationAllied : kRelationWar)
                 << a << " toward " << b;
         }
     }
