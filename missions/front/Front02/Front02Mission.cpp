@@ -55,7 +55,8 @@ tFrontValues mFront02Values()
 {
     tFrontValues values = PlanetAssaultValues();
     values.fEraValue = 20;
-    HoldObjectiveWithDefenders(values, 101, kSupportWaves, 102);
+    HoldObjectiveWithDefenders(values, 101);
+    values.fWaves.fRequests = kSupportWaves;
 
     // The raiders come only while team 0 has a ship, at start slot 16 or 17; tAttackTeam's one
     // ship by installation group (tFront02Rules).

@@ -26,11 +26,7 @@ const tFrontMissionData kFront03 = {
     .fRelations = FrontRelations(kTeams, eBaseSide::kWithDefenders),
 };
 
-// The defenders' support waves; the assailants' second and third teams, the defenders' first.
-const std::vector<tFrontShipRequest> kSupportWaves = {
-    {.fNumerator = 11, .fLowHull = 4, .fHighHull = 9, .fCustomID = 0, .fFlags = kShipFlagsFlagship},
-    {.fNumerator = 7, .fLowHull = 4, .fHighHull = 6, .fCustomID = 1, .fFlags = kShipFlagsFleet},
-};
+// The assailants' second and third teams, the defenders' first.
 const std::vector<tFrontShipRequest> kAssailants2 = {
     {.fNumerator = 11, .fLowHull = 7, .fHighHull = 9, .fCustomID = 100, .fFlags = kShipFlagsFlagship},
     {.fNumerator = 7, .fLowHull = 5, .fHighHull = 6, .fCustomID = 101, .fFlags = kShipFlagsFleet},
@@ -45,12 +41,12 @@ const std::vector<tFrontShipRequest> kDefenders = {
     {.fNumerator = 7, .fLowHull = 5, .fHighHull = 6, .fCustomID = 104, .fFlags = kShipFlagsWing},
 };
 
-// The assault on the homeworld: the assailants' ships and mercenary, the defenders' support
-// waves, the garrison of eight satellites and four docks.
+// The assault on the homeworld: the assailants' ships and mercenary, the defenders' support waves
+// (of the planet assault's task forces), the garrison of eight satellites and four docks.
 tFrontValues mFront03Values()
 {
     tFrontValues values = PlanetAssaultValues();
-    HoldObjectiveWithDefenders(values, 101, kSupportWaves, 102);
+    HoldObjectiveWithDefenders(values, 101);
 
     // The assailants stand on start slots 16 to 18; tAttackTeam's ships by installation group
     // (tFront03Rules), only while team 0 has a ship.

@@ -65,7 +65,9 @@ const std::vector<tFrontShipRequest> kAssailants3 = {
 tFrontValues mFront06Values()
 {
     tFrontValues values = PlanetAssaultValues();
-    HoldObjectiveWithDefenders(values, 201, kSupportWaves, 1);
+    HoldObjectiveWithDefenders(values, 201);
+    values.fWaves.fFirstShipID = 1;
+    values.fWaves.fRequests = kSupportWaves;
     tFrontTeams& teams = values.fTeams;
     for (eFrontRole role : {kRoleAttack, kRoleAttack2, kRoleAttack3, kRoleDefend2, kRoleDefend3}) {
         teams[role].fIntroDelay = 8.0f;

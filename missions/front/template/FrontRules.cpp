@@ -215,8 +215,7 @@ void RunIntro(const tFrontValues& values, tWorldConditions& world, tFrontTeamSta
     }
 }
 
-void HoldObjectiveWithDefenders(tFrontValues& values, std::int32_t leadFlagshipID,
-                                std::vector<tFrontShipRequest> waves, std::int32_t firstWaveShipID)
+void HoldObjectiveWithDefenders(tFrontValues& values, std::int32_t leadFlagshipID)
 {
     values.fDefendersHold = true;
     tFrontTeams& teams = values.fTeams;
@@ -238,8 +237,6 @@ void HoldObjectiveWithDefenders(tFrontValues& values, std::int32_t leadFlagshipI
     support.fNoticeTimer = 5;
     support.fPeriod = 600.0f;
     support.fBudgetTeam = values.fLayout.fAttackTeams[0];
-    support.fFirstShipID = firstWaveShipID;
-    support.fRequests = std::move(waves);
     support.fFirstNotice = 32;
     support.fLaterNotice = 33;
     values.fDialogue = {{.fTimer = 2, .fDelay = 20.0f, .fText = 30},

@@ -302,12 +302,11 @@ void AnnounceLoss(const tFrontValues& values, std::int32_t role, const tShipInfo
 // The named changes the missions whose defenders hold the objective (Front02, Front03, Front06)
 // share: the sides' roles exchanged; the flagships of the defend side at slots 0, 1, 2 (the lead
 // ship with `leadFlagshipID`, the stores rule's id of defend and base ships) and of the attack side
-// at 18, 17, 18, all of id 100; the support waves of these requests by tDefendTeam's state with
-// timers 4 and 5 every 600 s and more, budgets from team 1's value, notices 32 and 33, after the
-// call for support (timers 2 and 3 at 20 s and 22 s, texts 30 and 31).
-void HoldObjectiveWithDefenders(tFrontValues& values, std::int32_t leadFlagshipID,
-                                std::vector<tFrontShipRequest> waves, std::int32_t firstWaveShipID);
-
+// at 18, 17, 18, all of id 100; the waves become support waves (still the planet assault's ships
+// unless the mission sets its own) run by tDefendTeam's state with timers 4 and 5 every 600 s and
+// more, budgets from team 1's value, notices 32 and 33, after the call for support (timers 2 and 3
+// at 20 s and 22 s, texts 30 and 31).
+void HoldObjectiveWithDefenders(tFrontValues& values, std::int32_t leadFlagshipID);
 // The four docks of a dockyard or a homeworld: at slots 13 and 15, twice each, with `flags`; the
 // second pair in formation groups 3 and 4.
 std::vector<tFrontDock> FourDocks(std::int32_t flags);
