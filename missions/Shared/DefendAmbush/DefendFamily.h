@@ -39,7 +39,7 @@ constexpr std::int32_t kNoText = -1;
 // The counter object's operations that the shared classes call, with the defending teams' counts
 // every layout keeps. Each plug-in has one, a global built at load: a battle record, which starts its
 // counts again whenever a new battle begins, and which the shared classes find among the battle
-// records (mCounters).
+// records (mCounters). A layout keeps its own counts of one battle as tBattleScoped values.
 class tCounters : public tBattleRecord {
 public:
     // A defending team counted into the battle, and out of it (never below none).
@@ -48,10 +48,8 @@ public:
     virtual std::int32_t mGetTeamsAlive() { return fTeams.fAlive; }
     std::int32_t mGetTeamsCreated() const { return fTeams.fCreated; }
     virtual void mCheckEnd() = 0;
-    // The counts of a new battle, so that a second battle in one load ends and rates on its own. A
-    // layout with counts of its own starts them too.
-    virtual void mStartBattle() { fTeams = tTeamCounts(); }
-    void mBeginBattle() override { mStartBattle(); }
+    // The counts of a new battle, so that a second battle in one load ends and rates on its own.
+    void mBeginBattle() final { fTeams = tTeamCounts(); }
 
 protected:
     ~tCounters() = default;

@@ -57,14 +57,9 @@ tScript* CreateMissionScript()
     return new (std::nothrow) tArena01;
 }
 
-tArena01::tArena01()
-{
-    gBattleOutcome = tBattleOutcome();
-}
-
 void tArena01::mFillMissionSpec(tMissionSpec& spec)
 {
-    gArena01Settings.mReload();
+    gArena01Settings->mReload();
     nArena::tArenaTeamSpec teams[12];
     for (std::int32_t t = 0; t < 6; ++t) {
         teams[t] = teamSpec(kHumanNames[t], t, 1, typeid(tHumanTeam), 0);
@@ -74,7 +69,7 @@ void tArena01::mFillMissionSpec(tMissionSpec& spec)
     }
     teams[10] = teamSpec("Allied Team", 10, 0, typeid(tAlliedTeam), 2);
     teams[11] = teamSpec("Prop Team", 11, 0, typeid(tPropTeam), 3);
-    const std::int32_t setupValue = gArena01Settings.mIsScenarioOn(2) ? kSetupValueDorsma : kSetupValue;
+    const std::int32_t setupValue = gArena01Settings->mIsScenarioOn(2) ? kSetupValueDorsma : kSetupValue;
     nArena::mFillArenaSpec(*this, spec,
                            {kCategory, nArena::kArenaRaceMask, kMaxCustomShips, setupValue, kHostFlags, 0},
                            teams, 12);

@@ -117,12 +117,12 @@ void tHumanTeamRules::mOnDebrief(std::int32_t level)
 
 void tEnemyTeamRules::mCreateShips()
 {
-    gArena01Settings.mReload();
+    gArena01Settings->mReload();
     tEnemyBlockBattle battle(*this);
     for (std::int32_t scenario = 1; scenario <= kScenarioCount; ++scenario) {
-        if (gArena01Settings.mIsScenarioOn(scenario)) {
-            nFleetBuilder::mBuildScenarioFleet(scenario, battle, gArena01Settings.mGetMultiplier(),
-                                               gArena01Settings.mGetEra());
+        if (gArena01Settings->mIsScenarioOn(scenario)) {
+            nFleetBuilder::mBuildScenarioFleet(scenario, battle, gArena01Settings->mGetMultiplier(),
+                                               gArena01Settings->mGetEra());
         }
     }
 }
@@ -137,18 +137,18 @@ std::string tEnemyTeamBaseState::mBriefingText(std::int32_t scenario)
     const tScenarioTitle& title =
         kScenarioTitles[scenario >= 1 && scenario <= kScenarioCount ? scenario - 1 : 0];
     char text[kMaxBriefing + 1];
-    const char* level = LevelName(gArena01Settings.mGetLevel());
+    const char* level = LevelName(gArena01Settings->mGetLevel());
     char difficulty[160];
     if (scenario == 2) {
         std::snprintf(difficulty, sizeof difficulty, kBriefingDifficultyNoRate, level);
     } else {
         std::snprintf(difficulty, sizeof difficulty, kBriefingDifficulty,
-                      static_cast<double>(gArena01Settings.mGetMultiplier()), level);
+                      static_cast<double>(gArena01Settings->mGetMultiplier()), level);
     }
     char mission[96];
     std::snprintf(mission, sizeof mission, kBriefingMission, title.fBriefing);
     char era[64];
-    std::snprintf(era, sizeof era, kBriefingEra, EraName(gArena01Settings.mGetEra()));
+    std::snprintf(era, sizeof era, kBriefingEra, EraName(gArena01Settings->mGetEra()));
     // A text longer than the limit is cut there.
     std::snprintf(text, sizeof text, "%s\n%s%s%s", kBriefingHeader, mission, difficulty, era);
     return text;
@@ -157,7 +157,7 @@ std::string tEnemyTeamBaseState::mBriefingText(std::int32_t scenario)
 void tEnemyTeamBaseState::mOnTimer(std::int32_t /*timerID*/)
 {
     for (std::int32_t scenario = 1; scenario <= kScenarioCount; ++scenario) {
-        if (gArena01Settings.mIsScenarioOn(scenario)) {
+        if (gArena01Settings->mIsScenarioOn(scenario)) {
             mTellHumanTeams(fRoster, mBriefingText(scenario).c_str());
         }
     }
@@ -165,18 +165,18 @@ void tEnemyTeamBaseState::mOnTimer(std::int32_t /*timerID*/)
 
 void tEnemyTeamBaseState::mOnAuthorityGranted()
 {
-    gBattleOutcome.mCheck();
+    gBattleOutcome->mCheck();
 }
 
 // ---- Allied team ----------------------------------------------------------------------------
 
 void tAlliedTeamRules::mCreateShips()
 {
-    gArena01Settings.mReload();
-    if (gArena01Settings.mIsScenarioOn(5)) {
+    gArena01Settings->mReload();
+    if (gArena01Settings->mIsScenarioOn(5)) {
         mRequestEscortedShip();
     }
-    if (gArena01Settings.mIsScenarioOn(6)) {
+    if (gArena01Settings->mIsScenarioOn(6)) {
         mRequestAlliedBase();
     }
 }
@@ -200,7 +200,7 @@ void tAlliedTeamRules::mRequestAlliedBase()
     // Races 0 to 7 have bases of their own; for any other race nothing is kept.
     list.fShips.mFilterRace(
         race >= 0 && race <= 7 ? std::vector<std::int32_t>{race} : std::vector<std::int32_t>{}, true);
-    switch (gArena01Settings.mGetEra()) {
+    switch (gArena01Settings->mGetEra()) {
     case 0: list.fShips.mFilterClass({14}, true); break;
     case 1: list.fShips.mFilterClass({14, 15}, true); break;
     default: list.fShips.mFilterClass({}, true); break;
@@ -219,7 +219,7 @@ void tAlliedTeamBaseState::mOnEnter()
 void tAlliedTeamBaseState::mOnTimer(std::int32_t /*timerID*/)
 {
     for (std::int32_t scenario = 1; scenario <= kScenarioCount; ++scenario) {
-        if (gArena01Settings.mIsScenarioOn(scenario) && kRadioTexts[scenario - 1]) {
+        if (gArena01Settings->mIsScenarioOn(scenario) && kRadioTexts[scenario - 1]) {
             mTellHumanTeams(fRoster, kRadioTexts[scenario - 1]);
         }
     }
@@ -229,7 +229,7 @@ void tAlliedTeamBaseState::mOnTimer(std::int32_t /*timerID*/)
 
 void tPropTeamRules::mCreateShips()
 {
-    gArena01Settings.mReload();
+    gArena01Settings->mReload();
     mPlaceProps();
 }
 
@@ -245,7 +245,7 @@ void tPropTeamRules::mPlaceProps()
         }
     };
     for (std::int32_t scenario = 1; scenario <= kScenarioCount; ++scenario) {
-        if (!gArena01Settings.mIsScenarioOn(scenario)) {
+        if (!gArena01Settings->mIsScenarioOn(scenario)) {
             continue;
         }
         if (scenario == 1) {
@@ -278,18 +278,18 @@ void tPropTeamBaseState::mOnShipDestroyed(tShipInfo* ship)
         if (allied && allied->mFindShipByCustomID(kEscortedShipID)) {
             mTellHumanTeams(fRoster, kEscortDestroyed);
         }
-        gBattleOutcome.mLose();
+        gBattleOutcome->mLose();
         break;
     case kAlliedBaseID:
         if (allied && allied->mFindShipByCustomID(kAlliedBaseID)) {
             mTellHumanTeams(fRoster, kBaseDestroyed);
         }
-        gBattleOutcome.mLose();
+        gBattleOutcome->mLose();
         break;
     case kDorsmaBattleshipID:
     case kHideAwayBaseID:
         if (block && block->mFindShipByCustomID(ship->mGetCustomID())) {
-            gBattleOutcome.mWin();
+            gBattleOutcome->mWin();
         }
         break;
     default: break;
@@ -305,20 +305,20 @@ void tPropTeamBaseState::mOnShipDisengaged(tShipInfo* ship)
     if (allied && allied->mFindShipByCustomID(kEscortedShipID)) {
         mTellHumanTeams(fRoster, kEscortEscaped);
     }
-    gBattleOutcome.mWin();
+    gBattleOutcome->mWin();
 }
 
 // ---- The escorted ship ----------------------------------------------------------------------
 
 void tFarraechRules::mOnStart()
 {
-    gArena01Settings.mReload();
+    gArena01Settings->mReload();
     mMoveAtSpeed(20.0f, 13, 2, eCourse::kReverse);
     mSubscribe(kEvShipArrived);
     mSetStores1(2, 1, 10);
-    if (gArena01Settings.mGetEra() == 1) {
+    if (gArena01Settings->mGetEra() == 1) {
         mSetStores1(1, 4, 150);
-    } else if (gArena01Settings.mGetEra() == 2) {
+    } else if (gArena01Settings->mGetEra() == 2) {
         mSetStores1(1, 8, 150);
     }
 }

@@ -12,7 +12,7 @@
 
 namespace nFleetBuilder {
 
-tFleetRecord gFleetRecord;
+tBattleScoped<tFleetRecord> gFleetRecord;
 
 #ifdef _WIN32
 const char* const kReportPath = "C:\\Fleet Builder Report.txt";
@@ -102,10 +102,10 @@ std::int32_t buildFleet(const tFleetScenario& scenario, std::int32_t slot, tFlee
     report.mWrite("MISSION SELECTED\n");
     report.mWrite(scenario.fReportTitle);
 
-    std::int32_t& budget = gFleetRecord.fBudgets[slot];
+    std::int32_t& budget = gFleetRecord->fBudgets[slot];
     tShipEntryList ownCandidates;
     tShipEntryList& candidates =
-        scenario.fScenario == 1 ? gFleetRecord.fRandomSkirmishCandidates : ownCandidates;
+        scenario.fScenario == 1 ? gFleetRecord->fRandomSkirmishCandidates : ownCandidates;
     if (battle.mTeamIndex() == kEnemyBlock1) {
         tShipList list;
         battle.mLoadShipList(list);

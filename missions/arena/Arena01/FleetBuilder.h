@@ -8,6 +8,8 @@
 #include "ScenarioTables.h"
 #include "ShipList.h"
 
+#include "Script/BattleScope.h"
+
 #include <cstdint>
 #include <string>
 
@@ -52,13 +54,14 @@ public:
                               const char* shipName, std::int32_t flags) = 0;
 };
 
-// What the builders keep across the enemy blocks' runs: the budget of each fleet scenario (set by
-// Enemy Block 1 and spent in its loop) and the random skirmish's candidates, which outlive one run.
+// What the builders keep across the enemy blocks' runs of one battle: the budget of each fleet
+// scenario (set by Enemy Block 1 and spent in its loop) and the random skirmish's candidates, which
+// outlive one run.
 struct tFleetRecord {
     std::int32_t fBudgets[nArena01::kFleetScenarioCount] = {};
     tShipEntryList fRandomSkirmishCandidates;
 };
-extern tFleetRecord gFleetRecord;
+extern tBattleScoped<tFleetRecord> gFleetRecord;
 
 // The report file every builder run rewrites: "C:\Fleet Builder Report.txt" on Windows, the
 // working folder's "Fleet Builder Report.txt" elsewhere (no drive letters there). Written whole

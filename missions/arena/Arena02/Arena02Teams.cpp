@@ -25,7 +25,7 @@ REGISTER_CLASS_ALLOCATOR(tTeam1BaseVictory);
 REGISTER_CLASS_ALLOCATOR(tTeam2BaseVictory);
 REGISTER_CLASS_ALLOCATOR(tStarbaseTeamBaseVictory);
 
-tPuckGameRecord gPuckGameRecord;
+tBattleScoped<tPuckGameRecord> gPuckGameRecord;
 
 namespace {
 
@@ -75,8 +75,8 @@ void mShowScore(const tTeamRoster& roster)
         return;
     }
     char line[128];
-    std::snprintf(line, sizeof(line), kMissionTexts[kScoreLine], gPuckGameRecord.fGoalsA,
-                  gPuckGameRecord.fGoalsB);
+    std::snprintf(line, sizeof(line), kMissionTexts[kScoreLine], gPuckGameRecord->fGoalsA,
+                  gPuckGameRecord->fGoalsB);
     for (std::int32_t team = 0; team < kPlayerTeams; ++team) {
         if (roster.mGetTeam(team)) {
             roster.mShowTextRaw(team, line, nArena::kRemark, nullptr);
@@ -152,7 +152,7 @@ template <std::int32_t kSide, class tShip, std::int32_t kSlotOffset, class S, cl
 void tSideTeamOf<kSide, tShip, kSlotOffset, S, V>::mCreateShips()
 {
     const tTeamRoster* roster = mRoster();
-    const std::int32_t others = kSide == kSideA ? gPuckGameRecord.fTeamsB : gPuckGameRecord.fTeamsA;
+    const std::int32_t others = kSide == kSideA ? gPuckGameRecord->fTeamsB : gPuckGameRecord->fTeamsA;
     if (!roster || mOwnTeams() != 1 || others < 2) {
         return;
     }
@@ -268,9 +268,9 @@ void tPuckTeamBaseState::mOnTimer(std::int32_t timerID)
         return;  // a game without its starbases or puck has no goals: the check stops
     }
     if (nearB) {
-        mScore(gPuckGameRecord.fGoalsA, gPuckGameRecord.fBaseBProtected, *baseB, *puck);
+        mScore(gPuckGameRecord->fGoalsA, gPuckGameRecord->fBaseBProtected, *baseB, *puck);
     } else if (nearA) {
-        mScore(gPuckGameRecord.fGoalsB, gPuckGameRecord.fBaseAProtected, *baseA, *puck);
+        mScore(gPuckGameRecord->fGoalsB, gPuckGameRecord->fBaseAProtected, *baseA, *puck);
     } else {
         fDistanceA = puck->mQueryDistanceToShip(baseA);
         fDistanceB = puck->mQueryDistanceToShip(baseB);
@@ -279,7 +279,7 @@ void tPuckTeamBaseState::mOnTimer(std::int32_t timerID)
         fDistanceA = kFarAway;
         fDistanceB = kFarAway;
     }
-    if (gPuckGameRecord.fGoalsA < kGoalsToWin && gPuckGameRecord.fGoalsB < kGoalsToWin) {
+    if (gPuckGameRecord->fGoalsA < kGoalsToWin && gPuckGameRecord->fGoalsB < kGoalsToWin) {
         fOwnerT->mRequestTimer(4, kGoalTimer, kCheckSeconds, -1);
         mSendTowOrders(*fRoster);
     }
@@ -319,8 +319,8 @@ void tPuckBaseState::mOnShipDestroyed(tShipInfo* ship)
     nAssault::mRequestComeback(*ship, typeid(tPuck), kPuckSlot);
     mShowScore(*fRoster);
     if (gScriptInterface.mHasAuthority() &&
-        (gPuckGameRecord.fGoalsA >= kGoalsToWin || gPuckGameRecord.fGoalsB >= kGoalsToWin)) {
-        gPuckGameRecord.mCheckEnd();
+        (gPuckGameRecord->fGoalsA >= kGoalsToWin || gPuckGameRecord->fGoalsB >= kGoalsToWin)) {
+        gPuckGameRecord->mCheckEnd();
     }
 }
 
@@ -337,8 +337,8 @@ void tStarbaseBaseState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attacker*/
     const tTeamRoster* roster = mRoster();
     const tTeamInfo* owner = roster ? roster->mGetTeam(ship->mGetOwnerTeam()) : nullptr;
     const std::int32_t side = owner ? owner->mGetSide() : -1;
-    if ((side == kBaseSideA && gPuckGameRecord.fBaseAProtected) ||
-        (side == kBaseSideB && gPuckGameRecord.fBaseBProtected)) {
+    if ((side == kBaseSideA && gPuckGameRecord->fBaseAProtected) ||
+        (side == kBaseSideB && gPuckGameRecord->fBaseBProtected)) {
         ship->mSetStoresFlag(kRepairKind, kRepairValue, 0);
     }
     ship->mSubscribe(kDamagedEvents);
@@ -353,11 +353,11 @@ void tStarbaseBaseState::mOnShipDestroyed(tShipInfo* ship)
     const tTeamInfo* owner = roster ? roster->mGetTeam(ship->mGetOwnerTeam()) : nullptr;
     const std::int32_t side = owner ? owner->mGetSide() : -1;
     if (side == kBaseSideA) {
-        gPuckGameRecord.fSideBWon = 1;
+        gPuckGameRecord->fSideBWon = 1;
     } else if (side == kBaseSideB) {
-        gPuckGameRecord.fSideAWon = 1;
+        gPuckGameRecord->fSideAWon = 1;
     }
-    gPuckGameRecord.mCheckEnd();
+    gPuckGameRecord->mCheckEnd();
 }
 
 void tStarbaseBaseState::mOnShipDisengaged(tShipInfo* ship)
@@ -373,11 +373,11 @@ void tStarbaseTeamBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
         return;
     }
     if (ship->mGetCustomID() == kBaseAID) {
-        gPuckGameRecord.fSideBWon = 1;
+        gPuckGameRecord->fSideBWon = 1;
     } else if (ship->mGetCustomID() == kBaseBID) {
-        gPuckGameRecord.fSideAWon = 1;
+        gPuckGameRecord->fSideAWon = 1;
     }
-    gPuckGameRecord.mCheckEnd();
+    gPuckGameRecord->mCheckEnd();
 }
 
 // ---- Teams by side -------------------------------------------------------------------------------
@@ -388,9 +388,6 @@ void mAddPuckGameTeam(tTeamRoster& roster, const tTeamRecord& record)
                                         &typeid(tStarbaseTeam), &typeid(tPuckTeam)};
     if (record.fSide < kSideA || record.fSide > kPuckSide) {
         return;
-    }
-    if (nArena::mNoTeamYet(roster)) {
-        gPuckGameRecord = tPuckGameRecord();
     }
     std::int32_t race = record.fRace;
     if (race == -2 || race == -1 || race == nAssault::kTeamRace) {

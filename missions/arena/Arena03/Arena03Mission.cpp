@@ -88,7 +88,7 @@ tScript* CreateMissionScript()
 
 void tWorldConditions::mCheckEnd()
 {
-    if (fTeams.fAlive != 0 && f.fShips.mInBattle() != 0) {
+    if (fTeams.fAlive != 0 && f->fShips.mInBattle() != 0) {
         return;
     }
     nDefend::mEndTeams(nDefend::kTeamSlots, mMonsterBeaten() ? kEndWon : kEndLost);

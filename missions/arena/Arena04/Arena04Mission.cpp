@@ -40,21 +40,6 @@ void tArena04::mFillCatalogue(tMapCatalogue& catalogue)
     nArena::mSetStartLetters(catalogue, 'I', 'L');
 }
 
-void tArena04::mAddTeam(const tTeamRecord& record)
-{
-    if (!fRoster) {
-        return;
-    }
-    bool first = true;
-    for (std::int32_t t = 0; t < tTeamRoster::kSlots; ++t) {
-        first = first && !fRoster->mGetTeam(t);
-    }
-    if (first) {
-        gPostRecord.mStartBattle();
-    }
-    tScript::mAddTeam(record);
-}
-
 tLocationMask tArena04::mGetLocationMask(std::int32_t variant)
 {
     return variant == 0 ? tLocationMask(63, 7, 1) : tScript::mGetLocationMask(variant);

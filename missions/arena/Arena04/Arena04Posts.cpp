@@ -40,7 +40,7 @@ void tScanObjectTeam::mCreateShips()
     }
     std::int32_t count = fRoster->mRandom(kFewestPosts, kMostPosts);
     count = count < kFewestPosts ? kFewestPosts : count > kMostPosts ? kMostPosts : count;
-    gPostRecord.fPostCount = count;
+    gPostRecord->fPostCount = count;
     std::int32_t columns = 0;
     std::int32_t rows = 0;
     gScriptInterface.mGetMapSize(columns, rows);
@@ -109,9 +109,9 @@ void tScanObjectBaseState::mOnHailChosen(tShipInfo* ship, std::int32_t option, t
         if (fOwnerT->mIsContactedBy(team)) {
             text = kContactedBeforeText;
         } else {
-            gPostRecord.mAddContact(team);
-            const std::int32_t contacts = gPostRecord.mGetContacts(team);
-            text = contacts < gPostRecord.fPostCount ? kFirstCountText + contacts : kAllContactedText;
+            gPostRecord->mAddContact(team);
+            const std::int32_t contacts = gPostRecord->mGetContacts(team);
+            text = contacts < gPostRecord->fPostCount ? kFirstCountText + contacts : kAllContactedText;
             fOwnerT->mSetContactedBy(team);
         }
     }

@@ -16,8 +16,8 @@ using namespace nArena;
 REGISTER_CLASS_ALLOCATOR(tCommonTeam);
 REGISTER_CLASS_ALLOCATOR(tCommonBaseVictory);
 
-tPostRecord gPostRecord;
-std::int32_t gNextShipID = 0;
+tBattleScoped<tPostRecord> gPostRecord;
+tBattleScoped<std::int32_t> gNextShipID{0};
 
 namespace {
 
@@ -89,21 +89,15 @@ void tPostRecord::mCheckWinner()
     }
 }
 
-void tPostRecord::mStartBattle()
-{
-    *this = tPostRecord();
-    gNextShipID = 0;
-}
-
 bool tCommonTeam::mAddShipFromRecord(const tShipRecord* record)
 {
     if (!record) {
         return false;
     }
     const bool created = mRequestShip(typeid(tCommonShip1), record->fDesignName ? record->fDesignName : "",
-                                      record->fTeamIndex + 2, 0, gNextShipID, 0, 0, -1, -1,
+                                      record->fTeamIndex + 2, 0, *gNextShipID, 0, 0, -1, -1,
                                       record->fShipName ? record->fShipName : "", kShipFlags);
-    ++gNextShipID;
+    ++*gNextShipID;
     return created;
 }
 
@@ -115,7 +109,7 @@ void tCommonTeam::mOnDebrief(std::int32_t level)
 void tCommonTeamBaseState::mOnEnter()
 {
     if (fOwnerT && fRoster) {
-        const std::string briefing = "There are a total of " + std::to_string(gPostRecord.fPostCount) +
+        const std::string briefing = "There are a total of " + std::to_string(gPostRecord->fPostCount) +
                                      " posts with which to communicate.\n\n";
         fRoster->mShowTextRaw(fOwnerT->mGetIndex(), briefing.c_str(), kRemarkParameter, nullptr);
     }
@@ -139,20 +133,20 @@ void tCommonBaseVictoryState::mOnLoss(const tShipInfo* ship, eLoss loss)
         const tTeamInfo* losing = fRoster->mGetTeam(loser);
         if (losing && losing->mCountActiveOwnedShips() == 0) {
             if (loss == kDisengaged) {
-                gPostRecord.mSetLeftSystem(loser, true);
+                gPostRecord->mSetLeftSystem(loser, true);
             }
-            if (loss == kDisengaged && gPostRecord.mGetContacts(loser) >= gPostRecord.fPostCount) {
-                gPostRecord.mDeclareWinner(loser);
+            if (loss == kDisengaged && gPostRecord->mGetContacts(loser) >= gPostRecord->fPostCount) {
+                gPostRecord->mDeclareWinner(loser);
             } else {
                 if (loser == own) {
                     fRoster->mShowText(loser, kEliminatedText, kCardParameter, nullptr);
                 }
-                gPostRecord.mSetAlive(loser, false);
+                gPostRecord->mSetAlive(loser, false);
                 gScriptInterface.mSetTeamResult(loser, kResultLost);
             }
         }
     }
-    gPostRecord.mCheckWinner();
+    gPostRecord->mCheckWinner();
 }
 
 void tCommonBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
@@ -173,8 +167,8 @@ void tCommonBaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
 void tCommonBaseVictoryState::mOnTeamLeft(std::int32_t /*a0*/, std::int32_t leavingTeam)
 {
     if (fRoster && fRoster->mGetTeam(leavingTeam)) {
-        gPostRecord.mSetAlive(leavingTeam, false);
-        gPostRecord.mCheckWinner();
+        gPostRecord->mSetAlive(leavingTeam, false);
+        gPostRecord->mCheckWinner();
     }
 }
 
@@ -183,5 +177,5 @@ std::int32_t tCommonBaseVictoryState::mGetResult(std::int32_t team)
     if (!fRoster || !fRoster->mGetTeam(team)) {
         return 2;
     }
-    return gPostRecord.mIsAlive(team) ? 1 : 3;
+    return gPostRecord->mIsAlive(team) ? 1 : 3;
 }

@@ -14,7 +14,7 @@ using namespace nArena;
 REGISTER_CLASS_ALLOCATOR(tCommonTeam);
 REGISTER_CLASS_ALLOCATOR(tCommonBaseVictory);
 
-tTimedBattleRecord gTimedBattleRecord;
+tBattleScoped<tTimedBattleRecord> gTimedBattleRecord;
 
 namespace {
 
@@ -40,7 +40,7 @@ void tTimedBattleRecord::mCheckLastSideStanding() const
 
 tCommonTeam::tCommonTeam()
 {
-    ++gTimedBattleRecord.fTeamCount;
+    ++gTimedBattleRecord->fTeamCount;
 }
 
 bool tCommonTeam::mAddShipFromRecord(const tShipRecord* record)
@@ -49,7 +49,7 @@ bool tCommonTeam::mAddShipFromRecord(const tShipRecord* record)
         return false;
     }
     const bool created = mRequestShip(typeid(tCommonShip1), record->fDesignName ? record->fDesignName : "",
-                                      gTimedBattleRecord.mNextStartSlot(mGetSide()), 0, fNextCustomID, 0, 0,
+                                      gTimedBattleRecord->mNextStartSlot(mGetSide()), 0, fNextCustomID, 0, 0,
                                       -1, -1, record->fShipName ? record->fShipName : "", kShipFlags);
     ++fNextCustomID;
     ++fShipsAdded;
@@ -64,7 +64,7 @@ void tCommonTeam::mOnDebrief(std::int32_t level)
 void tCommonBaseVictoryState::mOnEnter()
 {
     if (gScriptInterface.mHasAuthority()) {
-        const float seconds = static_cast<float>(gTimedBattleRecord.mGetTimeLimit() * 60);
+        const float seconds = static_cast<float>(gTimedBattleRecord->mGetTimeLimit() * 60);
         mRequestTimer(kTimerKind, kTimeLimitTimer, seconds);
     }
 }
@@ -72,7 +72,7 @@ void tCommonBaseVictoryState::mOnEnter()
 void tCommonBaseVictoryState::mChargeLoss(const tShipInfo* ship)
 {
     if (ship) {
-        mCountLoss<tCommonTeam>(gTimedBattleRecord, fRoster, fTeam, *ship, ship->mGetStartTeam());
+        mCountLoss<tCommonTeam>(*gTimedBattleRecord, fRoster, fTeam, *ship, ship->mGetStartTeam());
     }
 }
 
@@ -113,5 +113,5 @@ void tCommonBaseVictoryState::mOnTimer(std::int32_t timerID)
 
 std::int32_t tCommonBaseVictoryState::mGetResult(std::int32_t team)
 {
-    return fTimeUp || fPlayerLeft ? 2 : mLossLevel<tCommonTeam>(gTimedBattleRecord, fRoster, team);
+    return fTimeUp || fPlayerLeft ? 2 : mLossLevel<tCommonTeam>(*gTimedBattleRecord, fRoster, team);
 }

@@ -7,13 +7,14 @@
 #include "CommonShip.h"
 
 #include "Actor/State.h"
+#include "Script/BattleScope.h"
 #include "Team/TeamInfo.h"
 #include "Victory/VictoryCondition.h"
 #include "Victory/VictoryState.h"
 
 #include <cstdint>
 
-// The mission-wide record, set when the plug-in is loaded.
+// The record of one battle.
 struct tTimedBattleRecord : nArena::tSideLedger, nArena::tSideSlots {
     static constexpr std::int32_t kDefaultLimit = 20;  // minutes
 
@@ -27,7 +28,7 @@ struct tTimedBattleRecord : nArena::tSideLedger, nArena::tSideSlots {
     // When one side is left, its teams end with 8 and every other team with 4096.
     void mCheckLastSideStanding() const;
 };
-extern tTimedBattleRecord gTimedBattleRecord;
+extern tBattleScoped<tTimedBattleRecord> gTimedBattleRecord;
 
 class tCommonTeamBaseState;
 class tCommonBaseVictory;

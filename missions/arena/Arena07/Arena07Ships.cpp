@@ -51,7 +51,7 @@ void mRequestStage(tTeamInfo& team, std::int32_t stage)
     }
     const tRung& rung = kRungs[stage - 1];
     team.mRequestShipOfClass(*kShipClasses[stage - 1], kValueBudget, rung.fHullClass, kEraValue,
-                             gLadderRecord.mTakeStartPosition(team.mGetRoster()), rung.fCustomID, 0, 0, -1,
+                             gLadderRecord->mTakeStartPosition(team.mGetRoster()), rung.fCustomID, 0, 0, -1,
                              -1, nullptr, rung.fFlags, kOwnRace);
 }
 
@@ -108,7 +108,7 @@ void tLadderShipState<kStage, T>::mOnShipDestroyed(tShipInfo* ship)
     if (!team || owner != own->mGetOwnerTeam() || ship->mGetCustomID() != own->mGetCustomID()) {
         return;
     }
-    gLadderRecord.mSetStageLost(kStage, owner);
+    gLadderRecord->mSetStageLost(kStage, owner);
     mRequestStage(*team, kStage + 1);
 }
 

@@ -13,7 +13,7 @@ using namespace nArena;
 REGISTER_CLASS_ALLOCATOR(tCommonTeam);
 REGISTER_CLASS_ALLOCATOR(tCommonBaseVictory);
 
-tLadderRecord gLadderRecord;
+tBattleScoped<tLadderRecord> gLadderRecord;
 
 namespace {
 
@@ -37,14 +37,6 @@ bool tLadderRecord::mIsStageLost(std::int32_t stage, std::int32_t team) const
     return stage >= 1 && stage <= nLadder::kStages && mInRecord(team) && fStageLost[stage - 1][team] != 0;
 }
 
-void tLadderRecord::mStartTeam(std::int32_t team)
-{
-    tSideLedger::mStartTeam(team);
-    for (std::int32_t stage = 0; stage < nLadder::kStages && mInRecord(team); ++stage) {
-        fStageLost[stage][team] = 0;
-    }
-}
-
 void tLadderRecord::mCheckLastSideStanding() const
 {
     mEndAllWhenOneSideLeft(*this, fTeamCount);
@@ -52,7 +44,7 @@ void tLadderRecord::mCheckLastSideStanding() const
 
 tCommonTeam::tCommonTeam()
 {
-    ++gLadderRecord.fTeamCount;
+    ++gLadderRecord->fTeamCount;
 }
 
 void tCommonTeam::mCreateShips()
@@ -83,10 +75,10 @@ void tCommonBaseVictoryState::mLoseDreadnought(const tShipInfo* ship)
         return;
     }
     fRoster->mShowText(team, kEliminatedText, kCardParameter, nullptr);
-    gLadderRecord.mSetStageLost(nLadder::kStages, team);
+    gLadderRecord->mSetStageLost(nLadder::kStages, team);
     gScriptInterface.mSetTeamResult(team, kResultLost);
-    gLadderRecord.mSetAlive(team, false);
-    gLadderRecord.mCheckLastSideStanding();
+    gLadderRecord->mSetAlive(team, false);
+    gLadderRecord->mCheckLastSideStanding();
 }
 
 void tCommonBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
@@ -102,12 +94,12 @@ void tCommonBaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
 void tCommonBaseVictoryState::mOnTeamLeft(std::int32_t /*a0*/, std::int32_t leavingTeam)
 {
     if (fRoster && fRoster->mGetTeam(leavingTeam)) {
-        gLadderRecord.mSetAlive(leavingTeam, false);
-        gLadderRecord.mCheckLastSideStanding();
+        gLadderRecord->mSetAlive(leavingTeam, false);
+        gLadderRecord->mCheckLastSideStanding();
     }
 }
 
 std::int32_t tCommonBaseVictoryState::mGetResult(std::int32_t team)
 {
-    return gLadderRecord.mIsDreadnoughtLost(team) ? 3 : 1;
+    return gLadderRecord->mIsDreadnoughtLost(team) ? 3 : 1;
 }

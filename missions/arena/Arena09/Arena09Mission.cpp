@@ -58,9 +58,6 @@ void tArena09::mAddTeam(const tTeamRecord& record)
     if (!fRoster || !(human || record.fSide == kMonsterSide)) {
         return;
     }
-    if (nArena::mNoTeamYet(*fRoster)) {
-        gMonsterHuntRecord = tMonsterHuntRecord();
-    }
     fRoster->mCreateTeam(record.fTeamIndex, record.fSide, record.fRace, record.fHuman != 0,
                          human ? &typeid(tTeam1) : &typeid(tTeam2));
 }

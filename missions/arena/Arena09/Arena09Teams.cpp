@@ -17,7 +17,7 @@ REGISTER_CLASS_ALLOCATOR(tMonster);
 REGISTER_CLASS_ALLOCATOR(tTeam1BaseVictory);
 REGISTER_CLASS_ALLOCATOR(tTeam2BaseVictory);
 
-tMonsterHuntRecord gMonsterHuntRecord;
+tBattleScoped<tMonsterHuntRecord> gMonsterHuntRecord;
 const tDebriefTexts kArena09Debrief = mTwoTeamDebrief(7, 8, 9, 10);
 
 namespace {
@@ -136,14 +136,14 @@ void mOnHuntLoss(const tTeamRoster* roster, const tShipInfo* ship, eLoss loss)
     const std::int32_t loser = mLosingTeam(*ship, loss);
     // Every team's victory state sees the loss; the card goes out with the first one that counts it.
     if (customID >= 0 && customID <= kLastHumanID) {
-        if (mHasNoActiveShip(*roster, loser) && gMonsterHuntRecord.fTeamOut.mSet(loser)) {
+        if (mHasNoActiveShip(*roster, loser) && gMonsterHuntRecord->fTeamOut.mSet(loser)) {
             roster->mShowText(loser, kSpectateText, kCard, nullptr);
         }
-    } else if (customID == kMonsterID && !gMonsterHuntRecord.fMonsterKilled) {
-        gMonsterHuntRecord.fMonsterKilled = 1;
+    } else if (customID == kMonsterID && !gMonsterHuntRecord->fMonsterKilled) {
+        gMonsterHuntRecord->fMonsterKilled = 1;
         roster->mShowText(loser, kSpectateText, kCard, nullptr);
     }
-    gMonsterHuntRecord.mCheckEnd();
+    gMonsterHuntRecord->mCheckEnd();
 }
 
 void mOnHuntTeamLeft(const tTeamRoster* roster, std::int32_t team)
@@ -157,19 +157,19 @@ void mOnHuntTeamLeft(const tTeamRoster* roster, std::int32_t team)
             const tTeam2* monster = mMonsterTeam(*roster, i);
             monsterStays = monsterStays || (monster && !monster->mHasLeft());
         }
-        gMonsterHuntRecord.fMonsterKilled = monsterStays ? gMonsterHuntRecord.fMonsterKilled : 1;
+        gMonsterHuntRecord->fMonsterKilled = monsterStays ? gMonsterHuntRecord->fMonsterKilled : 1;
     }
-    gMonsterHuntRecord.mCheckEnd();
+    gMonsterHuntRecord->mCheckEnd();
 }
 
 std::int32_t mHuntLevel(const tTeamRoster* roster, std::int32_t team)
 {
-    const bool killed = gMonsterHuntRecord.fMonsterKilled != 0;
+    const bool killed = gMonsterHuntRecord->fMonsterKilled != 0;
     if (roster && mMonsterTeam(*roster, team)) {
         return killed ? 3 : 1;
     }
     if (roster && mHumanTeam(*roster, team)) {
-        return !killed ? 3 : gMonsterHuntRecord.fTeamOut.mIsSet(team) ? 4 : 1;
+        return !killed ? 3 : gMonsterHuntRecord->fTeamOut.mIsSet(team) ? 4 : 1;
     }
     return 2;
 }

@@ -44,15 +44,12 @@ void tArena10::mAddTeam(const tTeamRecord& record)
     if (!fRoster || !nArena::mInRecord(record.fTeamIndex)) {
         return;
     }
-    if (nArena::mNoTeamYet(*fRoster)) {
-        gLoneShipRecord = tLoneShipRecord();
-    }
-    const bool lone = record.fSide == nArena::kLoneSide && !gLoneShipRecord.fLoneTeamCreated;
+    const bool lone = record.fSide == nArena::kLoneSide && !gLoneShipRecord->fLoneTeamCreated;
     const bool created =
         fRoster->mCreateTeam(record.fTeamIndex, lone ? nArena::kLoneSide : nArena::kFleetSide, record.fRace,
                              record.fHuman != 0, lone ? &typeid(tTeam1) : &typeid(tTeam2)) != nullptr;
     if (lone && created) {
-        gLoneShipRecord.fLoneTeamCreated = 1;
+        gLoneShipRecord->fLoneTeamCreated = 1;
     }
 }
 
@@ -64,5 +61,5 @@ nArena::tSideRelations tArena10::mSideRelations() const
 
 void tArena10::mCheckEndAtStart()
 {
-    gLoneShipRecord.mCheckEnd();
+    gLoneShipRecord->mCheckEnd();
 }

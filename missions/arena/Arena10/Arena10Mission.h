@@ -9,7 +9,7 @@ class tArena10 : public nArena::tTwoTeamMission<4> {
 public:
     void mFillMissionSpec(tMissionSpec& spec) override;
     void mFillCatalogue(tMapCatalogue& catalogue) override;
-    // Team indexes 0..5 only; the first team of a battle starts the battle's record afresh.
+    // Team indexes 0..5 only.
     void mAddTeam(const tTeamRecord& record) override;
 
 protected:

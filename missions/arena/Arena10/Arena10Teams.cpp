@@ -12,7 +12,7 @@ REGISTER_CLASS_ALLOCATOR(tTeam1);
 REGISTER_CLASS_ALLOCATOR(tTeam2);
 REGISTER_CLASS_ALLOCATOR(tCommonVictory);
 
-tLoneShipRecord gLoneShipRecord;
+tBattleScoped<tLoneShipRecord> gLoneShipRecord;
 const tDebriefTexts kArena10Debrief = mTwoTeamDebrief(9, 10, 11, 12);
 
 // A computer-controlled lone ship gets its first order at its start.
@@ -66,8 +66,8 @@ bool tTeam1::mAddShipFromRecord(const tShipRecord* record)
     if (!record) {
         return false;
     }
-    const std::int32_t customID = gLoneShipRecord.fLoneRecords == 0 ? kLoneShipID : kNoRoleID;
-    ++gLoneShipRecord.fLoneRecords;
+    const std::int32_t customID = gLoneShipRecord->fLoneRecords == 0 ? kLoneShipID : kNoRoleID;
+    ++gLoneShipRecord->fLoneRecords;
     return mRequestRecordShip(*this, typeid(tSingleShip), *record, kLoneStartSlot, record->fRecordValue,
                               customID, kLoneShipFlags);
 }
@@ -77,7 +77,7 @@ bool tTeam2::mAddShipFromRecord(const tShipRecord* record)
     if (!record) {
         return false;
     }
-    const std::int32_t customID = gLoneShipRecord.fNextFleetID++;
+    const std::int32_t customID = gLoneShipRecord->fNextFleetID++;
     return mRequestRecordShip(*this, typeid(tSuperFleetShip), *record, record->fTeamIndex,
                               record->fRecordValue, customID, kFleetShipFlags);
 }
@@ -88,21 +88,21 @@ void tCommonVictoryBaseState::mOnLoss(tShipInfo* ship, eLoss loss)
         return;
     }
     if (ship->mGetCustomID() == kLoneShipID) {
-        (loss == eLoss::kDisengaged ? gLoneShipRecord.fLoneShipEscaped : gLoneShipRecord.fLoneShipLost) = 1;
+        (loss == eLoss::kDisengaged ? gLoneShipRecord->fLoneShipEscaped : gLoneShipRecord->fLoneShipLost) = 1;
     } else {
         // A fleet team that has lost its last active ship is out of the fleet's win.
         const std::int32_t loser = mLosingTeam(*ship, loss);
         const tTeamInfo* team = fRoster->mGetTeam(loser);
         if (team && team->mGetSide() == kFleetSide && mHasNoActiveShip(*fRoster, loser)) {
-            gLoneShipRecord.fFleetTeamOut.mSet(loser);
+            gLoneShipRecord->fFleetTeamOut.mSet(loser);
         }
     }
-    gLoneShipRecord.mCheckEnd();
+    gLoneShipRecord->mCheckEnd();
 }
 
 void tCommonVictoryBaseState::mOnTeamLeft(std::int32_t /*a0*/, std::int32_t leavingTeam)
 {
-    mCheckEndWhenTeamLeft(fRoster, leavingTeam, gLoneShipRecord);
+    mCheckEndWhenTeamLeft(fRoster, leavingTeam, *gLoneShipRecord);
 }
 
 std::int32_t tCommonVictoryBaseState::mGetResult(std::int32_t team)
@@ -111,10 +111,10 @@ std::int32_t tCommonVictoryBaseState::mGetResult(std::int32_t team)
     if (!rated) {
         return 2;
     }
-    const bool lost = gLoneShipRecord.fLoneShipLost != 0;
+    const bool lost = gLoneShipRecord->fLoneShipLost != 0;
     switch (rated->mGetSide()) {
-    case kLoneSide: return lost && !gLoneShipRecord.fLoneShipEscaped ? 3 : 1;
-    case kFleetSide: return lost && !gLoneShipRecord.fFleetTeamOut.mIsSet(team) ? 1 : 3;
+    case kLoneSide: return lost && !gLoneShipRecord->fLoneShipEscaped ? 3 : 1;
+    case kFleetSide: return lost && !gLoneShipRecord->fFleetTeamOut.mIsSet(team) ? 1 : 3;
     default: return 2;
     }
 }

@@ -14,7 +14,8 @@ REGISTER_CLASS_ALLOCATOR(tStarbase);
 REGISTER_CLASS_ALLOCATOR(tTugBoat);
 REGISTER_CLASS_ALLOCATOR(tTeam1BaseVictory);
 
-tStarbaseBattleRecord gStarbaseBattleRecord;
+tBattleScoped<tStarbaseBattleRecord> gStarbaseBattleRecord;
+tLoadScoped<tStartDraw> gStarbaseStarts;
 const tDebriefTexts kArena11Debrief = mTwoTeamDebrief(38, 39, 40, 41);
 
 namespace {
@@ -71,8 +72,8 @@ void tTowShip::mOnTractorReleased(const tShipInfo* first, const tShipInfo* secon
 
 tTeam1::tTeam1()
 {
-    ++gStarbaseBattleRecord.fTeamCount;
-    fStartPosition = gStarbaseBattleRecord.mTakeStartPosition(fRoster);
+    ++gStarbaseBattleRecord->fTeamCount;
+    fStartPosition = gStarbaseStarts->mTakeStartPosition(fRoster);
 }
 
 void tTeam1::mCreateShips()
@@ -123,20 +124,20 @@ void tTeam1BaseVictoryState::mOnLoss(tShipInfo* ship, eLoss loss)
 
 void tTeam1BaseVictoryState::mPutOut(std::int32_t team)
 {
-    gStarbaseBattleRecord.mSetAlive(team, false);
+    gStarbaseBattleRecord->mSetAlive(team, false);
     gScriptInterface.mSetTeamResult(team, kResultLost);
-    gStarbaseBattleRecord.mCheckLastSideStanding();
+    gStarbaseBattleRecord->mCheckLastSideStanding();
 }
 
 void tTeam1BaseVictoryState::mOnTeamLeft(std::int32_t /*a0*/, std::int32_t leavingTeam)
 {
     if (fRoster && fRoster->mGetTeam(leavingTeam)) {
-        gStarbaseBattleRecord.mSetAlive(leavingTeam, false);
-        gStarbaseBattleRecord.mCheckLastSideStanding();
+        gStarbaseBattleRecord->mSetAlive(leavingTeam, false);
+        gStarbaseBattleRecord->mCheckLastSideStanding();
     }
 }
 
 std::int32_t tTeam1BaseVictoryState::mGetResult(std::int32_t team)
 {
-    return gStarbaseBattleRecord.mIsAlive(team) ? 1 : 3;
+    return gStarbaseBattleRecord->mIsAlive(team) ? 1 : 3;
 }

@@ -14,7 +14,8 @@ using namespace nArena;
 REGISTER_CLASS_ALLOCATOR(tCommonTeam);
 REGISTER_CLASS_ALLOCATOR(tCommonBaseVictory);
 
-tRandomBattleRecord gRandomBattleRecord;
+tBattleScoped<tRandomBattleRecord> gRandomBattleRecord;
+tLoadScoped<tRandomShipClass> gRandomShipClass;
 
 namespace {
 
@@ -40,7 +41,7 @@ tClassValues mClassValues(std::int32_t hullClass)
     return kValues[mClamp(hullClass, kLowestClass, kHighestClass) - kLowestClass];
 }
 
-void tRandomBattleRecord::mDrawShipClass(const tTeamRoster* roster)
+void tRandomShipClass::mDrawShipClass(const tTeamRoster* roster)
 {
     if (fClassDrawn || !roster) {
         return;
@@ -59,15 +60,15 @@ void tRandomBattleRecord::mCheckLastSideStanding() const
 
 tCommonTeam::tCommonTeam()
 {
-    ++gRandomBattleRecord.fTeamCount;
-    fStartPosition = gRandomBattleRecord.mTakeStartPosition(fRoster);
+    ++gRandomBattleRecord->fTeamCount;
+    fStartPosition = gRandomBattleRecord->mTakeStartPosition(fRoster);
 }
 
 void tCommonTeam::mCreateShips()
 {
-    gRandomBattleRecord.mDrawShipClass(fRoster);
-    mRequestShipOfClass(typeid(tCommonShip1), gRandomBattleRecord.fShipValue, gRandomBattleRecord.fShipClass,
-                        kEraValue, gRandomBattleRecord.mNextStartSlot(mGetSide()), fNextCustomID, 0, 0, 0, 0,
+    gRandomShipClass->mDrawShipClass(fRoster);
+    mRequestShipOfClass(typeid(tCommonShip1), gRandomShipClass->fShipValue, gRandomShipClass->fShipClass,
+                        kEraValue, gRandomBattleRecord->mNextStartSlot(mGetSide()), fNextCustomID, 0, 0, 0, 0,
                         nullptr, kShipFlags, kOwnRace);
     ++fNextCustomID;
     ++fShipsAdded;
@@ -85,7 +86,7 @@ void tCommonTeamBaseState::mOnEnter()
 
 void tCommonTeamBaseState::mOnTimer(std::int32_t timerID)
 {
-    if (timerID != kAnnouncementTimer || gRandomBattleRecord.fAnnounced || !fOwnerT || !fRoster) {
+    if (timerID != kAnnouncementTimer || gRandomShipClass->fAnnounced || !fOwnerT || !fRoster) {
         return;
     }
     const tShipInfo* ship = fOwnerT->mGetShipAt(1);
@@ -94,13 +95,13 @@ void tCommonTeamBaseState::mOnTimer(std::int32_t timerID)
     }
     const std::string card = std::string("You are in command of a ") + ship->mQueryName();
     fRoster->mShowCard(card.c_str());
-    gRandomBattleRecord.fAnnounced = 1;
+    gRandomShipClass->fAnnounced = 1;
 }
 
 void tCommonBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
 {
     if (ship) {
-        mCountLoss<tCommonTeam>(gRandomBattleRecord, fRoster, fTeam, *ship, ship->mGetStartTeam());
+        mCountLoss<tCommonTeam>(*gRandomBattleRecord, fRoster, fTeam, *ship, ship->mGetStartTeam());
     }
 }
 
@@ -112,12 +113,12 @@ void tCommonBaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
 void tCommonBaseVictoryState::mOnTeamLeft(std::int32_t /*a0*/, std::int32_t leavingTeam)
 {
     if (fRoster && fRoster->mGetTeam(leavingTeam)) {
-        gRandomBattleRecord.mSetAlive(leavingTeam, false);
-        gRandomBattleRecord.mCheckLastSideStanding();
+        gRandomBattleRecord->mSetAlive(leavingTeam, false);
+        gRandomBattleRecord->mCheckLastSideStanding();
     }
 }
 
 std::int32_t tCommonBaseVictoryState::mGetResult(std::int32_t team)
 {
-    return mLossLevel<tCommonTeam>(gRandomBattleRecord, fRoster, team);
+    return mLossLevel<tCommonTeam>(*gRandomBattleRecord, fRoster, team);
 }

@@ -8,15 +8,23 @@
 #include "CommonShip.h"
 
 #include "Actor/State.h"
+#include "Script/BattleScope.h"
 #include "Team/TeamInfo.h"
 #include "Victory/VictoryCondition.h"
 #include "Victory/VictoryState.h"
 
 #include <cstdint>
 
-// The mission-wide record, set when the plug-in is loaded.
+// The record of one battle: start positions, losses and alive flags, start slots by side.
 struct tRandomBattleRecord : nArena::tStartDraw, nArena::tSideLedger, nArena::tSideSlots {
     std::int32_t fTeamCount = 0;
+
+    void mCheckLastSideStanding() const;
+};
+extern tBattleScoped<tRandomBattleRecord> gRandomBattleRecord;
+
+// The ship class of every battle of the plug-in's load: drawn once, and announced once.
+struct tRandomShipClass {
     std::int32_t fShipClass = 3;
     std::int32_t fShipValue = 0;
     std::uint8_t fClassDrawn = 0;
@@ -24,9 +32,8 @@ struct tRandomBattleRecord : nArena::tStartDraw, nArena::tSideLedger, nArena::tS
 
     // Draws the class (Random(3, 12)) and then the value within the class's range, once a load.
     void mDrawShipClass(const tTeamRoster* roster);
-    void mCheckLastSideStanding() const;
 };
-extern tRandomBattleRecord gRandomBattleRecord;
+extern tLoadScoped<tRandomShipClass> gRandomShipClass;
 
 // The value range of each hull class 3 to 12.
 struct tClassValues {

@@ -38,13 +38,10 @@ void tArena13::mAddTeam(const tTeamRecord& record)
 {
     if (fRoster && nArena::mInRecord(record.fTeamIndex)) {
         tScript::mAddTeam(record);
-        if (fRoster->mGetTeam(record.fTeamIndex)) {
-            gMonsterBrawlRecord.fTeamOut.mClear(record.fTeamIndex);
-        }
     }
 }
 
 void tArena13::mCheckEndAtStart()
 {
-    gMonsterBrawlRecord.mCheckEnd();
+    gMonsterBrawlRecord->mCheckEnd();
 }

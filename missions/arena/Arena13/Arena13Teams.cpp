@@ -13,7 +13,7 @@ REGISTER_CLASS_ALLOCATOR(tTeam1);
 REGISTER_CLASS_ALLOCATOR(tMonster);
 REGISTER_CLASS_ALLOCATOR(tTeam1BaseVictory);
 
-tMonsterBrawlRecord gMonsterBrawlRecord;
+tBattleScoped<tMonsterBrawlRecord> gMonsterBrawlRecord;
 const tDebriefTexts kArena13Debrief = mTwoTeamDebrief(6, 7, 8, 9);
 
 namespace {
@@ -71,7 +71,7 @@ void tTeam1BaseVictoryState::mOnLoss(tShipInfo* ship, eLoss loss)
     }
     const std::int32_t loser = mLosingTeam(*ship, loss);
     if (ship->mGetCustomID() == kMonsterID && mHasNoActiveShip(*fRoster, loser)) {
-        gMonsterBrawlRecord.fTeamOut.mSet(loser);
+        gMonsterBrawlRecord->fTeamOut.mSet(loser);
         if (fTeam && fTeam->mGetIndex() == loser) {
             fRoster->mShowText(loser, kOutText, kCard, nullptr);
         }
@@ -80,15 +80,15 @@ void tTeam1BaseVictoryState::mOnLoss(tShipInfo* ship, eLoss loss)
                                                                : kResultShipDisengaged;
         gScriptInterface.mSetTeamResult(loser, result);
     }
-    gMonsterBrawlRecord.mCheckEnd();
+    gMonsterBrawlRecord->mCheckEnd();
 }
 
 void tTeam1BaseVictoryState::mOnTeamLeft(std::int32_t /*a0*/, std::int32_t leavingTeam)
 {
-    mCheckEndWhenTeamLeft(fRoster, leavingTeam, gMonsterBrawlRecord);
+    mCheckEndWhenTeamLeft(fRoster, leavingTeam, *gMonsterBrawlRecord);
 }
 
 std::int32_t tTeam1BaseVictoryState::mGetResult(std::int32_t team)
 {
-    return gMonsterBrawlRecord.fTeamOut.mIsSet(team) ? 3 : 1;
+    return gMonsterBrawlRecord->fTeamOut.mIsSet(team) ? 3 : 1;
 }

@@ -17,7 +17,7 @@ REGISTER_CLASS_ALLOCATOR(tDefendShip);
 REGISTER_CLASS_ALLOCATOR(tStarbase);
 REGISTER_CLASS_ALLOCATOR(tBaseVictory);
 
-tTeamAssaultRecord gTeamAssaultRecord;
+tBattleScoped<tTeamAssaultRecord> gTeamAssaultRecord;
 
 namespace {
 
@@ -80,7 +80,7 @@ const char* mTeamAssaultStarbase(std::int32_t race)
 
 tAttackTeam::tAttackTeam()
 {
-    ++gTeamAssaultRecord.fAttackTeams;
+    ++gTeamAssaultRecord->fAttackTeams;
 }
 
 void tAttackTeam::mCreateShips()
@@ -90,8 +90,8 @@ void tAttackTeam::mCreateShips()
         return;
     }
     const std::int32_t race = mLowestRaceOfSide(*roster, kAttackSide);
-    const std::int32_t teams = gTeamAssaultRecord.fDefendTeams;
-    if (gTeamAssaultRecord.fAttackTeams == 1 && teams > 1) {
+    const std::int32_t teams = gTeamAssaultRecord->fDefendTeams;
+    if (gTeamAssaultRecord->fAttackTeams == 1 && teams > 1) {
         const std::int32_t budget = mSideValue(*roster, kDefendSide) / teams;
         for (std::int32_t j = 0; j < teams - 1; ++j) {
             mRequestFillUpShip(typeid(tAttackShip), budget, kFillUpHullClass, j,
@@ -120,7 +120,7 @@ void tAttackTeam::mOnDebrief(std::int32_t level)
 
 tDefendTeam::tDefendTeam()
 {
-    ++gTeamAssaultRecord.fDefendTeams;
+    ++gTeamAssaultRecord->fDefendTeams;
 }
 
 void tDefendTeam::mCreateShips()
@@ -130,8 +130,8 @@ void tDefendTeam::mCreateShips()
         return;
     }
     const std::int32_t race = mLowestRaceOfSide(*roster, kDefendSide);
-    const std::int32_t teams = gTeamAssaultRecord.fAttackTeams;
-    if (gTeamAssaultRecord.fDefendTeams == 1 && teams > 1) {
+    const std::int32_t teams = gTeamAssaultRecord->fAttackTeams;
+    if (gTeamAssaultRecord->fDefendTeams == 1 && teams > 1) {
         const std::int32_t budget = mSideValue(*roster, kAttackSide) / teams;
         for (std::int32_t j = 0; j < teams - 1; ++j) {
             mRequestFillUpShip(typeid(tDefendShip), budget, kFillUpHullClass, j + kDefendSlots,
@@ -196,21 +196,21 @@ void tBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
         return;
     }
     if (ship->mGetCustomID() == kStarbaseID) {
-        gTeamAssaultRecord.fDefendBaseLost = 1;
+        gTeamAssaultRecord->fDefendBaseLost = 1;
     } else if (ship->mGetCustomID() == kAttackStarbaseID) {
-        gTeamAssaultRecord.fAttackBaseLost = 1;
+        gTeamAssaultRecord->fAttackBaseLost = 1;
     }
-    gTeamAssaultRecord.mCheckEnd();
+    gTeamAssaultRecord->mCheckEnd();
 }
 
 void tBaseVictoryState::mOnTeamLeft(std::int32_t /*a0*/, std::int32_t leavingTeam)
 {
-    nArena::mCheckEndWhenTeamLeft(fRoster, leavingTeam, gTeamAssaultRecord);
+    nArena::mCheckEndWhenTeamLeft(fRoster, leavingTeam, *gTeamAssaultRecord);
 }
 
 std::int32_t tBaseVictoryState::mGetResult(std::int32_t team)
 {
-    return gTeamAssaultRecord.mLevel(team);
+    return gTeamAssaultRecord->mLevel(team);
 }
 
 // ---- Teams by side -------------------------------------------------------------------------------
@@ -219,9 +219,6 @@ void mAddTeamAssaultTeam(tTeamRoster& roster, const tTeamRecord& record)
 {
     if (record.fSide != kAttackSide && record.fSide != kDefendSide) {
         return;
-    }
-    if (nArena::mNoTeamYet(roster)) {
-        gTeamAssaultRecord = tTeamAssaultRecord();
     }
     std::int32_t race = record.fRace;
     if (race == -2 || race == -1 || race == kTeamRace) {

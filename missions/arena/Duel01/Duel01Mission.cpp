@@ -87,9 +87,6 @@ void tDuel01::mAddTeam(const tTeamRecord& record)
     if (!fRoster || record.fTeamIndex < 0 || record.fTeamIndex >= kTeams) {
         return;
     }
-    if (nArena::mNoTeamYet(*fRoster)) {
-        gDuelRecord = tDuelRecord();
-    }
     tScript::mAddTeam(record);
 }
 

@@ -11,8 +11,7 @@ public:
     void mFillCatalogue(tMapCatalogue& catalogue) override;
     void mFillNameIndex() override;
     void mFillStrengths() override;
-    // The framework's, for the team indexes 0..5 of the team specs; the first team of a battle
-    // starts the battle's record afresh.
+    // The framework's, for the team indexes 0..5 of the team specs.
     void mAddTeam(const tTeamRecord& record) override;
 
 protected:

@@ -12,7 +12,7 @@ REGISTER_CLASS_ALLOCATOR(tTeam1);
 REGISTER_CLASS_ALLOCATOR(tTeam2);
 REGISTER_CLASS_ALLOCATOR(tCommonVictory);
 
-tDuelRecord gDuelRecord;
+tBattleScoped<tDuelRecord> gDuelRecord;
 
 // The lone ship takes no order at its start.
 const bool nArena::kLoneShipOrderedAtStart = false;
@@ -63,8 +63,8 @@ bool tTeam1::mAddShipFromRecord(const tShipRecord* record)
     if (!record) {
         return false;
     }
-    const bool first = gDuelRecord.fLoneRecords == 0;
-    ++gDuelRecord.fLoneRecords;
+    const bool first = gDuelRecord->fLoneRecords == 0;
+    ++gDuelRecord->fLoneRecords;
     return first && mRequestRecordShip(*this, typeid(tSingleShip), *record, kLoneStartSlot,
                                        record->fRecordValue, kLoneShipID, kLoneShipFlags);
 }

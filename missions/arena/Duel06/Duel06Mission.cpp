@@ -115,10 +115,10 @@ tScript* CreateMissionScript()
 
 void tWorldConditions::mCheckEnd()
 {
-    if (f.fEnemyBeaten == 0 && fTeams.fAlive != 0) {
+    if (f->fEnemyBeaten == 0 && fTeams.fAlive != 0) {
         return;
     }
-    nDefend::mEndTeams(3, f.fCarrierLost != 0 ? kEndLost : kEndWon);
+    nDefend::mEndTeams(3, f->fCarrierLost != 0 ? kEndLost : kEndWon);
 }
 
 // ---- The players ------------------------------------------------------------------------------------

@@ -16,7 +16,7 @@ REGISTER_CLASS_ALLOCATOR(tDefendShip);
 REGISTER_CLASS_ALLOCATOR(tStarbase);
 REGISTER_CLASS_ALLOCATOR(tBaseVictory);
 
-tAssaultRecord gAssaultRecord;
+tBattleScoped<tAssaultRecord> gAssaultRecord;
 const nArena::tDebriefTexts nAssault::kBaseAssaultDebrief = nArena::mTwoTeamDebrief(14, 15, 16, 17);
 
 namespace {
@@ -94,20 +94,20 @@ std::int32_t tAssaultRecord::mLevel(std::int32_t index) const
 
 tAttackTeam::tAttackTeam()
 {
-    ++gAssaultRecord.fAttackTeams;
+    ++gAssaultRecord->fAttackTeams;
 }
 
 void tAttackTeam::mCreateShips()
 {
     const tTeamRoster* roster = mRoster();
-    if (!roster || mGetIndex() != kAttackComputerTeam || gAssaultRecord.fAttackTeams != 1 ||
-        gAssaultRecord.fDefendTeams < 2) {
+    if (!roster || mGetIndex() != kAttackComputerTeam || gAssaultRecord->fAttackTeams != 1 ||
+        gAssaultRecord->fDefendTeams < 2) {
         return;
     }
-    const std::int32_t budget = mSideValue(*roster, kDefendSide) / gAssaultRecord.fDefendTeams;
-    for (std::int32_t i = 0; i < gAssaultRecord.fDefendTeams - 1; ++i) {
+    const std::int32_t budget = mSideValue(*roster, kDefendSide) / gAssaultRecord->fDefendTeams;
+    for (std::int32_t i = 0; i < gAssaultRecord->fDefendTeams - 1; ++i) {
         mRequestFillUpShip(typeid(tAttackShip), budget, kFillUpHullClass, i, kTeamRace);
-        ++gAssaultRecord.fAttackShipsMade;
+        ++gAssaultRecord->fAttackShipsMade;
     }
 }
 
@@ -117,7 +117,7 @@ bool tAttackTeam::mAddShipFromRecord(const tShipRecord* record)
         return false;
     }
     mRequestRecordedShip(typeid(tAttackShip), *record, record->fTeamIndex);
-    ++gAssaultRecord.fAttackShipsMade;
+    ++gAssaultRecord->fAttackShipsMade;
     return true;
 }
 
@@ -128,7 +128,7 @@ void tAttackTeam::mOnDebrief(std::int32_t level)
 
 tDefendTeam::tDefendTeam()
 {
-    ++gAssaultRecord.fDefendTeams;
+    ++gAssaultRecord->fDefendTeams;
 }
 
 void tDefendTeam::mCreateShips()
@@ -137,11 +137,11 @@ void tDefendTeam::mCreateShips()
     if (!roster || mGetIndex() != kDefendComputerTeam) {
         return;
     }
-    if (gAssaultRecord.fDefendTeams == 1 && gAssaultRecord.fAttackTeams > 1) {
-        const std::int32_t budget = mSideValue(*roster, kAttackSide) / gAssaultRecord.fAttackTeams;
-        for (std::int32_t i = 0; i < gAssaultRecord.fAttackTeams - 1; ++i) {
+    if (gAssaultRecord->fDefendTeams == 1 && gAssaultRecord->fAttackTeams > 1) {
+        const std::int32_t budget = mSideValue(*roster, kAttackSide) / gAssaultRecord->fAttackTeams;
+        for (std::int32_t i = 0; i < gAssaultRecord->fAttackTeams - 1; ++i) {
             mRequestFillUpShip(typeid(tDefendShip), budget, kFillUpHullClass, i + kDefendSlots, kTeamRace);
-            ++gAssaultRecord.fDefendShipsMade;
+            ++gAssaultRecord->fDefendShipsMade;
         }
     }
     // The starbase takes the race of the defenders' last team among 0..4, else one no attacker has.
@@ -165,7 +165,7 @@ bool tDefendTeam::mAddShipFromRecord(const tShipRecord* record)
         return false;
     }
     mRequestRecordedShip(typeid(tDefendShip), *record, record->fTeamIndex + kDefendSlots);
-    ++gAssaultRecord.fDefendShipsMade;
+    ++gAssaultRecord->fDefendShipsMade;
     return true;
 }
 
@@ -234,14 +234,14 @@ bool tBaseVictoryState::mCountLoss(tShipInfo& ship)
             return false;
         }
         team->mLoseShip();
-        ++gAssaultRecord.fDefendShipsLost;
+        ++gAssaultRecord->fDefendShipsLost;
     } else if (role == eRole::kAttackShip) {
         auto* team = dynamic_cast<tAttackTeam*>(fTeam);
         if (!team) {
             return false;
         }
         team->mLoseShip();
-        ++gAssaultRecord.fAttackShipsLost;
+        ++gAssaultRecord->fAttackShipsLost;
     } else {
         return false;
     }
@@ -258,11 +258,11 @@ void tBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
     }
     const eRole role = mRoleOf(ship->mGetCustomID());
     if (role == eRole::kStarbase) {
-        gAssaultRecord.fBaseDestroyed = 1;
+        gAssaultRecord->fBaseDestroyed = 1;
     } else if ((role == eRole::kDefendShip || role == eRole::kAttackShip) && !mCountLoss(*ship)) {
         return;
     }
-    gAssaultRecord.mCheckEnd();
+    gAssaultRecord->mCheckEnd();
 }
 
 void tBaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
@@ -279,17 +279,17 @@ void tBaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
             ship->mOrder2(kDisengagedOrder[0], kDisengagedOrder[1]);
         }
     }
-    gAssaultRecord.mCheckEnd();
+    gAssaultRecord->mCheckEnd();
 }
 
 void tBaseVictoryState::mOnTeamLeft(std::int32_t /*a0*/, std::int32_t leavingTeam)
 {
-    nArena::mCheckEndWhenTeamLeft(fRoster, leavingTeam, gAssaultRecord);
+    nArena::mCheckEndWhenTeamLeft(fRoster, leavingTeam, *gAssaultRecord);
 }
 
 std::int32_t tBaseVictoryState::mGetResult(std::int32_t team)
 {
-    return gAssaultRecord.mLevel(team);
+    return gAssaultRecord->mLevel(team);
 }
 
 // ---- Mission -------------------------------------------------------------------------------------
@@ -298,9 +298,6 @@ void nAssault::mAddAssaultTeam(tTeamRoster& roster, const tTeamRecord& record)
 {
     if (record.fSide != kAttackSide && record.fSide != kDefendSide) {
         return;
-    }
-    if (nArena::mNoTeamYet(roster)) {
-        gAssaultRecord = tAssaultRecord();
     }
     std::int32_t defendRace = mHighestRaceOfSide(roster, kDefendSide);
     if (defendRace == kTeamRace) {

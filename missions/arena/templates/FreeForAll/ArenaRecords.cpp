@@ -75,14 +75,6 @@ void tSideLedger::mSetAlive(std::int32_t team, bool alive)
     }
 }
 
-void tSideLedger::mStartTeam(std::int32_t team)
-{
-    if (mInRecord(team)) {
-        fLosses[team] = 0;
-        fAlive[team] = 1;
-    }
-}
-
 std::int32_t tSideSlots::mNextStartSlot(std::int32_t side)
 {
     if (side < 0 || side >= kSides) {

@@ -41,8 +41,6 @@ struct tSideLedger {
     bool mIsAlive(std::int32_t team) const;            // false outside 0..5
     void mAddLoss(std::int32_t team);
     void mSetAlive(std::int32_t team, bool alive);
-    // A team created in this slot starts its battle with no losses, alive.
-    void mStartTeam(std::int32_t team);
 };
 
 // Start slots by side: three neighbouring slots 3s, 3s + 1, 3s + 2 for side s in 0..5, and slot 18

@@ -13,7 +13,7 @@ using namespace nArena;
 REGISTER_CLASS_ALLOCATOR(tCommonTeam);
 REGISTER_CLASS_ALLOCATOR(tCommonBaseVictory);
 
-tFreeForAllRecord gFreeForAllRecord;
+tBattleScoped<tFreeForAllRecord> gFreeForAllRecord;
 
 namespace {
 
@@ -31,8 +31,8 @@ void tFreeForAllRecord::mCheckLastSideStanding() const
 
 tCommonTeam::tCommonTeam()
 {
-    ++gFreeForAllRecord.fTeamCount;
-    fStartPosition = gFreeForAllRecord.mTakeStartPosition(fRoster);
+    ++gFreeForAllRecord->fTeamCount;
+    fStartPosition = gFreeForAllRecord->mTakeStartPosition(fRoster);
 }
 
 bool tCommonTeam::mAddShipFromRecord(const tShipRecord* record)
@@ -55,7 +55,7 @@ void tCommonTeam::mOnDebrief(std::int32_t level)
 
 void tCommonBaseVictoryState::mChargeLoss(const tShipInfo& ship, std::int32_t charged)
 {
-    mCountLoss<tCommonTeam>(gFreeForAllRecord, fRoster, fTeam, ship, charged);
+    mCountLoss<tCommonTeam>(*gFreeForAllRecord, fRoster, fTeam, ship, charged);
 }
 
 void tCommonBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
@@ -83,12 +83,12 @@ void tCommonBaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
 void tCommonBaseVictoryState::mOnTeamLeft(std::int32_t /*a0*/, std::int32_t leavingTeam)
 {
     if (fTeam && leavingTeam == fTeam->mGetIndex()) {
-        gFreeForAllRecord.mSetAlive(leavingTeam, false);
-        gFreeForAllRecord.mCheckLastSideStanding();
+        gFreeForAllRecord->mSetAlive(leavingTeam, false);
+        gFreeForAllRecord->mCheckLastSideStanding();
     }
 }
 
 std::int32_t tCommonBaseVictoryState::mGetResult(std::int32_t team)
 {
-    return mLossLevel<tCommonTeam>(gFreeForAllRecord, fRoster, team);
+    return mLossLevel<tCommonTeam>(*gFreeForAllRecord, fRoster, team);
 }

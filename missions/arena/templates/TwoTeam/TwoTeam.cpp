@@ -22,16 +22,6 @@ bool mHasNoActiveShip(const tTeamRoster& roster, std::int32_t index)
     return team && team->mCountActiveOwnedShips() == 0;
 }
 
-bool mNoTeamYet(const tTeamRoster& roster)
-{
-    for (std::int32_t i = 0; i < tTeamRoster::kSlots; ++i) {
-        if (roster.mGetTeam(i)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool tTeamFlags::mIsSet(std::int32_t team) const
 {
     return mInRecord(team) && fFlags[team] != 0;
@@ -44,13 +34,6 @@ bool tTeamFlags::mSet(std::int32_t team)
     }
     fFlags[team] = 1;
     return true;
-}
-
-void tTeamFlags::mClear(std::int32_t team)
-{
-    if (mInRecord(team)) {
-        fFlags[team] = 0;
-    }
 }
 
 bool mRequestRecordShip(tTeamInfo& team, const std::type_info& shipClass, const tShipRecord& record,

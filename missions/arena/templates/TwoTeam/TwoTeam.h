@@ -44,8 +44,6 @@ bool mOwnsShipInPlay(const tTeamInfo& team);
 // Whether the roster holds team `index` and that team has no active ship left, over every team's
 // list (a captured ship counts for its captor).
 bool mHasNoActiveShip(const tTeamRoster& roster, std::int32_t index);
-// Whether no slot of the roster holds a team yet: the first team of a battle is being created.
-bool mNoTeamYet(const tTeamRoster& roster);
 
 // The ship of a host ship record, requested for the team: the record's design name and, when
 // `named`, its ship name (each empty when the record has none), cells 0, 0, -1, -1. True when the
@@ -91,7 +89,6 @@ struct tTeamFlags {
     bool mIsSet(std::int32_t team) const;
     // True when the flag was not set before.
     bool mSet(std::int32_t team);
-    void mClear(std::int32_t team);
 };
 
 // A victory state (on tBase) whose three loss handlers are one rule, mOnLoss, told the way the
