@@ -15,9 +15,6 @@ REGISTER_CLASS_ALLOCATOR(tCommonVictory);
 tBattleScoped<tLoneShipRecord> gLoneShipRecord;
 const tDebriefTexts kArena10Debrief = mTwoTeamDebrief(9, 10, 11, 12);
 
-// A computer-controlled lone ship gets its first order at its start.
-const bool nArena::kLoneShipOrderedAtStart = true;
-
 namespace {
 
 constexpr std::int32_t kLoneStartSlot = 6;

@@ -3,10 +3,12 @@
 // relations by side at the start.
 #pragma once
 
-#include "TwoTeam.h"
+#include "LoneShip.h"
 
-class tDuel01 : public nArena::tTwoTeamMission<4> {
+// The lone ship takes no order at its start.
+class tDuel01 : public nArena::tLoneShipMission {
 public:
+    tDuel01() : tLoneShipMission(nArena::eLoneShipStart::kWaits) {}
     void mFillMissionSpec(tMissionSpec& spec) override;
     void mFillCatalogue(tMapCatalogue& catalogue) override;
     void mFillNameIndex() override;

@@ -14,9 +14,6 @@ REGISTER_CLASS_ALLOCATOR(tCommonVictory);
 
 tBattleScoped<tDuelRecord> gDuelRecord;
 
-// The lone ship takes no order at its start.
-const bool nArena::kLoneShipOrderedAtStart = false;
-
 namespace {
 
 constexpr std::int32_t kFleetShipID = 1;
