@@ -80,7 +80,7 @@ void mWakeShip(tShipInfo& ship, std::int32_t firstHullText)
     ship.mMakePlayerShipFlag(1);
     const std::int32_t text = mHullClassText(ship.mGetHullClass(), firstHullText);
     if (ship.mGetRoster() && text != kNoText) {
-        ship.mGetRoster()->mShowText(0, text, kModeSpoken, nullptr);
+        ship.mGetRoster()->mShowText(0, text, kTextScanNotice, nullptr);
     }
 }
 

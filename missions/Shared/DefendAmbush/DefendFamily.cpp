@@ -179,7 +179,7 @@ void tDefendStateBase::mOwnLossRule(const tShipInfo& ship, std::int32_t text)
     fOwnShipsLost = 1;
     mLeaveCount();
     if (fRoster && text != kNoText) {
-        fRoster->mShowText(ship.mGetStartTeam(), text, kModeCard, nullptr);
+        fRoster->mShowText(ship.mGetStartTeam(), text, kTextAnnouncement, nullptr);
     }
     if (tCounters* counters = mCounters()) {
         counters->mCheckEnd();
@@ -198,7 +198,7 @@ bool tDefendStateBase::mDisengageRule(const tShipInfo& ship, std::int32_t text)
     mLeaveCount();
     mOnEscaped();
     if (fRoster && text != kNoText) {
-        fRoster->mShowText(ship.mGetOwnerTeam(), text, kModeCard, nullptr);
+        fRoster->mShowText(ship.mGetOwnerTeam(), text, kTextAnnouncement, nullptr);
     }
     if (tCounters* counters = mCounters()) {
         counters->mCheckEnd();
@@ -283,7 +283,8 @@ void mRequestFleet(tTeamInfo& team, const std::type_info& shipClass, const char*
                    std::int32_t flags)
 {
     for (std::int32_t k = 0; k < kFleetShips; ++k) {
-        team.mRequestShip(shipClass, designs[k], kFirstFleetSlot + k, 0, -1, 0, 0, -1, -1, nullptr, flags);
+        team.mRequestShips(
+            {.fClass = &shipClass, .fDesign = designs[k], .fStartSlot = kFirstFleetSlot + k, .fFlags = flags});
     }
 }
 

@@ -31,9 +31,6 @@ class tTeamRoster;
 namespace nDefend {
 
 constexpr std::int32_t kTeamSlots = 6;  // roster slots an end test walks
-constexpr std::int32_t kModeRemark = 1;
-constexpr std::int32_t kModeSpoken = 2;
-constexpr std::int32_t kModeCard = 4;
 constexpr std::int32_t kNoText = -1;
 
 // The counter object's operations that the shared classes call, with the defending teams' counts

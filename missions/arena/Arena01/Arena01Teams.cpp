@@ -26,17 +26,7 @@ using namespace nArena01;
 
 namespace {
 
-constexpr std::int32_t kPlainShipFlags = 0x1001;
-constexpr std::int32_t kHumanShipFlags = 0x11001;
-constexpr std::int32_t kRemark = 1;
 constexpr nArena::tDebriefTexts kDebrief = {6, 9, 7, 8, 9};
-
-// A plain ship for the team: extra 0, cells 0, 0, -1, -1.
-bool requestPlainShip(tTeamInfo& team, const char* model, std::int32_t startSlot, std::int32_t customID,
-                      const char* shipName, std::int32_t flags)
-{
-    return team.mRequestShip(typeid(tShipInfo), model, startSlot, 0, customID, 0, 0, -1, -1, shipName, flags);
-}
 
 // One entry of the ship list's designs of a race and class type; false when there is none.
 bool drawDesign(std::int32_t race, std::int32_t classType, tShipListEntry& design)
@@ -73,11 +63,7 @@ public:
         return roster ? roster->mQueryGameInfo() : 0;
     }
     void mLoadShipList(tShipList& list) override { list.mLoad(1, 0); }
-    bool mRequestShip(const char* model, std::int32_t startSlot, std::int32_t customID, const char* shipName,
-                      std::int32_t flags) override
-    {
-        return requestPlainShip(fTeam, model, startSlot, customID, shipName, flags);
-    }
+    bool mRequestShip(const tRequestedShip& ship) override { return fTeam.mRequestShips(ship) == 1; }
 
 private:
     tTeamInfo& fTeam;
@@ -91,7 +77,7 @@ void nArena01::mTellHumanTeams(const tTeamRoster* roster, const char* text)
         return;
     }
     for (std::int32_t team = kFirstHumanTeam; team <= kLastHumanTeam; ++team) {
-        roster->mShowTextRaw(team, text, kRemark, nullptr);
+        roster->mShowTextRaw(team, text, kTextReport, nullptr);
     }
 }
 
@@ -102,8 +88,8 @@ bool tHumanTeamRules::mAddShipFromRecord(const tShipRecord* record)
     if (!record) {
         return false;
     }
-    return mRequestShip(typeid(tShipInfo), record->fDesignName ? record->fDesignName : "", record->fTeamIndex,
-                        0, -1, 0, 0, -1, -1, record->fShipName ? record->fShipName : "", kHumanShipFlags);
+    return nArena::mRequestRecordShip(*this, *record,
+                                      {.fStartSlot = record->fTeamIndex, .fFlags = kShipFlagsFlagship});
 }
 
 void tHumanTeamRules::mOnDebrief(std::int32_t level)
@@ -184,8 +170,12 @@ void tAlliedTeamRules::mCreateShips()
 void tAlliedTeamRules::mRequestEscortedShip()
 {
     const std::int32_t gameInfo = fRoster ? fRoster->mQueryGameInfo() : 0;
-    mRequestShip(typeid(tFarraech), gameInfo > 1 ? "W-CVA2" : "W-CVA1", 12, 0, kEscortedShipID, 0, 0, -1, -1,
-                 "KSV-1970 Farreach", 0x10000);
+    mRequestShips({.fClass = &typeid(tFarraech),
+                   .fDesign = gameInfo > 1 ? "W-CVA2" : "W-CVA1",
+                   .fStartSlot = 12,
+                   .fCustomID = kEscortedShipID,
+                   .fName = "KSV-1970 Farreach",
+                   .fFlags = kShipFlagLead});
 }
 
 void tAlliedTeamRules::mRequestAlliedBase()
@@ -207,7 +197,8 @@ void tAlliedTeamRules::mRequestAlliedBase()
     }
     tShipListEntry base;
     if (list.fShips.mPickRandom(base)) {
-        requestPlainShip(*this, base.fKey.c_str(), 13, kAlliedBaseID, nullptr, kPlainShipFlags);
+        mRequestShips(
+            {.fDesign = base.fKey.c_str(), .fStartSlot = 13, .fCustomID = kAlliedBaseID, .fFlags = kShipFlagsFleet});
     }
 }
 
@@ -237,11 +228,14 @@ void tPropTeamRules::mPlaceProps()
 {
     auto place = [this](const tProp& prop) {
         tShipListEntry design;
+        const auto request = [this, &prop](const char* model) {
+            mRequestShips(
+                {.fDesign = model, .fStartSlot = prop.fStartSlot, .fCustomID = prop.fCustomID, .fFlags = kShipFlagsFleet});
+        };
         if (prop.fModel) {
-            requestPlainShip(*this, prop.fModel, prop.fStartSlot, prop.fCustomID, nullptr, kPlainShipFlags);
+            request(prop.fModel);
         } else if (drawDesign(prop.fDrawRace, prop.fDrawClass, design)) {
-            requestPlainShip(*this, design.fKey.c_str(), prop.fStartSlot, prop.fCustomID, nullptr,
-                             kPlainShipFlags);
+            request(design.fKey.c_str());
         }
     };
     for (std::int32_t scenario = 1; scenario <= kScenarioCount; ++scenario) {

@@ -9,6 +9,7 @@
 #include "ShipList.h"
 
 #include "Script/BattleScope.h"
+#include "Team/RequestedShip.h"
 
 #include <cstdint>
 #include <string>
@@ -49,9 +50,9 @@ public:
     virtual std::int32_t mGameInfo() = 0;
     // A fresh ship list, loaded (tShipList::mLoad(1, 0)).
     virtual void mLoadShipList(tShipList& list) = 0;
-    // A plain ship for the running block (cells 0, 0, -1, -1, extra 0); true when the host made it.
-    virtual bool mRequestShip(const char* model, std::int32_t startSlot, std::int32_t customID,
-                              const char* shipName, std::int32_t flags) = 0;
+    // A ship for the running block as the builder describes it (a named ship of its design, start
+    // slot, custom id, name and flags); true when the host made it.
+    virtual bool mRequestShip(const tRequestedShip& ship) = 0;
 };
 
 // What the builders keep across the enemy blocks' runs of one battle: the budget of each fleet

@@ -79,7 +79,7 @@ void mShowScore(const tTeamRoster& roster)
                   gPuckGameRecord->fGoalsB);
     for (std::int32_t team = 0; team < kPlayerTeams; ++team) {
         if (roster.mGetTeam(team)) {
-            roster.mShowTextRaw(team, line, nArena::kRemark, nullptr);
+            roster.mShowTextRaw(team, line, kTextReport, nullptr);
         }
     }
 }
@@ -158,9 +158,14 @@ void tSideTeamOf<kSide, tShip, kSlotOffset, S, V>::mCreateShips()
     }
     const std::int32_t budget = nAssault::mSideValue(*roster, 1 - kSide, kPlayerTeams) / others;
     for (std::int32_t i = 0; i < others - 1; ++i) {
-        this->mRequestShipOfClass(typeid(tShip), budget, kFillUpHullClass, nAssault::kEra, i + kSlotOffset,
-                                  kSideShipID, 0, 0, -1, -1, nullptr, nAssault::kShipFlags,
-                                  nAssault::kTeamRace);
+        this->mRequestShips({.fClass = &typeid(tShip),
+                             .fValueBudget = budget,
+                             .fMinHullClass = kFillUpHullClass,
+                             .fMaxHullClass = kFillUpHullClass,
+                             .fGeneration = nAssault::kEra,
+                             .fStartSlot = i + kSlotOffset,
+                             .fCustomID = kSideShipID,
+                             .fFlags = kShipFlagsFleet});
     }
 }
 
@@ -170,8 +175,11 @@ bool tSideTeamOf<kSide, tShip, kSlotOffset, S, V>::mAddShipFromRecord(const tShi
     if (!record || this->mGetIndex() == kComputerTeam) {
         return false;
     }
-    return nArena::mRequestRecordShip(*this, typeid(tShip), *record, record->fTeamIndex + kSlotOffset, 0,
-                                      kSideShipID, nAssault::kShipFlags);
+    return nArena::mRequestRecordShip(*this, *record,
+                                      {.fClass = &typeid(tShip),
+                                       .fStartSlot = record->fTeamIndex + kSlotOffset,
+                                       .fCustomID = kSideShipID,
+                                       .fFlags = kShipFlagsFleet});
 }
 
 template <std::int32_t kSide, class tShip, std::int32_t kSlotOffset, class S, class V>
@@ -233,13 +241,20 @@ void tStarbaseTeam::mCreateShips()
     }
     const bool sideA = mGetSide() == kBaseSideA;
     const char* design = mStarbaseDesign(mFirstRaceOfSide(*roster, sideA ? kSideA : kSideB));
-    mRequestShip(typeid(tStarbase), design, sideA ? kBaseSlotA : kBaseSlotB, 0, sideA ? kBaseAID : kBaseBID,
-                 0, 0, -1, -1, nullptr, nAssault::kShipFlags);
+    mRequestShips({.fClass = &typeid(tStarbase),
+                   .fDesign = design,
+                   .fStartSlot = sideA ? kBaseSlotA : kBaseSlotB,
+                   .fCustomID = sideA ? kBaseAID : kBaseBID,
+                   .fFlags = kShipFlagsFleet});
 }
 
 void tPuckTeam::mCreateShips()
 {
-    mRequestShip(typeid(tPuck), "N-PUCK", kPuckSlot, 0, kPuckID, 0, 0, -1, -1, nullptr, nAssault::kShipFlags);
+    mRequestShips({.fClass = &typeid(tPuck),
+                   .fDesign = "N-PUCK",
+                   .fStartSlot = kPuckSlot,
+                   .fCustomID = kPuckID,
+                   .fFlags = kShipFlagsFleet});
 }
 
 void tStarbase::mOnStart()

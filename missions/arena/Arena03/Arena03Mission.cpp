@@ -27,8 +27,6 @@ tWorldConditions gWorldConditions;
 
 namespace {
 
-constexpr std::int32_t kShipFlags = 8193;
-constexpr std::int32_t kPlanetFlags = 1;
 constexpr std::int32_t kMonsterSlot = 13;
 constexpr std::int32_t kPlanetSlot = 19;
 constexpr std::int32_t kScanTimer = 2;
@@ -101,11 +99,18 @@ void tDefender<t, S>::mCreateShips()
 {
     const char* design = nDefend::mDesignOfRace(kDefenderDesigns, this->mGetRace());
     if (design) {
-        this->mRequestShip(typeid(tDefendTeamShip), design, t, 0, -1, 0, 0, -1, -1, nullptr, kShipFlags);
+        this->mRequestShips(
+            {.fClass = &typeid(tDefendTeamShip), .fDesign = design, .fStartSlot = t, .fFlags = kShipFlagWantsGroup | kShipFlagRemoveWhenCaptured});
         return;
     }
-    this->mRequestShipOfClass(typeid(tDefendTeamShip), 140, 7, 100, t, 0, 0, 0, -1, -1, nullptr, kShipFlags,
-                              kTeamRace);
+    this->mRequestShips({.fClass = &typeid(tDefendTeamShip),
+                         .fValueBudget = 140,
+                         .fMinHullClass = kClassHeavyCruiser,
+                         .fMaxHullClass = kClassHeavyCruiser,
+                         .fGeneration = 100,
+                         .fStartSlot = t,
+                         .fCustomID = 0,
+                         .fFlags = kShipFlagWantsGroup | kShipFlagRemoveWhenCaptured});
 }
 
 template <class tTeam>
@@ -122,7 +127,7 @@ void tDefenderState<tTeam>::mOnTimer(std::int32_t timerID)
     }
     const std::int32_t text = nDefend::mRaceOpeningText(this->fOwnerT->mGetRace(), nArena03::kFirstOpening);
     if (text != nDefend::kNoText) {
-        this->fRoster->mShowText(this->fOwnerT->mGetIndex(), text, nDefend::kModeRemark, nullptr);
+        this->fRoster->mShowText(this->fOwnerT->mGetIndex(), text, kTextReport, nullptr);
     }
 }
 
@@ -163,7 +168,7 @@ void tDefendTeamShipInitialState::mOnScan(tShipInfo* ship, std::uint8_t flag)
 void tDefendTeamShipInitialState::mOnTimer(std::int32_t timerID)
 {
     if (timerID == kScanTimer && fScanReported != 0 && fOwnerT && fRoster) {
-        fRoster->mShowText(fOwnerT->mGetOwnerTeam(), nArena03::kScanReport, nDefend::kModeSpoken, nullptr);
+        fRoster->mShowText(fOwnerT->mGetOwnerTeam(), nArena03::kScanReport, kTextScanNotice, nullptr);
     }
 }
 
@@ -171,7 +176,8 @@ void tDefendTeamShipInitialState::mOnTimer(std::int32_t timerID)
 
 void tMonsterTeam::mCreateShips()
 {
-    mRequestShip(typeid(tMonsterTeamShip), "M-INT", kMonsterSlot, 0, -1, 0, 0, -1, -1, nullptr, kShipFlags);
+    mRequestShips({.fClass = &typeid(tMonsterTeamShip), .fDesign = "M-INT", .fStartSlot = kMonsterSlot,
+                   .fFlags = kShipFlagWantsGroup | kShipFlagRemoveWhenCaptured});
 }
 
 void tMonsterTeamShip::mOnStart()
@@ -282,7 +288,8 @@ void tMonsterTeamShipInitialState::mOnShipDamaged(tShipInfo* /*ship*/, tShipInfo
 
 void tPlanetTeam::mCreateShips()
 {
-    mRequestShip(typeid(tPlanetTeamShip), "PL1", kPlanetSlot, 0, -1, 0, 0, -1, -1, nullptr, kPlanetFlags);
+    mRequestShips({.fClass = &typeid(tPlanetTeamShip), .fDesign = "PL1", .fStartSlot = kPlanetSlot,
+                   .fFlags = kShipFlagWantsGroup});
 }
 
 void tPlanetTeamShip::mOnStart()
@@ -306,7 +313,7 @@ void tPlanetTeamShipInitialState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*a
     gWorldConditions.mCheckEnd();
     if (fRoster) {
         for (std::int32_t team = 0; team < nArena03::kDefenders; ++team) {
-            fRoster->mShowText(team, nArena03::kPlanetLost, nDefend::kModeSpoken, nullptr);
+            fRoster->mShowText(team, nArena03::kPlanetLost, kTextScanNotice, nullptr);
         }
     }
 }

@@ -24,9 +24,6 @@ namespace {
 constexpr std::int32_t kEliminatedText = 5;
 constexpr std::int32_t kOwnLossText[3] = {24, 25, 26};    // destroyed, captured, disengaged
 constexpr std::int32_t kOtherLossText[3] = {29, 30, 31};  // the same of another team's ship
-constexpr std::int32_t kRemarkParameter = 1;
-constexpr std::int32_t kCardParameter = 4;
-constexpr std::int32_t kShipFlags = 0x1001;
 constexpr std::int32_t kLastCountedID = 2;
 constexpr tDebriefTexts kDebrief = {33, 36, 34, 35, 36};
 
@@ -94,9 +91,11 @@ bool tCommonTeam::mAddShipFromRecord(const tShipRecord* record)
     if (!record) {
         return false;
     }
-    const bool created = mRequestShip(typeid(tCommonShip1), record->fDesignName ? record->fDesignName : "",
-                                      record->fTeamIndex + 2, 0, *gNextShipID, 0, 0, -1, -1,
-                                      record->fShipName ? record->fShipName : "", kShipFlags);
+    const bool created = mRequestRecordShip(*this, *record,
+                                            {.fClass = &typeid(tCommonShip1),
+                                             .fStartSlot = record->fTeamIndex + 2,
+                                             .fCustomID = *gNextShipID,
+                                             .fFlags = kShipFlagsFleet});
     ++*gNextShipID;
     return created;
 }
@@ -111,7 +110,7 @@ void tCommonTeamBaseState::mOnEnter()
     if (fOwnerT && fRoster) {
         const std::string briefing = "There are a total of " + std::to_string(gPostRecord->fPostCount) +
                                      " posts with which to communicate.\n\n";
-        fRoster->mShowTextRaw(fOwnerT->mGetIndex(), briefing.c_str(), kRemarkParameter, nullptr);
+        fRoster->mShowTextRaw(fOwnerT->mGetIndex(), briefing.c_str(), kTextReport, nullptr);
     }
 }
 
@@ -126,7 +125,7 @@ void tCommonBaseVictoryState::mOnLoss(const tShipInfo* ship, eLoss loss)
     }
     if (ship->mGetCustomID() >= 0 && ship->mGetCustomID() <= kLastCountedID) {
         const std::int32_t own = fTeam->mGetIndex();
-        fRoster->mShowText(own, owner == own ? kOwnLossText[loss] : kOtherLossText[loss], kRemarkParameter,
+        fRoster->mShowText(own, owner == own ? kOwnLossText[loss] : kOtherLossText[loss], kTextReport,
                            nullptr);
         // A captured ship is lost to the team that had it, not to its new owner.
         const std::int32_t loser = loss == kCaptured ? ship->mGetStartTeam() : owner;
@@ -139,7 +138,7 @@ void tCommonBaseVictoryState::mOnLoss(const tShipInfo* ship, eLoss loss)
                 gPostRecord->mDeclareWinner(loser);
             } else {
                 if (loser == own) {
-                    fRoster->mShowText(loser, kEliminatedText, kCardParameter, nullptr);
+                    fRoster->mShowText(loser, kEliminatedText, kTextAnnouncement, nullptr);
                 }
                 gPostRecord->mSetAlive(loser, false);
                 gScriptInterface.mSetTeamResult(loser, kResultLost);

@@ -21,8 +21,6 @@ namespace {
 constexpr std::int32_t kTimerKind = 4;
 constexpr std::int32_t kTimeLimitText = 10;
 constexpr std::int32_t kPlayerLeftText = 12;
-constexpr std::int32_t kRemarkParameter = 1;
-constexpr std::int32_t kShipFlags = 0x1001;
 constexpr tDebriefTexts kDebrief = {6, 11, 7, 8, 9};
 
 }  // namespace
@@ -48,9 +46,11 @@ bool tCommonTeam::mAddShipFromRecord(const tShipRecord* record)
     if (!record) {
         return false;
     }
-    const bool created = mRequestShip(typeid(tCommonShip1), record->fDesignName ? record->fDesignName : "",
-                                      gTimedBattleRecord->mNextStartSlot(mGetSide()), 0, fNextCustomID, 0, 0,
-                                      -1, -1, record->fShipName ? record->fShipName : "", kShipFlags);
+    const bool created = mRequestRecordShip(*this, *record,
+                                            {.fClass = &typeid(tCommonShip1),
+                                             .fStartSlot = gTimedBattleRecord->mNextStartSlot(mGetSide()),
+                                             .fCustomID = fNextCustomID,
+                                             .fFlags = kShipFlagsFleet});
     ++fNextCustomID;
     ++fShipsAdded;
     return created;
@@ -94,7 +94,7 @@ void tCommonBaseVictoryState::mEndDrawn(std::uint8_t& flag, std::int32_t notice)
     const std::int32_t team = fTeam->mGetIndex();
     flag = 1;
     if (fRoster) {
-        fRoster->mShowText(team, notice, kRemarkParameter, nullptr);
+        fRoster->mShowText(team, notice, kTextReport, nullptr);
     }
     gScriptInterface.mSetTeamResult(team, kResultLost);
 }

@@ -19,8 +19,6 @@ namespace {
 
 constexpr std::int32_t kStartText = 4;
 constexpr std::int32_t kEliminatedText = 5;
-constexpr std::int32_t kRemarkParameter = 1;
-constexpr std::int32_t kCardParameter = 4;
 constexpr std::int32_t kDreadnoughtID = 205;
 
 }  // namespace
@@ -56,7 +54,7 @@ void tCommonTeam::mStart()
 {
     tFreeForAllTeam::mStart();
     if (fRoster) {
-        fRoster->mShowText(mGetIndex(), kStartText, kRemarkParameter, nullptr);
+        fRoster->mShowText(mGetIndex(), kStartText, kTextReport, nullptr);
     }
 }
 
@@ -74,7 +72,7 @@ void tCommonBaseVictoryState::mLoseDreadnought(const tShipInfo* ship)
     if (!fRoster->mGetTeam(team) || ship->mGetCustomID() != kDreadnoughtID || team != fTeam->mGetIndex()) {
         return;
     }
-    fRoster->mShowText(team, kEliminatedText, kCardParameter, nullptr);
+    fRoster->mShowText(team, kEliminatedText, kTextAnnouncement, nullptr);
     gLadderRecord->mSetStageLost(nLadder::kStages, team);
     gScriptInterface.mSetTeamResult(team, kResultLost);
     gLadderRecord->mSetAlive(team, false);

@@ -18,8 +18,6 @@ const tDebriefTexts kArena10Debrief = mTwoTeamDebrief(9, 10, 11, 12);
 namespace {
 
 constexpr std::int32_t kLoneStartSlot = 6;
-constexpr std::int32_t kLoneShipFlags = 0x11001;
-constexpr std::int32_t kFleetShipFlags = 0x1001;
 // A further ship of the lone ship's team: no custom id, so that no rule takes it for the lone ship
 // or for a fleet ship.
 constexpr std::int32_t kNoRoleID = -1;
@@ -65,8 +63,12 @@ bool tTeam1::mAddShipFromRecord(const tShipRecord* record)
     }
     const std::int32_t customID = gLoneShipRecord->fLoneRecords == 0 ? kLoneShipID : kNoRoleID;
     ++gLoneShipRecord->fLoneRecords;
-    return mRequestRecordShip(*this, typeid(tSingleShip), *record, kLoneStartSlot, record->fRecordValue,
-                              customID, kLoneShipFlags);
+    return mRequestRecordShip(*this, *record,
+                              {.fClass = &typeid(tSingleShip),
+                               .fStartSlot = kLoneStartSlot,
+                               .fRecordValue = record->fRecordValue,
+                               .fCustomID = customID,
+                               .fFlags = kShipFlagsFlagship});
 }
 
 bool tTeam2::mAddShipFromRecord(const tShipRecord* record)
@@ -75,8 +77,12 @@ bool tTeam2::mAddShipFromRecord(const tShipRecord* record)
         return false;
     }
     const std::int32_t customID = gLoneShipRecord->fNextFleetID++;
-    return mRequestRecordShip(*this, typeid(tSuperFleetShip), *record, record->fTeamIndex,
-                              record->fRecordValue, customID, kFleetShipFlags);
+    return mRequestRecordShip(*this, *record,
+                              {.fClass = &typeid(tSuperFleetShip),
+                               .fStartSlot = record->fTeamIndex,
+                               .fRecordValue = record->fRecordValue,
+                               .fCustomID = customID,
+                               .fFlags = kShipFlagsFleet});
 }
 
 void tCommonVictoryBaseState::mOnLoss(tShipInfo* ship, eLoss loss)

@@ -22,7 +22,6 @@ namespace {
 
 constexpr std::int32_t kTugID = 0;
 constexpr std::int32_t kStarbaseID = 1;
-constexpr std::int32_t kShipFlags = 1;
 constexpr std::int32_t kFailedText = 37;
 const char* const kRacePrefixes[] = {"V-", "T-", "J-", "D-", "E-", "U-", "Q-", "Z-"};
 constexpr std::int32_t kPrefixedRaces = 8;
@@ -79,14 +78,21 @@ tTeam1::tTeam1()
 void tTeam1::mCreateShips()
 {
     const std::string key = mStarbaseKey(mGetRace());
-    mRequestShip(typeid(tStarbase), key.c_str(), fStartPosition, 0, kStarbaseID, 0, 0, -1, -1, nullptr,
-                 kShipFlags);
+    mRequestShips({.fClass = &typeid(tStarbase),
+                   .fDesign = key.c_str(),
+                   .fStartSlot = fStartPosition,
+                   .fCustomID = kStarbaseID,
+                   .fFlags = kShipFlagWantsGroup});
 }
 
 bool tTeam1::mAddShipFromRecord(const tShipRecord* record)
 {
-    return record &&
-           mRequestRecordShip(*this, typeid(tTugBoat), *record, fStartPosition, 0, kTugID, kShipFlags, false);
+    // The record's design, without its ship name.
+    return record && mRequestShips({.fClass = &typeid(tTugBoat),
+                                    .fDesign = record->fDesignName ? record->fDesignName : "",
+                                    .fStartSlot = fStartPosition,
+                                    .fCustomID = kTugID,
+                                    .fFlags = kShipFlagWantsGroup}) == 1;
 }
 
 void tTeam1BaseVictoryState::mOnLoss(tShipInfo* ship, eLoss loss)
@@ -102,13 +108,13 @@ void tTeam1BaseVictoryState::mOnLoss(tShipInfo* ship, eLoss loss)
     }
     const std::int32_t own = fTeam->mGetIndex();
     const std::int32_t whose = own == loser ? 0 : fTeam->mGetSide() == losing->mGetSide() ? 1 : 2;
-    fRoster->mShowText(own, kLossTexts[customID == kTugID][static_cast<int>(loss)][whose], kCard, nullptr);
+    fRoster->mShowText(own, kLossTexts[customID == kTugID][static_cast<int>(loss)][whose], kTextAnnouncement, nullptr);
     if (loss == eLoss::kDisengaged) {
         ship->mResetOrders();
     }
     if (customID == kStarbaseID) {
         if (own == loser) {
-            fRoster->mShowText(own, kFailedText, kRemark, nullptr);
+            fRoster->mShowText(own, kFailedText, kTextReport, nullptr);
         }
         mPutOut(loser);
     }

@@ -24,8 +24,6 @@ constexpr std::int32_t kHighestClass = 12;
 constexpr tClassValues kValues[] = {{50, 91},   {90, 100},  {95, 110}, {98, 130},  {125, 160},
                                     {140, 160}, {180, 200}, {50, 500}, {200, 240}, {600, 600}};
 constexpr std::int32_t kEraValue = 100;
-constexpr std::int32_t kShipFlags = 0x3F8001;
-constexpr std::int32_t kOwnRace = 26;
 constexpr float kAnnouncementDelay = 0.2f;
 constexpr std::int32_t kReminderTimerKind = 3;
 
@@ -67,9 +65,16 @@ tCommonTeam::tCommonTeam()
 void tCommonTeam::mCreateShips()
 {
     gRandomShipClass->mDrawShipClass(fRoster);
-    mRequestShipOfClass(typeid(tCommonShip1), gRandomShipClass->fShipValue, gRandomShipClass->fShipClass,
-                        kEraValue, gRandomBattleRecord->mNextStartSlot(mGetSide()), fNextCustomID, 0, 0, 0, 0,
-                        nullptr, kShipFlags, kOwnRace);
+    mRequestShips({.fClass = &typeid(tCommonShip1),
+                   .fValueBudget = gRandomShipClass->fShipValue,
+                   .fMinHullClass = gRandomShipClass->fShipClass,
+                   .fMaxHullClass = gRandomShipClass->fShipClass,
+                   .fGeneration = kEraValue,
+                   .fStartSlot = gRandomBattleRecord->mNextStartSlot(mGetSide()),
+                   .fCustomID = fNextCustomID,
+                   .fSecondColumn = 0,
+                   .fSecondRow = 0,
+                   .fFlags = kShipFlagsDrawnShip});
     ++fNextCustomID;
     ++fShipsAdded;
 }

@@ -19,7 +19,6 @@ const tDebriefTexts kArena13Debrief = mTwoTeamDebrief(6, 7, 8, 9);
 namespace {
 
 constexpr std::int32_t kMonsterID = 0;
-constexpr std::int32_t kMonsterFlags = 0x1001;
 constexpr std::int32_t kOutText = 5;
 const char* const kSideMonsters[] = {"M-RGL", "M-HSL", "M-HGL", "M-GWL", "M-VCL"};
 constexpr std::int32_t kMonsterSides = 5;
@@ -60,8 +59,11 @@ const char* mSideMonsterKey(std::int32_t side)
 
 void tTeam1::mCreateShips()
 {
-    mRequestShip(typeid(tMonster), mSideMonsterKey(mGetSide()), mGetIndex(), 0, kMonsterID, 0, 0, -1, -1,
-                 nullptr, kMonsterFlags);
+    mRequestShips({.fClass = &typeid(tMonster),
+                   .fDesign = mSideMonsterKey(mGetSide()),
+                   .fStartSlot = mGetIndex(),
+                   .fCustomID = kMonsterID,
+                   .fFlags = kShipFlagsFleet});
 }
 
 void tTeam1BaseVictoryState::mOnLoss(tShipInfo* ship, eLoss loss)
@@ -73,7 +75,7 @@ void tTeam1BaseVictoryState::mOnLoss(tShipInfo* ship, eLoss loss)
     if (ship->mGetCustomID() == kMonsterID && mHasNoActiveShip(*fRoster, loser)) {
         gMonsterBrawlRecord->fTeamOut.mSet(loser);
         if (fTeam && fTeam->mGetIndex() == loser) {
-            fRoster->mShowText(loser, kOutText, kCard, nullptr);
+            fRoster->mShowText(loser, kOutText, kTextAnnouncement, nullptr);
         }
         const std::int32_t result = loss == eLoss::kDestroyed  ? kResultShipDestroyed
                                     : loss == eLoss::kCaptured ? kResultShipCaptured

@@ -99,8 +99,11 @@ void tAttackTeam::mCreateShips()
         }
     }
     if (mGetIndex() == kAttackTeamIndex) {
-        mRequestShip(typeid(tStarbase), mTeamAssaultStarbase(race), kAttackStarbaseSlot, 0, kAttackStarbaseID,
-                     0, 0, -1, -1, nullptr, kShipFlags);
+        mRequestShips({.fClass = &typeid(tStarbase),
+                       .fDesign = mTeamAssaultStarbase(race),
+                       .fStartSlot = kAttackStarbaseSlot,
+                       .fCustomID = kAttackStarbaseID,
+                       .fFlags = kShipFlagsFleet});
     }
 }
 
@@ -139,8 +142,11 @@ void tDefendTeam::mCreateShips()
         }
     }
     if (mGetIndex() == kDefenseTeam) {
-        mRequestShip(typeid(tStarbase), mTeamAssaultStarbase(race), kStarbaseSlot, 0, kStarbaseID, 0, 0, -1,
-                     -1, nullptr, kShipFlags);
+        mRequestShips({.fClass = &typeid(tStarbase),
+                       .fDesign = mTeamAssaultStarbase(race),
+                       .fStartSlot = kStarbaseSlot,
+                       .fCustomID = kStarbaseID,
+                       .fFlags = kShipFlagsFleet});
     }
 }
 

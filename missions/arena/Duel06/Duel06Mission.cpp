@@ -23,7 +23,6 @@ tWorldConditions gWorldConditions;
 
 namespace {
 
-constexpr std::int32_t kShipFlags = 4097;
 constexpr std::int32_t kPlayers = 0;
 constexpr std::int32_t kEnemy = 1;
 constexpr std::int32_t kHighlightMode = 1;
@@ -127,7 +126,11 @@ void tDefendTeam::mCreateShips()
 {
     const tGroup& group = mGroupOf(nDefend::mTeam0Race(fRoster));
     for (std::int32_t k = 0; k < 3; ++k) {
-        mRequestShip(typeid(tDefendTeamShip), group.fPlayers[k], 0, 0, k, 0, 0, -1, -1, nullptr, kShipFlags);
+        mRequestShips({.fClass = &typeid(tDefendTeamShip),
+                       .fDesign = group.fPlayers[k],
+                       .fStartSlot = 0,
+                       .fCustomID = k,
+                       .fFlags = kShipFlagsFleet});
     }
 }
 
@@ -140,7 +143,7 @@ void tDefendTeamInitialState::mOnTimer(std::int32_t timerID)
 {
     if (timerID == 0 && fOwnerT && fRoster) {
         fRoster->mShowText(fOwnerT->mGetIndex(), nDuel06::mOpeningText(nDefend::mTeam0Race(fRoster)),
-                           nDefend::kModeRemark, nullptr);
+                           kTextReport, nullptr);
     }
 }
 
@@ -154,8 +157,7 @@ void tPlayerNPCTeam::mCreateShips()
 {
     const tGroup& group = mGroupOf(nDefend::mTeam0Race(fRoster));
     for (std::int32_t k = 0; k < 3; ++k) {
-        mRequestShip(typeid(tShipInfo), group.fEscorts[k], kEscortSlots[k], 0, -1, 0, 0, -1, -1, nullptr,
-                     kShipFlags);
+        mRequestShips({.fDesign = group.fEscorts[k], .fStartSlot = kEscortSlots[k], .fFlags = kShipFlagsFleet});
     }
 }
 
@@ -196,8 +198,7 @@ void tTrevaskTeamInitialState::mLaunch(std::int32_t type, std::int32_t x, std::i
 {
     const nDuel06::tWaveType& wave = nDuel06::kWaves[type - 1];
     for (std::int32_t k = 0; k < wave.fShips; ++k) {
-        fOwnerT->mRequestShip(typeid(tShipInfo), wave.fDesign, kNoStartSlot, 0, -1, x, y, -1, -1, nullptr,
-                              kShipFlags);
+        fOwnerT->mRequestShips({.fDesign = wave.fDesign, .fColumn = x, .fRow = y, .fFlags = kShipFlagsFleet});
     }
 }
 

@@ -94,11 +94,11 @@ void tDefendTeamInitialState::mOnTimer(std::int32_t timerID)
     if (timerID == 0) {
         const std::int32_t text = nDefend::mRaceOpeningText(fOwnerT->mGetRace(), nSaga08::kFirstOpening);
         if (text != nDefend::kNoText) {
-            fRoster->mShowText(fOwnerT->mGetIndex(), text, nDefend::kModeRemark, nullptr);
+            fRoster->mShowText(fOwnerT->mGetIndex(), text, kTextReport, nullptr);
         }
         mRequestTimer(3, 2, 0.5f);
     } else if (timerID == 2) {
-        fRoster->mShowText(fOwnerT->mGetIndex(), nSaga08::kPoweringUp, nDefend::kModeSpoken, nullptr);
+        fRoster->mShowText(fOwnerT->mGetIndex(), nSaga08::kPoweringUp, kTextScanNotice, nullptr);
     }
 }
 

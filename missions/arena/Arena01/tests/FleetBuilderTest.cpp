@@ -71,10 +71,9 @@ public:
             list.mReadFiles(nListFiles::mFixture("shiplist.txt"), nListFiles::mFixture("ftrlist.txt"));
         }
     }
-    bool mRequestShip(const char* model, std::int32_t startSlot, std::int32_t customID, const char* shipName,
-                      std::int32_t flags) override
+    bool mRequestShip(const tRequestedShip& ship) override
     {
-        fRequests.push_back({model, startSlot, customID, shipName ? shipName : "", flags});
+        fRequests.push_back({ship.fDesign, ship.fStartSlot, ship.fCustomID, ship.fName ? ship.fName : "", ship.fFlags});
         return !fRefuse;
     }
 

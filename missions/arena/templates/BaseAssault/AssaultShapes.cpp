@@ -102,8 +102,11 @@ void mRequestComeback(const tShipInfo& ship, const std::type_info& shipClass, st
     }
     const char* name = ship.mQueryName();
     const std::string design = name ? name : "";
-    owner->mRequestShip(shipClass, design.c_str(), slot, 0, ship.mGetCustomID(), 0, 0, -1, -1, nullptr,
-                        kShipFlags);
+    owner->mRequestShips({.fClass = &shipClass,
+                          .fDesign = design.c_str(),
+                          .fStartSlot = slot,
+                          .fCustomID = ship.mGetCustomID(),
+                          .fFlags = kShipFlagsFleet});
 }
 
 nArena::tSideRelations mAssaultRelations()

@@ -56,8 +56,6 @@ eRole mRoleOf(std::int32_t customID);
 constexpr std::int32_t kDefendSlots = 13;
 constexpr std::int32_t kStarbaseSlot = 19;
 
-// Request flags of every ship of these games.
-constexpr std::int32_t kShipFlags = 0x1001;
 // Race kTeamRace: the requesting team's own.
 constexpr std::int32_t kTeamRace = 26;
 // Generated ships: a hull class and the era value 100.
@@ -104,14 +102,23 @@ protected:
     void mRequestFillUpShip(const std::type_info& shipClass, std::int32_t budget, std::int32_t hullClass,
                             std::int32_t slot, std::int32_t race)
     {
-        this->mRequestShipOfClass(shipClass, budget, hullClass, kEra, slot, mTakeCustomID(), 0, 0, -1, -1,
-                                  nullptr, kShipFlags, race);
+        this->mRequestShips({.fClass = &shipClass,
+                             .fValueBudget = budget,
+                             .fMinHullClass = hullClass,
+                             .fMaxHullClass = hullClass,
+                             .fGeneration = kEra,
+                             .fStartSlot = slot,
+                             .fCustomID = mTakeCustomID(),
+                             .fFlags = kShipFlagsFleet,
+                             .fRace = race});
         ++fShipCount;
     }
     // The ship of a host ship record on `slot` with the next id, counted.
     void mRequestRecordedShip(const std::type_info& shipClass, const tShipRecord& record, std::int32_t slot)
     {
-        nArena::mRequestRecordShip(*this, shipClass, record, slot, 0, mTakeCustomID(), kShipFlags);
+        nArena::mRequestRecordShip(
+            *this, record,
+            {.fClass = &shipClass, .fStartSlot = slot, .fCustomID = mTakeCustomID(), .fFlags = kShipFlagsFleet});
         ++fShipCount;
     }
 

@@ -42,7 +42,7 @@ void mTellLoss(const tTeamRoster& roster, std::int32_t first)
 {
     for (std::int32_t team = 0; team < kToldTeams; ++team) {
         if (roster.mGetTeam(team)) {
-            roster.mShowText(team, roster.mRandom(first, first + 1), nArena::kCard, nullptr);
+            roster.mShowText(team, roster.mRandom(first, first + 1), kTextAnnouncement, nullptr);
         }
     }
 }
@@ -151,11 +151,21 @@ void tDefendTeam::mCreateShips()
         race = race == kTeamRace ? 0 : race;
     }
     if (mGetRace() >= kNamedStarbaseRaces[0] && mGetRace() <= kNamedStarbaseRaces[1]) {
-        mRequestShip(typeid(tStarbase), kNamedStarbase, kStarbaseSlot, 0, kStarbaseID, 0, 0, -1, -1, nullptr,
-                     kShipFlags);
+        mRequestShips({.fClass = &typeid(tStarbase),
+                       .fDesign = kNamedStarbase,
+                       .fStartSlot = kStarbaseSlot,
+                       .fCustomID = kStarbaseID,
+                       .fFlags = kShipFlagsFleet});
     } else {
-        mRequestShipOfClass(typeid(tStarbase), kStarbaseBudget, kStarbaseHullClass, kEra, kStarbaseSlot,
-                            kStarbaseID, 0, 0, -1, -1, nullptr, kShipFlags, race);
+        mRequestShips({.fClass = &typeid(tStarbase),
+                       .fValueBudget = kStarbaseBudget,
+                       .fMinHullClass = kStarbaseHullClass,
+                       .fMaxHullClass = kStarbaseHullClass,
+                       .fGeneration = kEra,
+                       .fStartSlot = kStarbaseSlot,
+                       .fCustomID = kStarbaseID,
+                       .fFlags = kShipFlagsFleet,
+                       .fRace = race});
     }
 }
 
@@ -212,7 +222,7 @@ void tStarbaseBaseState::mOnShipDestroyed(tShipInfo* ship)
     for (std::int32_t team = 0; team < kToldTeams; ++team) {
         if (const tTeamInfo* told = fRoster->mGetTeam(team)) {
             const bool attacker = told->mGetSide() == kAttackSide;
-            fRoster->mShowText(team, attacker ? kBaseLostToAttackers : kBaseLostToDefenders, nArena::kCard,
+            fRoster->mShowText(team, attacker ? kBaseLostToAttackers : kBaseLostToDefenders, kTextAnnouncement,
                                nullptr);
         }
     }
@@ -246,7 +256,7 @@ bool tBaseVictoryState::mCountLoss(tShipInfo& ship)
         return false;
     }
     if (fTeam->mCountOwnedShipsInPlay() == 0) {
-        fRoster->mShowText(fTeam->mGetIndex(), kNoShipLeft, nArena::kCard, nullptr);
+        fRoster->mShowText(fTeam->mGetIndex(), kNoShipLeft, kTextAnnouncement, nullptr);
     }
     return true;
 }

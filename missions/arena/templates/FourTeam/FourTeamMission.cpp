@@ -125,8 +125,11 @@ void tFourTeamTeam<t, tBase, tShip>::mCreateShips()
     }
     for (std::int32_t k = 0; k < fleet->fCount && k < nFourTeam::kMaxFleetShips; ++k) {
         const nFourTeam::tFleetShip& ship = fleet->fShips[k];
-        this->mRequestShip(typeid(tShip), ship.fDesign, ship.fSlot, 0, -1, 0, 0, -1, -1, ship.fName,
-                           nFilmDuel::kShipFlags);
+        this->mRequestShips({.fClass = &typeid(tShip),
+                             .fDesign = ship.fDesign,
+                             .fStartSlot = ship.fSlot,
+                             .fName = ship.fName,
+                             .fFlags = kShipFlagsFleet});
     }
 }
 
@@ -155,7 +158,7 @@ void tEnemyTeamShip::mAfterRegistered()
         const std::int32_t first =
             mFirstRace(fRoster) ? kFourTeamVariant.fTauntsFirst : kFourTeamVariant.fTauntsOther;
         player->mAddHailEntry(1, 0, mGetHostID(), kFourTeamVariant.fHailOption, first, first + kTaunts - 1,
-                              nFilmDuel::kModeRemark);
+                              kTextReport);
     }
     player->mSetHailLevel(mGetHostID(), 1, -1);
 }

@@ -3,12 +3,15 @@
 // and end of a battle by sides. Every accessor takes a team index and is guarded to 0..5.
 #pragma once
 
+#include "Team/RequestedShip.h"
+
 #include <cstdint>
 #include <typeinfo>
 
 class tTeamRoster;
 class tShipInfo;
 class tTeamInfo;
+struct tShipRecord;
 struct tTeamRecord;
 
 namespace nArena {
@@ -110,6 +113,10 @@ constexpr tDebriefTexts kFreeForAllDebrief = {6, 9, 7, 8, -1};
 std::int32_t mDebriefText(const tDebriefTexts& texts, std::int32_t level);
 // The team's standing text for its debrief level, when the level has one.
 void mSetDebrief(const tTeamInfo& team, const tDebriefTexts& texts, std::int32_t level);
+
+// The ship of a host ship record, requested for the team as `ship` describes it, with the record's
+// design name and ship name (each empty when the record has none). True when the host created it.
+bool mRequestRecordShip(tTeamInfo& team, const tShipRecord& record, tRequestedShip ship);
 
 // The free-for-all team start: the first ship of a human team becomes the player's ship, and every
 // ship subscribes to ship-damaged events. The framework's start runs first.

@@ -15,12 +15,6 @@ REGISTER_CLASS_ALLOCATOR(tCommonBaseVictory);
 
 tBattleScoped<tFreeForAllRecord> gFreeForAllRecord;
 
-namespace {
-
-constexpr std::int32_t kShipFlags = 0x1001;
-
-}  // namespace
-
 void tFreeForAllRecord::mCheckLastSideStanding() const
 {
     const tTeamRoster* roster = gScriptInterface.mGetRoster();
@@ -40,9 +34,12 @@ bool tCommonTeam::mAddShipFromRecord(const tShipRecord* record)
     if (!record) {
         return false;
     }
-    const bool created = mRequestShip(typeid(tCommonShip1), record->fDesignName ? record->fDesignName : "",
-                                      fStartPosition, record->fRecordValue, fNextCustomID, 0, 0, -1, -1,
-                                      record->fShipName ? record->fShipName : "", kShipFlags);
+    const bool created = mRequestRecordShip(*this, *record,
+                                            {.fClass = &typeid(tCommonShip1),
+                                             .fStartSlot = fStartPosition,
+                                             .fRecordValue = record->fRecordValue,
+                                             .fCustomID = fNextCustomID,
+                                             .fFlags = kShipFlagsFleet});
     ++fNextCustomID;
     ++fShipsAdded;
     return created;

@@ -36,14 +36,4 @@ bool tTeamFlags::mSet(std::int32_t team)
     return true;
 }
 
-bool mRequestRecordShip(tTeamInfo& team, const std::type_info& shipClass, const tShipRecord& record,
-                        std::int32_t startSlot, std::int32_t extraValue, std::int32_t customID,
-                        std::int32_t flags, bool named)
-{
-    const char* design = record.fDesignName ? record.fDesignName : "";
-    const char* name = named && record.fShipName ? record.fShipName : "";
-    return team.mRequestShip(shipClass, design, startSlot, extraValue, customID, 0, 0, -1, -1,
-                             named ? name : nullptr, flags);
-}
-
 }  // namespace nArena

@@ -28,10 +28,6 @@ constexpr std::int32_t kResultShipDestroyed = 0x20000;
 constexpr std::int32_t kResultShipCaptured = 0x40000;
 constexpr std::int32_t kResultShipDisengaged = 0x100;
 
-// Display parameters of the texts the arena missions show.
-constexpr std::int32_t kRemark = 1;
-constexpr std::int32_t kCard = 4;
-
 // The three ways a ship is lost.
 enum class eLoss { kDestroyed, kCaptured, kDisengaged };
 
@@ -44,13 +40,6 @@ bool mOwnsShipInPlay(const tTeamInfo& team);
 // Whether the roster holds team `index` and that team has no active ship left, over every team's
 // list (a captured ship counts for its captor).
 bool mHasNoActiveShip(const tTeamRoster& roster, std::int32_t index);
-
-// The ship of a host ship record, requested for the team: the record's design name and, when
-// `named`, its ship name (each empty when the record has none), cells 0, 0, -1, -1. True when the
-// host created it.
-bool mRequestRecordShip(tTeamInfo& team, const std::type_info& shipClass, const tShipRecord& record,
-                        std::int32_t startSlot, std::int32_t extraValue, std::int32_t customID,
-                        std::int32_t flags, bool named = true);
 
 // The debrief of a two-team mission by level: the winner's text for 0 and 1, the loser's for 3 and
 // 4, the disconnect text for a team that left (-1) and the draw text for any other level.
