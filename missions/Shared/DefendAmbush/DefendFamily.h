@@ -175,32 +175,24 @@ private:
     std::uint8_t fLeftCount = 0;
 };
 
-// The spec record of a family member: the numbers in record order, then its team specs.
-struct tDefendSpec {
-    std::int32_t fCategory;
-    std::int32_t fNameText;
-    std::int32_t fDescriptionText;
-    std::int32_t fRaceMask;
-    std::int32_t fRaceMask2;
-    std::int32_t fMaxCustomShips;
-    std::int32_t fHostValue1;
-    std::int32_t fHostValue2;
-    std::int32_t fBoundLow;
-    std::int32_t fBoundHigh;
-    std::int32_t fHostValue5;
-    std::int32_t fSetupValue;
-    std::int32_t fHostFlags;
-    std::int32_t fExtraFlags;
-};
-// The skirmish members' numbers (race mask 0x3DFFFF both times, bounds 0..99, 100 and 0x7FFF, host
-// flags 8192) with their category, name text and first race mask.
-tDefendSpec mSkirmishSpec(std::int32_t category, std::int32_t nameText, std::int32_t raceMask);
-// A team spec's title is the mission text of index fTitleText, or fTitle when that is kNoText.
+// The skirmish members' values: a skirmish named by text `nameText` and described by text 1, of
+// race mask `raceMask` and the arena races second, ranges 100..0x7FFF and 0..99, number 0x7FFF,
+// spec flags 8192.
+tMissionSpecValues mSkirmishSpec(std::int32_t nameText, std::int32_t raceMask);
+// A team spec whose title is the mission text of index fTitleText, or the spec's own title when
+// that is kNoText.
 struct tDefendTeamSpec {
-    nArena::tArenaTeamSpec fSpec;
-    std::int32_t fTitleText;
+    tTeamSpecValues fSpec;
+    std::int32_t fTitleText = kNoText;
 };
-void mFillDefendSpec(tScript& mission, tMissionSpec& spec, const tDefendSpec& values,
+// The players' defending team "Defend Team1": index 0, playable, two players, race mask 0xFFFF, the
+// arena side mask, its title the mission text `titleText`.
+tDefendTeamSpec mDefendersSpec(const std::type_info& teamClass, std::int32_t titleText);
+// A computer team: playable, no players, extra value 1, race mask 0xFFFF, the arena side mask,
+// title "Mystery?".
+tDefendTeamSpec mComputerTeamSpec(const char* name, std::int32_t index, const std::type_info& teamClass);
+// The record filled from `values`, then the team specs.
+void mFillDefendSpec(tScript& mission, tMissionSpec& spec, const tMissionSpecValues& values,
                      const tDefendTeamSpec* teams, std::int32_t teamCount);
 
 // Location masks of the family: first mask 63 for variants 0 and 1, 4032 for 2, 0x3F000 for 3,

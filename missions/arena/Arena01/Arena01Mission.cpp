@@ -15,9 +15,8 @@
 
 namespace {
 
-constexpr std::int32_t kCategory = 5;
 constexpr std::int32_t kMaxCustomShips = 3;
-constexpr std::int32_t kHostFlags = 288;
+constexpr std::int32_t kSpecFlags = 288;
 constexpr std::int32_t kSetupValueDorsma = 497;
 constexpr std::int32_t kSetupValue = 501;
 constexpr std::int32_t kTeamRaceMask = 0xffff;
@@ -34,20 +33,18 @@ const char* const kSideRelations[kSideCount * kSideCount] = {
 const char* const kEnemyNames[] = {"Enemy Block 1", "Enemy Block 2", "Enemy Block 3", "Enemy Block 4"};
 const char* const kHumanNames[] = {"Team 1", "Team 2", "Team 3", "Team 4", "Team 5", "Team 6"};
 
-nArena::tArenaTeamSpec teamSpec(const char* name, std::int32_t index, std::int32_t players,
-                                const std::type_info& teamClass, std::int32_t side)
+tTeamSpecValues teamSpec(const char* name, std::int32_t index, std::int32_t players,
+                         const std::type_info& teamClass, std::int32_t side)
 {
-    return {name,
-            index,
-            1.0f,
-            true,
-            players,
-            0.0f,
-            kTeamRaceMask,
-            nArena::kArenaTeamFlags,
-            &teamClass,
-            side,
-            nArena::kArenaTeamTitle};
+    return {.fTeamName = name,
+            .fTeamIndex = index,
+            .fPlayable = true,
+            .fTeamCountValue = players,
+            .fTeamRaceMask = kTeamRaceMask,
+            .fSideMask = nArena::kArenaSideMask,
+            .fClass = &teamClass,
+            .fSpareValue = side,
+            .fTitleText = nArena::kArenaTeamTitle};
 }
 
 }  // namespace
@@ -60,7 +57,7 @@ tScript* CreateMissionScript()
 void tArena01::mFillMissionSpec(tMissionSpec& spec)
 {
     gArena01Settings->mReload();
-    nArena::tArenaTeamSpec teams[12];
+    tTeamSpecValues teams[12];
     for (std::int32_t t = 0; t < 6; ++t) {
         teams[t] = teamSpec(kHumanNames[t], t, 1, typeid(tHumanTeam), 0);
     }
@@ -71,7 +68,11 @@ void tArena01::mFillMissionSpec(tMissionSpec& spec)
     teams[11] = teamSpec("Prop Team", 11, 0, typeid(tPropTeam), 3);
     const std::int32_t setupValue = gArena01Settings->mIsScenarioOn(2) ? kSetupValueDorsma : kSetupValue;
     nArena::mFillArenaSpec(*this, spec,
-                           {kCategory, nArena::kArenaRaceMask, kMaxCustomShips, setupValue, kHostFlags, 0},
+                           {.fMissionKind = kMissionKindMultiplayer,
+                            .fRaceMask = nArena::kArenaRaceMask,
+                            .fNumber1 = kMaxCustomShips,
+                            .fSpecValue = setupValue,
+                            .fSpecFlags = kSpecFlags},
                            teams, 12);
 }
 

@@ -25,20 +25,18 @@ constexpr std::int32_t kPuckValue = 18;
 constexpr std::int32_t kSides = 5;
 
 // A computer team's spec: index, side, class and race mask.
-nArena::tArenaTeamSpec mComputerSpec(const char* name, std::int32_t index, std::int32_t side,
-                                     const std::type_info& teamClass, std::int32_t raceMask)
+tTeamSpecValues mComputerSpec(const char* name, std::int32_t index, std::int32_t side,
+                              const std::type_info& teamClass, std::int32_t raceMask)
 {
-    return {name,
-            index,
-            1.0f,
-            true,
-            0,
-            1.0f,
-            raceMask,
-            nArena::kArenaTeamFlags,
-            &teamClass,
-            side,
-            nArena::kArenaTeamTitle};
+    return {.fTeamName = name,
+            .fTeamIndex = index,
+            .fPlayable = true,
+            .fTeamExtraValue = 1.0f,
+            .fTeamRaceMask = raceMask,
+            .fSideMask = nArena::kArenaSideMask,
+            .fClass = &teamClass,
+            .fSpareValue = side,
+            .fTitleText = nArena::kArenaTeamTitle};
 }
 
 }  // namespace
@@ -46,8 +44,9 @@ nArena::tArenaTeamSpec mComputerSpec(const char* name, std::int32_t index, std::
 void tArena02::mFillMissionSpec(tMissionSpec& spec)
 {
     // Every player's spec names side A's class; the side of the team's record picks its class.
-    nArena::tArenaTeamSpec teams[kTeamCount];
-    nArena::mSetFreeForAllTeamSpecs(teams, kPlayerTeams, 1.0f, false, typeid(tTeam1));
+    tTeamSpecValues teams[kTeamCount];
+    nArena::mSetFreeForAllTeamSpecs(teams, kPlayerTeams,
+                                    {.fTeamRaceMask = nArena::kArenaRaceMask, .fClass = &typeid(tTeam1)});
     teams[6] = mComputerSpec("AI Team 1", 6, nPuck::kSideA, typeid(tTeam1), nArena::kArenaRaceMask);
     teams[7] = mComputerSpec("AI Team 2", 7, nPuck::kSideB, typeid(tTeam2), 3);
     teams[8] =
@@ -55,7 +54,14 @@ void tArena02::mFillMissionSpec(tMissionSpec& spec)
     teams[9] =
         mComputerSpec("Team 2 Starbase", 9, nPuck::kBaseSideB, typeid(tStarbaseTeam), nArena::kArenaRaceMask);
     teams[10] = mComputerSpec("Puck", 10, nPuck::kPuckSide, typeid(tPuckTeam), nArena::kArenaRaceMask);
-    nArena::mFillArenaSpec(*this, spec, {5, nArena::kArenaRaceMask, 1, 481, 288, 16}, teams, kTeamCount);
+    nArena::mFillArenaSpec(*this, spec,
+                           {.fMissionKind = kMissionKindMultiplayer,
+                            .fRaceMask = nArena::kArenaRaceMask,
+                            .fNumber1 = 1,
+                            .fSpecValue = 481,
+                            .fSpecFlags = 288,
+                            .fSpecCode = 16},
+                           teams, kTeamCount);
 }
 
 void tArena02::mFillCatalogue(tMapCatalogue& catalogue)

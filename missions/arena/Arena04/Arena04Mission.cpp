@@ -17,22 +17,30 @@ tScript* CreateMissionScript()
 
 void tArena04::mFillMissionSpec(tMissionSpec& spec)
 {
-    nArena::tArenaTeamSpec teams[5];
+    tTeamSpecValues teams[5];
     for (std::int32_t t = 0; t < 4; ++t) {
-        teams[t] = nArena::mFreeForAllTeamSpec(t, 0.0f, t == 0, typeid(tCommonTeam));
+        teams[t] = nArena::mFreeForAllTeamSpec(t, {.fFactor = 0.0f,
+                                                   .fPlayable = t == 0,
+                                                   .fTeamRaceMask = nArena::kArenaRaceMask,
+                                                   .fClass = &typeid(tCommonTeam)});
     }
-    teams[4] = {"Team 5",
-                4,
-                1.0f,
-                true,
-                0,
-                1.0f,
-                nArena::kArenaRaceMask,
-                nArena::kArenaTeamFlags,
-                &typeid(tScanObjectTeam),
-                4,
-                nArena::kArenaTeamTitle};
-    nArena::mFillArenaSpec(*this, spec, {5, nArena::kArenaRaceMask, 3, 501, 2052, 16}, teams, 5);
+    teams[4] = {.fTeamName = "Team 5",
+                .fTeamIndex = 4,
+                .fPlayable = true,
+                .fTeamExtraValue = 1.0f,
+                .fTeamRaceMask = nArena::kArenaRaceMask,
+                .fSideMask = nArena::kArenaSideMask,
+                .fClass = &typeid(tScanObjectTeam),
+                .fSpareValue = 4,
+                .fTitleText = nArena::kArenaTeamTitle};
+    nArena::mFillArenaSpec(*this, spec,
+                           {.fMissionKind = kMissionKindMultiplayer,
+                            .fRaceMask = nArena::kArenaRaceMask,
+                            .fNumber1 = 3,
+                            .fSpecValue = 501,
+                            .fSpecFlags = 2052,
+                            .fSpecCode = 16},
+                           teams, 5);
 }
 
 void tArena04::mFillCatalogue(tMapCatalogue& catalogue)

@@ -15,11 +15,21 @@ tScript* CreateMissionScript()
 
 void tArena05::mFillMissionSpec(tMissionSpec& spec)
 {
-    nArena::tArenaTeamSpec teams[6];
+    tTeamSpecValues teams[6];
     for (std::int32_t t = 0; t < 6; ++t) {
-        teams[t] = nArena::mFreeForAllTeamSpec(t, 0.0f, t == 0, typeid(tCommonTeam));
+        teams[t] = nArena::mFreeForAllTeamSpec(t, {.fFactor = 0.0f,
+                                                   .fPlayable = t == 0,
+                                                   .fTeamRaceMask = nArena::kArenaRaceMask,
+                                                   .fClass = &typeid(tCommonTeam)});
     }
-    nArena::mFillArenaSpec(*this, spec, {5, nArena::kArenaRaceMask, 3, 1, 288, 16}, teams, 6);
+    nArena::mFillArenaSpec(*this, spec,
+                           {.fMissionKind = kMissionKindMultiplayer,
+                            .fRaceMask = nArena::kArenaRaceMask,
+                            .fNumber1 = 3,
+                            .fSpecValue = 1,
+                            .fSpecFlags = 288,
+                            .fSpecCode = 16},
+                           teams, 6);
 }
 
 void tArena05::mFillCatalogue(tMapCatalogue& catalogue)

@@ -29,20 +29,25 @@ constexpr std::int32_t kMonsterLetterValue = 14;
 
 void tArena09::mFillMissionSpec(tMissionSpec& spec)
 {
-    nArena::tArenaTeamSpec teams[kHumanTeams + 1];
-    nArena::mSetFreeForAllTeamSpecs(teams, kHumanTeams, 1.0f, true, typeid(tTeam1), kTeamRaceMask);
-    teams[kHumanTeams] = {"Monster Team",
-                          kHumanTeams,
-                          1.0f,
-                          true,
-                          0,
-                          1.0f,
-                          kMonsterRaceMask,
-                          nArena::kArenaTeamFlags,
-                          &typeid(tTeam2),
-                          kMonsterSide,
-                          nArena::kArenaTeamTitle};
-    nArena::mFillArenaSpec(*this, spec, {5, nArena::kArenaRaceMask, 3, 449, 288, 0}, teams, kHumanTeams + 1);
+    tTeamSpecValues teams[kHumanTeams + 1];
+    nArena::mSetFreeForAllTeamSpecs(teams, kHumanTeams,
+                                    {.fPlayable = true, .fTeamRaceMask = kTeamRaceMask, .fClass = &typeid(tTeam1)});
+    teams[kHumanTeams] = {.fTeamName = "Monster Team",
+                          .fTeamIndex = kHumanTeams,
+                          .fPlayable = true,
+                          .fTeamExtraValue = 1.0f,
+                          .fTeamRaceMask = kMonsterRaceMask,
+                          .fSideMask = nArena::kArenaSideMask,
+                          .fClass = &typeid(tTeam2),
+                          .fSpareValue = kMonsterSide,
+                          .fTitleText = nArena::kArenaTeamTitle};
+    nArena::mFillArenaSpec(*this, spec,
+                           {.fMissionKind = kMissionKindMultiplayer,
+                            .fRaceMask = nArena::kArenaRaceMask,
+                            .fNumber1 = 3,
+                            .fSpecValue = 449,
+                            .fSpecFlags = 288},
+                           teams, kHumanTeams + 1);
 }
 
 void tArena09::mFillCatalogue(tMapCatalogue& catalogue)

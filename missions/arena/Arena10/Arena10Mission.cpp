@@ -21,14 +21,22 @@ namespace {
 constexpr std::int32_t kTeams = 6;
 constexpr std::int32_t kTeamRaceMask = 0xFFFF;
 constexpr std::int32_t kFleetLetterValue = 14;
+constexpr std::int32_t kTeamNoteText = 6;
 
 }  // namespace
 
 void tArena10::mFillMissionSpec(tMissionSpec& spec)
 {
-    nArena::tArenaTeamSpec teams[kTeams];
-    nArena::mSetFreeForAllTeamSpecs(teams, kTeams, 1.0f, false, typeid(tTeam1), kTeamRaceMask);
-    nArena::mFillArenaSpec(*this, spec, {5, nArena::kArenaRaceMask, 1, 481, 288, 0, 6}, teams, kTeams);
+    tTeamSpecValues teams[kTeams];
+    nArena::mSetFreeForAllTeamSpecs(teams, kTeams, {.fTeamRaceMask = kTeamRaceMask, .fClass = &typeid(tTeam1)});
+    nArena::mFillArenaSpec(*this, spec,
+                           {.fExtraText = tTeamRoster::mMissionText(kTeamNoteText),
+                            .fMissionKind = kMissionKindMultiplayer,
+                            .fRaceMask = nArena::kArenaRaceMask,
+                            .fNumber1 = 1,
+                            .fSpecValue = 481,
+                            .fSpecFlags = 288},
+                           teams, kTeams);
 }
 
 void tArena10::mFillCatalogue(tMapCatalogue& catalogue)

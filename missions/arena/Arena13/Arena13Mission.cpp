@@ -24,9 +24,13 @@ constexpr std::int32_t kTeamRaceMask = 0x20000;
 
 void tArena13::mFillMissionSpec(tMissionSpec& spec)
 {
-    nArena::tArenaTeamSpec teams[kTeams];
-    nArena::mSetFreeForAllTeamSpecs(teams, kTeams, 1.0f, true, typeid(tTeam1), kTeamRaceMask);
-    nArena::mFillArenaSpec(*this, spec, {5, nArena::kArenaRaceMask, 0, 256, 288, 0}, teams, kTeams);
+    tTeamSpecValues teams[kTeams];
+    nArena::mSetFreeForAllTeamSpecs(teams, kTeams,
+                                    {.fPlayable = true, .fTeamRaceMask = kTeamRaceMask, .fClass = &typeid(tTeam1)});
+    nArena::mFillArenaSpec(
+        *this, spec,
+        {.fMissionKind = kMissionKindMultiplayer, .fRaceMask = nArena::kArenaRaceMask, .fSpecValue = 256, .fSpecFlags = 288},
+        teams, kTeams);
 }
 
 void tArena13::mFillCatalogue(tMapCatalogue& catalogue)

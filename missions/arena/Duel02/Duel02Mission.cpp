@@ -179,23 +179,11 @@ std::int32_t tDefendVictoryState::mGetResult(std::int32_t /*team*/)
 
 void tDuel02::mFillMissionSpec(tMissionSpec& spec)
 {
-    const nArena::tArenaTeamSpec enemy = {"",     0,       1.0f,    true, 0,         1.0f,
-                                          0xFFFF, 0x60000, nullptr, -1,   "Mystery?"};
-    nDefend::tDefendTeamSpec teams[4] = {
-        {{"Defend Team1", 0, 1.0f, true, 2, 0.0f, 0xFFFF, 0x60000, &typeid(tDefendTeam), -1, nullptr},
-         nDuel02::kNameText},
-        {enemy, nDefend::kNoText},
-        {enemy, nDefend::kNoText},
-        {enemy, nDefend::kNoText}};
-    const char* const names[3] = {"Trevask Team1", "Trevask Team2", "Trevask Team3"};
-    const std::type_info* classes[3] = {&typeid(tTrevaskTeam1), &typeid(tTrevaskTeam2),
-                                        &typeid(tTrevaskTeam3)};
-    for (std::int32_t k = 0; k < 3; ++k) {
-        teams[k + 1].fSpec.fName = names[k];
-        teams[k + 1].fSpec.fIndex = k + 1;
-        teams[k + 1].fSpec.fClass = classes[k];
-    }
-    nDefend::mFillDefendSpec(*this, spec, nDefend::mSkirmishSpec(4, nDuel02::kNameText, 1), teams, 4);
+    const nDefend::tDefendTeamSpec teams[4] = {nDefend::mDefendersSpec(typeid(tDefendTeam), nDuel02::kNameText),
+                                               nDefend::mComputerTeamSpec("Trevask Team1", 1, typeid(tTrevaskTeam1)),
+                                               nDefend::mComputerTeamSpec("Trevask Team2", 2, typeid(tTrevaskTeam2)),
+                                               nDefend::mComputerTeamSpec("Trevask Team3", 3, typeid(tTrevaskTeam3))};
+    nDefend::mFillDefendSpec(*this, spec, nDefend::mSkirmishSpec(nDuel02::kNameText, 1), teams, 4);
 }
 
 void tDuel02::mStartRelations()

@@ -305,16 +305,12 @@ std::int32_t tDefendVictoryState::mGetResult(std::int32_t /*team*/)
 
 void tDuel06::mFillMissionSpec(tMissionSpec& spec)
 {
-    static const nDefend::tDefendTeamSpec kTeams[] = {
-        {{"Defend Team1", 0, 1.0f, true, 2, 0.0f, 0xFFFF, 0x60000, &typeid(tDefendTeam), -1, nullptr},
-         nDuel06::kNameText},
-        {{"Trevask Team", 1, 1.0f, true, 0, 1.0f, 0xFFFF, 0x60000, &typeid(tTrevaskTeam), -1, "Mystery?"},
-         nDefend::kNoText},
-        {{"Player NPC Team", 2, 1.0f, true, 0, 1.0f, 0xFFFF, 0x60000, &typeid(tPlayerNPCTeam), -1,
-          "Mystery?"},
-         nDefend::kNoText},
+    const nDefend::tDefendTeamSpec teams[] = {
+        nDefend::mDefendersSpec(typeid(tDefendTeam), nDuel06::kNameText),
+        nDefend::mComputerTeamSpec("Trevask Team", 1, typeid(tTrevaskTeam)),
+        nDefend::mComputerTeamSpec("Player NPC Team", 2, typeid(tPlayerNPCTeam)),
     };
-    nDefend::mFillDefendSpec(*this, spec, nDefend::mSkirmishSpec(4, nDuel06::kNameText, 145), kTeams, 3);
+    nDefend::mFillDefendSpec(*this, spec, nDefend::mSkirmishSpec(nDuel06::kNameText, 145), teams, 3);
 }
 
 void tDuel06::mFillCatalogue(tMapCatalogue& catalogue)

@@ -185,31 +185,21 @@ std::int32_t tDefendVictoryState::mGetResult(std::int32_t /*team*/)
 
 void tSaga08::mFillMissionSpec(tMissionSpec& spec)
 {
-    static const nDefend::tDefendTeamSpec kTeams[] = {
-        {{"Defend Team1", 0, 1.0f, true, 2, 0.0f, 0xFF00, 0x60000, &typeid(tDefendTeam), -1, nullptr},
-         nSaga08::kTeamTitle},
-        {{"Suprised Team", 1, 1.0f, true, 0, 1.0f, 0xFF00, 0x70000, &typeid(tSuprisedTeam), -1, "Mystery?"},
-         nDefend::kNoText},
-    };
+    nDefend::tDefendTeamSpec teams[] = {nDefend::mDefendersSpec(typeid(tDefendTeam), nSaga08::kTeamTitle),
+                                        nDefend::mComputerTeamSpec("Suprised Team", 1, typeid(tSuprisedTeam))};
+    teams[0].fSpec.fTeamRaceMask = 0xFF00;
+    teams[1].fSpec.fTeamRaceMask = 0xFF00;
+    teams[1].fSpec.fSideMask = 0x70000;
     // The other fields keep the record's defaults.
-    nDefend::tDefendSpec values = {1,
-                                   0,
-                                   1,
-                                   spec.fRaceMask,
-                                   spec.fRaceMask2,
-                                   spec.fNumber1,
-                                   spec.fRange1Low,
-                                   spec.fRange1High,
-                                   0,
-                                   60,
-                                   spec.fNumber2,
-                                   spec.fSpecValue,
-                                   8192,
-                                   1};
-    nDefend::mFillDefendSpec(*this, spec, values, kTeams, 2);
-    spec.fLocationSpec.fMetaMask1 = 1;
-    spec.fLocationSpec.fMetaMask2 = 2;
-    spec.fLocationSpec.fMetaMask3 = 63;
+    nDefend::mFillDefendSpec(*this, spec,
+                             {.fMissionName = tTeamRoster::mMissionText(0),
+                              .fBriefing = tTeamRoster::mMissionText(1),
+                              .fMissionKind = kMissionKindStory,
+                              .fLocationSpec = {1, 2, 63},
+                              .fRange2High = 60,
+                              .fSpecFlags = 8192,
+                              .fSpecCode = 1},
+                             teams, 2);
 }
 
 void tSaga08::mFillCatalogue(tMapCatalogue& catalogue)

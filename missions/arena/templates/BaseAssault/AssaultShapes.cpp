@@ -121,26 +121,31 @@ void mFillAssaultSpec(tScript& mission, tMissionSpec& spec, std::int32_t playerT
     if (playerTeams < 0 || playerTeams > kMaxPlayerTeams) {
         return;
     }
-    nArena::tArenaTeamSpec teams[kMaxPlayerTeams + 2];
-    nArena::mSetFreeForAllTeamSpecs(teams, playerTeams, 1.0f, false, teamClass);
+    tTeamSpecValues teams[kMaxPlayerTeams + 2];
+    nArena::mSetFreeForAllTeamSpecs(teams, playerTeams,
+                                    {.fTeamRaceMask = nArena::kArenaRaceMask, .fClass = &teamClass});
     // The sides' computer teams: playable, no players of their own, on their fixed side.
     const auto computerTeam = [&teamClass](const char* name, std::int32_t index, std::int32_t side) {
-        return nArena::tArenaTeamSpec{name,
-                                      index,
-                                      1.0f,
-                                      true,
-                                      0,
-                                      1.0f,
-                                      nArena::kArenaRaceMask,
-                                      nArena::kArenaTeamFlags,
-                                      &teamClass,
-                                      side,
-                                      nArena::kArenaTeamTitle};
+        return tTeamSpecValues{.fTeamName = name,
+                               .fTeamIndex = index,
+                               .fPlayable = true,
+                               .fTeamExtraValue = 1.0f,
+                               .fTeamRaceMask = nArena::kArenaRaceMask,
+                               .fSideMask = nArena::kArenaSideMask,
+                               .fClass = &teamClass,
+                               .fSpareValue = side,
+                               .fTitleText = nArena::kArenaTeamTitle};
     };
     teams[playerTeams] = computerTeam("Defense Team", playerTeams, kDefendSide);
     teams[playerTeams + 1] = computerTeam("Attack Team", playerTeams + 1, kAttackSide);
-    nArena::mFillArenaSpec(mission, spec, {5, nArena::kArenaRaceMask, 3, setupValue, 528, 16}, teams,
-                           playerTeams + 2);
+    nArena::mFillArenaSpec(mission, spec,
+                           {.fMissionKind = kMissionKindMultiplayer,
+                            .fRaceMask = nArena::kArenaRaceMask,
+                            .fNumber1 = 3,
+                            .fSpecValue = setupValue,
+                            .fSpecFlags = 528,
+                            .fSpecCode = 16},
+                           teams, playerTeams + 2);
 }
 
 void mSetDefendLetters(tMapCatalogue& catalogue)

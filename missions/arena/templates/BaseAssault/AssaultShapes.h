@@ -145,8 +145,8 @@ void mRequestComeback(const tShipInfo& ship, const std::type_info& shipClass, st
 // The relations of the two sides: allied within a side, hostile across.
 nArena::tSideRelations mAssaultRelations();
 
-// The description of a starbase game: texts 0, 1 and 3, category 5, the arena races, 3 custom
-// ships, `setupValue`, host flags 528 and extra flags 16; the team specs "Team 1" to "Team n" of
+// The description of a starbase game: texts 0, 1 and 3, a multiplayer mission of the arena races,
+// number 3, spec value `setupValue`, spec flags 528 and spec code 16; the team specs "Team 1" to "Team n" of
 // the n = `playerTeams` (0 to kMaxPlayerTeams) players' teams, whose side the players choose, then
 // the "Defense Team" (index n, side 1) and the "Attack Team" (index n + 1, side 0). Every spec
 // names `teamClass`: the side of a team's record picks its class.

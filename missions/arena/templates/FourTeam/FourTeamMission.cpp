@@ -293,14 +293,13 @@ void tFourTeamMission::mFillMissionSpec(tMissionSpec& spec)
                                                         &typeid(tPlayerNPCTeam), &typeid(tEnemyNPCTeam)};
     nDefend::tDefendTeamSpec teams[nFourTeam::kTeams];
     for (std::int32_t k = 0; k < nFourTeam::kTeams; ++k) {
-        const bool player = k == kPlayer;
-        teams[k] = {{names[k], k, 1.0f, true, player ? 2 : 0, player ? 0.0f : 1.0f, 0xFFFF, 0x60000,
-                     classes[k], -1, "Mystery?"},
-                    player ? kFourTeamVariant.fNameText : nDefend::kNoText};
+        teams[k] = k == kPlayer ? nDefend::mDefendersSpec(*classes[k], kFourTeamVariant.fNameText)
+                                : nDefend::mComputerTeamSpec(names[k], k, *classes[k]);
     }
-    nDefend::mFillDefendSpec(
-        *this, spec, nDefend::mSkirmishSpec(4, kFourTeamVariant.fNameText, kFourTeamVariant.fRaceMask), teams,
-        nFourTeam::kTeams);
+    teams[kPlayer].fSpec.fTeamName = names[kPlayer];
+    nDefend::mFillDefendSpec(*this, spec,
+                             nDefend::mSkirmishSpec(kFourTeamVariant.fNameText, kFourTeamVariant.fRaceMask),
+                             teams, nFourTeam::kTeams);
 }
 
 const char* const* tFourTeamMission::mRelationCodes(std::int32_t& n) const
