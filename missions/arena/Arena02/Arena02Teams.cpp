@@ -26,6 +26,7 @@ REGISTER_CLASS_ALLOCATOR(tTeam2BaseVictory);
 REGISTER_CLASS_ALLOCATOR(tStarbaseTeamBaseVictory);
 
 tBattleScoped<tPuckGameRecord> gPuckGameRecord;
+const nArena::tDebriefTexts kArena02Debrief = nArena::mTwoTeamDebrief(10, 11, 12, 13);
 
 namespace {
 
@@ -42,7 +43,6 @@ constexpr std::int32_t kRepairKind = 12;
 constexpr float kRepairValue = 100.0f;
 constexpr std::int32_t kDamagedEvents = 0x80;
 constexpr std::int32_t kTowOrder = 7;
-const nArena::tDebriefTexts kDebrief = nArena::mTwoTeamDebrief(10, 11, 12, 13);
 
 tTeamRoster* mRoster()
 {
@@ -193,12 +193,6 @@ void tSideTeamOf<kSide, tShip, kSlotOffset, S, V>::mStart()
     if (const tTeamRoster* roster = mRoster()) {
         mSendTowOrders(*roster);
     }
-}
-
-template <std::int32_t kSide, class tShip, std::int32_t kSlotOffset, class S, class V>
-void tSideTeamOf<kSide, tShip, kSlotOffset, S, V>::mOnDebrief(std::int32_t level)
-{
-    nArena::mSetDebrief(*this, kDebrief, level);
 }
 
 template class nPuck::tSideTeamOf<kSideA, tTeam1Ship, 0, tTeam1BaseState, tTeam1BaseVictory>;

@@ -70,6 +70,8 @@ struct tPuckGameRecord {
     std::int32_t mLevel(std::int32_t team) const;
 };
 extern tBattleScoped<tPuckGameRecord> gPuckGameRecord;
+// The puck game's debrief texts.
+extern const nArena::tDebriefTexts kArena02Debrief;
 
 class tTeam1BaseState;
 class tTeam2BaseState;
@@ -104,7 +106,7 @@ public:
     void mCreateShips() override;
     bool mAddShipFromRecord(const tShipRecord* record) override;
     void mStart() override;
-    void mOnDebrief(std::int32_t level) override;
+    void mOnDebrief(std::int32_t level) override { nAssault::mSetGameDebrief(*this, level); }
 
 private:
     static std::int32_t& mOwnTeams()

@@ -16,8 +16,8 @@ struct tTeamRecord;
 
 // The record of one battle.
 struct tTeamAssaultRecord {
-    std::int32_t fAttackTeams = 0;  // tAttackTeam objects constructed
-    std::int32_t fDefendTeams = 0;  // tDefendTeam objects constructed
+    std::int32_t fAttackTeams = 0;  // tAttackTeam objects created
+    std::int32_t fDefendTeams = 0;  // tDefendTeam objects created
     std::uint8_t fAttackBaseLost = 0;
     std::uint8_t fDefendBaseLost = 0;
 
@@ -28,6 +28,8 @@ struct tTeamAssaultRecord {
     std::int32_t mLevel(std::int32_t team) const;
 };
 extern tBattleScoped<tTeamAssaultRecord> gTeamAssaultRecord;
+// The team assault's debrief texts.
+extern const nArena::tDebriefTexts kArena14Debrief;
 
 // The starbase design of a side by the race of its first human team: "V-SB" to "Z-SB" for races 0
 // to 7, "W-SB" for any other.
@@ -57,5 +59,5 @@ public:
 };
 
 // The team assault's teams: a record on side 0 or 1 makes a team of that side's class, its race
-// the record's (none given: rand() % 8).
+// the record's (none given: rand() % 8), counted in the record.
 void mAddTeamAssaultTeam(tTeamRoster& roster, const tTeamRecord& record);

@@ -67,6 +67,14 @@ std::int32_t mSideValue(const tTeamRoster& roster, std::int32_t side, std::int32
     return sum > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(sum);
 }
 
+std::int32_t mSideLevel(std::int32_t index, std::int32_t attackers, std::int32_t defenders)
+{
+    const tTeamRoster* roster = gScriptInterface.mGetRoster();
+    const tTeamInfo* team = roster ? roster->mGetTeam(index) : nullptr;
+    const std::int32_t side = team ? team->mGetSide() : -1;
+    return side == kAttackSide ? attackers : side == kDefendSide ? defenders : 2;
+}
+
 std::int32_t mHighestRaceOfSide(const tTeamRoster& roster, std::int32_t side)
 {
     return mRaceOfSide(roster, side, true);
@@ -107,6 +115,13 @@ void mRequestComeback(const tShipInfo& ship, const std::type_info& shipClass, st
                           .fStartSlot = slot,
                           .fCustomID = ship.mGetCustomID(),
                           .fFlags = kShipFlagsFleet});
+}
+
+void mSetGameDebrief(const tTeamInfo& team, std::int32_t level)
+{
+    if (const auto* game = dynamic_cast<const tAssaultGame*>(gScriptInterface.mGetScript())) {
+        nArena::mSetDebrief(team, game->mDebrief(), level);
+    }
 }
 
 nArena::tSideRelations mAssaultRelations()

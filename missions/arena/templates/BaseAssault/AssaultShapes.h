@@ -64,6 +64,9 @@ constexpr std::int32_t kEra = 100;
 // The sum of the total ship values of the existing teams among 0..teams-1 (by default 0..7) standing
 // on `side`.
 std::int32_t mSideValue(const tTeamRoster& roster, std::int32_t side, std::int32_t teams = 8);
+// The level of team `index` by its side: `attackers` or `defenders`, and 2 without such a team or
+// on another side.
+std::int32_t mSideLevel(std::int32_t index, std::int32_t attackers, std::int32_t defenders);
 // The race of the highest-indexed (or lowest-indexed) existing team among 0..4 on `side`; kTeamRace
 // when there is none.
 std::int32_t mHighestRaceOfSide(const tTeamRoster& roster, std::int32_t side);
@@ -72,9 +75,12 @@ std::int32_t mLowestRaceOfSide(const tTeamRoster& roster, std::int32_t side);
 // team among 0..4 on `side`. After 64 draws without one, kTeamRace.
 std::int32_t mPickFreeRace(const tTeamRoster& roster, std::int32_t side);
 
+// The team's standing text for its debrief level from the debrief texts of the game (the mission's).
+void mSetGameDebrief(const tTeamInfo& team, std::int32_t level);
+
 // The team of an attacking (kFirstID kAttackFirstID) or defending (kDefendFirstID) side: its base
-// state S, its victory condition V, its own numbering of its ships, and at its start the first
-// ship of a human team as the player's ship.
+// state S, its victory condition V, its own numbering of its ships, at its start the first ship of
+// a human team as the player's ship, and the game's debrief.
 template <class S, class V, std::int32_t kFirstID>
 class tAssaultTeamOf : public nArena::tTwoTeamOf<S, V> {
 public:
@@ -86,18 +92,10 @@ public:
             first->mMakePlayerShip();
         }
     }
+    void mOnDebrief(std::int32_t level) override { mSetGameDebrief(*this, level); }
     std::int32_t mGetNextCustomID() const { return mShipID(kFirstID, fShipsNumbered); }
     std::int32_t mGetShipCount() const { return fShipCount; }
     void mLoseShip() { --fShipCount; }
-
-protected:
-    // The id for the next ship, which the team then counts, whether or not the host makes it.
-    std::int32_t mTakeCustomID()
-    {
-        const std::int32_t id = mGetNextCustomID();
-        ++fShipsNumbered;
-        return id;
-    }
     // A generated ship of hull class `hullClass` on `slot` with the next id, counted.
     void mRequestFillUpShip(const std::type_info& shipClass, std::int32_t budget, std::int32_t hullClass,
                             std::int32_t slot, std::int32_t race)
@@ -120,6 +118,15 @@ protected:
             *this, record,
             {.fClass = &shipClass, .fStartSlot = slot, .fCustomID = mTakeCustomID(), .fFlags = kShipFlagsFleet});
         ++fShipCount;
+    }
+
+protected:
+    // The id for the next ship, which the team then counts, whether or not the host makes it.
+    std::int32_t mTakeCustomID()
+    {
+        const std::int32_t id = mGetNextCustomID();
+        ++fShipsNumbered;
+        return id;
     }
 
     std::int32_t fShipsNumbered = 0;
@@ -156,20 +163,31 @@ void mFillAssaultSpec(tScript& mission, tMissionSpec& spec, std::int32_t playerT
 // The defenders' letters of the catalogue: their starts T..Y (14) and the starbase Z (12).
 void mSetDefendLetters(tMapCatalogue& catalogue);
 
-// The mission class of a starbase game whose teams kAddTeam creates from the host's records: the
-// first map, and at the start the relations of the two sides.
-template <void (*kAddTeam)(tTeamRoster&, const tTeamRecord&)>
-class tAssaultMission : public nArena::tTwoTeamMission<2> {
+// The mission class of the starbase games: the first map, at the start the relations of the two
+// sides, and the game's debrief texts, which the game hands it.
+class tAssaultGame : public nArena::tTwoTeamMission<2> {
 public:
+    explicit tAssaultGame(const nArena::tDebriefTexts& debrief) : fDebrief(debrief) {}
+    const nArena::tDebriefTexts& mDebrief() const { return fDebrief; }
+
+protected:
+    nArena::tSideRelations mSideRelations() const override { return mAssaultRelations(); }
+
+private:
+    const nArena::tDebriefTexts fDebrief;
+};
+
+// The mission class of a starbase game whose teams kAddTeam creates from the host's records.
+template <void (*kAddTeam)(tTeamRoster&, const tTeamRecord&)>
+class tAssaultMission : public tAssaultGame {
+public:
+    using tAssaultGame::tAssaultGame;
     void mAddTeam(const tTeamRecord& record) override
     {
         if (fRoster) {
             kAddTeam(*fRoster, record);
         }
     }
-
-protected:
-    nArena::tSideRelations mSideRelations() const override { return mAssaultRelations(); }
 };
 
 }  // namespace nAssault

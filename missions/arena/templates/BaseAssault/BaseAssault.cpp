@@ -37,14 +37,45 @@ tTeamRoster* mRoster()
     return gScriptInterface.mGetRoster();
 }
 
-// One text of the pair first, first + 1, drawn for each existing team among 0..4.
-void mTellLoss(const tTeamRoster& roster, std::int32_t first)
+// A ship state's own ship lost: one text of the pair first, first + 1, drawn for each existing team
+// among 0..4.
+void mTellOwnLoss(const tTeamRoster* roster, const tShipInfo* own, const tShipInfo* ship, std::int32_t first)
 {
+    if (!mIsOwnShip(own, ship) || !roster) {
+        return;
+    }
     for (std::int32_t team = 0; team < kToldTeams; ++team) {
-        if (roster.mGetTeam(team)) {
-            roster.mShowText(team, roster.mRandom(first, first + 1), kTextAnnouncement, nullptr);
+        if (roster->mGetTeam(team)) {
+            roster->mShowText(team, roster->mRandom(first, first + 1), kTextAnnouncement, nullptr);
         }
     }
+}
+
+// A side's computer team alone on its side against several teams: one generated ship for each of
+// the other side's teams beyond the first, each worth the other side's value shared by its teams,
+// counted as made.
+template <class tTeam>
+void mFillUpSide(tTeam& team, const tTeamRoster& roster, const std::type_info& shipClass, std::int32_t otherSide,
+                 std::int32_t otherTeams, std::int32_t slotOffset, std::int32_t& made)
+{
+    const std::int32_t budget = mSideValue(roster, otherSide) / otherTeams;
+    for (std::int32_t i = 0; i < otherTeams - 1; ++i) {
+        team.mRequestFillUpShip(shipClass, budget, kFillUpHullClass, i + slotOffset, kTeamRace);
+        ++made;
+    }
+}
+
+// The ship of a host ship record, on the slot of the record's team, counted as made.
+template <class tTeam>
+bool mAddRecordedShip(tTeam& team, const std::type_info& shipClass, const tShipRecord* record,
+                      std::int32_t slotOffset, std::int32_t& made)
+{
+    if (!record) {
+        return false;
+    }
+    team.mRequestRecordedShip(shipClass, *record, record->fTeamIndex + slotOffset);
+    ++made;
+    return true;
 }
 
 }  // namespace
@@ -73,29 +104,12 @@ void tAssaultRecord::mCheckEnd() const
 
 std::int32_t tAssaultRecord::mLevel(std::int32_t index) const
 {
-    const tTeamRoster* roster = mRoster();
-    const tTeamInfo* team = roster ? roster->mGetTeam(index) : nullptr;
-    if (!team) {
-        return 2;
-    }
-    if (team->mGetSide() == kAttackSide) {
-        return fBaseDestroyed ? 1 : 3;
-    }
-    if (team->mGetSide() == kDefendSide) {
-        if (fAttackShipsLost < fAttackShipsMade) {
-            return 3;
-        }
-        return fDefendShipsLost >= fDefendShipsMade ? 2 : 1;
-    }
-    return 2;
+    const std::int32_t defenders =
+        fAttackShipsLost < fAttackShipsMade ? 3 : fDefendShipsLost >= fDefendShipsMade ? 2 : 1;
+    return mSideLevel(index, fBaseDestroyed ? 1 : 3, defenders);
 }
 
 // ---- Teams -------------------------------------------------------------------------------------
-
-tAttackTeam::tAttackTeam()
-{
-    ++gAssaultRecord->fAttackTeams;
-}
 
 void tAttackTeam::mCreateShips()
 {
@@ -104,31 +118,13 @@ void tAttackTeam::mCreateShips()
         gAssaultRecord->fDefendTeams < 2) {
         return;
     }
-    const std::int32_t budget = mSideValue(*roster, kDefendSide) / gAssaultRecord->fDefendTeams;
-    for (std::int32_t i = 0; i < gAssaultRecord->fDefendTeams - 1; ++i) {
-        mRequestFillUpShip(typeid(tAttackShip), budget, kFillUpHullClass, i, kTeamRace);
-        ++gAssaultRecord->fAttackShipsMade;
-    }
+    mFillUpSide(*this, *roster, typeid(tAttackShip), kDefendSide, gAssaultRecord->fDefendTeams, 0,
+                gAssaultRecord->fAttackShipsMade);
 }
 
 bool tAttackTeam::mAddShipFromRecord(const tShipRecord* record)
 {
-    if (!record) {
-        return false;
-    }
-    mRequestRecordedShip(typeid(tAttackShip), *record, record->fTeamIndex);
-    ++gAssaultRecord->fAttackShipsMade;
-    return true;
-}
-
-void tAttackTeam::mOnDebrief(std::int32_t level)
-{
-    nArena::mSetDebrief(*this, kBaseAssaultDebrief, level);
-}
-
-tDefendTeam::tDefendTeam()
-{
-    ++gAssaultRecord->fDefendTeams;
+    return mAddRecordedShip(*this, typeid(tAttackShip), record, 0, gAssaultRecord->fAttackShipsMade);
 }
 
 void tDefendTeam::mCreateShips()
@@ -138,11 +134,8 @@ void tDefendTeam::mCreateShips()
         return;
     }
     if (gAssaultRecord->fDefendTeams == 1 && gAssaultRecord->fAttackTeams > 1) {
-        const std::int32_t budget = mSideValue(*roster, kAttackSide) / gAssaultRecord->fAttackTeams;
-        for (std::int32_t i = 0; i < gAssaultRecord->fAttackTeams - 1; ++i) {
-            mRequestFillUpShip(typeid(tDefendShip), budget, kFillUpHullClass, i + kDefendSlots, kTeamRace);
-            ++gAssaultRecord->fDefendShipsMade;
-        }
+        mFillUpSide(*this, *roster, typeid(tDefendShip), kAttackSide, gAssaultRecord->fAttackTeams, kDefendSlots,
+                    gAssaultRecord->fDefendShipsMade);
     }
     // The starbase takes the race of the defenders' last team among 0..4, else one no attacker has.
     std::int32_t race = mHighestRaceOfSide(*roster, kDefendSide);
@@ -171,47 +164,29 @@ void tDefendTeam::mCreateShips()
 
 bool tDefendTeam::mAddShipFromRecord(const tShipRecord* record)
 {
-    if (!record) {
-        return false;
-    }
-    mRequestRecordedShip(typeid(tDefendShip), *record, record->fTeamIndex + kDefendSlots);
-    ++gAssaultRecord->fDefendShipsMade;
-    return true;
-}
-
-void tDefendTeam::mOnDebrief(std::int32_t level)
-{
-    nArena::mSetDebrief(*this, kBaseAssaultDebrief, level);
+    return mAddRecordedShip(*this, typeid(tDefendShip), record, kDefendSlots, gAssaultRecord->fDefendShipsMade);
 }
 
 // ---- Ships' states -------------------------------------------------------------------------------
 
 void tAttackShipBaseState::mOnShipDestroyed(tShipInfo* ship)
 {
-    if (mIsOwnShip(fOwnerT, ship) && fRoster) {
-        mTellLoss(*fRoster, kAttackShipDestroyed);
-    }
+    mTellOwnLoss(fRoster, fOwnerT, ship, kAttackShipDestroyed);
 }
 
 void tAttackShipBaseState::mOnShipDisengaged(tShipInfo* ship)
 {
-    if (mIsOwnShip(fOwnerT, ship) && fRoster) {
-        mTellLoss(*fRoster, kAttackShipDisengaged);
-    }
+    mTellOwnLoss(fRoster, fOwnerT, ship, kAttackShipDisengaged);
 }
 
 void tDefendShipBaseState::mOnShipDestroyed(tShipInfo* ship)
 {
-    if (mIsOwnShip(fOwnerT, ship) && fRoster) {
-        mTellLoss(*fRoster, kDefendShipDestroyed);
-    }
+    mTellOwnLoss(fRoster, fOwnerT, ship, kDefendShipDestroyed);
 }
 
 void tDefendShipBaseState::mOnShipDisengaged(tShipInfo* ship)
 {
-    if (mIsOwnShip(fOwnerT, ship) && fRoster) {
-        mTellLoss(*fRoster, kDefendShipDisengaged);
-    }
+    mTellOwnLoss(fRoster, fOwnerT, ship, kDefendShipDisengaged);
 }
 
 void tStarbaseBaseState::mOnShipDestroyed(tShipInfo* ship)
@@ -326,6 +301,8 @@ void nAssault::mAddAssaultTeam(tTeamRoster& roster, const tTeamRecord& record)
     } else if (!defender && record.fTeamIndex == kAttackComputerTeam) {
         race = attackRace;
     }
-    roster.mCreateTeam(record.fTeamIndex, record.fSide, race, record.fHuman != 0,
-                       defender ? &typeid(tDefendTeam) : &typeid(tAttackTeam));
+    if (roster.mCreateTeam(record.fTeamIndex, record.fSide, race, record.fHuman != 0,
+                           defender ? &typeid(tDefendTeam) : &typeid(tAttackTeam))) {
+        ++(defender ? gAssaultRecord->fDefendTeams : gAssaultRecord->fAttackTeams);
+    }
 }
