@@ -38,6 +38,15 @@ void mSetFreeForAllTeamSpecs(tTeamSpecValues* teams, std::int32_t count, const t
     }
 }
 
+void mSetBySideTeamSpecs(tTeamSpecValues* teams, std::int32_t count, const std::type_info& teamClass)
+{
+    mSetFreeForAllTeamSpecs(teams, count,
+                            {.fFactor = 0.0f, .fTeamRaceMask = kArenaRaceMask, .fClass = &teamClass});
+    if (count > 0) {
+        teams[0].fPlayable = true;
+    }
+}
+
 void mFillArenaSpec(tScript& mission, tMissionSpec& spec, tMissionSpecValues values,
                     const tTeamSpecValues* teams, std::int32_t teamCount)
 {

@@ -28,6 +28,10 @@ tTeamSpecValues mFreeForAllTeamSpec(std::int32_t index, const tTeamSpecValues& s
 // The specs "Team 1" to "Team n" of indexes 0..n-1 as mFreeForAllTeamSpec gives them, into teams.
 void mSetFreeForAllTeamSpecs(tTeamSpecValues* teams, std::int32_t count, const tTeamSpecValues& shared);
 
+// The specs "Team 1" to "Team n" of a battle by sides: factor 0, the first team alone playable,
+// class `teamClass` and the arena races.
+void mSetBySideTeamSpecs(tTeamSpecValues* teams, std::int32_t count, const std::type_info& teamClass);
+
 // Fills the record from `values` (texts 0 and 1 as name and description and text 3 as the team
 // note, unless the values give their own: an empty note for none), then adds the team specs.
 void mFillArenaSpec(tScript& mission, tMissionSpec& spec, tMissionSpecValues values,

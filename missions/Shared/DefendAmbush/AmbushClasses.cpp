@@ -26,7 +26,9 @@ void tDefendTeam::mCreateShips()
 {
     const char* design = nDefend::mDesignOfRace(kDefenderDesigns, nDefend::mTeam0Race(fRoster));
     if (design) {
-        mRequestShips({.fClass = &typeid(tDefendTeamShip), .fDesign = design, .fStartSlot = 0,
+        mRequestShips({.fClass = &typeid(tDefendTeamShip),
+                       .fDesign = design,
+                       .fStartSlot = 0,
                        .fFlags = kShipFlagsFleet});
         return;
     }

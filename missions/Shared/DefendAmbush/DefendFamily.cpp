@@ -302,8 +302,10 @@ void mRequestFleet(tTeamInfo& team, const std::type_info& shipClass, const char*
                    std::int32_t flags)
 {
     for (std::int32_t k = 0; k < kFleetShips; ++k) {
-        team.mRequestShips(
-            {.fClass = &shipClass, .fDesign = designs[k], .fStartSlot = kFirstFleetSlot + k, .fFlags = flags});
+        team.mRequestShips({.fClass = &shipClass,
+                            .fDesign = designs[k],
+                            .fStartSlot = kFirstFleetSlot + k,
+                            .fFlags = flags});
     }
 }
 

@@ -197,8 +197,10 @@ void tAlliedTeamRules::mRequestAlliedBase()
     }
     tShipListEntry base;
     if (list.fShips.mPickRandom(base)) {
-        mRequestShips(
-            {.fDesign = base.fKey.c_str(), .fStartSlot = 13, .fCustomID = kAlliedBaseID, .fFlags = kShipFlagsFleet});
+        mRequestShips({.fDesign = base.fKey.c_str(),
+                       .fStartSlot = 13,
+                       .fCustomID = kAlliedBaseID,
+                       .fFlags = kShipFlagsFleet});
     }
 }
 
@@ -229,8 +231,10 @@ void tPropTeamRules::mPlaceProps()
     auto place = [this](const tProp& prop) {
         tShipListEntry design;
         const auto request = [this, &prop](const char* model) {
-            mRequestShips(
-                {.fDesign = model, .fStartSlot = prop.fStartSlot, .fCustomID = prop.fCustomID, .fFlags = kShipFlagsFleet});
+            mRequestShips({.fDesign = model,
+                           .fStartSlot = prop.fStartSlot,
+                           .fCustomID = prop.fCustomID,
+                           .fFlags = kShipFlagsFleet});
         };
         if (prop.fModel) {
             request(prop.fModel);

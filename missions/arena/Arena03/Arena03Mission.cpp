@@ -100,8 +100,10 @@ void tDefender<t, S>::mCreateShips()
 {
     const char* design = nDefend::mDesignOfRace(kDefenderDesigns, this->mGetRace());
     if (design) {
-        this->mRequestShips(
-            {.fClass = &typeid(tDefendTeamShip), .fDesign = design, .fStartSlot = t, .fFlags = kShipFlagWantsGroup | kShipFlagRemoveWhenCaptured});
+        this->mRequestShips({.fClass = &typeid(tDefendTeamShip),
+                             .fDesign = design,
+                             .fStartSlot = t,
+                             .fFlags = kShipFlagWantsGroup | kShipFlagRemoveWhenCaptured});
         return;
     }
     this->mRequestShips({.fClass = &typeid(tDefendTeamShip),
@@ -177,7 +179,9 @@ void tDefendTeamShipInitialState::mOnTimer(std::int32_t timerID)
 
 void tMonsterTeam::mCreateShips()
 {
-    mRequestShips({.fClass = &typeid(tMonsterTeamShip), .fDesign = "M-INT", .fStartSlot = kMonsterSlot,
+    mRequestShips({.fClass = &typeid(tMonsterTeamShip),
+                   .fDesign = "M-INT",
+                   .fStartSlot = kMonsterSlot,
                    .fFlags = kShipFlagWantsGroup | kShipFlagRemoveWhenCaptured});
 }
 
@@ -289,7 +293,9 @@ void tMonsterTeamShipInitialState::mOnShipDamaged(tShipInfo* /*ship*/, tShipInfo
 
 void tPlanetTeam::mCreateShips()
 {
-    mRequestShips({.fClass = &typeid(tPlanetTeamShip), .fDesign = "PL1", .fStartSlot = kPlanetSlot,
+    mRequestShips({.fClass = &typeid(tPlanetTeamShip),
+                   .fDesign = "PL1",
+                   .fStartSlot = kPlanetSlot,
                    .fFlags = kShipFlagWantsGroup});
 }
 

@@ -18,12 +18,7 @@ tScript* CreateMissionScript()
 void tArena04::mFillMissionSpec(tMissionSpec& spec)
 {
     tTeamSpecValues teams[5];
-    for (std::int32_t t = 0; t < 4; ++t) {
-        teams[t] = nArena::mFreeForAllTeamSpec(t, {.fFactor = 0.0f,
-                                                   .fPlayable = t == 0,
-                                                   .fTeamRaceMask = nArena::kArenaRaceMask,
-                                                   .fClass = &typeid(tCommonTeam)});
-    }
+    nArena::mSetBySideTeamSpecs(teams, 4, typeid(tCommonTeam));
     teams[4] = {.fTeamName = "Team 5",
                 .fTeamIndex = 4,
                 .fPlayable = true,

@@ -24,8 +24,9 @@ constexpr std::int32_t kTeamNoteText = 3;
 void tArena08::mFillMissionSpec(tMissionSpec& spec)
 {
     // One player a side.
-    nDefend::tDefendTeamSpec teams[2] = {nDefend::mDefendersSpec(typeid(tAurelisTeam), kTitleText),
-                                         nDefend::mComputerTeamSpec("Suprised Team", 1, typeid(tSteadfastTeam))};
+    nDefend::tDefendTeamSpec teams[2] = {
+        nDefend::mDefendersSpec(typeid(tAurelisTeam), kTitleText),
+        nDefend::mComputerTeamSpec("Suprised Team", 1, typeid(tSteadfastTeam))};
     teams[0].fSpec.fTeamCountValue = 1;
     teams[1].fSpec.fTeamCountValue = 1;
     // Every race, no custom ships; the other numbers keep the record's defaults.

@@ -30,8 +30,8 @@ constexpr std::int32_t kMonsterLetterValue = 14;
 void tArena09::mFillMissionSpec(tMissionSpec& spec)
 {
     tTeamSpecValues teams[kHumanTeams + 1];
-    nArena::mSetFreeForAllTeamSpecs(teams, kHumanTeams,
-                                    {.fPlayable = true, .fTeamRaceMask = kTeamRaceMask, .fClass = &typeid(tTeam1)});
+    nArena::mSetFreeForAllTeamSpecs(
+        teams, kHumanTeams, {.fPlayable = true, .fTeamRaceMask = kTeamRaceMask, .fClass = &typeid(tTeam1)});
     teams[kHumanTeams] = {.fTeamName = "Monster Team",
                           .fTeamIndex = kHumanTeams,
                           .fPlayable = true,

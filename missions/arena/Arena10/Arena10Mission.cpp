@@ -28,7 +28,8 @@ constexpr std::int32_t kTeamNoteText = 6;
 void tArena10::mFillMissionSpec(tMissionSpec& spec)
 {
     tTeamSpecValues teams[kTeams];
-    nArena::mSetFreeForAllTeamSpecs(teams, kTeams, {.fTeamRaceMask = kTeamRaceMask, .fClass = &typeid(tTeam1)});
+    nArena::mSetFreeForAllTeamSpecs(teams, kTeams,
+                                    {.fTeamRaceMask = kTeamRaceMask, .fClass = &typeid(tTeam1)});
     nArena::mFillArenaSpec(*this, spec,
                            {.fExtraText = tTeamRoster::mMissionText(kTeamNoteText),
                             .fMissionKind = kMissionKindMultiplayer,

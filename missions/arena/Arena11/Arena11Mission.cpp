@@ -22,8 +22,8 @@ constexpr std::int32_t kTeamRaceMask = 0xFFFF;
 void tArena11::mFillMissionSpec(tMissionSpec& spec)
 {
     tTeamSpecValues teams[kTeams];
-    nArena::mSetFreeForAllTeamSpecs(teams, kTeams,
-                                    {.fPlayable = true, .fTeamRaceMask = kTeamRaceMask, .fClass = &typeid(tTeam1)});
+    nArena::mSetFreeForAllTeamSpecs(
+        teams, kTeams, {.fPlayable = true, .fTeamRaceMask = kTeamRaceMask, .fClass = &typeid(tTeam1)});
     nArena::mFillArenaSpec(*this, spec,
                            {.fMissionKind = kMissionKindMultiplayer,
                             .fRaceMask = nArena::kArenaRaceMask,

@@ -108,7 +108,8 @@ void tTeam1BaseVictoryState::mOnLoss(tShipInfo* ship, eLoss loss)
     }
     const std::int32_t own = fTeam->mGetIndex();
     const std::int32_t whose = own == loser ? 0 : fTeam->mGetSide() == losing->mGetSide() ? 1 : 2;
-    fRoster->mShowText(own, kLossTexts[customID == kTugID][static_cast<int>(loss)][whose], kTextAnnouncement, nullptr);
+    fRoster->mShowText(own, kLossTexts[customID == kTugID][static_cast<int>(loss)][whose], kTextAnnouncement,
+                       nullptr);
     if (loss == eLoss::kDisengaged) {
         ship->mResetOrders();
     }

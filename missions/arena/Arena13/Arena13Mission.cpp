@@ -25,12 +25,14 @@ constexpr std::int32_t kTeamRaceMask = 0x20000;
 void tArena13::mFillMissionSpec(tMissionSpec& spec)
 {
     tTeamSpecValues teams[kTeams];
-    nArena::mSetFreeForAllTeamSpecs(teams, kTeams,
-                                    {.fPlayable = true, .fTeamRaceMask = kTeamRaceMask, .fClass = &typeid(tTeam1)});
-    nArena::mFillArenaSpec(
-        *this, spec,
-        {.fMissionKind = kMissionKindMultiplayer, .fRaceMask = nArena::kArenaRaceMask, .fSpecValue = 256, .fSpecFlags = 288},
-        teams, kTeams);
+    nArena::mSetFreeForAllTeamSpecs(
+        teams, kTeams, {.fPlayable = true, .fTeamRaceMask = kTeamRaceMask, .fClass = &typeid(tTeam1)});
+    nArena::mFillArenaSpec(*this, spec,
+                           {.fMissionKind = kMissionKindMultiplayer,
+                            .fRaceMask = nArena::kArenaRaceMask,
+                            .fSpecValue = 256,
+                            .fSpecFlags = 288},
+                           teams, kTeams);
 }
 
 void tArena13::mFillCatalogue(tMapCatalogue& catalogue)

@@ -76,8 +76,8 @@ struct tSide {
     std::int32_t tTeamAssaultRecord::*fTeams;       // the side's teams in the record
     std::int32_t tTeamAssaultRecord::*fOtherTeams;  // the other side's
     const std::type_info* fShipClass;
-    std::int32_t fSlotOffset;       // of the side's generated and host-supplied ships
-    std::int32_t fBaseTeam;         // the side's computer team, which brings the starbase
+    std::int32_t fSlotOffset;  // of the side's generated and host-supplied ships
+    std::int32_t fBaseTeam;    // the side's computer team, which brings the starbase
     std::int32_t fBaseSlot;
     std::int32_t fBaseID;
     std::int32_t fReplacementSlot;  // where a lost ship comes back

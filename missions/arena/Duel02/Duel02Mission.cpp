@@ -22,7 +22,6 @@ tWorldConditions gWorldConditions;
 
 namespace {
 
-
 constexpr nDefend::tRaceDesign kDefenderDesigns[] = {{0, "V-CAR"}, {1, "T-D7K"}, {2, "J-K7RB"},
                                                      {3, "D-CC+"}, {4, "E-LM"},  {5, "U-CC+"},
                                                      {6, "Q-CS"},  {7, "Z-BC"},  {16, "W-CA2"}};
@@ -84,7 +83,9 @@ void tDefendTeam::mCreateShips()
 {
     const char* design = nDefend::mDesignOfRace(kDefenderDesigns, nDefend::mTeam0Race(fRoster));
     if (design) {
-        mRequestShips({.fClass = &typeid(tDefendTeamShip), .fDesign = design, .fStartSlot = 0,
+        mRequestShips({.fClass = &typeid(tDefendTeamShip),
+                       .fDesign = design,
+                       .fStartSlot = 0,
                        .fFlags = kShipFlagsFleet});
         return;
     }
@@ -179,10 +180,11 @@ std::int32_t tDefendVictoryState::mGetResult(std::int32_t /*team*/)
 
 void tDuel02::mFillMissionSpec(tMissionSpec& spec)
 {
-    const nDefend::tDefendTeamSpec teams[4] = {nDefend::mDefendersSpec(typeid(tDefendTeam), nDuel02::kNameText),
-                                               nDefend::mComputerTeamSpec("Trevask Team1", 1, typeid(tTrevaskTeam1)),
-                                               nDefend::mComputerTeamSpec("Trevask Team2", 2, typeid(tTrevaskTeam2)),
-                                               nDefend::mComputerTeamSpec("Trevask Team3", 3, typeid(tTrevaskTeam3))};
+    const nDefend::tDefendTeamSpec teams[4] = {
+        nDefend::mDefendersSpec(typeid(tDefendTeam), nDuel02::kNameText),
+        nDefend::mComputerTeamSpec("Trevask Team1", 1, typeid(tTrevaskTeam1)),
+        nDefend::mComputerTeamSpec("Trevask Team2", 2, typeid(tTrevaskTeam2)),
+        nDefend::mComputerTeamSpec("Trevask Team3", 3, typeid(tTrevaskTeam3))};
     nDefend::mFillDefendSpec(*this, spec, nDefend::mSkirmishSpec(nDuel02::kNameText, 1), teams, 4);
 }
 

@@ -14,7 +14,9 @@ tScript* CreateMissionScript()
 void tDuel03::mFillMissionSpec(tMissionSpec& spec)
 {
     constexpr std::int32_t kNameText = 32;
-    const nDefend::tDefendTeamSpec teams[] = {nDefend::mDefendersSpec(typeid(tDefendTeam), kNameText),
-                                              nDefend::mComputerTeamSpec("Suprised Team", 1, typeid(tSuprisedTeam))};
-    nDefend::mFillDefendSpec(*this, spec, nDefend::mSkirmishSpec(kNameText, nArena::kArenaRaceMask), teams, 2);
+    const nDefend::tDefendTeamSpec teams[] = {
+        nDefend::mDefendersSpec(typeid(tDefendTeam), kNameText),
+        nDefend::mComputerTeamSpec("Suprised Team", 1, typeid(tSuprisedTeam))};
+    nDefend::mFillDefendSpec(*this, spec, nDefend::mSkirmishSpec(kNameText, nArena::kArenaRaceMask), teams,
+                             2);
 }

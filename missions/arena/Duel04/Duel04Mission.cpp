@@ -285,8 +285,9 @@ std::int32_t tPlayerTeamVictoryState::mGetResult(std::int32_t /*team*/)
 
 void tDuel04::mFillMissionSpec(tMissionSpec& spec)
 {
-    const nDefend::tDefendTeamSpec teams[2] = {nDefend::mDefendersSpec(typeid(tPlayerTeam), nDuel04::kNameText),
-                                               nDefend::mComputerTeamSpec("Suprised Team", 1, typeid(tRebelTeam))};
+    const nDefend::tDefendTeamSpec teams[2] = {
+        nDefend::mDefendersSpec(typeid(tPlayerTeam), nDuel04::kNameText),
+        nDefend::mComputerTeamSpec("Suprised Team", 1, typeid(tRebelTeam))};
     nDefend::mFillDefendSpec(*this, spec, nDefend::mSkirmishSpec(nDuel04::kNameText, 2), teams, 2);
 }
 

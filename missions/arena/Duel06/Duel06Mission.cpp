@@ -157,7 +157,8 @@ void tPlayerNPCTeam::mCreateShips()
 {
     const tGroup& group = mGroupOf(nDefend::mTeam0Race(fRoster));
     for (std::int32_t k = 0; k < 3; ++k) {
-        mRequestShips({.fDesign = group.fEscorts[k], .fStartSlot = kEscortSlots[k], .fFlags = kShipFlagsFleet});
+        mRequestShips(
+            {.fDesign = group.fEscorts[k], .fStartSlot = kEscortSlots[k], .fFlags = kShipFlagsFleet});
     }
 }
 

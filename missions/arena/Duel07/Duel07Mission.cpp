@@ -17,12 +17,7 @@ tScript* CreateMissionScript()
 void tDuel07::mFillMissionSpec(tMissionSpec& spec)
 {
     tTeamSpecValues teams[6];
-    for (std::int32_t t = 0; t < 6; ++t) {
-        teams[t] = nArena::mFreeForAllTeamSpec(t, {.fFactor = 0.0f,
-                                                   .fPlayable = t == 0,
-                                                   .fTeamRaceMask = nArena::kArenaRaceMask,
-                                                   .fClass = &typeid(tCommonTeam)});
-    }
+    nArena::mSetBySideTeamSpecs(teams, 6, typeid(tCommonTeam));
     nArena::mFillArenaSpec(*this, spec,
                            {.fMissionKind = kMissionKindSkirmish,
                             .fRaceMask = nArena::kArenaRaceMask,

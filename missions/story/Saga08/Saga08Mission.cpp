@@ -185,8 +185,9 @@ std::int32_t tDefendVictoryState::mGetResult(std::int32_t /*team*/)
 
 void tSaga08::mFillMissionSpec(tMissionSpec& spec)
 {
-    nDefend::tDefendTeamSpec teams[] = {nDefend::mDefendersSpec(typeid(tDefendTeam), nSaga08::kTeamTitle),
-                                        nDefend::mComputerTeamSpec("Suprised Team", 1, typeid(tSuprisedTeam))};
+    nDefend::tDefendTeamSpec teams[] = {
+        nDefend::mDefendersSpec(typeid(tDefendTeam), nSaga08::kTeamTitle),
+        nDefend::mComputerTeamSpec("Suprised Team", 1, typeid(tSuprisedTeam))};
     teams[0].fSpec.fTeamRaceMask = 0xFF00;
     teams[1].fSpec.fTeamRaceMask = 0xFF00;
     teams[1].fSpec.fSideMask = 0x70000;

@@ -74,10 +74,10 @@ inline void mCheckDescription(const tDefendMission& mission)
     const std::int32_t numbers[] = {spec.fMissionKind, spec.fRaceMask,   spec.fRaceMask2, spec.fNumber1,
                                     spec.fRange1Low,   spec.fRange1High, spec.fRange2Low, spec.fRange2High,
                                     spec.fNumber2,     spec.fSpecValue,  spec.fSpecFlags, spec.fSpecCode};
-    const std::int32_t expected[] = {mission.fMissionKind,       mission.fRaceMask,   mission.fRaceMask2,
-                                     mission.fNumber1, mission.fRange1Low,  mission.fRange1High,
-                                     mission.fRange2Low,      mission.fRange2High, mission.fNumber2,
-                                     mission.fSpecValue,     mission.fSpecFlags,  mission.fSpecCode};
+    const std::int32_t expected[] = {mission.fMissionKind, mission.fRaceMask,   mission.fRaceMask2,
+                                     mission.fNumber1,     mission.fRange1Low,  mission.fRange1High,
+                                     mission.fRange2Low,   mission.fRange2High, mission.fNumber2,
+                                     mission.fSpecValue,   mission.fSpecFlags,  mission.fSpecCode};
     for (std::size_t k = 0; k < std::size(numbers); ++k) {
         EXPECT_EQ(numbers[k], expected[k]) << "record number " << k;
     }

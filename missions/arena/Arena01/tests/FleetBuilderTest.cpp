@@ -73,7 +73,8 @@ public:
     }
     bool mRequestShip(const tRequestedShip& ship) override
     {
-        fRequests.push_back({ship.fDesign, ship.fStartSlot, ship.fCustomID, ship.fName ? ship.fName : "", ship.fFlags});
+        fRequests.push_back(
+            {ship.fDesign, ship.fStartSlot, ship.fCustomID, ship.fName ? ship.fName : "", ship.fFlags});
         return !fRefuse;
     }
 

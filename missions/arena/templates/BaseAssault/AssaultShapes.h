@@ -114,9 +114,11 @@ public:
     // The ship of a host ship record on `slot` with the next id, counted.
     void mRequestRecordedShip(const std::type_info& shipClass, const tShipRecord& record, std::int32_t slot)
     {
-        nArena::mRequestRecordShip(
-            *this, record,
-            {.fClass = &shipClass, .fStartSlot = slot, .fCustomID = mTakeCustomID(), .fFlags = kShipFlagsFleet});
+        nArena::mRequestRecordShip(*this, record,
+                                   {.fClass = &shipClass,
+                                    .fStartSlot = slot,
+                                    .fCustomID = mTakeCustomID(),
+                                    .fFlags = kShipFlagsFleet});
         ++fShipCount;
     }
 

@@ -55,8 +55,8 @@ void mTellOwnLoss(const tTeamRoster* roster, const tShipInfo* own, const tShipIn
 // the other side's teams beyond the first, each worth the other side's value shared by its teams,
 // counted as made.
 template <class tTeam>
-void mFillUpSide(tTeam& team, const tTeamRoster& roster, const std::type_info& shipClass, std::int32_t otherSide,
-                 std::int32_t otherTeams, std::int32_t slotOffset, std::int32_t& made)
+void mFillUpSide(tTeam& team, const tTeamRoster& roster, const std::type_info& shipClass,
+                 std::int32_t otherSide, std::int32_t otherTeams, std::int32_t slotOffset, std::int32_t& made)
 {
     const std::int32_t budget = mSideValue(roster, otherSide) / otherTeams;
     for (std::int32_t i = 0; i < otherTeams - 1; ++i) {
@@ -104,8 +104,9 @@ void tAssaultRecord::mCheckEnd() const
 
 std::int32_t tAssaultRecord::mLevel(std::int32_t index) const
 {
-    const std::int32_t defenders =
-        fAttackShipsLost < fAttackShipsMade ? 3 : fDefendShipsLost >= fDefendShipsMade ? 2 : 1;
+    const std::int32_t defenders = fAttackShipsLost < fAttackShipsMade    ? 3
+                                   : fDefendShipsLost >= fDefendShipsMade ? 2
+                                                                          : 1;
     return mSideLevel(index, fBaseDestroyed ? 1 : 3, defenders);
 }
 
@@ -134,8 +135,8 @@ void tDefendTeam::mCreateShips()
         return;
     }
     if (gAssaultRecord->fDefendTeams == 1 && gAssaultRecord->fAttackTeams > 1) {
-        mFillUpSide(*this, *roster, typeid(tDefendShip), kAttackSide, gAssaultRecord->fAttackTeams, kDefendSlots,
-                    gAssaultRecord->fDefendShipsMade);
+        mFillUpSide(*this, *roster, typeid(tDefendShip), kAttackSide, gAssaultRecord->fAttackTeams,
+                    kDefendSlots, gAssaultRecord->fDefendShipsMade);
     }
     // The starbase takes the race of the defenders' last team among 0..4, else one no attacker has.
     std::int32_t race = mHighestRaceOfSide(*roster, kDefendSide);
@@ -164,7 +165,8 @@ void tDefendTeam::mCreateShips()
 
 bool tDefendTeam::mAddShipFromRecord(const tShipRecord* record)
 {
-    return mAddRecordedShip(*this, typeid(tDefendShip), record, kDefendSlots, gAssaultRecord->fDefendShipsMade);
+    return mAddRecordedShip(*this, typeid(tDefendShip), record, kDefendSlots,
+                            gAssaultRecord->fDefendShipsMade);
 }
 
 // ---- Ships' states -------------------------------------------------------------------------------
@@ -197,8 +199,8 @@ void tStarbaseBaseState::mOnShipDestroyed(tShipInfo* ship)
     for (std::int32_t team = 0; team < kToldTeams; ++team) {
         if (const tTeamInfo* told = fRoster->mGetTeam(team)) {
             const bool attacker = told->mGetSide() == kAttackSide;
-            fRoster->mShowText(team, attacker ? kBaseLostToAttackers : kBaseLostToDefenders, kTextAnnouncement,
-                               nullptr);
+            fRoster->mShowText(team, attacker ? kBaseLostToAttackers : kBaseLostToDefenders,
+                               kTextAnnouncement, nullptr);
         }
     }
 }

@@ -13,7 +13,8 @@ void tSingleShip::mOnStart()
 {
     const auto* mission = dynamic_cast<const nArena::tLoneShipMission*>(gScriptInterface.mGetScript());
     const tTeamInfo* owner = fRoster ? fRoster->mGetTeam(mGetOwnerTeam()) : nullptr;
-    if (mission && mission->mLoneShipStart() == nArena::eLoneShipStart::kOrdered && owner && !owner->mIsHuman()) {
+    if (mission && mission->mLoneShipStart() == nArena::eLoneShipStart::kOrdered && owner &&
+        !owner->mIsHuman()) {
         mOrder2(1, 10);
     }
 }
