@@ -31,6 +31,20 @@ tTeamSpecValues mFreeForAllTeamSpec(std::int32_t index, const tTeamSpecValues& s
     return team;
 }
 
+tTeamSpecValues mComputerTeamSpec(const char* name, std::int32_t index, const std::type_info& teamClass,
+                                  std::int32_t raceMask, std::int32_t side)
+{
+    return {.fTeamName = name,
+            .fTeamIndex = index,
+            .fPlayable = true,
+            .fTeamExtraValue = 1.0f,
+            .fTeamRaceMask = raceMask,
+            .fSideMask = kArenaSideMask,
+            .fClass = &teamClass,
+            .fSpareValue = side,
+            .fTitleText = kArenaTeamTitle};
+}
+
 void mSetFreeForAllTeamSpecs(tTeamSpecValues* teams, std::int32_t count, const tTeamSpecValues& shared)
 {
     for (std::int32_t t = 0; t < count; ++t) {

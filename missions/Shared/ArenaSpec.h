@@ -25,6 +25,11 @@ constexpr std::int32_t kPlayersChooseSide = -1;
 // `shared` gives them.
 tTeamSpecValues mFreeForAllTeamSpec(std::int32_t index, const tTeamSpecValues& shared);
 
+// A computer team: playable, no players of its own, extra value 1, the arena side mask, title
+// "Mystery?", standing on `side`.
+tTeamSpecValues mComputerTeamSpec(const char* name, std::int32_t index, const std::type_info& teamClass,
+                                  std::int32_t raceMask, std::int32_t side);
+
 // The specs "Team 1" to "Team n" of indexes 0..n-1 as mFreeForAllTeamSpec gives them, into teams.
 void mSetFreeForAllTeamSpecs(tTeamSpecValues* teams, std::int32_t count, const tTeamSpecValues& shared);
 
@@ -39,6 +44,11 @@ void mFillArenaSpec(tScript& mission, tMissionSpec& spec, tMissionSpecValues val
 // The team specs alone, in order.
 void mAddArenaTeamSpecs(tScript& mission, tMissionSpec& spec, const tTeamSpecValues* teams,
                         std::int32_t teamCount);
+
+// The values most arena missions share, which each mission changes where it differs: a multiplayer
+// mission of the arena races, spec flags 288.
+constexpr tMissionSpecValues kArenaSpec = {
+    .fMissionKind = kMissionKindMultiplayer, .fRaceMask = kArenaRaceMask, .fSpecFlags = 288};
 
 // The start letters first..last get the arena missions' catalogue number 16.
 constexpr std::int32_t kStartLetterValue = 16;

@@ -237,14 +237,7 @@ tDefendTeamSpec mDefendersSpec(const std::type_info& teamClass, std::int32_t tit
 
 tDefendTeamSpec mComputerTeamSpec(const char* name, std::int32_t index, const std::type_info& teamClass)
 {
-    return {{.fTeamName = name,
-             .fTeamIndex = index,
-             .fPlayable = true,
-             .fTeamExtraValue = 1.0f,
-             .fTeamRaceMask = kTeamRaceMask,
-             .fSideMask = nArena::kArenaSideMask,
-             .fClass = &teamClass,
-             .fTitleText = nArena::kArenaTeamTitle}};
+    return {nArena::mComputerTeamSpec(name, index, teamClass, kTeamRaceMask, nArena::kPlayersChooseSide)};
 }
 
 void mFillDefendSpec(tScript& mission, tMissionSpec& spec, const tMissionSpecValues& values,

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr std::int32_t kMaxCustomShips = 3;
-constexpr std::int32_t kSpecFlags = 288;
 constexpr std::int32_t kSetupValueDorsma = 497;
 constexpr std::int32_t kSetupValue = 501;
 constexpr std::int32_t kTeamRaceMask = 0xffff;
@@ -67,13 +66,10 @@ void tArena01::mFillMissionSpec(tMissionSpec& spec)
     teams[10] = teamSpec("Allied Team", 10, 0, typeid(tAlliedTeam), 2);
     teams[11] = teamSpec("Prop Team", 11, 0, typeid(tPropTeam), 3);
     const std::int32_t setupValue = gArena01Settings->mIsScenarioOn(2) ? kSetupValueDorsma : kSetupValue;
-    nArena::mFillArenaSpec(*this, spec,
-                           {.fMissionKind = kMissionKindMultiplayer,
-                            .fRaceMask = nArena::kArenaRaceMask,
-                            .fNumber1 = kMaxCustomShips,
-                            .fSpecValue = setupValue,
-                            .fSpecFlags = kSpecFlags},
-                           teams, 12);
+    tMissionSpecValues values = nArena::kArenaSpec;
+    values.fNumber1 = kMaxCustomShips;
+    values.fSpecValue = setupValue;
+    nArena::mFillArenaSpec(*this, spec, values, teams, 12);
 }
 
 void tArena01::mFillCatalogue(tMapCatalogue& catalogue)

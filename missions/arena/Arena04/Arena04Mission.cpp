@@ -19,23 +19,14 @@ void tArena04::mFillMissionSpec(tMissionSpec& spec)
 {
     tTeamSpecValues teams[5];
     nArena::mSetBySideTeamSpecs(teams, 4, typeid(tCommonTeam));
-    teams[4] = {.fTeamName = "Team 5",
-                .fTeamIndex = 4,
-                .fPlayable = true,
-                .fTeamExtraValue = 1.0f,
-                .fTeamRaceMask = nArena::kArenaRaceMask,
-                .fSideMask = nArena::kArenaSideMask,
-                .fClass = &typeid(tScanObjectTeam),
-                .fSpareValue = 4,
-                .fTitleText = nArena::kArenaTeamTitle};
-    nArena::mFillArenaSpec(*this, spec,
-                           {.fMissionKind = kMissionKindMultiplayer,
-                            .fRaceMask = nArena::kArenaRaceMask,
-                            .fNumber1 = 3,
-                            .fSpecValue = 501,
-                            .fSpecFlags = 2052,
-                            .fSpecCode = 16},
-                           teams, 5);
+    // The posts' team, on side 4.
+    teams[4] = nArena::mComputerTeamSpec("Team 5", 4, typeid(tScanObjectTeam), nArena::kArenaRaceMask, 4);
+    tMissionSpecValues values = nArena::kArenaSpec;
+    values.fNumber1 = 3;
+    values.fSpecValue = 501;
+    values.fSpecFlags = 2052;
+    values.fSpecCode = 16;
+    nArena::mFillArenaSpec(*this, spec, values, teams, 5);
 }
 
 void tArena04::mFillCatalogue(tMapCatalogue& catalogue)

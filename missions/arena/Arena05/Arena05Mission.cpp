@@ -17,14 +17,11 @@ void tArena05::mFillMissionSpec(tMissionSpec& spec)
 {
     tTeamSpecValues teams[6];
     nArena::mSetBySideTeamSpecs(teams, 6, typeid(tCommonTeam));
-    nArena::mFillArenaSpec(*this, spec,
-                           {.fMissionKind = kMissionKindMultiplayer,
-                            .fRaceMask = nArena::kArenaRaceMask,
-                            .fNumber1 = 3,
-                            .fSpecValue = 1,
-                            .fSpecFlags = 288,
-                            .fSpecCode = 16},
-                           teams, 6);
+    tMissionSpecValues values = nArena::kArenaSpec;
+    values.fNumber1 = 3;
+    values.fSpecValue = 1;
+    values.fSpecCode = 16;
+    nArena::mFillArenaSpec(*this, spec, values, teams, 6);
 }
 
 void tArena05::mFillCatalogue(tMapCatalogue& catalogue)

@@ -17,12 +17,9 @@ void tArena07Mission::mFillMissionSpec(tMissionSpec& spec)
     tTeamSpecValues teams[6];
     nArena::mSetFreeForAllTeamSpecs(
         teams, 6, {.fTeamRaceMask = nArena::kArenaRaceMask, .fClass = &typeid(tCommonTeam)});
-    nArena::mFillArenaSpec(*this, spec,
-                           {.fMissionKind = kMissionKindMultiplayer,
-                            .fRaceMask = nArena::kArenaRaceMask,
-                            .fSpecFlags = 288,
-                            .fSpecCode = 16},
-                           teams, 6);
+    tMissionSpecValues values = nArena::kArenaSpec;
+    values.fSpecCode = 16;
+    nArena::mFillArenaSpec(*this, spec, values, teams, 6);
 }
 
 void tArena07Mission::mFillCatalogue(tMapCatalogue& catalogue)

@@ -32,22 +32,12 @@ void tArena09::mFillMissionSpec(tMissionSpec& spec)
     tTeamSpecValues teams[kHumanTeams + 1];
     nArena::mSetFreeForAllTeamSpecs(
         teams, kHumanTeams, {.fPlayable = true, .fTeamRaceMask = kTeamRaceMask, .fClass = &typeid(tTeam1)});
-    teams[kHumanTeams] = {.fTeamName = "Monster Team",
-                          .fTeamIndex = kHumanTeams,
-                          .fPlayable = true,
-                          .fTeamExtraValue = 1.0f,
-                          .fTeamRaceMask = kMonsterRaceMask,
-                          .fSideMask = nArena::kArenaSideMask,
-                          .fClass = &typeid(tTeam2),
-                          .fSpareValue = kMonsterSide,
-                          .fTitleText = nArena::kArenaTeamTitle};
-    nArena::mFillArenaSpec(*this, spec,
-                           {.fMissionKind = kMissionKindMultiplayer,
-                            .fRaceMask = nArena::kArenaRaceMask,
-                            .fNumber1 = 3,
-                            .fSpecValue = 449,
-                            .fSpecFlags = 288},
-                           teams, kHumanTeams + 1);
+    teams[kHumanTeams] = nArena::mComputerTeamSpec("Monster Team", kHumanTeams, typeid(tTeam2),
+                                                   kMonsterRaceMask, kMonsterSide);
+    tMissionSpecValues values = nArena::kArenaSpec;
+    values.fNumber1 = 3;
+    values.fSpecValue = 449;
+    nArena::mFillArenaSpec(*this, spec, values, teams, kHumanTeams + 1);
 }
 
 void tArena09::mFillCatalogue(tMapCatalogue& catalogue)

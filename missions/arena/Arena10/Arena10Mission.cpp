@@ -30,14 +30,11 @@ void tArena10::mFillMissionSpec(tMissionSpec& spec)
     tTeamSpecValues teams[kTeams];
     nArena::mSetFreeForAllTeamSpecs(teams, kTeams,
                                     {.fTeamRaceMask = kTeamRaceMask, .fClass = &typeid(tTeam1)});
-    nArena::mFillArenaSpec(*this, spec,
-                           {.fExtraText = tTeamRoster::mMissionText(kTeamNoteText),
-                            .fMissionKind = kMissionKindMultiplayer,
-                            .fRaceMask = nArena::kArenaRaceMask,
-                            .fNumber1 = 1,
-                            .fSpecValue = 481,
-                            .fSpecFlags = 288},
-                           teams, kTeams);
+    tMissionSpecValues values = nArena::kArenaSpec;
+    values.fExtraText = tTeamRoster::mMissionText(kTeamNoteText);
+    values.fNumber1 = 1;
+    values.fSpecValue = 481;
+    nArena::mFillArenaSpec(*this, spec, values, teams, kTeams);
 }
 
 void tArena10::mFillCatalogue(tMapCatalogue& catalogue)

@@ -24,13 +24,10 @@ void tArena11::mFillMissionSpec(tMissionSpec& spec)
     tTeamSpecValues teams[kTeams];
     nArena::mSetFreeForAllTeamSpecs(
         teams, kTeams, {.fPlayable = true, .fTeamRaceMask = kTeamRaceMask, .fClass = &typeid(tTeam1)});
-    nArena::mFillArenaSpec(*this, spec,
-                           {.fMissionKind = kMissionKindMultiplayer,
-                            .fRaceMask = nArena::kArenaRaceMask,
-                            .fNumber1 = 1,
-                            .fSpecValue = 1,
-                            .fSpecFlags = 288},
-                           teams, kTeams);
+    tMissionSpecValues values = nArena::kArenaSpec;
+    values.fNumber1 = 1;
+    values.fSpecValue = 1;
+    nArena::mFillArenaSpec(*this, spec, values, teams, kTeams);
 }
 
 void tArena11::mFillCatalogue(tMapCatalogue& catalogue)

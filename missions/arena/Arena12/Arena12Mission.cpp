@@ -16,12 +16,9 @@ void tArena12::mFillMissionSpec(tMissionSpec& spec)
 {
     tTeamSpecValues teams[6];
     nArena::mSetBySideTeamSpecs(teams, 6, typeid(tCommonTeam));
-    nArena::mFillArenaSpec(*this, spec,
-                           {.fMissionKind = kMissionKindMultiplayer,
-                            .fRaceMask = nArena::kArenaRaceMask,
-                            .fSpecFlags = 288,
-                            .fSpecCode = 16},
-                           teams, 6);
+    tMissionSpecValues values = nArena::kArenaSpec;
+    values.fSpecCode = 16;
+    nArena::mFillArenaSpec(*this, spec, values, teams, 6);
 }
 
 void tArena12::mFillCatalogue(tMapCatalogue& catalogue)

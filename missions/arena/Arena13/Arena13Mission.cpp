@@ -27,12 +27,9 @@ void tArena13::mFillMissionSpec(tMissionSpec& spec)
     tTeamSpecValues teams[kTeams];
     nArena::mSetFreeForAllTeamSpecs(
         teams, kTeams, {.fPlayable = true, .fTeamRaceMask = kTeamRaceMask, .fClass = &typeid(tTeam1)});
-    nArena::mFillArenaSpec(*this, spec,
-                           {.fMissionKind = kMissionKindMultiplayer,
-                            .fRaceMask = nArena::kArenaRaceMask,
-                            .fSpecValue = 256,
-                            .fSpecFlags = 288},
-                           teams, kTeams);
+    tMissionSpecValues values = nArena::kArenaSpec;
+    values.fSpecValue = 256;
+    nArena::mFillArenaSpec(*this, spec, values, teams, kTeams);
 }
 
 void tArena13::mFillCatalogue(tMapCatalogue& catalogue)

@@ -47,17 +47,15 @@ void tDuel01::mFillMissionSpec(tMissionSpec& spec)
         teams[t].fTitleText = tTeamRoster::mMissionText(3);
     }
     // No team note.
-    nArena::mFillArenaSpec(*this, spec,
-                           {.fExtraText = "",
-                            .fMissionKind = kMissionKindSkirmish,
-                            .fRaceMask = nArena::kArenaRaceMask,
-                            .fRaceMask2 = nArena::kArenaRaceMask,
-                            .fNumber1 = 1,
-                            .fRange1High = 0x7FFF,
-                            .fRange2High = 99,
-                            .fNumber2 = 0x7FFF,
-                            .fSpecFlags = 288},
-                           teams, kTeams);
+    tMissionSpecValues values = nArena::kArenaSpec;
+    values.fExtraText = "";
+    values.fMissionKind = kMissionKindSkirmish;
+    values.fRaceMask2 = nArena::kArenaRaceMask;
+    values.fNumber1 = 1;
+    values.fRange1High = 0x7FFF;
+    values.fRange2High = 99;
+    values.fNumber2 = 0x7FFF;
+    nArena::mFillArenaSpec(*this, spec, values, teams, kTeams);
 }
 
 void tDuel01::mFillCatalogue(tMapCatalogue& catalogue)

@@ -18,13 +18,11 @@ void tDuel07::mFillMissionSpec(tMissionSpec& spec)
 {
     tTeamSpecValues teams[6];
     nArena::mSetBySideTeamSpecs(teams, 6, typeid(tCommonTeam));
-    nArena::mFillArenaSpec(*this, spec,
-                           {.fMissionKind = kMissionKindSkirmish,
-                            .fRaceMask = nArena::kArenaRaceMask,
-                            .fNumber1 = 3,
-                            .fSpecValue = 1,
-                            .fSpecFlags = 288},
-                           teams, 6);
+    tMissionSpecValues values = nArena::kArenaSpec;
+    values.fMissionKind = kMissionKindSkirmish;
+    values.fNumber1 = 3;
+    values.fSpecValue = 1;
+    nArena::mFillArenaSpec(*this, spec, values, teams, 6);
 }
 
 void tDuel07::mFillCatalogue(tMapCatalogue& catalogue)

@@ -140,27 +140,16 @@ void mFillAssaultSpec(tScript& mission, tMissionSpec& spec, std::int32_t playerT
     nArena::mSetFreeForAllTeamSpecs(teams, playerTeams,
                                     {.fTeamRaceMask = nArena::kArenaRaceMask, .fClass = &teamClass});
     // The sides' computer teams: playable, no players of their own, on their fixed side.
-    const auto computerTeam = [&teamClass](const char* name, std::int32_t index, std::int32_t side) {
-        return tTeamSpecValues{.fTeamName = name,
-                               .fTeamIndex = index,
-                               .fPlayable = true,
-                               .fTeamExtraValue = 1.0f,
-                               .fTeamRaceMask = nArena::kArenaRaceMask,
-                               .fSideMask = nArena::kArenaSideMask,
-                               .fClass = &teamClass,
-                               .fSpareValue = side,
-                               .fTitleText = nArena::kArenaTeamTitle};
-    };
-    teams[playerTeams] = computerTeam("Defense Team", playerTeams, kDefendSide);
-    teams[playerTeams + 1] = computerTeam("Attack Team", playerTeams + 1, kAttackSide);
-    nArena::mFillArenaSpec(mission, spec,
-                           {.fMissionKind = kMissionKindMultiplayer,
-                            .fRaceMask = nArena::kArenaRaceMask,
-                            .fNumber1 = 3,
-                            .fSpecValue = setupValue,
-                            .fSpecFlags = 528,
-                            .fSpecCode = 16},
-                           teams, playerTeams + 2);
+    teams[playerTeams] = nArena::mComputerTeamSpec("Defense Team", playerTeams, teamClass,
+                                                   nArena::kArenaRaceMask, kDefendSide);
+    teams[playerTeams + 1] = nArena::mComputerTeamSpec("Attack Team", playerTeams + 1, teamClass,
+                                                       nArena::kArenaRaceMask, kAttackSide);
+    tMissionSpecValues values = nArena::kArenaSpec;
+    values.fNumber1 = 3;
+    values.fSpecValue = setupValue;
+    values.fSpecFlags = 528;
+    values.fSpecCode = 16;
+    nArena::mFillArenaSpec(mission, spec, values, teams, playerTeams + 2);
 }
 
 void mSetDefendLetters(tMapCatalogue& catalogue)
