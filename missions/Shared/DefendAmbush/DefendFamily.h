@@ -8,7 +8,7 @@
 //                      player's, debrief texts by level, rated result record, no host ships;
 //   tDefendStateBase   the victory state's own-loss and disengage rules;
 //   tDefendMission     the mission operations the members fill alike (catalogue, masks, name
-//                      index, relations of teams 0 and 1, the family's script values);
+//                      index, relations of teams 0 and 1, the family's script value);
 //   the spec record from a table, the race opening texts and the hull-class wake texts.
 #pragma once
 
@@ -40,9 +40,9 @@ constexpr std::int32_t kNoText = -1;
 class tCounters : public tBattleRecord {
 public:
     // A defending team counted into the battle, and out of it (never below none).
-    virtual void mAddTeam();
-    virtual void mRemoveTeam();
-    virtual std::int32_t mGetTeamsAlive() { return fTeams.fAlive; }
+    void mAddTeam();
+    void mRemoveTeam();
+    std::int32_t mGetTeamsAlive() const { return fTeams.fAlive; }
     std::int32_t mGetTeamsCreated() const { return fTeams.fCreated; }
     virtual void mCheckEnd() = 0;
     // The counts of a new battle, so that a second battle in one load ends and rates on its own.
@@ -211,9 +211,6 @@ public:
     void mFillNameIndex() override;
     void mStartMission() override;
     std::int32_t mGetScriptValue() const override { return 2; }
-    // The family's two further operations, which nothing calls.
-    virtual void mReservedOperation() {}
-    virtual std::int32_t mGetValueOf(std::int32_t /*value*/) const { return 0; }
 
 protected:
     // The relations among the first n teams, row by row (n * n codes).
