@@ -22,13 +22,13 @@ namespace nLadder {
 namespace {
 
 // Every ship below the dreadnought is taken out of play when it disengages.
-constexpr std::int32_t kStageShipFlags = kShipFlagsFleet | kShipFlagRemoveWhenDisengaged;
-constexpr tRung kRungs[kStages] = {{kClassFrigate, 200, kStageShipFlags},
-                                   {kClassDestroyer, 201, kStageShipFlags},
-                                   {kClassLightCruiser, 202, kStageShipFlags},
-                                   {kClassHeavyCruiser, 203, kStageShipFlags},
-                                   {kClassHeavyBattlecruiser, 204, kStageShipFlags},
-                                   {kClassDreadnought, 205, kShipFlagsFleet}};
+constexpr tRung kRungs[kStages] = {
+    {kClassFrigate, 200, kShipFlagsFleet | kShipFlagRemoveWhenDisengaged},
+    {kClassDestroyer, 201, kShipFlagsFleet | kShipFlagRemoveWhenDisengaged},
+    {kClassLightCruiser, 202, kShipFlagsFleet | kShipFlagRemoveWhenDisengaged},
+    {kClassHeavyCruiser, 203, kShipFlagsFleet | kShipFlagRemoveWhenDisengaged},
+    {kClassHeavyBattlecruiser, 204, kShipFlagsFleet | kShipFlagRemoveWhenDisengaged},
+    {kClassDreadnought, 205, kShipFlagsFleet}};
 const std::type_info* const kShipClasses[kStages] = {
     &typeid(tCommonFrigate),      &typeid(tCommonDestroyer),          &typeid(tCommonLightCruiser),
     &typeid(tCommonHeavyCruiser), &typeid(tCommonHeavyBattlecruiser), &typeid(tCommonDreadnought)};
