@@ -43,17 +43,10 @@ tCommonTeam::tCommonTeam()
 
 bool tCommonTeam::mAddShipFromRecord(const tShipRecord* record)
 {
-    if (!record) {
-        return false;
-    }
-    const bool created = mRequestRecordShip(*this, *record,
-                                            {.fClass = &typeid(tCommonShip1),
-                                             .fStartSlot = gTimedBattleRecord->mNextStartSlot(mGetSide()),
-                                             .fCustomID = fNextCustomID,
-                                             .fFlags = kShipFlagsFleet});
-    ++fNextCustomID;
-    ++fShipsAdded;
-    return created;
+    return record &&
+           mRequestNumberedShip(record, {.fClass = &typeid(tCommonShip1),
+                                         .fStartSlot = gTimedBattleRecord->mNextStartSlot(mGetSide()),
+                                         .fFlags = kShipFlagsFleet});
 }
 
 void tCommonTeam::mOnDebrief(std::int32_t level)

@@ -33,19 +33,13 @@ extern tBattleScoped<tTimedBattleRecord> gTimedBattleRecord;
 class tCommonTeamBaseState;
 class tCommonBaseVictory;
 
-class tCommonTeam : public nArena::tArenaTeam<tCommonTeamBaseState, tCommonBaseVictory> {
+class tCommonTeam : public nArena::tNumberingArenaTeam<tCommonTeamBaseState, tCommonBaseVictory> {
 public:
     tCommonTeam();
 
     // The record's ship on the next start slot of the team's side, custom ids 200, 201, ...
     bool mAddShipFromRecord(const tShipRecord* record) override;
     void mOnDebrief(std::int32_t level) override;
-
-    std::int32_t mGetShipsAdded() const { return fShipsAdded; }
-
-private:
-    std::int32_t fNextCustomID = 200;
-    std::int32_t fShipsAdded = 0;
 };
 
 class tCommonTeamBaseState : public tChildActorState<tCommonTeam> {

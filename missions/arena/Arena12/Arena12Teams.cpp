@@ -65,18 +65,15 @@ tCommonTeam::tCommonTeam()
 void tCommonTeam::mCreateShips()
 {
     gRandomShipClass->mDrawShipClass(fRoster);
-    mRequestShips({.fClass = &typeid(tCommonShip1),
-                   .fValueBudget = gRandomShipClass->fShipValue,
-                   .fMinHullClass = gRandomShipClass->fShipClass,
-                   .fMaxHullClass = gRandomShipClass->fShipClass,
-                   .fGeneration = kEraValue,
-                   .fStartSlot = gRandomBattleRecord->mNextStartSlot(mGetSide()),
-                   .fCustomID = fNextCustomID,
-                   .fSecondColumn = 0,
-                   .fSecondRow = 0,
-                   .fFlags = kShipFlagsDrawnShip});
-    ++fNextCustomID;
-    ++fShipsAdded;
+    mRequestNumberedShip(nullptr, {.fClass = &typeid(tCommonShip1),
+                                   .fValueBudget = gRandomShipClass->fShipValue,
+                                   .fMinHullClass = gRandomShipClass->fShipClass,
+                                   .fMaxHullClass = gRandomShipClass->fShipClass,
+                                   .fGeneration = kEraValue,
+                                   .fStartSlot = gRandomBattleRecord->mNextStartSlot(mGetSide()),
+                                   .fSecondColumn = 0,
+                                   .fSecondRow = 0,
+                                   .fFlags = kShipFlagsDrawnShip});
 }
 
 void tCommonTeam::mOnDebrief(std::int32_t level)

@@ -45,7 +45,7 @@ tClassValues mClassValues(std::int32_t hullClass);
 class tCommonTeamBaseState;
 class tCommonBaseVictory;
 
-class tCommonTeam : public nArena::tArenaTeam<tCommonTeamBaseState, tCommonBaseVictory> {
+class tCommonTeam : public nArena::tNumberingArenaTeam<tCommonTeamBaseState, tCommonBaseVictory> {
 public:
     // Counts the team and draws a start position, as every free-for-all team does.
     tCommonTeam();
@@ -56,11 +56,7 @@ public:
     bool mAddShipFromRecord(const tShipRecord* /*record*/) override { return false; }
     void mOnDebrief(std::int32_t level) override;
 
-    std::int32_t mGetShipsAdded() const { return fShipsAdded; }
-
 private:
-    std::int32_t fNextCustomID = 200;
-    std::int32_t fShipsAdded = 0;
     std::int32_t fStartPosition = 0;
 };
 

@@ -31,18 +31,10 @@ tCommonTeam::tCommonTeam()
 
 bool tCommonTeam::mAddShipFromRecord(const tShipRecord* record)
 {
-    if (!record) {
-        return false;
-    }
-    const bool created = mRequestRecordShip(*this, *record,
-                                            {.fClass = &typeid(tCommonShip1),
-                                             .fStartSlot = fStartPosition,
-                                             .fRecordValue = record->fRecordValue,
-                                             .fCustomID = fNextCustomID,
-                                             .fFlags = kShipFlagsFleet});
-    ++fNextCustomID;
-    ++fShipsAdded;
-    return created;
+    return record && mRequestNumberedShip(record, {.fClass = &typeid(tCommonShip1),
+                                                   .fStartSlot = fStartPosition,
+                                                   .fRecordValue = record->fRecordValue,
+                                                   .fFlags = kShipFlagsFleet});
 }
 
 void tCommonTeam::mOnDebrief(std::int32_t level)

@@ -29,7 +29,7 @@ extern tBattleScoped<tFreeForAllRecord> gFreeForAllRecord;
 class tCommonTeamBaseState;
 class tCommonBaseVictory;
 
-class tCommonTeam : public nArena::tArenaTeam<tCommonTeamBaseState, tCommonBaseVictory> {
+class tCommonTeam : public nArena::tNumberingArenaTeam<tCommonTeamBaseState, tCommonBaseVictory> {
 public:
     // Counts the team and draws its start position.
     tCommonTeam();
@@ -39,12 +39,9 @@ public:
     bool mAddShipFromRecord(const tShipRecord* record) override;
     void mOnDebrief(std::int32_t level) override;
 
-    std::int32_t mGetShipsAdded() const { return fShipsAdded; }
     std::int32_t mGetStartPosition() const { return fStartPosition; }
 
 private:
-    std::int32_t fNextCustomID = 200;
-    std::int32_t fShipsAdded = 0;
     std::int32_t fStartPosition = 0;
 };
 
