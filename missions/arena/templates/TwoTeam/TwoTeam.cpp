@@ -1,7 +1,6 @@
 // The loss rules the two-team missions share.
 #include "TwoTeam.h"
 
-#include "Interface/ShipRecord.h"
 #include "Ship/ShipInfo.h"
 
 namespace nArena {

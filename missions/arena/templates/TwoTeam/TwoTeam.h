@@ -19,7 +19,6 @@
 #include <typeinfo>
 
 class tShipInfo;
-struct tShipRecord;
 
 namespace nArena {
 
