@@ -24,7 +24,6 @@ constexpr std::int32_t kPlayerTeam = 0;
 constexpr std::int32_t kZDBTeam = 1;
 constexpr std::int32_t kGangsterTeam = 2;
 constexpr std::int32_t kGangsterSlot = 1;
-constexpr std::int32_t kShipFlags = 0x1001;
 constexpr std::int32_t kNoValue = -1;
 
 // The planet: its design key, start slot and ship slot; its hail opens on timer 1 after 42 s.
@@ -43,17 +42,13 @@ constexpr std::int32_t kGangsterStartSlot = 3;
 
 // The two ZDB ships: start slots 1 and 2, ship slots 2 and 3.
 constexpr std::int32_t kZDBBudget = 0x7FFF;
-constexpr std::int32_t kZDBHullClass = 2;
 constexpr std::int32_t kZDBEra = 1;
 constexpr std::int32_t kZDBStartSlots[] = {1, 2};
 constexpr std::int32_t kZDBSlots[] = {2, 3};
-constexpr std::int32_t kZDBFlags = 0xC01001;
-constexpr std::int32_t kTeamRace = 26;
 
 // The gangsters' hail, the damage that brings the ZDB, and the order that sends them away.
 constexpr std::int32_t kGangsterOption = 11;
 constexpr float kHeavyDamage = 50.0f;
-constexpr std::int32_t kDamageEvent = 0x80;
 constexpr std::int32_t kAwayOrder = 1;
 constexpr std::int32_t kAwayValue = 10;
 
@@ -72,8 +67,11 @@ bool tZDBShip::fFirstZDB = true;
 
 void tNPC1Team::mRequestRoleShips()
 {
-    mRequestShip(typeid(tOlvanPlanet), tTeamRoster::mMissionText(kPlanetDesignText), kPlanetStartSlot, 0,
-                 kPlanetSlot, 0, 0, -1, -1, nullptr, kShipFlags);
+    mRequestShips({.fClass = &typeid(tOlvanPlanet),
+                   .fDesign = tTeamRoster::mMissionText(kPlanetDesignText),
+                   .fStartSlot = kPlanetStartSlot,
+                   .fCustomID = kPlanetSlot,
+                   .fFlags = kShipFlagsFleet});
 }
 
 tGangsterShip::tGangsterShip() : tRoleShipWatchingDamage(nExtra02::kGangsterRole)
@@ -127,9 +125,14 @@ void tOlvanPlanetBaseState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t opti
         return;
     }
     if (tTeamInfo* gangsters = fRoster->mGetTeam(kGangsterTeam)) {
-        gangsters->mRequestGeneratedShip(typeid(tGangsterShip), kGangsterBudget, 6, 7, kGangsterEra,
-                                         kGangsterStartSlot, kGangsterSlot, 0, 0, -1, -1, nullptr,
-                                         kShipFlags);
+        gangsters->mRequestShips({.fClass = &typeid(tGangsterShip),
+                                  .fValueBudget = kGangsterBudget,
+                                  .fMinHullClass = kClassLightCruiser,
+                                  .fMaxHullClass = kClassHeavyCruiser,
+                                  .fGeneration = kGangsterEra,
+                                  .fStartSlot = kGangsterStartSlot,
+                                  .fCustomID = kGangsterSlot,
+                                  .fFlags = kShipFlagsFleet});
     }
 }
 
@@ -174,7 +177,7 @@ void tGangsterShipBaseState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attack
         return;
     }
     if (fOwnerT->mQueryDamage() < kHeavyDamage) {
-        fOwnerT->mSubscribe(kDamageEvent);
+        fOwnerT->mSubscribe(kEvShipDamaged);
         return;
     }
     mRequestZDBShips();
@@ -197,8 +200,14 @@ void tGangsterShipBaseState::mRequestZDBShips()
         return;
     }
     for (std::int32_t k = 0; k < 2; ++k) {
-        police->mRequestShipOfClass(typeid(tZDBShip), kZDBBudget, kZDBHullClass, kZDBEra, kZDBStartSlots[k],
-                                    kZDBSlots[k], 0, 0, -1, -1, nullptr, kZDBFlags, kTeamRace);
+        police->mRequestShips({.fClass = &typeid(tZDBShip),
+                               .fValueBudget = kZDBBudget,
+                               .fMinHullClass = kClassFreighter,
+                               .fMaxHullClass = kClassFreighter,
+                               .fGeneration = kZDBEra,
+                               .fStartSlot = kZDBStartSlots[k],
+                               .fCustomID = kZDBSlots[k],
+                               .fFlags = kShipFlagsPolice});
     }
 }
 

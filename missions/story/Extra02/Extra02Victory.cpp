@@ -65,7 +65,7 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
 
 void tBaseVictoryState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option, tShipInfo* /*other*/)
 {
-    if (option != kOfferHelpOption || !fOwnerT || !nStory::mPlayerTeamFor(fRoster, true)) {
+    if (option != kOfferHelpOption || !fOwnerT || !nStory::mTeam0PlayerTeam(fRoster)) {
         return;
     }
     mEnd(nStory::kEndObjectivesMet);

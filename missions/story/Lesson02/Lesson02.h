@@ -40,7 +40,10 @@ public:
     void mOnShipDestroyed(tShipInfo* ship) override;
     void mOnStoresReport(tShipInfo* ship, std::int32_t report, std::int32_t store, std::int32_t value,
                          std::int32_t count) override;
-    void mOnCode8000() override { mControlOperated(&tPlayerTeamInitialState::fControlUsed, false); }
+    void mOnCode8000() override
+    {
+        mControlOperated(&tPlayerTeamInitialState::fControlUsed, eControlRule::kAlways);
+    }
     void mOnLessonTimer(std::int32_t timer);
     void mRunHook(std::int32_t hook);
 

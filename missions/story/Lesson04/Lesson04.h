@@ -40,7 +40,10 @@ public:
 
     void mOnShipDamaged(tShipInfo* ship, tShipInfo* attacker, std::int32_t kind) override;
     void mOnTractorLocked(tShipInfo* other, tShipInfo* ship) override;
-    void mOnCode8000() override { mControlOperated(&tPlayerTeamInitialState::fControlUsed, true); }
+    void mOnCode8000() override
+    {
+        mControlOperated(&tPlayerTeamInitialState::fControlUsed, eControlRule::kNeedsPupilTeam);
+    }
     void mOnLessonTimer(std::int32_t /*timer*/) {}
     void mRunHook(std::int32_t hook);
 

@@ -17,10 +17,10 @@ namespace {
 
 using tLesson = tPlayerTeamInitialState;
 
-const tCourseShip kPupilShips[] = {{&typeid(tPlayerTeamShip), "X-TUT1", 0, 0x1001}};
+const tCourseShip kPupilShips[] = {{&typeid(tPlayerTeamShip), "X-TUT1", 0, kShipFlagsFleet}};
 
-const tSimulatorTarget kFrigate[] = {{"V-FF", 0, -2, 0x1001}};
-const tSimulatorTarget kBoxes[] = {{"N-BOX", 0, -2, 0x1001}, {"N-BOX", -2, -2, 0x1001}};
+const tSimulatorTarget kFrigate[] = {{"V-FF", 0, -2, kShipFlagsFleet}};
+const tSimulatorTarget kBoxes[] = {{"N-BOX", 0, -2, kShipFlagsFleet}, {"N-BOX", -2, -2, kShipFlagsFleet}};
 const tSimulatorWave kWaves[] = {{kFrigate, 1}, {kBoxes, 2}};
 // Only the first loss brings a wave.
 const tWaveTrigger kTriggers[] = {{1, 1, 20.0f}};

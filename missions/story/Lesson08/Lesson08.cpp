@@ -19,10 +19,10 @@ using tLesson = tPlayerTeamInitialState;
 
 constexpr std::int32_t kStartLetterCode = 16;
 
-const tCourseShip kPupilShips[] = {{&typeid(tPlayerTeamShip), "V-CFF", 0, 0x1001}};
+const tCourseShip kPupilShips[] = {{&typeid(tPlayerTeamShip), "V-CFF", 0, kShipFlagsFleet}};
 
 const tSimulatorTarget kContainers[] = {
-    {"V-BOX", 0, -2, 0x1001}, {"V-BOX", -1, 0, 0x1001}, {"V-BOX", 1, 0, 0x1001}};
+    {"V-BOX", 0, -2, kShipFlagsFleet}, {"V-BOX", -1, 0, kShipFlagsFleet}, {"V-BOX", 1, 0, kShipFlagsFleet}};
 const tSimulatorWave kWaves[] = {{kContainers, 3}};
 
 }  // namespace

@@ -15,9 +15,9 @@ namespace {
 
 using tLesson = tPlayerTeamInitialState;
 
-const tCourseShip kPupilShips[] = {{&typeid(tPlayerTeamShip), "X-TUT4", 0, 0x1001}};
+const tCourseShip kPupilShips[] = {{&typeid(tPlayerTeamShip), "X-TUT4", 0, kShipFlagsFleet}};
 
-const tSimulatorTarget kFrigate[] = {{"V-FF", 0, -2, 0x21}};
+const tSimulatorTarget kFrigate[] = {{"V-FF", 0, -2, kShipFlagWantsGroup | mShipFlagGroup(2)}};
 const tSimulatorWave kWaves[] = {{kFrigate, 1}};
 
 }  // namespace

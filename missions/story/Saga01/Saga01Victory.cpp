@@ -9,7 +9,6 @@ REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
 REGISTER_CLASS_ALLOCATOR(tBaseVictory);
 
 using namespace nSaga01;
-using nStory::kObjectiveMode;
 
 namespace {
 
@@ -40,18 +39,18 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
         break;
     case kFighters:
         if (++counters.fFightersLost >= kFighterCount) {
-            mShow(kSecondaryText, kObjectiveMode);
+            mShow(kSecondaryText, kTextAnnouncement);
             if (counters.fStarbase) {
-                mShow(kAllObjectivesText, kObjectiveMode);
+                mShow(kAllObjectivesText, kTextAnnouncement);
                 mEnd(nStory::kEndObjectivesMet);
             }
         }
         break;
     case kStarbase:
         counters.fStarbase = 1;
-        mShow(kPrimaryText, kObjectiveMode);
+        mShow(kPrimaryText, kTextAnnouncement);
         if (counters.fFightersLost >= kFighterCount) {
-            mShow(kAllObjectivesText, kObjectiveMode);
+            mShow(kAllObjectivesText, kTextAnnouncement);
             mEnd(nStory::kEndObjectivesMet);
         }
         break;

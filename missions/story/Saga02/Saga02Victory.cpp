@@ -10,7 +10,6 @@ REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
 REGISTER_CLASS_ALLOCATOR(tBaseVictory);
 
 using namespace nSaga02;
-using nStory::kObjectiveMode;
 
 namespace {
 
@@ -28,9 +27,9 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& sh
     switch (row.fGroup) {
     case kEscorts:
         if (++counters.fEscortsLost >= counters.fEscortCount) {
-            mShow(kSecondaryText, kObjectiveMode);
+            mShow(kSecondaryText, kTextAnnouncement);
             if (mFreightersLeft(counters) <= 0) {
-                mShow(kAllObjectivesText, kObjectiveMode);
+                mShow(kAllObjectivesText, kTextAnnouncement);
                 mEnd(nStory::kEndObjectivesMet);
             }
         }
@@ -42,9 +41,9 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& sh
             mAddBonus(kCaptureBonus);
         }
         if (mFreightersLeft(counters) <= 0) {
-            mShow(kPrimaryText, kObjectiveMode);
+            mShow(kPrimaryText, kTextAnnouncement);
             if (counters.fEscortsLost >= counters.fEscortCount) {
-                mShow(kAllObjectivesText, kObjectiveMode);
+                mShow(kAllObjectivesText, kTextAnnouncement);
                 mEnd(nStory::kEndObjectivesMet);
             }
         }

@@ -10,7 +10,6 @@ REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
 REGISTER_CLASS_ALLOCATOR(tBaseVictory);
 
 using namespace nSaga03;
-using nStory::kObjectiveMode;
 
 namespace {
 
@@ -49,9 +48,9 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
     switch (row.fGroup) {
     case kLegend:
         counters.fLegend = 1;
-        mShow(kPrimaryText, kObjectiveMode);
+        mShow(kPrimaryText, kTextAnnouncement);
         if (counters.fChallenge) {
-            mShow(kAllObjectivesText, kObjectiveMode);
+            mShow(kAllObjectivesText, kTextAnnouncement);
         }
         mEnd(nStory::kEndObjectivesMet);
         break;
@@ -68,13 +67,12 @@ void tBaseVictoryState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option, 
     }
     mCounters().fChallenge = 1;
     fRoster->mSetRelation(kLegendTeam, 0, kRelationWar, kStanceD, 1.0f, eRelationWay::kOneWay);
-    mShow(kSecondaryText, kObjectiveMode);
+    mShow(kSecondaryText, kTextAnnouncement);
 }
 
 void tBaseVictoryState::mOnShipDamaged(tShipInfo* ship, tShipInfo* attacker, std::int32_t /*kind*/)
 {
-    if (!ship || !fOwnerT || !nStory::mPlayerTeamFor(fRoster, false) || !attacker ||
-        attacker->mGetHostID() == 0) {
+    if (!ship || !fOwnerT || !nStory::mTeam0(fRoster) || !attacker || attacker->mGetHostID() == 0) {
         return;
     }
     const std::int32_t slot = ship->mGetCustomID();

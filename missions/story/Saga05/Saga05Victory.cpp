@@ -10,7 +10,6 @@ REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
 REGISTER_CLASS_ALLOCATOR(tBaseVictory);
 
 using namespace nSaga05;
-using nStory::kObjectiveMode;
 
 namespace {
 
@@ -40,7 +39,7 @@ bool tBaseVictoryState::mLastShipGone() const
 void tBaseVictoryState::mWin(bool allObjectivesLine)
 {
     if (allObjectivesLine) {
-        mShow(kAllObjectivesText, kObjectiveMode);
+        mShow(kAllObjectivesText, kTextAnnouncement);
     }
     mEnd(nStory::kEndObjectivesMet);
 }
@@ -77,7 +76,7 @@ void tBaseVictoryState::mOnPlayerShipLoss(const nStory::tSlotRow& row, tShipInfo
     case nStory::kLossDisengaged: {
         counters.fDisengaged[slot] = 1;
         if (counters.fHolder[slot]) {
-            mShow(kPrimaryText, kObjectiveMode);
+            mShow(kPrimaryText, kTextAnnouncement);
         }
         if (!mLastShipGone()) {
             return;
@@ -103,7 +102,7 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
     tCounters& counters = mCounters();
     if (row.fGroup == kEscorts) {
         if (++counters.fEscortsLost >= kEscortCount) {
-            mShow(kSecondaryText, kObjectiveMode);
+            mShow(kSecondaryText, kTextAnnouncement);
             if (mPrincessHeld(counters)) {
                 mWin(true);
             }
@@ -137,7 +136,7 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
             break;
         }
         if (counters.fLinerCaptured) {
-            mShow(kPrimaryText, kObjectiveMode);
+            mShow(kPrimaryText, kTextAnnouncement);
             mWin(counters.fEscortsLost >= kEscortCount);
         } else {
             mShow(kFailedText);

@@ -9,7 +9,6 @@ REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
 REGISTER_CLASS_ALLOCATOR(tBaseVictory);
 
 using namespace nSaga06;
-using nStory::kObjectiveMode;
 
 namespace {
 
@@ -32,18 +31,18 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
     switch (row.fGroup) {
     case kEscorts:
         if (++counters.fEscortsLost >= kEscortCount) {
-            mShow(kSecondaryText, kObjectiveMode);
+            mShow(kSecondaryText, kTextAnnouncement);
             if (counters.fBaseStation) {
-                mShow(kAllObjectivesText, kObjectiveMode);
+                mShow(kAllObjectivesText, kTextAnnouncement);
                 mEnd(nStory::kEndObjectivesMet);
             }
         }
         break;
     case kBaseStation:
-        mShow(kPrimaryText, kObjectiveMode);
+        mShow(kPrimaryText, kTextAnnouncement);
         counters.fBaseStation = 1;
         if (counters.fEscortsLost >= kEscortCount) {
-            mShow(kAllObjectivesText, kObjectiveMode);
+            mShow(kAllObjectivesText, kTextAnnouncement);
             mEnd(nStory::kEndObjectivesMet);
         }
         break;

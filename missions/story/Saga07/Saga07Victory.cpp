@@ -10,7 +10,6 @@ REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
 REGISTER_CLASS_ALLOCATOR(tBaseVictory);
 
 using namespace nSaga07;
-using nStory::kObjectiveMode;
 
 namespace {
 
@@ -49,7 +48,7 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& sh
     tCounters& counters = mCounters();
     if (mCountEscort(counters, ship.mGetCustomID() - kFirstEscortSlot) &&
         counters.fEscortsLost == kEscortCount) {
-        mShow(kSecondaryText, kObjectiveMode);
+        mShow(kSecondaryText, kTextAnnouncement);
     }
 }
 
@@ -72,9 +71,9 @@ void tBaseVictoryState::mOnSlaveShipLoss(tShipInfo& ship, nStory::eLossKind kind
     case nStory::kLossDisengaged:
         counters.fSlaveDisengaged = 1;
         if (counters.fSlaveCaptured) {
-            mShow(kPrimaryText, kObjectiveMode);
+            mShow(kPrimaryText, kTextAnnouncement);
             if (counters.fEscortsLost >= kEscortCount) {
-                mShow(kAllObjectivesText, kObjectiveMode);
+                mShow(kAllObjectivesText, kTextAnnouncement);
             }
             mEnd(nStory::kEndObjectivesMet);
         } else {

@@ -9,7 +9,6 @@ REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
 REGISTER_CLASS_ALLOCATOR(tBaseVictory);
 
 using namespace nSaga09;
-using nStory::kObjectiveMode;
 
 namespace {
 
@@ -28,9 +27,9 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
     switch (row.fGroup) {
     case kRival:
         counters.fRivalDone = 1;
-        mShow(kPrimaryText, kObjectiveMode);
+        mShow(kPrimaryText, kTextAnnouncement);
         if (counters.fNotified) {
-            mShow(kAllObjectivesText, kObjectiveMode);
+            mShow(kAllObjectivesText, kTextAnnouncement);
         }
         mEnd(nStory::kEndObjectivesMet);
         break;
@@ -54,7 +53,7 @@ void tBaseVictoryState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option, 
         return;
     }
     if (option == kNotifyOption) {
-        mShow(kSecondaryText, kObjectiveMode);
+        mShow(kSecondaryText, kTextAnnouncement);
         mCounters().fNotified = 1;
     } else if (option == kLastInquireOption) {
         mAddBonus(kCivilianBadgered);

@@ -28,7 +28,6 @@ constexpr std::int32_t kPatrolTeam = 2;
 
 constexpr nStoryB::tBudgetFactors kLeaderBudget = {{1.0, 1.0, 1.0}};
 constexpr nStoryB::tBudgetFactors kEscortBudget = {{0.6, 0.6, 0.6}};
-constexpr std::int32_t kWarshipFlags = 0x1001;
 
 // The freighter's options, its menu timer, its shields and the relations team 0 takes toward it.
 constexpr std::int32_t kDropShieldsOption = 6;
@@ -50,10 +49,18 @@ void tEnemyTeam::mCreateShips()
 {
     // The difficulty plays no part here.
     const std::int32_t total = nStoryB::mTeam0Total(fRoster);
-    nStoryB::mRequestShip(*this, typeid(tEnemyTeamShip), nStoryB::mScaledBudget(total, 0, kLeaderBudget), 3,
-                          11, 6, kWarshipFlags);
-    nStoryB::mRequestShip(*this, typeid(tDumbEnemyShips), nStoryB::mScaledBudget(total, 0, kEscortBudget), 3,
-                          11, 7, kWarshipFlags);
+    mRequestShips({.fClass = &typeid(tEnemyTeamShip),
+                   .fValueBudget = nStoryB::mScaledBudget(total, 0, kLeaderBudget),
+                   .fMinHullClass = kClassFrigate,
+                   .fMaxHullClass = kClassDreadnought,
+                   .fStartSlot = 6,
+                   .fFlags = kShipFlagsFleet});
+    mRequestShips({.fClass = &typeid(tDumbEnemyShips),
+                   .fValueBudget = nStoryB::mScaledBudget(total, 0, kEscortBudget),
+                   .fMinHullClass = kClassFrigate,
+                   .fMaxHullClass = kClassDreadnought,
+                   .fStartSlot = 7,
+                   .fFlags = kShipFlagsFleet});
 }
 
 tEnemyTeamShip::tEnemyTeamShip() : tEntersBaseState(kLeaderRole)
@@ -62,7 +69,7 @@ tEnemyTeamShip::tEnemyTeamShip() : tEntersBaseState(kLeaderRole)
 
 void tEnemyTeamShip::mOnStart()
 {
-    nStoryB::mEscortTeam0(*this, false);
+    nStoryB::mEscortTeam0(*this, nStoryB::eEscortSignal::kNone);
 }
 
 tDumbEnemyShips::tDumbEnemyShips() : tMenuShip(kEscortRole)
@@ -71,12 +78,16 @@ tDumbEnemyShips::tDumbEnemyShips() : tMenuShip(kEscortRole)
 
 void tDumbEnemyShips::mOnStart()
 {
-    nStoryB::mEscortTeam0(*this, true);
+    nStoryB::mEscortTeam0(*this, nStoryB::eEscortSignal::kSent);
 }
 
 void tPlayerNPCTeam::mCreateShips()
 {
-    nStoryB::mRequestShip(*this, typeid(tPlayerNPCTeamShip), 0, 2, 2, 1, kWarshipFlags);
+    mRequestShips({.fClass = &typeid(tPlayerNPCTeamShip),
+                   .fMinHullClass = kClassFreighter,
+                   .fMaxHullClass = kClassFreighter,
+                   .fStartSlot = 1,
+                   .fFlags = kShipFlagsFleet});
 }
 
 tPlayerNPCTeamShip::tPlayerNPCTeamShip() : tEntersBaseState(kFreighterRole)

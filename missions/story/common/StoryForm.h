@@ -46,9 +46,10 @@ struct tMissionForm {
     std::int32_t fSpecCode;
     const tTeamRow* fTeams;
     std::int32_t fTeamCount;
-    const char* const* fRelations;
-    const tMapLetter* fLetters;
-    std::int32_t fLetterCount;
+    // None: the mission sets no relations at the start, or no letter values.
+    const char* const* fRelations = nullptr;
+    const tMapLetter* fLetters = nullptr;
+    std::int32_t fLetterCount = 0;
 };
 
 // One entry of a ship's hail menu on the player team's menu: offered at fLevel with the label text

@@ -24,10 +24,8 @@ constexpr std::int32_t kShipLogText = 4;
 constexpr std::int32_t kFirstDebriefText = 5;
 constexpr std::int32_t kLevels = 5;
 constexpr std::int32_t kLeftLevel = -1;
-constexpr std::int32_t kReportMode = 1;
-// The first player ship is the one the player commands.
-constexpr std::int32_t kFirstShipFlags = 0x11001;
-constexpr std::int32_t kOtherShipFlags = 0x1001;
+// The player ships start on slot 0 (letter G).
+constexpr std::int32_t kPlayerStartSlot = 0;
 
 const char* mOrEmpty(const char* text)
 {
@@ -45,8 +43,12 @@ void nStory::tStoryPlayerTeam::mCreateShips()
         if (kStoryTables.fDesignTexts[k] == nStory::kNoText) {
             continue;
         }
-        mRequestShip(typeid(tPlayerShip), tTeamRoster::mMissionText(kStoryTables.fDesignTexts[k]), 0, 0, k, 0,
-                     0, -1, -1, nullptr, k == 0 ? kFirstShipFlags : kOtherShipFlags);
+        // The first is the flagship, the one the player commands.
+        mRequestShips({.fClass = &typeid(tPlayerShip),
+                       .fDesign = tTeamRoster::mMissionText(kStoryTables.fDesignTexts[k]),
+                       .fStartSlot = kPlayerStartSlot,
+                       .fCustomID = k,
+                       .fFlags = k == 0 ? kShipFlagsFlagship : kShipFlagsFleet});
     }
 }
 
@@ -58,8 +60,13 @@ bool nStory::tStoryPlayerTeam::mAddShipFromRecord(const tShipRecord* record)
     const char* name = kStoryTables.fPlayerShips == nStory::ePlayerShips::kFromRecordsWithName
                            ? mOrEmpty(record->fShipName)
                            : nullptr;
-    mRequestShip(typeid(tPlayerShip), mOrEmpty(record->fDesignName), 0, record->fRecordValue, fShipCounter, 0,
-                 0, -1, -1, name, kFirstShipFlags);
+    mRequestShips({.fClass = &typeid(tPlayerShip),
+                   .fDesign = mOrEmpty(record->fDesignName),
+                   .fStartSlot = kPlayerStartSlot,
+                   .fRecordValue = record->fRecordValue,
+                   .fCustomID = fShipCounter,
+                   .fName = name,
+                   .fFlags = kShipFlagsFlagship});
     ++fShipCounter;  // a refused request uses its number too
     return true;
 }
@@ -97,6 +104,6 @@ void tPlayerShip::mOnStart()
 void tPlayerTeamBaseState::mOnEnter()
 {
     if (fRoster) {
-        fRoster->mShowText(0, kShipLogText, kReportMode, nullptr);
+        fRoster->mShowText(0, kShipLogText, kTextReport, nullptr);
     }
 }

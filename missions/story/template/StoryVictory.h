@@ -24,10 +24,6 @@
 
 namespace nStory {
 
-// Display modes of the handlers' texts: reports and the failure text, objective lines.
-constexpr std::int32_t kReportMode = 1;
-constexpr std::int32_t kObjectiveMode = 4;
-
 // Team 0's end reasons: every objective met, an objective lost, and the loss of its last ship by
 // destruction, capture or disengagement.
 constexpr std::int32_t kEndObjectivesMet = kEndWon;
@@ -37,8 +33,12 @@ constexpr std::int32_t kEndOwnLoss[kLossKinds] = {0x20000, 0x40000, 0x100};
 // The value of each level, 0 (best) to 4, in every mission of the template.
 constexpr std::int32_t kLevelValues[5] = {300, 225, 75, 0, -75};
 
-// Team 0 when the handlers may act on an event: the slot exists, and holds a tPlayerTeam if asked.
-tTeamInfo* mPlayerTeamFor(const tTeamRoster* roster, bool mustBePlayerTeam);
+class tStoryPlayerTeam;
+
+// Team 0, of whatever class; none when the slot is empty.
+tTeamInfo* mTeam0(const tTeamRoster* roster);
+// Team 0 when it is the template's player team; none otherwise.
+tStoryPlayerTeam* mTeam0PlayerTeam(const tTeamRoster* roster);
 // Whether the player team has lost its last active ship. It counts the player team's own ships
 // (in play, not disengaged): a captured player ship belongs to its captor by the time the event
 // arrives, so the captor is no measure of what the player has left.
@@ -124,7 +124,8 @@ protected:
         mEnd(kEndOwnLoss[kind]);
     }
 
-    void mShow(std::int32_t text, std::int32_t mode = kReportMode) const
+    // Reports and the failure text are shown as kTextReport, objective lines as kTextAnnouncement.
+    void mShow(std::int32_t text, eTextMode mode = kTextReport) const
     {
         mShowToPlayer(this->fRoster, text, mode);
     }
@@ -135,7 +136,10 @@ protected:
 private:
     void mOnLoss(tShipInfo* ship, eLossKind kind)
     {
-        if (!ship || !this->fOwnerT || !mPlayerTeamFor(this->fRoster, kStoryTables.fTeam0MustBePlayerTeam)) {
+        // The handlers act when team 0 exists (and, where the tables ask, is the player team).
+        const bool team0 = kStoryTables.fTeam0MustBePlayerTeam ? mTeam0PlayerTeam(this->fRoster) != nullptr
+                                                               : mTeam0(this->fRoster) != nullptr;
+        if (!ship || !this->fOwnerT || !team0) {
             return;
         }
         const tSlotRow* row = mFindSlotRow(kStoryTables, ship->mGetCustomID());

@@ -14,10 +14,6 @@ namespace {
 constexpr std::int32_t kShipLogText = 4;
 constexpr std::int32_t kLevels = 5;
 constexpr std::int32_t kLeftLevel = -1;
-constexpr std::int32_t kLogMode = 1;
-constexpr std::int32_t kSpokenMode = 2;
-constexpr std::int32_t kTransferEvent = 0x10000;
-constexpr std::int32_t kPlayerShipFlags = 0x10001;
 
 const char* mOrEmpty(const char* text)
 {
@@ -31,8 +27,12 @@ bool nStoryB::tStoryBPlayerTeam::mAddShipFromRecord(const tShipRecord* record)
     if (!record) {
         return false;
     }
-    mRequestShip(typeid(tPlayerShip), mOrEmpty(record->fDesignName), 0, record->fRecordValue, -1, 0, 0, -1,
-                 -1, mOrEmpty(record->fShipName), kPlayerShipFlags);
+    mRequestShips({.fClass = &typeid(tPlayerShip),
+                   .fDesign = mOrEmpty(record->fDesignName),
+                   .fStartSlot = 0,
+                   .fRecordValue = record->fRecordValue,
+                   .fName = mOrEmpty(record->fShipName),
+                   .fFlags = kShipFlagLead | kShipFlagWantsGroup});  // each leads its own group
     return true;
 }
 
@@ -64,14 +64,14 @@ void tPlayerShip::mOnStart()
         mSetStores2(shipment.fKind, shipment.fCount);
     }
     if (kStoryBTables.fFollowTransfers) {
-        mSubscribe(kTransferEvent);
+        mSubscribe(kEvShipTransfer);
     }
 }
 
 void tPlayerShipBaseState::mOnShipTransfer(tShipInfo* /*first*/, tShipInfo* /*second*/, std::int32_t /*kind*/)
 {
     if (kStoryBTables.fFollowTransfers && fOwnerT) {
-        fOwnerT->mSubscribe(kTransferEvent);
+        fOwnerT->mSubscribe(kEvShipTransfer);
     }
 }
 
@@ -87,11 +87,11 @@ void tPlayerTeamBaseState::mOnTimer(std::int32_t timerID)
     }
     const std::int32_t followUpTimer = kStoryBTables.fLogTimer + 1;
     if (timerID == kStoryBTables.fLogTimer) {
-        fRoster->mShowText(0, kShipLogText, kLogMode, nullptr);
+        fRoster->mShowText(0, kShipLogText, kTextReport, nullptr);
         if (kStoryBTables.fFollowUpText != nStory::kNoText) {
             mRequestTimer(nStoryB::kStoryTimerKind, followUpTimer, nStoryB::kOpeningDelay);
         }
     } else if (timerID == followUpTimer && kStoryBTables.fFollowUpText != nStory::kNoText) {
-        fRoster->mShowText(0, kStoryBTables.fFollowUpText, kSpokenMode, nullptr);
+        fRoster->mShowText(0, kStoryBTables.fFollowUpText, kTextScanNotice, nullptr);
     }
 }

@@ -11,10 +11,9 @@
 
 namespace nStoryB {
 
-// The missions' timers are of kind 3 and belong to the state that asked for them; kind 5 cancels
-// the one of that id. The opening texts come 0.3 apart.
+// The missions' timers are of kind 3 and belong to the state that asked for them; kTimerCancel
+// cancels the one of that id. The opening texts come 0.3 apart.
 constexpr std::int32_t kStoryTimerKind = 3;
-constexpr std::int32_t kCancelTimerKind = 5;
 constexpr float kOpeningDelay = 0.3f;
 
 // One ship role's hail menu on team 0's menu: its entries and the level it starts at (0: none

@@ -152,9 +152,11 @@ public:
         const tSimulatorWave& targetWave = kSimulatorCourse.fWaves[wave];
         for (std::int32_t i = 0; i < targetWave.fCount; ++i) {
             const tSimulatorTarget& target = targetWave.fTargets[i];
-            targets->mRequestShip(typeid(tTargetTeamShip), target.fDesign, kNoStartSlot, 0, -1,
-                                  column + target.fColumnOffset, row + target.fRowOffset, -1, -1, nullptr,
-                                  target.fFlags);
+            targets->mRequestShips({.fClass = &typeid(tTargetTeamShip),
+                                    .fDesign = target.fDesign ? target.fDesign : "",
+                                    .fColumn = column + target.fColumnOffset,
+                                    .fRow = row + target.fRowOffset,
+                                    .fFlags = target.fFlags});
         }
     }
 
@@ -232,7 +234,7 @@ public:
         switch (timerID) {
         case kTimerClosing:
             if (this->fRoster) {
-                this->fRoster->mShowText(kPupilTeam, kSimulatorCourse.fClosingText, kShowSpoken, nullptr);
+                this->fRoster->mShowText(kPupilTeam, kSimulatorCourse.fClosingText, kTextScanNotice, nullptr);
             }
             this->mRequestTimer(kTimerKindDefault, kTimerClosed, kSimulatorCourse.fClosingDelay);
             this->fFailed = false;

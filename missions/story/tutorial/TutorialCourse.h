@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Codes/Codes.h"
+#include "Ship/ShipRequest.h"
 
 #include <cstdint>
 #include <new>
@@ -19,10 +20,8 @@ constexpr std::int32_t kTargetTeam = 1;
 constexpr std::int32_t kPropTeam = 2;
 constexpr std::int32_t kCourseTeams = 3;
 
-// Display parameters of the lesson texts.
-constexpr std::int32_t kShowRemark = 1;
-constexpr std::int32_t kShowSpoken = 2;
-constexpr std::int32_t kShowCaption = 4;
+// Lesson texts are shown as kTextReport (the instructor's remarks), kTextAnnouncement (the captions
+// of steps 0 to 2) and kTextScanNotice (his speech after them), Codes.h's text modes.
 
 // Timer kinds of the lessons (Codes.h): kTimerKindDefault (4) for ordinary timers, kTimerKindOnce
 // (3) for reminder timers, kTimerCancel (5) for the cancel.
@@ -42,12 +41,12 @@ struct tCourseShipList {
 };
 
 struct tTutorialCourse {
-    // Mission-spec record: the four values each lesson sets, the team names, the race mask of
-    // every team spec and the team classes of teams 0, 1 and 2.
-    std::int32_t fBoundLow;
-    std::int32_t fBoundHigh;
-    std::int32_t fHostValue5;
-    std::int32_t fSequence;
+    // Mission-spec record: the four values each lesson sets (under the record's names), the team
+    // names, the race mask of every team spec and the team classes of teams 0, 1 and 2.
+    std::int32_t fRange2Low;
+    std::int32_t fRange2High;
+    std::int32_t fNumber2;
+    std::int32_t fLessonNumber;
     const char* fTeamNames[kCourseTeams];
     std::int32_t fTeamRaceMask;
     const std::type_info* fTeamClasses[kCourseTeams];

@@ -19,8 +19,12 @@ void mRequestCourseShips(tTeamInfo& team)
     const std::int32_t second = kTutorialCourse.fSecondCell;
     for (std::int32_t i = 0; i < list.fCount; ++i) {
         const tCourseShip& ship = list.fShips[i];
-        team.mRequestShip(*ship.fClass, ship.fDesign, ship.fStartSlot, 0, -1, 0, 0, second, second, nullptr,
-                          ship.fFlags);
+        team.mRequestShips({.fClass = ship.fClass,
+                            .fDesign = ship.fDesign ? ship.fDesign : "",
+                            .fStartSlot = ship.fStartSlot,
+                            .fSecondColumn = second,
+                            .fSecondRow = second,
+                            .fFlags = ship.fFlags});
     }
 }
 
