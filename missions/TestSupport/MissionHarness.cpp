@@ -8,6 +8,10 @@
 #include "Interface/TeamRecord.h"
 #include "Spec/TeamSpec.h"
 
+#include "GameFolder.h"
+#include "Summary.h"
+#include "WorkDirectory.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -155,6 +159,55 @@ nHost::tBattle::eOutcome mPlayDefault(nHost::tSession& session, std::uint32_t se
     const nHost::tBattle::eOutcome outcome = battle.mRun();
     EXPECT_NE(outcome, nHost::tBattle::eOutcome::kFailed) << battle.mError();
     return outcome;
+}
+
+std::vector<std::string> mBattleTables(const std::string& deliverable, std::uint32_t seed,
+                                       std::int32_t battles)
+{
+    std::vector<std::string> tables;
+    const std::string path = mPluginPath(deliverable);
+    nHost::tScenario scenario;
+    nHost::tScenarioError scenarioError;
+    if (!nHost::mLoadDefaultBattle(path, scenario, scenarioError)) {
+        ADD_FAILURE() << deliverable << ": " << scenarioError.mText();
+        return tables;
+    }
+    nHost::tWorkDirectory folder;
+    nHost::tRegistryPatch registry;
+    std::string error;
+    if (!folder.mEnter("", error) || !nHost::mLayScenario(scenario, folder, registry, error)) {
+        ADD_FAILURE() << deliverable << ": " << error;
+        return tables;
+    }
+    nHost::tSession session;
+    EXPECT_TRUE(session.mLoad(path)) << session.mError();
+    session.mTranscript().mDrop();
+    for (std::int32_t number = 1; number <= battles; ++number) {
+        const double start = session.mNow();
+        nHost::tBattle battle(session, scenario, seed + static_cast<std::uint32_t>(number - 1), std::nullopt,
+                              number);
+        const nHost::tBattle::eOutcome outcome = battle.mRun();
+        EXPECT_NE(outcome, nHost::tBattle::eOutcome::kFailed) << deliverable << ": " << battle.mError();
+        if (number == battles) {
+            session.mUnload();  // the plug-in's static destructors may still report
+        }
+        nHost::tRunSummary summary;
+        nHost::tBattleSummary entry;
+        entry.fEnded = outcome == nHost::tBattle::eOutcome::kEnded;
+        entry.fEndReason = battle.mEndReason();
+        entry.fTime = session.mNow() - start;
+        for (const nHost::tBattle::tTeamSummary& team : battle.mTeams()) {
+            entry.fTeams.push_back({team.fTeam, team.fHuman, team.fOutcome});
+        }
+        summary.fBattles.push_back(entry);
+        // The table without its battle number and the files of the run.
+        std::string table = nHost::mSummaryTable(summary);
+        table = table.substr(table.find(": ") + 2);
+        tables.push_back(table.substr(0, table.find("files written")));
+    }
+    registry.mRestore();
+    EXPECT_TRUE(folder.mLeave(error)) << error;
+    return tables;
 }
 
 tPlayed mPlay(const std::string& deliverable, const nHost::tScenario& scenario, std::uint32_t seed,

@@ -77,6 +77,14 @@ tPlayed mPlay(const std::string& deliverable, const nHost::tScenario& scenario, 
               const std::string& scratch, const std::string& reportName = "",
               std::optional<std::int32_t> mapRequest = std::nullopt);
 
+// The result table of every battle of one load of the deliverable on its own default battle, played
+// as `mission-host play --battles <battles> --seed <seed>` plays them (battle n under seed + n - 1,
+// each after the first on the rebuilt mission): how the battle stopped and after how long, counted
+// from its own start, then a row per team (player, end reason, level, value, bonus, report). Battle
+// n of one load plays as a fresh load does when its table equals that of battle 1 under its seed.
+std::vector<std::string> mBattleTables(const std::string& deliverable, std::uint32_t seed,
+                                       std::int32_t battles);
+
 // ---- Battles by hand ------------------------------------------------------------------------------
 
 // A battle set up by hand on a session holding the loaded deliverable, step by step as the host

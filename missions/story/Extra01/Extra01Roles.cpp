@@ -5,6 +5,7 @@
 #include "Extra01Data.h"
 
 #include "ClassRegistry/ClassAllocator.h"
+#include "Script/BattleScope.h"
 #include "Team/TeamRoster.h"
 
 #include <typeinfo>
@@ -26,14 +27,11 @@ constexpr std::int32_t kPirates = 4;
 constexpr std::int32_t kPirateBudget = 0x7FFF;
 constexpr std::int32_t kPirateEra = 1;
 
+// The custom id of the next pirate ship. It numbers the requests of one battle, so every battle
+// numbers its pirates from slot 4 again.
+tBattleScoped<std::int32_t> gNextPirate{kFirstPirate};
+
 }  // namespace
-
-std::int32_t tPirateTeam::fNextPirate = kFirstPirate;
-
-void tPirateTeam::mResetPirateCounter()
-{
-    fNextPirate = kFirstPirate;
-}
 
 void tEnemyTeam::mRequestRoleShips()
 {
@@ -62,9 +60,9 @@ void tPirateTeam::mRequestRoleShips()
                        .fMaxHullClass = kClassWarDestroyer,
                        .fGeneration = kPirateEra,
                        .fStartSlot = 1,
-                       .fCustomID = fNextPirate,
+                       .fCustomID = *gNextPirate,
                        .fFlags = kShipFlagsFleet});
-        ++fNextPirate;
+        ++*gNextPirate;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "ClassRegistry/ClassAllocator.h"
 #include "Interface/ScriptInterface.h"
+#include "Script/BattleScope.h"
 #include "Team/TeamRoster.h"
 
 #include <typeinfo>
@@ -61,9 +62,11 @@ constexpr float kHelpDelay = 20.0f;
 constexpr std::int32_t kOpenLevel = 0;
 constexpr std::int32_t kEmptyLevel = 2;
 
-}  // namespace
+// The first-ZDB flag: no ZDB ship of this battle has registered yet (every battle has its first
+// ZDB ship again).
+tBattleScoped<bool> gFirstZDB{true};
 
-bool tZDBShip::fFirstZDB = true;
+}  // namespace
 
 void tNPC1Team::mRequestRoleShips()
 {
@@ -82,11 +85,6 @@ tZDBShip::tZDBShip() : tEntersBaseState(nExtra02::kZDBRole)
 {
 }
 
-void tZDBShip::mResetFirstZDB()
-{
-    fFirstZDB = true;
-}
-
 void tZDBShip::mAfterRegistered()
 {
     if (!fRoster || !fRoster->mGetTeam(kPlayerTeam)) {
@@ -94,8 +92,8 @@ void tZDBShip::mAfterRegistered()
     }
     const tBaseVictory* victory = nStory::mPlayerVictory<tBaseVictory>(fRoster);
     const bool gangsterOut = victory && victory->fCounters.fGangster != 0;
-    mAddHailMenu(gangsterOut && fFirstZDB ? kOpenLevel : kEmptyLevel);
-    fFirstZDB = false;
+    mAddHailMenu(gangsterOut && *gFirstZDB ? kOpenLevel : kEmptyLevel);
+    gFirstZDB = false;
 }
 
 tOlvanPlanet::tOlvanPlanet() : tEntersBaseState(nExtra02::kPlanetRole)

@@ -36,11 +36,6 @@ class tZDBShip final : public nStory::tRoleShip<tZDBShipBaseState> {
 public:
     tZDBShip();
     void mAfterRegistered() override;
-    // A new battle has its first ZDB ship again.
-    static void mResetFirstZDB();
-
-private:
-    static bool fFirstZDB;
 };
 
 // The planet opens its hail 42 seconds after the start.

@@ -1,7 +1,6 @@
 // The first story template's mission class.
 #include "StoryMission.h"
 
-#include "StoryPlayerTeam.h"
 #include "StoryTables.h"
 
 namespace nStory {
@@ -9,7 +8,6 @@ namespace nStory {
 tStoryMission::tStoryMission(const std::type_info* const* teamClasses)
     : tStoryMissionBase(teamClasses, mMissionForm(kStoryTables))
 {
-    tStoryPlayerTeam::mResetShipCounter();
 }
 
 }  // namespace nStory

@@ -10,8 +10,7 @@ namespace nStory {
 
 class tStoryMission : public tStoryMissionBase {
 public:
-    // The classes of the mission's teams, in team order, one per team row of kStoryTables. A new
-    // mission object is a new battle: the player ships from host records are numbered from 0 again.
+    // The classes of the mission's teams, in team order, one per team row of kStoryTables.
     explicit tStoryMission(const std::type_info* const* teamClasses);
 };
 

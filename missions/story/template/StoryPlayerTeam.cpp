@@ -5,6 +5,7 @@
 
 #include "ClassRegistry/ClassAllocator.h"
 #include "Interface/ShipRecord.h"
+#include "Script/BattleScope.h"
 #include "Team/TeamRoster.h"
 #include "Victory/VictoryCondition.h"
 
@@ -12,13 +13,11 @@
 
 REGISTER_CLASS_ALLOCATOR(tPlayerShip);
 
-namespace nStory {
-
-std::int32_t tStoryPlayerTeam::fShipCounter = 0;
-
-}  // namespace nStory
-
 namespace {
+
+// The player-ship counter: the custom id of the next player ship from a host record. It numbers
+// the records of one battle, so every battle numbers its player ships from slot 0 again.
+tBattleScoped<std::int32_t> gPlayerShipCounter{0};
 
 constexpr std::int32_t kShipLogText = 4;
 constexpr std::int32_t kFirstDebriefText = 5;
@@ -64,10 +63,10 @@ bool nStory::tStoryPlayerTeam::mAddShipFromRecord(const tShipRecord* record)
                    .fDesign = mOrEmpty(record->fDesignName),
                    .fStartSlot = kPlayerStartSlot,
                    .fRecordValue = record->fRecordValue,
-                   .fCustomID = fShipCounter,
+                   .fCustomID = *gPlayerShipCounter,
                    .fName = name,
                    .fFlags = kShipFlagsFlagship});
-    ++fShipCounter;  // a refused request uses its number too
+    ++*gPlayerShipCounter;  // a refused request uses its number too
     return true;
 }
 

@@ -45,14 +45,6 @@ public:
     // The result record of a story mission: level, its value, bonus, reward, the next mission and
     // the awards.
     void mOnFinalReport(tVictoryCondition* victory) override;
-
-    // The custom id the next player ship from a host record gets. It numbers the records of one
-    // battle: the mission's rebuild (operation 0) starts it again at 0.
-    static std::int32_t mNextShipSlot() { return fShipCounter; }
-    static void mResetShipCounter() { fShipCounter = 0; }
-
-private:
-    static std::int32_t fShipCounter;
 };
 
 // The player team of a mission whose victory condition is V.
