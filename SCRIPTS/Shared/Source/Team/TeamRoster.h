@@ -16,6 +16,9 @@ public:
     static constexpr std::int32_t kSlots = 20;
 
     explicit tTeamRoster(tScript* mission);
+    // The mission whose roster this is: a template's teams, ships and states reach the rules their
+    // deliverable handed the mission object through it.
+    tScript* mGetMission() const { return fMission; }
     // Deletes the teams still in their slots (and their victory conditions).
     ~tTeamRoster();
     tTeamRoster(const tTeamRoster&) = delete;
