@@ -18,7 +18,7 @@ const std::type_info* const kTeamClasses[] = {&typeid(tPlayerTeam), &typeid(tPla
 
 class tExtra01 final : public nStory::tStoryMission {
 public:
-    tExtra01() : tStoryMission(kTeamClasses) {}
+    tExtra01() : tStoryMission(kTeamClasses, kStoryTables) {}
 };
 
 tScript* CreateMissionScript()

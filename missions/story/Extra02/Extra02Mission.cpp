@@ -18,7 +18,7 @@ const std::type_info* const kTeamClasses[] = {&typeid(tPlayerTeam), &typeid(tPla
 
 class tExtra02 final : public nStory::tStoryMission {
 public:
-    tExtra02() : tStoryMission(kTeamClasses) {}
+    tExtra02() : tStoryMission(kTeamClasses, kStoryTables) {}
 };
 
 tScript* CreateMissionScript()

@@ -11,7 +11,10 @@
 #include <cstdint>
 #include <vector>
 
-class tLesson01 final : public tCourseValueMission {};
+class tLesson01 final : public tCourseValueMission {
+public:
+    tLesson01() : tCourseValueMission(kTutorialCourse) {}
+};
 
 // Team 1: the three opponents.
 class tTrevaskTeam final : public tCourseListTeam {};

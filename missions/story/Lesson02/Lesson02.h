@@ -10,7 +10,10 @@
 #include <cstdint>
 #include <vector>
 
-class tLesson02 final : public tAcceptingCourseMission {};
+class tLesson02 final : public tAcceptingCourseMission {
+public:
+    tLesson02() : tAcceptingCourseMission(kTutorialCourse) {}
+};
 
 // Props: the starbase, the patrolling ship and the flagship (CourseProps.h), and the arriving
 // visitor.

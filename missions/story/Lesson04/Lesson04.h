@@ -10,7 +10,10 @@
 #include <cstdint>
 #include <vector>
 
-class tLesson04 final : public tCourseValueMission {};
+class tLesson04 final : public tCourseValueMission {
+public:
+    tLesson04() : tCourseValueMission(kTutorialCourse) {}
+};
 
 // Team 1: the sparring ship; no victory condition.
 class tPellworthTeam final : public tCourseListTeam {

@@ -33,7 +33,8 @@ tScript* CreateMissionScript()
 }
 
 extern const tTutorialCourse kTutorialCourse =
-    mSimulatorCourse<tPlayerTeamInitialState, tLesson05VictoryCondition>(8, "AI", kPupilShips, 27, 28);
+    mSimulatorCourse<tPlayerTeamInitialState, tLesson05VictoryCondition>(kSimulatorCourse, 8, "AI",
+                                                                         kPupilShips, 27, 28);
 
 extern const tSimulatorCourse kSimulatorCourse = {
     45.0f, kWaves, 4, kTriggers, 3, eTargetCount::kKills, 5, 26, 9.0f,

@@ -32,7 +32,8 @@ tScript* CreateMissionScript()
 }
 
 extern const tTutorialCourse kTutorialCourse =
-    mSimulatorCourse<tPlayerTeamInitialState, tLesson05VictoryCondition>(9, "WD", kPupilShips, 24, 25);
+    mSimulatorCourse<tPlayerTeamInitialState, tLesson05VictoryCondition>(kSimulatorCourse, 9, "WD",
+                                                                         kPupilShips, 24, 25);
 
 extern const tSimulatorCourse kSimulatorCourse = {
     55.0f, kWaves, 4, kTriggers, 3, eTargetCount::kKills, 4, 23, 8.0f,

@@ -32,8 +32,8 @@ tScript* CreateMissionScript()
     return new (std::nothrow) tLesson07;
 }
 
-extern const tTutorialCourse kTutorialCourse =
-    mSimulatorCourse<tPlayerTeamInitialState, tCommand190Victory>(7, "AI", kPupilShips, 30, 31);
+extern const tTutorialCourse kTutorialCourse = mSimulatorCourse<tPlayerTeamInitialState, tCommand190Victory>(
+    kSimulatorCourse, 7, "AI", kPupilShips, 30, 31);
 
 extern const tSimulatorCourse kSimulatorCourse = {
     130.0f, kWaves, 2, kTriggers, 1, eTargetCount::kKills, 3, 29, 7.0f,

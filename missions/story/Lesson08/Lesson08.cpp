@@ -32,8 +32,8 @@ tScript* CreateMissionScript()
     return new (std::nothrow) tLesson08;
 }
 
-extern const tTutorialCourse kTutorialCourse =
-    mSimulatorCourse<tPlayerTeamInitialState, tCommand190Victory>(1, "AI", kPupilShips, 24, 25, 1);
+extern const tTutorialCourse kTutorialCourse = mSimulatorCourse<tPlayerTeamInitialState, tCommand190Victory>(
+    kSimulatorCourse, 1, "AI", kPupilShips, 24, 25, 1);
 
 // One wave and no losses that bring another; the course ends once no container is in play.
 extern const tSimulatorCourse kSimulatorCourse = {

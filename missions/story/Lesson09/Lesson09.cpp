@@ -28,7 +28,8 @@ tScript* CreateMissionScript()
 }
 
 extern const tTutorialCourse kTutorialCourse =
-    mSimulatorCourse<tPlayerTeamInitialState, tLesson09VictoryCondition>(10, "WD", kPupilShips, 22, 23);
+    mSimulatorCourse<tPlayerTeamInitialState, tLesson09VictoryCondition>(kSimulatorCourse, 10, "WD",
+                                                                         kPupilShips, 22, 23);
 
 // One wave and no losses that bring another.
 extern const tSimulatorCourse kSimulatorCourse = {

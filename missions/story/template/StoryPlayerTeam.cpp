@@ -1,6 +1,7 @@
 // The story template's player team and player ships.
 #include "StoryPlayerTeam.h"
 
+#include "StoryMission.h"
 #include "StoryTables.h"
 
 #include "ClassRegistry/ClassAllocator.h"
@@ -35,16 +36,17 @@ const char* mOrEmpty(const char* text)
 
 void nStory::tStoryPlayerTeam::mCreateShips()
 {
-    if (kStoryTables.fPlayerShips != nStory::ePlayerShips::kFromDesignTexts) {
+    const tStoryTables& tables = mTables(fRoster);
+    if (tables.fPlayerShips != nStory::ePlayerShips::kFromDesignTexts) {
         return;
     }
     for (std::int32_t k = 0; k < 3; ++k) {
-        if (kStoryTables.fDesignTexts[k] == nStory::kNoText) {
+        if (tables.fDesignTexts[k] == nStory::kNoText) {
             continue;
         }
         // The first is the flagship, the one the player commands.
         mRequestShips({.fClass = &typeid(tPlayerShip),
-                       .fDesign = tTeamRoster::mMissionText(kStoryTables.fDesignTexts[k]),
+                       .fDesign = tTeamRoster::mMissionText(tables.fDesignTexts[k]),
                        .fStartSlot = kPlayerStartSlot,
                        .fCustomID = k,
                        .fFlags = k == 0 ? kShipFlagsFlagship : kShipFlagsFleet});
@@ -53,10 +55,11 @@ void nStory::tStoryPlayerTeam::mCreateShips()
 
 bool nStory::tStoryPlayerTeam::mAddShipFromRecord(const tShipRecord* record)
 {
-    if (!record || kStoryTables.fPlayerShips == nStory::ePlayerShips::kFromDesignTexts) {
+    const tStoryTables& tables = mTables(fRoster);
+    if (!record || tables.fPlayerShips == nStory::ePlayerShips::kFromDesignTexts) {
         return false;
     }
-    const char* name = kStoryTables.fPlayerShips == nStory::ePlayerShips::kFromRecordsWithName
+    const char* name = tables.fPlayerShips == nStory::ePlayerShips::kFromRecordsWithName
                            ? mOrEmpty(record->fShipName)
                            : nullptr;
     mRequestShips({.fClass = &typeid(tPlayerShip),
@@ -75,7 +78,7 @@ void nStory::tStoryPlayerTeam::mOnDebrief(std::int32_t level)
     if (!fRoster) {
         return;
     }
-    const std::int32_t words = kStoryTables.fLevelWordText;
+    const std::int32_t words = mTables(fRoster).fLevelWordText;
     if (level >= 0 && level < kLevels) {
         fRoster->mSetTeamText(fTeamIndex, words + level);
         fRoster->mSetTeamText(fTeamIndex, kFirstDebriefText + level);
@@ -86,7 +89,7 @@ void nStory::tStoryPlayerTeam::mOnDebrief(std::int32_t level)
 
 void nStory::tStoryPlayerTeam::mOnFinalReport(tVictoryCondition* victory)
 {
-    const nStory::tResultRecord& record = kStoryTables.fRecord;
+    const nStory::tResultRecord& record = mTables(fRoster).fRecord;
     if (record.fWritten && victory) {
         // The level the report has just set: the condition's, or -1 for a team that left.
         nStory::mFillStoryResult(fResult, *victory, fLevel, record);
@@ -95,8 +98,9 @@ void nStory::tStoryPlayerTeam::mOnFinalReport(tVictoryCondition* victory)
 
 void tPlayerShip::mOnStart()
 {
-    if (kStoryTables.fPlayerShipEvents != 0) {
-        mSubscribe(kStoryTables.fPlayerShipEvents);
+    const std::int32_t events = nStory::mTables(fRoster).fPlayerShipEvents;
+    if (events != 0) {
+        mSubscribe(events);
     }
 }
 

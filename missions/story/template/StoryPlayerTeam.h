@@ -1,7 +1,7 @@
 // The player team of every story and bonus mission (team 0, the human player's) and its ships.
 // nStory::tStoryPlayerTeam is the team's behaviour; what differs from mission to mission (where
-// the ships come from, the level words, the result record) is read from the deliverable's
-// kStoryTables. A deliverable binds it to its victory condition in one line:
+// the ships come from, the level words, the result record) is read from the tables of the team's
+// mission. A deliverable binds it to its victory condition in one line:
 //
 //   class tPlayerTeam final : public nStory::tStoryPlayerTeamOf<tBaseVictory> {};
 #pragma once

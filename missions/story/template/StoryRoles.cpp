@@ -20,6 +20,11 @@ void tRoleTeamBase::mCreateShips()
     }
 }
 
+const tShipRole& tRoleShipBase::mGetRole() const
+{
+    return mShipRole(mTables(fRoster), fRole);
+}
+
 void tRoleShipBase::mAfterRegistered()
 {
     mAddHailMenu(mGetRole().fStartLevel);

@@ -6,6 +6,7 @@
 #include "FamilyClasses.h"
 #include "StoryCommon.h"
 #include "StoryBudget.h"
+#include "StoryMission.h"
 #include "StoryTables.h"
 
 #include "Actor/State.h"
@@ -38,7 +39,8 @@ public:
     explicit tRoleShipBase(std::int32_t role) : fRole(role) {}
 
     void mAfterRegistered() override;
-    const tShipRole& mGetRole() const { return mShipRole(kStoryTables, fRole); }
+    // The role of the mission's tables.
+    const tShipRole& mGetRole() const;
 
 protected:
     // Adds the role's hail menu to the player team's menu and offers startLevel; false (nothing

@@ -1,7 +1,7 @@
 // The tables a story or bonus mission gives the template: its team specs, relation matrix, map
 // letters, ship-slot table of the victory state and the values of its player team (the types
-// every story template shares are in StoryForm.h). Each
-// deliverable defines one tStoryTables, kStoryTables, in its data folder.
+// every story template shares are in StoryForm.h). Each deliverable defines one tStoryTables,
+// kStoryTables, in its data folder, and hands it to its mission object (tStoryMission).
 #pragma once
 
 #include "StoryForm.h"
@@ -84,5 +84,6 @@ bool mCountOnce(std::int32_t& counted, std::int32_t& count, std::int32_t index, 
 
 }  // namespace nStory
 
-// The deliverable's own tables, defined in its data folder.
+// The deliverable's own tables, defined in its data folder; its mission class hands them to the
+// template.
 extern const nStory::tStoryTables kStoryTables;

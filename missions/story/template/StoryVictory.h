@@ -1,5 +1,5 @@
 // The story victory: team 0's condition judges the player's team by what happens to single ships,
-// found by their ship slot (custom id) in the deliverable's slot table. Each deliverable declares
+// found by their ship slot (custom id) in the slot table of the mission's tables. Each deliverable declares
 // its own tBaseVictory and tBaseVictoryState on these two templates, with its counters (whose
 // namespace also holds the level rule, `std::int32_t mRateResult(const tCounters&)`) and the rules
 // of its target slots:
@@ -10,6 +10,7 @@
 
 #include "FamilyClasses.h"
 #include "StoryCommon.h"
+#include "StoryMission.h"
 #include "StoryTables.h"
 
 #include "Ship/ShipInfo.h"
@@ -136,13 +137,14 @@ protected:
 private:
     void mOnLoss(tShipInfo* ship, eLossKind kind)
     {
+        const tStoryTables& tables = mTables(this->fRoster);
         // The handlers act when team 0 exists (and, where the tables ask, is the player team).
-        const bool team0 = kStoryTables.fTeam0MustBePlayerTeam ? mTeam0PlayerTeam(this->fRoster) != nullptr
-                                                               : mTeam0(this->fRoster) != nullptr;
+        const bool team0 = tables.fTeam0MustBePlayerTeam ? mTeam0PlayerTeam(this->fRoster) != nullptr
+                                                         : mTeam0(this->fRoster) != nullptr;
         if (!ship || !this->fOwnerT || !team0) {
             return;
         }
-        const tSlotRow* row = mFindSlotRow(kStoryTables, ship->mGetCustomID());
+        const tSlotRow* row = mFindSlotRow(tables, ship->mGetCustomID());
         if (!row) {
             return;
         }
@@ -150,7 +152,7 @@ private:
             mOnPlayerShipLoss(*row, *ship, kind);
             return;
         }
-        if (kStoryTables.fTargetNeedsOwner && !this->fRoster->mGetTeam(ship->mGetOwnerTeam())) {
+        if (tables.fTargetNeedsOwner && !this->fRoster->mGetTeam(ship->mGetOwnerTeam())) {
             return;
         }
         if (!mTargetLossCounts(*row, *ship, kind)) {

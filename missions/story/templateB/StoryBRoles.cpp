@@ -1,6 +1,8 @@
 // Story template B's enemy force, hail menus and first orders.
 #include "StoryBRoles.h"
 
+#include "StoryBMission.h"
+
 #include "Team/TeamRoster.h"
 
 #include <cmath>
@@ -64,7 +66,7 @@ void mRequestEnemyForce(tTeamInfo& team, const std::type_info& leaderClass, cons
 
 void tMenuShip::mAfterRegistered()
 {
-    const tHailMenu& menu = mHailMenu(kStoryBTables, fRole);
+    const tHailMenu& menu = mHailMenu(mTables(fRoster), fRole);
     nStory::mAddHailMenu(fRoster, fHostID, menu.fRows, menu.fRowCount, menu.fStartLevel);
 }
 

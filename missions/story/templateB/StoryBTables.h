@@ -2,7 +2,7 @@
 // team specs, relations, map letters), where its debrief texts start, its level values and result
 // record, the timers of its opening texts, what its player ships carry and the hail menus its
 // ship roles offer the player. Each deliverable defines one tStoryBTables, kStoryBTables, in its
-// data folder.
+// data folder, and hands it to its mission object (tStoryBMission).
 #pragma once
 
 #include "StoryForm.h"
@@ -54,5 +54,6 @@ const tHailMenu& mHailMenu(const tStoryBTables& tables, std::int32_t role);
 
 }  // namespace nStoryB
 
-// The deliverable's own tables, defined in its data folder.
+// The deliverable's own tables, defined in its data folder; its mission class hands them to the
+// template.
 extern const nStoryB::tStoryBTables kStoryBTables;

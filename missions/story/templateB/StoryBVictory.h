@@ -9,6 +9,7 @@
 #pragma once
 
 #include "FamilyClasses.h"
+#include "StoryBMission.h"
 #include "StoryBTables.h"
 #include "StoryCommon.h"
 
@@ -47,11 +48,13 @@ public:
 template <class tVictory, class tOutcome>
 class tStoryBVictoryState : public tChildActorVictoryState<tVictory> {
 public:
-    tStoryBVictoryState()
-        : tChildActorVictoryState<tVictory>(kStoryBTables.fLevelValues[0], kStoryBTables.fLevelValues[1],
-                                            kStoryBTables.fLevelValues[2], kStoryBTables.fLevelValues[3],
-                                            kStoryBTables.fLevelValues[4], 0)
+    // The level values of the mission's tables (the state knows its roster from its construction).
+    tStoryBVictoryState() : tChildActorVictoryState<tVictory>(0, 0, 0, 0, 0, 0)
     {
+        const tStoryBTables& tables = mTables(this->fRoster);
+        for (std::int32_t level = 0; level < tVictoryState::kLevels; ++level) {
+            this->fLevelValues[level] = tables.fLevelValues[level];
+        }
     }
 
     // The level 0..4 of the mission's rule for the outcome; the team is not used.

@@ -1,6 +1,7 @@
 // What a lesson of the tutorial template gives it: the lesson's record values, team names and
 // classes, relation matrix, ship lists, debrief texts and the factories of its lesson state and
-// course victory condition. Each lesson defines kTutorialCourse once; the template reads it.
+// course victory condition. Each lesson defines kTutorialCourse once and hands it to its mission
+// object (tTutorialMission); the template reads the course of its roster's mission.
 #pragma once
 
 #include "Codes/Codes.h"
@@ -13,6 +14,7 @@
 class tState;
 class tTeamInfo;
 class tVictoryCondition;
+struct tSimulatorCourse;
 
 // Every lesson has the pupil, a target or opponent team and a prop team.
 constexpr std::int32_t kPupilTeam = 0;
@@ -75,8 +77,11 @@ struct tTutorialCourse {
     // The state the target team enters when it is registered (the simulator lessons' spawner);
     // none leaves the team without a state.
     tState* (*fNewTargetState)() = nullptr;
+    // A simulator lesson's waves and victory numbers (SimulatorCourse.h); none for the others.
+    const tSimulatorCourse* fSimulator = nullptr;
 };
 
+// The lesson's course, defined by the lesson; its mission class hands it to the template.
 extern const tTutorialCourse kTutorialCourse;
 
 // The factories a lesson names in its course: a new lesson state, a new course victory condition

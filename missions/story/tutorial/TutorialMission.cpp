@@ -1,8 +1,6 @@
 // tTutorialMission: a lesson's mission-spec record and the start of its battle.
 #include "TutorialMission.h"
 
-#include "TutorialCourse.h"
-
 #include "Spec/MissionSpec.h"
 #include "Spec/TeamSpec.h"
 #include "Team/TeamRoster.h"
@@ -15,18 +13,24 @@ constexpr std::int32_t kSpecFlags = 8192;
 constexpr std::int32_t kSideMask = 0x60000;
 const char* const kTeamTitle = "Mystery?";
 
-// The course's teams, 2 or 3.
-std::int32_t mCourseTeamCount()
+}  // namespace
+
+const tTutorialCourse& mCourse(const tTeamRoster* roster)
 {
-    const std::int32_t count = kTutorialCourse.fTeamCount;
+    static const tTutorialCourse kNoCourse = {};
+    const auto* mission = dynamic_cast<const tTutorialMission*>(roster ? roster->mGetMission() : nullptr);
+    return mission ? mission->mCourse() : kNoCourse;
+}
+
+std::int32_t tTutorialMission::mTeamCount() const
+{
+    const std::int32_t count = fCourse.fTeamCount;
     return count < 2 ? 2 : (count > kCourseTeams ? kCourseTeams : count);
 }
 
-}  // namespace
-
 void tTutorialMission::mFillMissionSpec(tMissionSpec& spec)
 {
-    const tTutorialCourse& course = kTutorialCourse;
+    const tTutorialCourse& course = fCourse;
     spec.mFill({.fMissionName = tTeamRoster::mMissionText(0),
                 .fBriefing = tTeamRoster::mMissionText(1),
                 .fMissionKind = kMissionKindTutorial,
@@ -38,7 +42,7 @@ void tTutorialMission::mFillMissionSpec(tMissionSpec& spec)
                 .fNumber2 = course.fNumber2,
                 .fLessonNumber = course.fLessonNumber,
                 .fSpecFlags = kSpecFlags});
-    const std::int32_t teamCount = mCourseTeamCount();
+    const std::int32_t teamCount = mTeamCount();
     for (std::int32_t team = 0; team < teamCount; ++team) {
         tTeamSpec teamSpec;
         mMakeTeamSpec(teamSpec, {.fTeamName = course.fTeamNames[team],
@@ -60,5 +64,5 @@ void tTutorialMission::mStartMission()
     }
     tScript::mStartMission();
     const std::int32_t teams[kCourseTeams] = {kPupilTeam, kTargetTeam, kPropTeam};
-    fRoster->mLoadRelations(teams, kTutorialCourse.fRelations, mCourseTeamCount());
+    fRoster->mLoadRelations(teams, fCourse.fRelations, mTeamCount());
 }
