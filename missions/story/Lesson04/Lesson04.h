@@ -47,7 +47,6 @@ public:
     {
         mControlOperated(&tPlayerTeamInitialState::fControlUsed, eControlRule::kNeedsPupilTeam);
     }
-    void mOnLessonTimer(std::int32_t /*timer*/) {}
     void mRunHook(std::int32_t hook);
 
     bool fControlUsed = false;

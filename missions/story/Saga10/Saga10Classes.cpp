@@ -50,22 +50,12 @@ void tEnemyTeam::mCreateShips()
     nStoryB::mRequestEnemyForce(*this, typeid(tEnemyTeamShip), typeid(tDumbEnemyShips));
 }
 
-tEnemyTeamShip::tEnemyTeamShip() : tEntersBaseState(kCaptainRole)
+tEnemyTeamShip::tEnemyTeamShip() : tTeam0Escort(kCaptainRole)
 {
 }
 
-void tEnemyTeamShip::mOnStart()
+tDumbEnemyShips::tDumbEnemyShips() : tTeam0Escort(kEscortRole)
 {
-    nStoryB::mEscortTeam0(*this, nStoryB::eEscortSignal::kSent);
-}
-
-tDumbEnemyShips::tDumbEnemyShips() : tMenuShip(kEscortRole)
-{
-}
-
-void tDumbEnemyShips::mOnStart()
-{
-    nStoryB::mEscortTeam0(*this, nStoryB::eEscortSignal::kSent);
 }
 
 tPlayerNPCTeamShip::tPlayerNPCTeamShip() : tMenuShip(kAllyRole)
@@ -93,14 +83,6 @@ void tEnemyTeamShipBaseState::mOnTimer(std::int32_t timerID)
         fHostile = true;
         fRoster->mSetRelation(kEnemyTeam, kPlayerTeam, kRelationWar, kStanceD, 1.0f, eRelationWay::kBothWays);
         nStory::mSetPlayerHailLevel(fRoster, fOwnerT, kClosedLevel);
-    }
-}
-
-void tEnemyTeamShipBaseState::mOnShipDamaged(tShipInfo* /*ship*/, tShipInfo* /*attacker*/,
-                                             std::int32_t /*kind*/)
-{
-    if (fOwnerT) {
-        fOwnerT->mResetOrders();
     }
 }
 
@@ -137,35 +119,18 @@ void tPlayerNPCTeamBaseState::mOnTimer(std::int32_t timerID)
     }
 }
 
-void tBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
+void tBaseVictoryState::mOnShipLost(tShipInfo& ship, nStory::eLossKind kind)
 {
-    if (!ship) {
-        return;
-    }
-    if (ship->mGetStartTeam() == kEnemyTeam) {
-        if (mEnemyShipsGone(kEnemyTeam)) {
-            fOutcome.fEnemyGone = true;
-            mEnd(nStoryB::kEndWon);
-        }
-    } else if (ship->mGetStartTeam() == kPlayerTeam) {
-        mOnOwnShipLost();
-    }
-}
-
-void tBaseVictoryState::mOnShipCaptured(tShipInfo* ship)
-{
-    if (!ship) {
-        return;
-    }
-    if (ship->mGetStartTeam() == kEnemyTeam) {
+    if (kind == nStory::kLossCaptured && ship.mGetStartTeam() == kEnemyTeam) {
+        // Every capture of one of its ships beats the enemy; its last one ends the mission.
         const bool gone = mEnemyShipsGone(kEnemyTeam);
         fOutcome.fEnemyCaptured = true;
         fOutcome.fEnemyGone = true;
         if (gone) {
             mEnd(nStoryB::kEndWon);
         }
-    } else if (ship->mGetStartTeam() == kPlayerTeam) {
-        mOnOwnShipLost();
+    } else if (mEnemyBeatenByLoss(ship, kEnemyTeam)) {
+        mEnd(nStoryB::kEndWon);
     }
 }
 

@@ -152,34 +152,13 @@ void tPlayerNPCTeamShipBaseState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_
     }
 }
 
-void tBaseVictoryState::mOnLoss(const tShipInfo& ship)
+void tBaseVictoryState::mOnShipLost(tShipInfo& ship, nStory::eLossKind kind)
 {
-    if (ship.mGetStartTeam() == kBlockadeTeam) {
-        if (mEnemyShipsGone(kBlockadeTeam)) {
-            fOutcome.fEnemyGone = true;
-            mEnd(nStoryB::kEndWon);
-        }
-    } else if (ship.mGetStartTeam() == kPlayerTeam) {
-        mOnOwnShipLost();
-    }
-}
-
-void tBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
-{
-    if (!ship) {
-        return;
-    }
-    if (ship->mGetStartTeam() == kFreighterTeam) {
+    if (kind == nStory::kLossDestroyed && ship.mGetStartTeam() == kFreighterTeam) {
         ++fOutcome.fFreightersLost;
     }
-    mOnLoss(*ship);
-}
-
-void tBaseVictoryState::mOnShipCaptured(tShipInfo* ship)
-{
-    // A captured freighter does not count as lost.
-    if (ship) {
-        mOnLoss(*ship);
+    if (mEnemyBeatenByLoss(ship, kBlockadeTeam)) {
+        mEnd(nStoryB::kEndWon);
     }
 }
 

@@ -63,22 +63,12 @@ void tEnemyTeam::mCreateShips()
                    .fFlags = kShipFlagsFleet});
 }
 
-tEnemyTeamShip::tEnemyTeamShip() : tEntersBaseState(kLeaderRole)
+tEnemyTeamShip::tEnemyTeamShip() : tTeam0Escort(kLeaderRole)
 {
 }
 
-void tEnemyTeamShip::mOnStart()
+tDumbEnemyShips::tDumbEnemyShips() : tTeam0Escort(kEscortRole)
 {
-    nStoryB::mEscortTeam0(*this, nStoryB::eEscortSignal::kNone);
-}
-
-tDumbEnemyShips::tDumbEnemyShips() : tMenuShip(kEscortRole)
-{
-}
-
-void tDumbEnemyShips::mOnStart()
-{
-    nStoryB::mEscortTeam0(*this, nStoryB::eEscortSignal::kSent);
 }
 
 void tPlayerNPCTeam::mCreateShips()
@@ -92,14 +82,6 @@ void tPlayerNPCTeam::mCreateShips()
 
 tPlayerNPCTeamShip::tPlayerNPCTeamShip() : tEntersBaseState(kFreighterRole)
 {
-}
-
-void tEnemyTeamShipBaseState::mOnShipDamaged(tShipInfo* /*ship*/, tShipInfo* /*attacker*/,
-                                             std::int32_t /*kind*/)
-{
-    if (fOwnerT) {
-        fOwnerT->mResetOrders();
-    }
 }
 
 void tPlayerNPCTeamShipBaseState::mOnEnter()
@@ -145,34 +127,13 @@ void tBaseVictoryState::mOnPatrolBeaten()
     }
 }
 
-void tBaseVictoryState::mOnLoss(const tShipInfo& ship)
+void tBaseVictoryState::mOnShipLost(tShipInfo& ship, nStory::eLossKind kind)
 {
-    if (ship.mGetStartTeam() == kPatrolTeam) {
-        if (mEnemyShipsGone(kPatrolTeam)) {
-            fOutcome.fEnemyGone = true;
-            mOnPatrolBeaten();
-        }
-    } else if (ship.mGetStartTeam() == kPlayerTeam) {
-        mOnOwnShipLost();
-    }
-}
-
-void tBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
-{
-    if (!ship) {
-        return;
-    }
-    if (ship->mGetStartTeam() == kFreighterTeam) {
+    if (kind == nStory::kLossDestroyed && ship.mGetStartTeam() == kFreighterTeam) {
         fOutcome.fFreighterLost = true;
     }
-    mOnLoss(*ship);
-}
-
-void tBaseVictoryState::mOnShipCaptured(tShipInfo* ship)
-{
-    // A captured freighter sets nothing.
-    if (ship) {
-        mOnLoss(*ship);
+    if (mEnemyBeatenByLoss(ship, kPatrolTeam)) {
+        mOnPatrolBeaten();
     }
 }
 

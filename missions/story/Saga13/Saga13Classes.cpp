@@ -78,38 +78,23 @@ void tBaseVictoryState::mOnStarshipLoss()
     mEndWhenBothTeamsOut();
 }
 
-void tBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
+void tBaseVictoryState::mOnShipLost(tShipInfo& ship, nStory::eLossKind kind)
 {
-    if (!ship) {
-        return;
-    }
-    switch (ship->mGetStartTeam()) {
+    const bool destroyed = kind == nStory::kLossDestroyed;
+    switch (ship.mGetStartTeam()) {
     case kStarshipTeam: mOnStarshipLoss(); break;
     case kPlayerTeam:
-        // Any one of team 0's ships destroyed fails the test.
-        fOutcome.fOwnLost = true;
-        mEnd(nStoryB::kEndOwnShipsGone);
+        if (destroyed) {
+            // Any one of team 0's ships destroyed fails the test.
+            fOutcome.fOwnLost = true;
+            mEnd(nStoryB::kEndOwnShipsGone);
+        } else {
+            mOnOwnShipLost();
+        }
         break;
     case kFreighterTeam:
-        fOutcome.fFreighterLost = true;
+        (destroyed ? fOutcome.fFreighterLost : fOutcome.fFreighterCaptured) = true;
         fOutcome.fFreighterShipsLeft = mCountTeamShips(kFreighterTeam);
-        mEndWhenBothTeamsOut();
-        break;
-    default: break;
-    }
-}
-
-void tBaseVictoryState::mOnShipCaptured(tShipInfo* ship)
-{
-    if (!ship) {
-        return;
-    }
-    switch (ship->mGetStartTeam()) {
-    case kStarshipTeam: mOnStarshipLoss(); break;
-    case kPlayerTeam: mOnOwnShipLost(); break;
-    case kFreighterTeam:
-        fOutcome.fFreighterShipsLeft = mCountTeamShips(kFreighterTeam);
-        fOutcome.fFreighterCaptured = true;
         mEndWhenBothTeamsOut();
         break;
     default: break;

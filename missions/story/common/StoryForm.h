@@ -15,6 +15,9 @@ constexpr std::int32_t kMaxTeams = 6;
 constexpr const char* kMysteryTitle = "Mystery?";
 constexpr std::int32_t kNoText = -1;
 
+// How a ship was lost to its team; the victory states' handlers switch on it.
+enum eLossKind : std::int32_t { kLossDestroyed, kLossCaptured, kLossDisengaged, kLossKinds };
+
 // The forms of the spec record: a story mission of the chain, a bonus mission titled by its title
 // and briefing texts, or a bonus mission named by its name text and the empty text after it.
 enum class eSpecForm : std::int32_t { kStory, kBonus, kBonusByName };

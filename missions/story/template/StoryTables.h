@@ -14,9 +14,6 @@ namespace nStory {
 constexpr std::int32_t kFirstSlot = 0;
 constexpr std::int32_t kLastSlot = 24;
 
-// How a ship was lost to its team; the victory state's handlers switch on it.
-enum eLossKind : std::int32_t { kLossDestroyed, kLossCaptured, kLossDisengaged, kLossKinds };
-
 // The group of the player ships in the slot table; missions number their target groups from 1.
 constexpr std::int32_t kPlayerShipGroup = 0;
 

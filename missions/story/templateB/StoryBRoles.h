@@ -71,6 +71,26 @@ enum class eEscortSignal { kNone, kSent };
 // damage reports and, with the signal, send it.
 void mEscortTeam0(tShipInfo& ship, eEscortSignal signal);
 
+// A ship (a tMenuShip or one with a state) whose first orders are an escort's.
+template <class tBase, eEscortSignal kSignal>
+class tTeam0Escort : public tBase {
+public:
+    using tBase::tBase;
+    void mOnStart() override { mEscortTeam0(*this, kSignal); }
+};
+
+// The state of a ship whose orders any damage report resets.
+template <class T>
+class tOrdersResetByDamage : public tChildActorState<T> {
+public:
+    void mOnShipDamaged(tShipInfo* /*ship*/, tShipInfo* /*attacker*/, std::int32_t /*kind*/) override
+    {
+        if (this->fOwnerT) {
+            this->fOwnerT->mResetOrders();
+        }
+    }
+};
+
 // A freighter's first orders: the signal 15; then, when its owner team exists, a computer-
 // controlled freighter moves to its start slot's second cell, and it follows the damage reports.
 void mFreighterStart(tShipInfo& ship);
