@@ -51,8 +51,7 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
     case kZDBShips:
         if (++counters.fZDBLost >= kZDBCount) {
             mShow(kAllZDBText);
-            mShow(kFailedText);
-            mEnd(nStory::kEndObjectiveLost);
+            mObjectiveLost(kFailedText);
         }
         break;
     case kPlanet:

@@ -39,20 +39,12 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
         break;
     case kFighters:
         if (++counters.fFightersLost >= kFighterCount) {
-            mShow(kSecondaryText, kTextAnnouncement);
-            if (counters.fStarbase) {
-                mShow(kAllObjectivesText, kTextAnnouncement);
-                mEnd(nStory::kEndObjectivesMet);
-            }
+            mObjectiveMet(kSecondaryText, counters.fStarbase != 0, kAllObjectivesText);
         }
         break;
     case kStarbase:
         counters.fStarbase = 1;
-        mShow(kPrimaryText, kTextAnnouncement);
-        if (counters.fFightersLost >= kFighterCount) {
-            mShow(kAllObjectivesText, kTextAnnouncement);
-            mEnd(nStory::kEndObjectivesMet);
-        }
+        mObjectiveMet(kPrimaryText, counters.fFightersLost >= kFighterCount, kAllObjectivesText);
         break;
     case kFreighters:
         if (kind != nStory::kLossDisengaged) {

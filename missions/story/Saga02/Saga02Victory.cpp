@@ -27,11 +27,7 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& sh
     switch (row.fGroup) {
     case kEscorts:
         if (++counters.fEscortsLost >= counters.fEscortCount) {
-            mShow(kSecondaryText, kTextAnnouncement);
-            if (mFreightersLeft(counters) <= 0) {
-                mShow(kAllObjectivesText, kTextAnnouncement);
-                mEnd(nStory::kEndObjectivesMet);
-            }
+            mObjectiveMet(kSecondaryText, mFreightersLeft(counters) <= 0, kAllObjectivesText);
         }
         break;
     case kFreighters: {
@@ -41,11 +37,7 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& sh
             mAddBonus(kCaptureBonus);
         }
         if (mFreightersLeft(counters) <= 0) {
-            mShow(kPrimaryText, kTextAnnouncement);
-            if (counters.fEscortsLost >= counters.fEscortCount) {
-                mShow(kAllObjectivesText, kTextAnnouncement);
-                mEnd(nStory::kEndObjectivesMet);
-            }
+            mObjectiveMet(kPrimaryText, counters.fEscortsLost >= counters.fEscortCount, kAllObjectivesText);
         }
         break;
     }

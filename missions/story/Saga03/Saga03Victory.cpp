@@ -49,10 +49,7 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
     case kLegend:
         counters.fLegend = 1;
         mShow(kPrimaryText, kTextAnnouncement);
-        if (counters.fChallenge) {
-            mShow(kAllObjectivesText, kTextAnnouncement);
-        }
-        mEnd(nStory::kEndObjectivesMet);
+        mWin(counters.fChallenge != 0, kAllObjectivesText);
         break;
     case kMiningShips: mAddBonus(kMiningShipBonus); break;
     case kMiningBase: mAddBonus(kMiningBaseBonus); break;

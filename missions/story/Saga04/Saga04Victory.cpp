@@ -65,8 +65,7 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
         // Only its destruction fails the mission; captured or disengaged, it changes nothing.
         if (kind == nStory::kLossDestroyed) {
             counters.fGlimmerwingDestroyed = 1;
-            mShow(kFailedText);
-            mEnd(nStory::kEndObjectiveLost);
+            mObjectiveLost(kFailedText);
         }
         break;
     case kMonsters: mAddBonus(kMonsterBonus); break;
@@ -81,6 +80,5 @@ void tBaseVictoryState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option, 
     }
     mCounters().fBrainwashed = 1;
     mShow(kPrimaryText, kTextAnnouncement);
-    mShow(kAllObjectivesText, kTextAnnouncement);
-    mEnd(nStory::kEndObjectivesMet);
+    mWin(true, kAllObjectivesText);
 }

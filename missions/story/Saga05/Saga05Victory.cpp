@@ -14,7 +14,6 @@ using namespace nSaga05;
 namespace {
 
 constexpr std::int32_t kPrincessCode = 7;
-constexpr std::int32_t kTransferEvent = 0x10000;
 constexpr std::int32_t kLinerSlot = 6;
 constexpr std::int32_t kHaveHerText = 22;
 constexpr std::int32_t kRegainedText = 23;
@@ -34,14 +33,6 @@ bool mIsPlayerSlot(std::int32_t slot)
 bool tBaseVictoryState::mLastShipGone() const
 {
     return fRoster && nStory::mPlayerShipsGone(*fRoster);
-}
-
-void tBaseVictoryState::mWin(bool allObjectivesLine)
-{
-    if (allObjectivesLine) {
-        mShow(kAllObjectivesText, kTextAnnouncement);
-    }
-    mEnd(nStory::kEndObjectivesMet);
 }
 
 void tBaseVictoryState::mOnPlayerShipLoss(const nStory::tSlotRow& row, tShipInfo& ship,
@@ -82,7 +73,7 @@ void tBaseVictoryState::mOnPlayerShipLoss(const nStory::tSlotRow& row, tShipInfo
             return;
         }
         if (mPrincessOut(counters)) {
-            mWin(counters.fEscortsLost >= kEscortCount);
+            mWin(counters.fEscortsLost >= kEscortCount, kAllObjectivesText);
             return;
         }
         break;
@@ -102,10 +93,7 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
     tCounters& counters = mCounters();
     if (row.fGroup == kEscorts) {
         if (++counters.fEscortsLost >= kEscortCount) {
-            mShow(kSecondaryText, kTextAnnouncement);
-            if (mPrincessHeld(counters)) {
-                mWin(true);
-            }
+            mObjectiveMet(kSecondaryText, mPrincessHeld(counters), kAllObjectivesText);
         }
         return;
     }
@@ -115,8 +103,7 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
     switch (kind) {
     case nStory::kLossDestroyed:
         if (counters.fOnLiner) {
-            mShow(kFailedText);
-            mEnd(nStory::kEndObjectiveLost);
+            mObjectiveLost(kFailedText);
         }
         break;
     case nStory::kLossCaptured:
@@ -126,7 +113,7 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
                 mShow(kHaveHerText);
             }
             if (counters.fEscortsLost >= kEscortCount) {
-                mWin(true);
+                mWin(true, kAllObjectivesText);
             }
         }
         break;
@@ -137,10 +124,9 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
         }
         if (counters.fLinerCaptured) {
             mShow(kPrimaryText, kTextAnnouncement);
-            mWin(counters.fEscortsLost >= kEscortCount);
+            mWin(counters.fEscortsLost >= kEscortCount, kAllObjectivesText);
         } else {
-            mShow(kFailedText);
-            mEnd(nStory::kEndObjectiveLost);
+            mObjectiveLost(kFailedText);
         }
         break;
     default: break;
@@ -151,7 +137,7 @@ void tBaseVictoryState::mOnShipTransfer(tShipInfo* first, tShipInfo* second, std
 {
     for (tShipInfo* ship : {first, second}) {
         if (ship) {
-            ship->mSubscribe(kTransferEvent);
+            ship->mSubscribe(kEvShipTransfer);
         }
     }
     if (kind != kPrincessCode || !fOwnerT) {

@@ -31,20 +31,12 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
     switch (row.fGroup) {
     case kEscorts:
         if (++counters.fEscortsLost >= kEscortCount) {
-            mShow(kSecondaryText, kTextAnnouncement);
-            if (counters.fBaseStation) {
-                mShow(kAllObjectivesText, kTextAnnouncement);
-                mEnd(nStory::kEndObjectivesMet);
-            }
+            mObjectiveMet(kSecondaryText, counters.fBaseStation != 0, kAllObjectivesText);
         }
         break;
     case kBaseStation:
-        mShow(kPrimaryText, kTextAnnouncement);
         counters.fBaseStation = 1;
-        if (counters.fEscortsLost >= kEscortCount) {
-            mShow(kAllObjectivesText, kTextAnnouncement);
-            mEnd(nStory::kEndObjectivesMet);
-        }
+        mObjectiveMet(kPrimaryText, counters.fEscortsLost >= kEscortCount, kAllObjectivesText);
         break;
     default: break;  // the allies are reported only
     }

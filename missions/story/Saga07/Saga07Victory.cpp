@@ -58,8 +58,7 @@ void tBaseVictoryState::mOnSlaveShipLoss(tShipInfo& ship, nStory::eLossKind kind
     switch (kind) {
     case nStory::kLossDestroyed:
         counters.fSlaveDestroyed = 1;
-        mShow(kFailedText);
-        mEnd(nStory::kEndObjectiveLost);
+        mObjectiveLost(kFailedText);
         break;
     case nStory::kLossCaptured:
         // Only team 0 holding the ship counts as the capture; the cartel taking it back undoes it.
@@ -72,13 +71,9 @@ void tBaseVictoryState::mOnSlaveShipLoss(tShipInfo& ship, nStory::eLossKind kind
         counters.fSlaveDisengaged = 1;
         if (counters.fSlaveCaptured) {
             mShow(kPrimaryText, kTextAnnouncement);
-            if (counters.fEscortsLost >= kEscortCount) {
-                mShow(kAllObjectivesText, kTextAnnouncement);
-            }
-            mEnd(nStory::kEndObjectivesMet);
+            mWin(counters.fEscortsLost >= kEscortCount, kAllObjectivesText);
         } else {
-            mShow(kFailedText);
-            mEnd(nStory::kEndObjectiveLost);
+            mObjectiveLost(kFailedText);
         }
         break;
     default: break;

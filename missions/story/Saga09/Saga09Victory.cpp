@@ -28,10 +28,7 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
     case kRival:
         counters.fRivalDone = 1;
         mShow(kPrimaryText, kTextAnnouncement);
-        if (counters.fNotified) {
-            mShow(kAllObjectivesText, kTextAnnouncement);
-        }
-        mEnd(nStory::kEndObjectivesMet);
+        mWin(counters.fNotified != 0, kAllObjectivesText);
         break;
     case kBait:
         counters.fBaitLost = 1;

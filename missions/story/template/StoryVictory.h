@@ -131,6 +131,30 @@ protected:
         mShowToPlayer(this->fRoster, text, mode);
     }
     void mEnd(std::int32_t endReason) const { mEndPlayerTeam(this->fRoster, endReason); }
+    // Team 0 has won: the line of all objectives first when allMet (a mission that ends on its
+    // primary objective shows it only with the secondary met too), then the end with every
+    // objective met.
+    void mWin(bool allMet, std::int32_t allObjectivesLine) const
+    {
+        if (allMet) {
+            mShow(allObjectivesLine, kTextAnnouncement);
+        }
+        mEnd(kEndObjectivesMet);
+    }
+    // An objective lost: the mission's failure line, then team 0's end.
+    void mObjectiveLost(std::int32_t failedLine) const
+    {
+        mShow(failedLine);
+        mEnd(kEndObjectiveLost);
+    }
+    // One of two objectives met: its line; once the other is met too, team 0 has won.
+    void mObjectiveMet(std::int32_t line, bool otherMet, std::int32_t allObjectivesLine) const
+    {
+        mShow(line, kTextAnnouncement);
+        if (otherMet) {
+            mWin(true, allObjectivesLine);
+        }
+    }
     // The counters of the condition (the state is only ever added to one).
     decltype(tVictory::fCounters)& mCounters() const { return this->fOwnerT->fCounters; }
 
