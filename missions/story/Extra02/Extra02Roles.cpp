@@ -134,14 +134,9 @@ void tOlvanPlanetBaseState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t opti
     }
 }
 
-bool tGangsterShipBaseState::mIsOwnShip(const tShipInfo* ship) const
-{
-    return ship && fOwnerT && ship->mGetHostID() == fOwnerT->mGetHostID();
-}
-
 void tGangsterShipBaseState::mOnGone(tShipInfo* ship)
 {
-    if (!mIsOwnShip(ship) || !fRoster) {
+    if (!mIsOwn(ship) || !fRoster) {
         return;
     }
     tTeamInfo* player = fRoster->mGetTeam(kPlayerTeam);
@@ -153,7 +148,7 @@ void tGangsterShipBaseState::mOnGone(tShipInfo* ship)
 
 void tGangsterShipBaseState::mOnShipCaptured(tShipInfo* ship)
 {
-    if (!mIsOwnShip(ship)) {
+    if (!mIsOwn(ship)) {
         return;
     }
     mRequestZDBShips();
@@ -171,7 +166,7 @@ void tGangsterShipBaseState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t opt
 
 void tGangsterShipBaseState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attacker*/, std::int32_t /*kind*/)
 {
-    if (!mIsOwnShip(ship)) {
+    if (!mIsOwn(ship)) {
         return;
     }
     if (fOwnerT->mQueryDamage() < kHeavyDamage) {

@@ -69,7 +69,6 @@ public:
     void mOnShipDamaged(tShipInfo* ship, tShipInfo* attacker, std::int32_t kind) override;
 
 private:
-    bool mIsOwnShip(const tShipInfo* ship) const;
     void mOnGone(tShipInfo* ship);
     // The two ZDB ships for team 1, the first time only.
     void mRequestZDBShips();

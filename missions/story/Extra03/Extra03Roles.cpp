@@ -84,16 +84,10 @@ tGuardShip::tGuardShip() : tRoleShipWatchingDamage(nExtra03::kGuardRole)
 void tEnemyShipBaseState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option, tShipInfo* other)
 {
     // The hailed pirate's state alone answers, so that the menus close once.
-    if (option == nExtra03::kPirateHailOption && other && fOwnerT &&
-        other->mGetHostID() == fOwnerT->mGetHostID()) {
+    if (option == nExtra03::kPirateHailOption && mIsOwn(other)) {
         nStory::mSetTeamHailLevel(fRoster, kPirateTeamIndex, nExtra03::kPiratesSilentLevel,
                                   nStory::eTeamShips::kInPlay);
     }
-}
-
-bool tGuardShipBaseState::mIsOwn(const tShipInfo* ship) const
-{
-    return ship && fOwnerT && ship->mGetHostID() == fOwnerT->mGetHostID();
 }
 
 void tGuardShipBaseState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attacker*/, std::int32_t /*kind*/)

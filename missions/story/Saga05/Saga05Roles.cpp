@@ -62,11 +62,6 @@ void tLuxuryLiner::mOnStart()
     mSubscribe(kEvShipDamaged);
 }
 
-bool tLuxuryLinerBaseState::mIsOwn(const tShipInfo* ship) const
-{
-    return ship && fOwnerT && ship->mGetHostID() == fOwnerT->mGetHostID();
-}
-
 void tLuxuryLinerBaseState::mOnShipCaptured(tShipInfo* ship)
 {
     if (!mIsOwn(ship) || !fRoster) {

@@ -86,11 +86,6 @@ void tEnemyShipBaseState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option
                               nStory::eTeamShips::kEvery);
 }
 
-bool tSlaveShipBaseState::mIsOwn(const tShipInfo* ship) const
-{
-    return ship && fOwnerT && ship->mGetHostID() == fOwnerT->mGetHostID();
-}
-
 void tSlaveShipBaseState::mOnShipCaptured(tShipInfo* ship)
 {
     if (!mIsOwn(ship)) {

@@ -118,11 +118,6 @@ void tRivalPirateShipBaseState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*att
     }
 }
 
-bool tNPCShipBaseState::mIsOwn(const tShipInfo* ship) const
-{
-    return ship && fOwnerT && ship->mGetHostID() == fOwnerT->mGetHostID();
-}
-
 void tNPCShipBaseState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option, tShipInfo* other)
 {
     if (option != nSaga09::kInquireOption || !mIsOwn(other) || !fRoster || !fRoster->mGetTeam(0)) {

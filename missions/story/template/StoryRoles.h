@@ -84,6 +84,13 @@ public:
         mOnRemarkScan(*this, this->fOwnerT, ship, scanning);
     }
     void mOnTimer(std::int32_t timerID) override { mOnRemarkTimer(*this, this->fOwnerT, timerID); }
+
+protected:
+    // Whether an event's ship is this state's own.
+    bool mIsOwn(const tShipInfo* ship) const
+    {
+        return ship && this->fOwnerT && ship->mGetHostID() == this->fOwnerT->mGetHostID();
+    }
 };
 
 // Which ships of a team's list a rule reaches.
