@@ -3,6 +3,8 @@
 // offer the player and the result record that names the next mission of the campaign.
 #pragma once
 
+#include "Codes/Codes.h"
+
 #include <cstdint>
 
 class tVictoryCondition;
@@ -64,7 +66,7 @@ struct tHailRow {
     std::int32_t fLabel;
     std::int32_t fReply;
     std::int32_t fLastReply;
-    std::int32_t fMode;
+    eTextMode fMode;
 };
 
 // The result record of a story mission; a bonus mission writes none.
