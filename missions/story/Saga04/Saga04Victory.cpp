@@ -80,5 +80,5 @@ void tBaseVictoryState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option, 
     }
     mCounters().fBrainwashed = 1;
     mShow(kPrimaryText, kTextAnnouncement);
-    mWin(true, kAllObjectivesText);
+    mAllObjectivesMet(kAllObjectivesText);
 }

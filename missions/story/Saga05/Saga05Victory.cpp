@@ -113,7 +113,7 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
                 mShow(kHaveHerText);
             }
             if (counters.fEscortsLost >= kEscortCount) {
-                mWin(true, kAllObjectivesText);
+                mAllObjectivesMet(kAllObjectivesText);
             }
         }
         break;

@@ -137,8 +137,15 @@ protected:
     void mWin(bool allMet, std::int32_t allObjectivesLine) const
     {
         if (allMet) {
-            mShow(allObjectivesLine, kTextAnnouncement);
+            mAllObjectivesMet(allObjectivesLine);
+        } else {
+            mEnd(kEndObjectivesMet);
         }
+    }
+    // Every objective met: the line of all objectives and the win.
+    void mAllObjectivesMet(std::int32_t allObjectivesLine) const
+    {
+        mShow(allObjectivesLine, kTextAnnouncement);
         mEnd(kEndObjectivesMet);
     }
     // An objective lost: the mission's failure line, then team 0's end.
@@ -152,7 +159,7 @@ protected:
     {
         mShow(line, kTextAnnouncement);
         if (otherMet) {
-            mWin(true, allObjectivesLine);
+            mAllObjectivesMet(allObjectivesLine);
         }
     }
     // The counters of the condition (the state is only ever added to one).
