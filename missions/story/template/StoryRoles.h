@@ -100,9 +100,10 @@ enum class eTeamShips { kEvery, kInPlay };
 // level; nothing without that team or a team 0.
 void mSetTeamHailLevel(const tTeamRoster* roster, std::int32_t team, std::int32_t level, eTeamShips which);
 
-// Three generated escorts of one team as `escort` describes them (class, start slot, first custom id,
-// flags): team 0's total value sized by the rule and shared three ways (integer division), hull
-// class 3 to 12, custom ids the escort's and the two after it. Nothing when roster team 0 is empty.
+// Three generated escorts of one team as `escort` describes them (class, start slot, first custom
+// id, flags): team 0's total value sized by the rule and shared three ways (integer division),
+// hull class 3 to 12, custom ids the escort's and the two after it. Nothing when roster team 0 is
+// empty.
 void mRequestThreeEscorts(tTeamInfo& team, const tBudgetRule& rule, tRequestedShip escort);
 
 }  // namespace nStory

@@ -1,8 +1,8 @@
 // The story victory: team 0's condition judges the player's team by what happens to single ships,
-// found by their ship slot (custom id) in the slot table of the mission's tables. Each deliverable declares
-// its own tBaseVictory and tBaseVictoryState on these two templates, with its counters (whose
-// namespace also holds the level rule, `std::int32_t mRateResult(const tCounters&)`) and the rules
-// of its target slots:
+// found by their ship slot (custom id) in the slot table of the mission's tables. Each deliverable
+// declares its own tBaseVictory and tBaseVictoryState on these two templates, with its counters
+// (whose namespace also holds the level rule, `std::int32_t mRateResult(const tCounters&)`) and the
+// rules of its target slots:
 //
 //   class tBaseVictory final : public nStory::tStoryVictory<tCounters, tBaseVictoryState> {...};
 //   class tBaseVictoryState final : public nStory::tStoryVictoryState<tBaseVictory> {...};

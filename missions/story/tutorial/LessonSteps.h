@@ -268,7 +268,8 @@ protected:
         }
     }
     // The pupil operated a control: the flag is set and the first ship in play of the pupil's team
-    // reports the next one too. With kNeedsPupilTeam the handler does nothing without the pupil's team.
+    // reports the next one too. With kNeedsPupilTeam the handler does nothing without the pupil's
+    // team.
     void mControlOperated(bool tLesson::*flag, eControlRule rule)
     {
         if (rule == eControlRule::kNeedsPupilTeam && !mTeam(kPupilTeam)) {
