@@ -60,56 +60,56 @@ private:
     tBattleRecord* fNext = nullptr;
 };
 
+// The value a wrapper below holds, and how it reads.
 template <class T>
-class tBattleScoped final : public tBattleRecord {
+class tScopedValue {
 public:
-    // The value every battle starts with.
-    template <class... tArgs>
-    explicit tBattleScoped(tArgs&&... initial) : fInitial(std::forward<tArgs>(initial)...), fValue(fInitial)
-    {
-    }
-
-    void mBeginBattle() override { fValue = fInitial; }
-
     T& mGet() { return fValue; }
     const T& mGet() const { return fValue; }
     T& operator*() { return fValue; }
     const T& operator*() const { return fValue; }
     T* operator->() { return &fValue; }
     const T* operator->() const { return &fValue; }
-    tBattleScoped& operator=(const T& value)
+    tScopedValue& operator=(const T& value)
     {
         fValue = value;
         return *this;
     }
 
-private:
-    const T fInitial;
+protected:
+    template <class... tArgs>
+    explicit tScopedValue(tArgs&&... initial) : fValue(std::forward<tArgs>(initial)...)
+    {
+    }
+    tScopedValue(const tScopedValue&) = delete;
+    ~tScopedValue() = default;
+
     T fValue;
 };
 
 template <class T>
-class tLoadScoped final {
+class tBattleScoped final : public tBattleRecord, public tScopedValue<T> {
 public:
+    // The value every battle starts with.
     template <class... tArgs>
-    explicit tLoadScoped(tArgs&&... initial) : fValue(std::forward<tArgs>(initial)...)
+    explicit tBattleScoped(tArgs&&... initial)
+        : tScopedValue<T>(initial...), fInitial(std::forward<tArgs>(initial)...)
     {
     }
-    tLoadScoped(const tLoadScoped&) = delete;
-    tLoadScoped& operator=(const tLoadScoped&) = delete;
+    using tScopedValue<T>::operator=;
 
-    T& mGet() { return fValue; }
-    const T& mGet() const { return fValue; }
-    T& operator*() { return fValue; }
-    const T& operator*() const { return fValue; }
-    T* operator->() { return &fValue; }
-    const T* operator->() const { return &fValue; }
-    tLoadScoped& operator=(const T& value)
-    {
-        fValue = value;
-        return *this;
-    }
+    void mBeginBattle() override { this->fValue = fInitial; }
 
 private:
-    T fValue;
+    const T fInitial;
+};
+
+template <class T>
+class tLoadScoped final : public tScopedValue<T> {
+public:
+    template <class... tArgs>
+    explicit tLoadScoped(tArgs&&... initial) : tScopedValue<T>(std::forward<tArgs>(initial)...)
+    {
+    }
+    using tScopedValue<T>::operator=;
 };
