@@ -17,6 +17,7 @@
 // registers when the plug-in loads; one that is destroyed leaves the list.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -41,7 +42,7 @@ public:
     template <class T>
     static T* mFind()
     {
-        for (tBattleRecord* record = mFirstRecord(); record; record = record->fNext) {
+        for (std::size_t i = 0; tBattleRecord* record = mRecordAt(i); ++i) {
             if (T* found = dynamic_cast<T*>(record)) {
                 return found;
             }
@@ -54,10 +55,10 @@ protected:
     ~tBattleRecord();
 
 private:
-    static tBattleRecord* mFirstRecord();
-
-    tBattleRecord* fPrevious = nullptr;
-    tBattleRecord* fNext = nullptr;
+    struct tList;
+    static tList& mList();
+    // The record at that place of the list; none past its end.
+    static tBattleRecord* mRecordAt(std::size_t index);
 };
 
 // The value a wrapper below holds, and how it reads.
