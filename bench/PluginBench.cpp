@@ -6,6 +6,7 @@
 #include "BenchFiles.h"
 
 #include "Battle.h"
+#include "GameFolder.h"
 #include "Scenario.h"
 #include "Session.h"
 
@@ -182,12 +183,16 @@ void BM_SessionLoadUnload(benchmark::State& state, const char* path)
     }
 }
 
-// One whole default battle, load to unload, as `mission-host play <deliverable> --seed N` plays it.
+// One whole default battle (the deliverable's own, beside it), load to unload, as `mission-host play
+// <deliverable> --seed N` plays it.
 void BM_DefaultBattle(benchmark::State& state, const char* path)
 {
     nHost::tScenario scenario;
-    scenario.fDefaultTeams = true;
-    scenario.fRandomEvents = true;
+    nHost::tScenarioError error;
+    if (!nHost::mLoadDefaultBattle(path, scenario, error)) {
+        state.SkipWithError(error.mText().c_str());
+        return;
+    }
     std::uint32_t seed = 0;
     for (auto _ : state) {
         nHost::tSession session;

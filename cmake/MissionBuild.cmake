@@ -1,4 +1,5 @@
 # Shared build rules: compiler options for our own code, unit tests, and plug-in deliverables.
+include(${CMAKE_CURRENT_LIST_DIR}/DefaultBattle.cmake)
 
 # Options every target of our own gets. Warnings are errors-free by policy: fix them, do not silence them.
 function(mission_code_options target)
@@ -74,16 +75,16 @@ set_property(GLOBAL PROPERTY MISSION_DELIVERABLES "")
 
 # A plug-in: a loadable module named <name>.scr exporting ScriptEntry and MissionSpecEntry.
 # mission_plugin(<name> SOURCES ... [LIBS ...] [DEFINES ...] [INCLUDES ...] [TEST_ONLY])
-# Deliverables (everything not TEST_ONLY) are listed for the host, the export check, the benchmarks
-# and the soak, which plays every one of them. SOAK, which once marked the deliverables the soak
-# played, is still accepted and changes nothing.
+# Deliverables (everything not TEST_ONLY; missions declare theirs with mission_deliverable,
+# cmake/MissionDeliverable.cmake) are listed for the host, the export check, the benchmarks and the
+# soak, which plays every one of them.
 # Every plug-in gets the test exports.<name>; every deliverable also, with no code of its own:
 #   describe.<name>   `mission-host describe` compared with tests/describe/<name>.golden of the
 #                     calling folder (`make golden` writes it);
 #   lifecycle.<name>  load, describe, the default battle under a seed, a second battle in the same
 #                     load, unload (missions/TestSupport/Lifecycle.cpp).
 function(mission_plugin name)
-  cmake_parse_arguments(P "TEST_ONLY;SOAK" "" "SOURCES;LIBS;DEFINES;INCLUDES" ${ARGN})
+  cmake_parse_arguments(P "TEST_ONLY" "" "SOURCES;LIBS;DEFINES;INCLUDES" ${ARGN})
   add_library(${name} MODULE ${P_SOURCES})
   mission_code_options(${name})
   # The framework's two exports, compiled once and linked into every plug-in.
@@ -118,6 +119,7 @@ function(mission_plugin name)
     COMMAND ${PROJECT_SOURCE_DIR}/cmake/check-exports.sh $<TARGET_FILE:${name}> ${CMAKE_OBJDUMP} ${CMAKE_NM} ${win32_flag})
   if(NOT P_TEST_ONLY)
     set_property(GLOBAL APPEND PROPERTY MISSION_DELIVERABLES ${name})
+    mission_default_battle(${name})
     if(BUILD_TESTING)
       mission_describe_test(${name} GOLDEN ${CMAKE_CURRENT_SOURCE_DIR}/tests/describe/${name}.golden)
       add_test(NAME lifecycle.${name} COMMAND mission_lifecycle $<TARGET_FILE:${name}>)
@@ -126,44 +128,17 @@ function(mission_plugin name)
   endif()
 endfunction()
 
-# mission_family(<name> SOURCES ... VARIANTS <Deliverable>=<data target> ... [VARIANT_SOURCES ...]
-#                [LIBS ...] [INCLUDES ...])
-# One mission built as several deliverables that differ only in data. The SOURCES are compiled
-# once, into the object library <name>_mission (with the calling folder and INCLUDES as include
-# folders, linked with LIBS and the framework; unit tests may link it too). Each VARIANTS entry
-# makes one deliverable (mission_plugin) of <name>_mission, its data target (an object library
-# with the deliverable's texts, maps and tables, and the definitions that tell it apart) and the
-# VARIANT_SOURCES, which are compiled for each deliverable with its data target's definitions.
-# <name>_DELIVERABLES is set to the deliverables in the caller's scope.
-function(mission_family name)
-  cmake_parse_arguments(F "" "" "SOURCES;VARIANTS;VARIANT_SOURCES;LIBS;INCLUDES" ${ARGN})
-  add_library(${name}_mission OBJECT ${F_SOURCES})
-  mission_code_options(${name}_mission)
-  target_include_directories(${name}_mission PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${F_INCLUDES})
-  target_link_libraries(${name}_mission PUBLIC ${F_LIBS} framework)
-  set(deliverables "")
-  foreach(variant IN LISTS F_VARIANTS)
-    string(REPLACE "=" ";" pair "${variant}")
-    list(LENGTH pair parts)
-    if(NOT parts EQUAL 2)
-      message(FATAL_ERROR "mission_family(${name}): '${variant}' is not <Deliverable>=<data target>")
-    endif()
-    list(GET pair 0 deliverable)
-    list(GET pair 1 data)
-    mission_plugin(${deliverable} SOURCES ${F_VARIANT_SOURCES} LIBS ${name}_mission ${data} ${F_LIBS} framework)
-    list(APPEND deliverables ${deliverable})
-  endforeach()
-  set(${name}_DELIVERABLES ${deliverables} PARENT_SCOPE)
-endfunction()
-
-# mission_plugin_test(<name> SOURCES ... DELIVERABLES ... [LIBS ...])
+# mission_plugin_test(<name> SOURCES ... DELIVERABLES ... [LIBS ...] [SCENARIOS <folder>])
 # A test program that plays deliverables through the headless host with the missions' harness
-# (missions/TestSupport: mission_test_support and its main), run in the plug-ins' folder. The
-# calling folder's scenarios/ is MISSION_SCENARIO_DIR.
+# (missions/TestSupport: mission_test_support and its main), run in the plug-ins' folder.
+# MISSION_SCENARIO_DIR names the SCENARIOS folder (default: the calling folder's scenarios/).
 function(mission_plugin_test name)
-  cmake_parse_arguments(C "" "" "SOURCES;LIBS;DELIVERABLES" ${ARGN})
+  cmake_parse_arguments(C "" "SCENARIOS" "SOURCES;LIBS;DELIVERABLES" ${ARGN})
+  if(NOT C_SCENARIOS)
+    set(C_SCENARIOS ${CMAKE_CURRENT_SOURCE_DIR}/scenarios)
+  endif()
   mission_unit_test(${name} SOURCES ${C_SOURCES} LIBS mission_test_main ${C_LIBS} OWN_MAIN)
-  target_compile_definitions(${name} PRIVATE MISSION_SCENARIO_DIR="${CMAKE_CURRENT_SOURCE_DIR}/scenarios")
+  target_compile_definitions(${name} PRIVATE MISSION_SCENARIO_DIR="${C_SCENARIOS}")
   if(C_DELIVERABLES)
     add_dependencies(${name} ${C_DELIVERABLES})
   endif()

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <set>
 
 namespace nHost {
@@ -26,6 +27,9 @@ void mFillList(std::int32_t (&list)[N], const std::vector<std::int32_t>& values,
     }
     list[i] = end;
 }
+
+// Relations from this number on (hostile, at war, open hostility) are a fight.
+constexpr std::int32_t kRelationHostile = 5;
 
 bool mNamesShip(const tScenarioAction& action)
 {
@@ -82,7 +86,8 @@ bool tBattle::mSetUp()
         return false;
     }
     if (fScenario.fDefaultTeams) {
-        nRandomBattle::mDefaultTeams(*spec, fSeed, fDefault, fScenario.fDefaultComputerTeams);
+        nRandomBattle::mDefaultTeams(*spec, fSeed, fDefault, fScenario.fDefaultComputerTeams,
+                                     fScenario.fDefaultHuman);
         fSetup = &fDefault;
     }
     if (fSetup->fTeams.empty()) {
@@ -189,7 +194,7 @@ bool tBattle::mSetUp()
     }
     mAfterCall();
     if (fScenario.fRandomEvents) {
-        fRandom.emplace(fSeed);
+        fRandom.emplace(fSeed, fScenario.fRandomFrom);
     }
     return true;
 }
@@ -215,6 +220,9 @@ void tBattle::mPlay()
         }
         if (fRandom) {
             target = std::min(target, fStart + fRandom->mNextTime());
+            if (mPlayersAct()) {
+                target = std::min(target, fStart + fRandom->mNextActionTime());
+            }
         }
         target = std::max(target, fSession.mNow());
 
@@ -242,6 +250,10 @@ void tBattle::mPlay()
         }
         if (fRandom && fStart + fRandom->mNextTime() <= target && !mEnded()) {
             mPlayRandomEvent();
+            mAfterCall();
+        }
+        if (fRandom && mPlayersAct() && fStart + fRandom->mNextActionTime() <= target && !mEnded()) {
+            mPlayPlayerAction();
             mAfterCall();
         }
         if (target >= fStart + fLimit) {
@@ -509,7 +521,17 @@ void tBattle::mApplyAction(const tScenarioAction& action)
 
 void tBattle::mPlayRandomEvent()
 {
-    const tRandomEvent picked = fRandom->mPick(mShipsInPlay(), fTeams, mLeavers());
+    // A team fights another unless it declared it its ally, friend or neutral (or itself); a human
+    // team's player besides fires back at a team that declared itself hostile to his.
+    const auto fights = [this](std::int32_t from, std::int32_t to) {
+        const std::int32_t relation = fSession.mDeclaredRelation(from, to);
+        if (relation == 0 || relation >= kRelationHostile) {
+            return true;
+        }
+        return std::find(fHumans.begin(), fHumans.end(), from) != fHumans.end() &&
+               fSession.mDeclaredRelation(to, from) >= kRelationHostile;
+    };
+    const tRandomEvent picked = fRandom->mPick(mShipsInPlay(), fTeams, mLeavers(), fights);
     if (picked.fKind == tRandomEvent::eKind::kNone) {
         return;
     }
@@ -555,6 +577,54 @@ void tBattle::mPlayRandomEvent()
         fDamage[picked.fShip] = picked.fDamage;
     }
     mSendHostEvent(event, false, 0, what);
+}
+
+void tBattle::mPlayPlayerAction()
+{
+    // The things the human teams' players can do now: a control for each of their ships in play,
+    // a choice of each option a hail menu offers one of their teams, for a hailed ship in play.
+    struct tAction {
+        std::int32_t fShip = 0;    // the player's ship
+        std::int32_t fHailed = 0;  // a hail: the hailed ship; 0 for a control
+        std::int32_t fOption = 0;
+    };
+    const std::set<std::int32_t> humans(fHumans.begin(), fHumans.end());
+    std::map<std::int32_t, std::int32_t> firstShip;  // a human team's first ship in play
+    std::set<std::int32_t> inPlay;
+    std::vector<tAction> actions;
+    for (const tRandomShip& ship : mShipsInPlay()) {
+        inPlay.insert(ship.fHostID);
+        if (humans.count(ship.fOwner)) {
+            firstShip.emplace(ship.fOwner, ship.fHostID);
+            if (fScenario.fRandomControls) {
+                actions.push_back({ship.fHostID, 0, 0});
+            }
+        }
+    }
+    if (fScenario.fRandomHails) {
+        for (const tSession::tHailOffer& offer : fSession.mHailOffers()) {
+            const auto player = firstShip.find(offer.fTeam);
+            if (player != firstShip.end() && inPlay.count(offer.fShip)) {
+                actions.push_back({player->second, offer.fShip, offer.fOption});
+            }
+        }
+    }
+    const std::optional<std::size_t> picked = fRandom->mPickAction(actions.size());
+    if (!picked) {
+        return;
+    }
+    // The game reports what the player did for his ship, as a scenario's raw event does.
+    const tAction& action = actions[*picked];
+    const std::int32_t team = fSession.mShips().mFind(action.fShip)->fOwner;
+    tShipSystemsInfo event = mMakeEvent(action.fHailed ? kEvHailChosen : kEvCode8000);
+    event.fShip = action.fShip;
+    event.fTeam = team;
+    if (action.fHailed) {
+        event.fA[0] = action.fOption;
+        event.fA[1] = action.fHailed;
+        event.fA[3] = team;
+    }
+    mSendHostEvent(event, true, 0, action.fHailed ? "random hail" : "random control");
 }
 
 std::vector<tBattle::tTeamSummary> tBattle::mTeams() const

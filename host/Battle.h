@@ -62,6 +62,10 @@ private:
     void mAfterCall();
     void mApplyAction(const tScenarioAction& action);
     void mPlayRandomEvent();
+    // What a human team's player does (`events random controls hails`): operates a control for
+    // one of his ships in play, or chooses an option a hail menu offers his team.
+    void mPlayPlayerAction();
+    bool mPlayersAct() const { return fScenario.fRandomControls || fScenario.fRandomHails; }
     // The ship's host identifier, 0 when the reference names no ship the host has.
     std::int32_t mResolve(const tShipRef& ref) const;
     // Sends a host event: destroyed, disengaged and captured change the host's own view of the ship

@@ -1,4 +1,4 @@
-// The game folder, the default battles and the registry values of a battle.
+// The game folder, the default battle and the registry values of a battle.
 #include "GameFolder.h"
 
 #include "ShipCatalogue.h"
@@ -6,6 +6,8 @@
 #include "platform/Registry.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 namespace nHost {
 
@@ -98,110 +100,65 @@ std::string mFighterList()
 
 std::vector<tScenarioFile> mFiles()
 {
-    std::vector<tScenarioFile> files(4);
+    std::vector<tScenarioFile> files(3);
     files[0].fName = "game\\Assets\\specs\\shiplist.txt";
     files[0].fContents = mShipList();
     files[1].fName = "game\\Assets\\specs\\ftrlist.txt";
     files[1].fContents = mFighterList();
-    files[2].fName = "game\\Assets\\Scripts\\scripts.ini";
-    files[2].fContents = "[Arena01]\r\nmultiplier=0.25\r\nera=2\r\nmission=130\r\n";
-    files[3].fName = "game\\zrt.ini";
-    files[3].fContents = "[UI]\r\nUIType=1\r\n";
+    files[2].fName = "game\\zrt.ini";
+    files[2].fContents = "[UI]\r\nUIType=1\r\n";
     return files;
+}
+
+tScenarioRegistryValue mRegistryValue()
+{
+    return {kGameKey, kGameValue, kFolder, false};
 }
 
 }  // namespace nGameFolder
 
-namespace {
-
-// The key/value configuration of the stargate assault and the training patrol, every key at its
-// documented default; the training patrol's defaults differ in four keys, and it has no
-// ship-motion key.
-std::string mMissionConfig(bool training)
+std::string mDefaultBattleFile(const std::string& pluginPath)
 {
-    std::string text;
-    for (const char* key :
-         {"LegendaryAICaptain", "LegendaryAIWeapon", "LegendaryAIEngineer", "LegendaryAIScience",
-          "LegendaryAIMarine", "LegendaryAIDoctor", "LegendaryAIComm", "LegendaryAIHelm"}) {
-        text += std::string(key) + "=0\r\n";
-    }
-    for (const char* key : {"AIDroneModifier", "AIPartsModifier", "AIMarinesModifier", "AIBombsModifier"}) {
-        text += std::string(key) + "=1.0\r\n";
-    }
-    text += training ? "BaseDestructProb=0.5\r\nBatsDestructProb=0.25\r\nSBDestructProb=0.1\r\n"
-                     : "BaseDestructProb=1.0\r\nBatsDestructProb=1.0\r\nSBDestructProb=1.0\r\n";
-    for (const char* key :
-         {"FreighterSpareLimit", "FrigateSpareLimit", "DestroyerSpareLimit", "WarDestroyerSpareLimit",
-          "LightCruiserSpareLimit", "HeavyCruiserSpareLimit", "NewHeavyCruiserSpareLimit",
-          "HeavyBattlecruiserSpareLimit", "CarrierSpareLimit", "DreadnoughtSpareLimit",
-          "BattleshipSpareLimit", "BaseSpareLimit", "BatsSpareLimit", "StarbaseSpareLimit",
-          "PlanetSpareLimit", "SpecialSpareLimit", "OtherSpareLimit"}) {
-        text += std::string(key) + "=40\r\n";
-    }
-    text += "AIBPVModifier=1\r\nAllowCallForHelp=1\r\nBPVPenaltyForCall=0\r\nBPVBonusForNotCalling=0\r\n";
-    text += training ? "DisableAIDuringPvP=1\r\n" : "DisableAIDuringPvP=0\r\n";
-    text +=
-        "AstoundingVictoryPvPBonus=500\r\nVictoryPvPBonus=400\r\nDrawPvPBonus=300\r\nDefeatPvPBonus=200\r\n"
-        "DevastatingDefeatPvPBonus=100\r\n";
-    text +=
-        "Velmari=1\r\nTrevask=2\r\nSorelian=2\r\nPardan=2\r\nVuldran=1\r\nThessk=1\r\nKetrel=1\r\nQSV=3\r\n"
-        "Monster=4\r\nNeutral=5\r\nOther=7\r\nCorsanCorsan=1\r\nCorsan=6\r\nPrime=8\r\nStormBrand=9\r\n"
-        "Emberclaw=2\r\nGorehounds=1\r\nVashkar=2\r\nSyndicate=13\r\nTellumo=14\r\n";
-    if (!training) {
-        text += "StartShipsInMotion=1\r\n";
-    }
-    return text;
+    const std::filesystem::path plugin(pluginPath);
+    return (plugin.parent_path() / (plugin.stem().string() + kDefaultBattleSuffix)).string();
 }
 
-}  // namespace
-
-tScenario mDefaultBattle(const std::string& deliverable)
+bool mLoadDefaultBattle(const std::string& pluginPath, tScenario& scenario, tScenarioError& error)
 {
-    tScenario scenario;
+    const std::string file = mDefaultBattleFile(pluginPath);
+    scenario = tScenario();
+    std::error_code code;
+    if (std::filesystem::exists(file, code)) {
+        return mLoadScenario(file, scenario, error);
+    }
     scenario.fDefaultTeams = true;
     scenario.fRandomEvents = true;
-    // The timed battle's settings, in the script folder: a limit of 5 minutes.
-    tScenarioFile settings;
-    settings.fName = "assets\\scripts\\scripts.ini";
-    settings.fContents = "[Arena05]\r\nTimeLimit=5\r\n";
-    scenario.fFiles.push_back(settings);
-    if (deliverable == "Vortex01" || deliverable == "Drill01") {
-        tScenarioFile config;
-        config.fName = "assets\\scripts\\QVMissionConfig.scr";
-        config.fContents = mMissionConfig(deliverable == "Drill01");
-        scenario.fFiles.push_back(config);
-    }
-    // The puck game scores its goals only with its starbase and puck teams, which no player takes.
-    if (deliverable == "Arena02") {
-        scenario.fDefaultComputerTeams = true;
-    }
-    if (deliverable == "Arena01") {
-        scenario.fDefaultComputerTeams = true;
-        for (const tScenarioFile& file : nGameFolder::mFiles()) {
-            scenario.fFiles.push_back(file);
+    return true;
+}
+
+bool mLayScenario(const tScenario& scenario, tWorkDirectory& folder, tRegistryPatch& registry, std::string& error)
+{
+    for (const tScenarioFile& file : scenario.fFiles) {
+        if (!folder.mLayFile(file.fName, file.fContents, error)) {
+            return false;
         }
-        scenario.fRegistry.push_back(
-            {nGameFolder::kGameKey, nGameFolder::kGameValue, nGameFolder::kFolder, false});
     }
-    return scenario;
+    // The run's own registry view, whose store (the stand-in's) is a file of the host's in the
+    // scratch folder, gone with it.
+    return registry.mApply(
+        scenario.fRegistry,
+        (std::filesystem::path(folder.mScratch()) / (std::string(kHostFilePrefix) + "-registry.ini")).string(),
+        error);
 }
 
 bool tRegistryPatch::mApply(const std::vector<tScenarioRegistryValue>& values, const std::string& storePath,
                             std::string& error)
 {
-    if (values.empty()) {
-        return true;
+    if (!nPlatform::mOpenPrivateRegistry(storePath, error)) {
+        return false;
     }
-    fApplied = true;
-    if (nPlatform::mSetRegistryStore(storePath)) {
-        fStore = storePath;
-    }
-    constexpr std::size_t kAnyLength = 1 << 20;
+    fOpen = true;
     for (const tScenarioRegistryValue& value : values) {
-        tBefore before;
-        before.fValue = value;
-        before.fExisted = nPlatform::mReadMachineString(value.fKey, value.fName, kAnyLength, before.fText);
-        fBefore.push_back(before);
         const bool done = value.fRemove
                               ? nPlatform::mDeleteMachineValue(value.fKey, value.fName)
                               : nPlatform::mWriteMachineString(value.fKey, value.fName, value.fValue);
@@ -215,23 +172,10 @@ bool tRegistryPatch::mApply(const std::vector<tScenarioRegistryValue>& values, c
 
 void tRegistryPatch::mRestore()
 {
-    if (!fApplied) {
-        return;
+    if (fOpen) {
+        nPlatform::mClosePrivateRegistry();
+        fOpen = false;
     }
-    for (auto it = fBefore.rbegin(); it != fBefore.rend(); ++it) {
-        if (it->fExisted) {
-            nPlatform::mWriteMachineString(it->fValue.fKey, it->fValue.fName, it->fText);
-        } else {
-            nPlatform::mDeleteMachineValue(it->fValue.fKey, it->fValue.fName);
-        }
-    }
-    fBefore.clear();
-    if (!fStore.empty()) {
-        nPlatform::mSetRegistryStore("");
-        std::remove(fStore.c_str());
-        fStore.clear();
-    }
-    fApplied = false;
 }
 
 }  // namespace nHost

@@ -1,10 +1,11 @@
 // What the host lays out for missions that read the game's own installation: a game folder in the
 // battle's working folder (the ship list and fighter list written from the host's catalogue, and
-// the two ini files), the registry values that point at it, and the defaults of the default battle
-// for the deliverables that need them.
+// the game's ini file) and the registry value that points at it, which a scenario asks for with
+// `game-folder`; the default battle of a plug-in; the registry values of a battle.
 #pragma once
 
 #include "Scenario.h"
+#include "WorkDirectory.h"
 
 #include <string>
 #include <vector>
@@ -28,23 +29,27 @@ extern const char* const kRaceNames[kRaceCount];
 std::string mShipList();
 // The fighter list: the catalogue's fighter and shuttle for each race 0 to 16.
 std::string mFighterList();
-// The game folder's four files: Assets\specs\shiplist.txt and ftrlist.txt,
-// Assets\Scripts\scripts.ini (section Arena01: multiplier 0.25, era 2, scenarios 1 and 7) and
-// zrt.ini (section UI: UIType 1).
+// The game folder's own files: Assets\specs\shiplist.txt and ftrlist.txt, and zrt.ini (section UI:
+// UIType 1). A mission's settings in the game's Assets\Scripts\scripts.ini are its scenario's.
 std::vector<tScenarioFile> mFiles();
+// The registry value that names the folder (relative to the working folder).
+tScenarioRegistryValue mRegistryValue();
 
 }  // namespace nGameFolder
 
-// The default battle of a deliverable (no scenario): teams and ships from its record and random
-// events for every deliverable, the script folder's settings file, and for the historical
-// co-operative mission Arena01 also its computer teams and the game folder with the registry
-// value pointing at it; for Vortex01 and Drill01 their key/value configuration with its defaults;
-// for the puck game Arena02 also its computer teams (the starbases and the puck, without which no
-// goal is scored).
-tScenario mDefaultBattle(const std::string& deliverable);
+// A plug-in's own default battle lies beside it: <folder>/<stem>.default.scn.
+constexpr const char* kDefaultBattleSuffix = ".default.scn";
+std::string mDefaultBattleFile(const std::string& pluginPath);
 
-// The registry values of one battle, set for its time and put back as they were afterwards. The
-// posix stand-in keeps them in a store file of this run, which goes afterwards.
+// The default battle of a plug-in (no scenario given): its own scenario beside it when there is
+// one (false with the error when that does not load), else the host's generic battle, teams and
+// ships from the mission-spec record (`teams default`) and random events.
+bool mLoadDefaultBattle(const std::string& pluginPath, tScenario& scenario, tScenarioError& error);
+
+// The registry of one run: a view of the run's own (nPlatform::mOpenPrivateRegistry), which starts
+// empty and holds the scenario's values for the run's time, so that no other run sees them and the
+// machine's registry is never changed; the view goes with its values at the end. A value `none`
+// is missing, as every value the scenario does not set is.
 class tRegistryPatch {
 public:
     tRegistryPatch() = default;
@@ -52,21 +57,20 @@ public:
     tRegistryPatch& operator=(const tRegistryPatch&) = delete;
     ~tRegistryPatch() { mRestore(); }
 
-    // `storePath` names the stand-in's file (unused where the registry is the system's). False
-    // with a reason when a value cannot be set; what was set is put back by mRestore.
+    // Opens the view and sets the values; `storePath` names the posix stand-in's file of the view.
+    // False with a reason when the view cannot be made or a value cannot be set.
     bool mApply(const std::vector<tScenarioRegistryValue>& values, const std::string& storePath,
                 std::string& error);
+    // Closes the view: its values go, and the registry reads as it did before.
     void mRestore();
 
 private:
-    struct tBefore {
-        tScenarioRegistryValue fValue;
-        bool fExisted = false;
-        std::string fText;
-    };
-    std::vector<tBefore> fBefore;  // in the order set; put back last first
-    std::string fStore;
-    bool fApplied = false;
+    bool fOpen = false;
 };
+
+// What a scenario lays out before the plug-in loads: its files (fixtures were read when it loaded)
+// into the entered run folder, and its registry values in the run's own view, whose store is a
+// file of the host's in the scratch folder. False with a reason.
+bool mLayScenario(const tScenario& scenario, tWorkDirectory& folder, tRegistryPatch& registry, std::string& error);
 
 }  // namespace nHost

@@ -43,7 +43,8 @@ std::int32_t mValueBound(double value)
 
 }  // namespace
 
-void mDefaultTeams(const tMissionSpec& spec, std::uint32_t seed, tScenario& scenario, bool computerTeams)
+void mDefaultTeams(const tMissionSpec& spec, std::uint32_t seed, tScenario& scenario, bool computerTeams,
+                   std::optional<std::int32_t> humanTeam)
 {
     std::mt19937 random(seed ^ 0x7EA35u);
     const std::int32_t count = spec.fTeamSpecCount < 0 ? 0
@@ -51,6 +52,12 @@ void mDefaultTeams(const tMissionSpec& spec, std::uint32_t seed, tScenario& scen
                                                               ? tMissionSpec::kMaxTeamSpecs
                                                               : spec.fTeamSpecCount);
     std::int32_t human = -1;
+    for (std::int32_t k = 0; k < count && human < 0 && humanTeam; ++k) {
+        const tTeamSpec* team = spec.fTeamSpecs[k];
+        if (team && team->fTeamIndex == *humanTeam) {
+            human = k;
+        }
+    }
     for (std::int32_t k = 0; k < count && human < 0; ++k) {
         const tTeamSpec* team = spec.fTeamSpecs[k];
         if (team && team->fPlayable && mIsTeamIndex(team->fTeamIndex)) {
@@ -155,14 +162,25 @@ void mDefaultTeams(const tMissionSpec& spec, std::uint32_t seed, tScenario& scen
 
 }  // namespace nRandomBattle
 
-tRandomEvents::tRandomEvents(std::uint32_t seed) : fRandom(seed ^ 0xBA771Eu), fLeaveRandom(seed ^ 0x1EA7Eu)
+tRandomEvents::tRandomEvents(std::uint32_t seed, double from)
+    : fRandom(seed ^ 0xBA771Eu), fLeaveRandom(seed ^ 0x1EA7Eu), fActionRandom(seed ^ 0xAC7105u)
 {
-    fNext = 10.0 + mNext(21);
+    fNext = from + 10.0 + mNext(21);
+    fNextAction = 5.0 + static_cast<double>(fActionRandom() % 16);
+}
+
+std::optional<std::size_t> tRandomEvents::mPickAction(std::size_t choices)
+{
+    fNextAction += 5.0 + static_cast<double>(fActionRandom() % 16);
+    if (choices == 0) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(fActionRandom() % choices);
 }
 
 tRandomEvent tRandomEvents::mPick(const std::vector<tRandomShip>& inPlay,
                                   const std::vector<std::int32_t>& teams,
-                                  const std::vector<std::int32_t>& leavers)
+                                  const std::vector<std::int32_t>& leavers, const tFights& fights)
 {
     const double now = fNext;
     fNext = now + 5.0 + mNext(26);
@@ -177,23 +195,32 @@ tRandomEvent tRandomEvents::mPick(const std::vector<tRandomShip>& inPlay,
     }
     const tRandomShip& ship = inPlay[mNext(static_cast<std::uint32_t>(inPlay.size()))];
     event.fShip = ship.fHostID;
+    auto fightsOwner = [&](std::int32_t team) {
+        return team != ship.fOwner && (!fights || fights(team, ship.fOwner));
+    };
     std::vector<std::int32_t> others;
     for (std::int32_t team : teams) {
-        if (team != ship.fOwner) {
+        if (fightsOwner(team)) {
             others.push_back(team);
+        }
+    }
+    std::vector<std::int32_t> attackers;
+    for (const tRandomShip& other : inPlay) {
+        if (fightsOwner(other.fOwner)) {
+            attackers.push_back(other.fHostID);
         }
     }
     std::uint32_t roll = mNext(100);
     if (roll >= 80 && roll < 90 && others.empty()) {
         roll = 0;  // nobody to capture it: damage instead
     }
+    if (roll >= 45 && roll < 70 && ship.fDamage <= 0.0f) {
+        roll = 0;  // a ship not yet damaged is not destroyed at a stroke: damage instead
+    }
+    if (attackers.empty() && roll < 90) {
+        roll = 90;  // no ship of another team in play to fight or flee: a scan instead
+    }
     if (roll < 45) {
-        std::vector<std::int32_t> attackers;
-        for (const tRandomShip& other : inPlay) {
-            if (other.fOwner != ship.fOwner) {
-                attackers.push_back(other.fHostID);
-            }
-        }
         event.fAttacker =
             attackers.empty() ? 0 : attackers[mNext(static_cast<std::uint32_t>(attackers.size()))];
         event.fDamageKind = static_cast<std::int32_t>(mNext(4));

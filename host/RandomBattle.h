@@ -6,6 +6,8 @@
 #include "Scenario.h"
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -29,9 +31,10 @@ namespace nRandomBattle {
 //   the human team's ships (the human team itself, and every team when there are no human ships,
 //   takes any value). Ships are named after their team ("Player Team 2").
 // With computerTeams, also a computer team for every spec no player can take (count value 0), with
-// no ships of the host's: its mission makes them.
+// no ships of the host's: its mission makes them. With humanTeam, the spec of that team index (when
+// there is one) is the human team instead of the first playable spec.
 void mDefaultTeams(const tMissionSpec& spec, std::uint32_t seed, tScenario& scenario,
-                   bool computerTeams = false);
+                   bool computerTeams = false, std::optional<std::int32_t> humanTeam = std::nullopt);
 
 }  // namespace nRandomBattle
 
@@ -55,19 +58,29 @@ struct tRandomEvent {
 
 class tRandomEvents {
 public:
-    explicit tRandomEvents(std::uint32_t seed);
+    // The ship events begin `from` seconds into the battle (`events random from T`).
+    explicit tRandomEvents(std::uint32_t seed, double from = 0.0);
 
-    // When the next event is due (virtual seconds); the first one 10 to 30 s into the battle.
+    // When the next event is due (virtual seconds); the first one 10 to 30 s after `from`.
     double mNextTime() const { return fNext; }
 
     // The event due now, and the next one scheduled 5 to 30 s later. A ship in play is picked at
     // random, then what happens to it: 45% damage (10 to 40 points more; at 100 it is destroyed),
-    // 25% destroyed, 10% disengaged, 10% captured by another of the teams (damage when there is
-    // none), 10% a scan. Besides, the player of a human team still without a result may leave
-    // (`leavers`): in 3% of the events, drawn from a stream of its own, and whenever no ship is in
-    // play. kNone when nothing can happen.
+    // 25% destroyed (damage instead while the ship is undamaged), 10% disengaged, 10% captured by another of the teams that fights its owner
+    // (damage when there is none), 10% a scan. While no ship of a team that fights its owner is in
+    // play, the ship has nothing to fight or flee: whatever was drawn, the event is a scan. A team
+    // fights every other unless `fights` (from, to) says it does not. Besides, the player of a
+    // human team still without a result may leave (`leavers`): in 3% of the events, drawn from a
+    // stream of its own, and whenever no ship is in play. kNone when nothing can happen.
+    using tFights = std::function<bool(std::int32_t from, std::int32_t to)>;
     tRandomEvent mPick(const std::vector<tRandomShip>& inPlay, const std::vector<std::int32_t>& teams,
-                       const std::vector<std::int32_t>& leavers);
+                       const std::vector<std::int32_t>& leavers, const tFights& fights = nullptr);
+
+    // What a human team's player does, on a schedule of its own (first 5 to 20 s into the battle,
+    // then every 5 to 20 s): one of `choices` things he can do now, its index, or none when there
+    // is nothing to do; the next is scheduled.
+    double mNextActionTime() const { return fNextAction; }
+    std::optional<std::size_t> mPickAction(std::size_t choices);
 
 private:
     std::uint32_t mNext(std::uint32_t count)
@@ -76,8 +89,10 @@ private:
     }
 
     std::mt19937 fRandom;
-    std::mt19937 fLeaveRandom;  // whether a player leaves, apart from the ship events' stream
+    std::mt19937 fLeaveRandom;    // whether a player leaves, apart from the ship events' stream
+    std::mt19937 fActionRandom;  // the players' actions, apart from both
     double fNext = 0.0;
+    double fNextAction = 0.0;
 };
 
 }  // namespace nHost

@@ -4,6 +4,7 @@
 
 #include "platform/WorkingFile.h"
 
+#include "GameFolder.h"
 #include "ShipCatalogue.h"
 
 #include "Codes/Codes.h"
@@ -246,7 +247,7 @@ constexpr std::int64_t kUInt32Max = std::numeric_limits<std::uint32_t>::max();
 
 const char* const kDirectives =
     "a directive (seed, map, mode, limit, battles, authority, year, setup-value, setup-pair, races1, "
-    "races2, choices, team, ship, teams, events, file, registry, answer, at)";
+    "races2, choices, team, ship, teams, events, file, registry, game-folder, answer, at)";
 const char* const kTimedActions =
     "an event or operation (destroy, capture, disengage, damage, scan, hail, stores, left, authority, "
     "reached, arrived, player-changed, transfer, control, tractor, release, link, event, confirm, start, "
@@ -525,11 +526,18 @@ private:
             mOnceFlag("teams");
             fScenario.fDefaultTeams = true;
             fScenario.fDefaultComputerTeams = mAccept("all");
+            if (mAccept("human")) {
+                fScenario.fDefaultHuman = mTeamIndex("the human team");
+            }
         } else if (word == "file") {
             tScenarioFile file;
+            file.fLine = fLineNumber;
             file.fName = mQuoted("a file name relative to the working folder");
             if (nPlatform::mWorkingPath(file.fName.c_str()).empty()) {
                 mFailLine("expected a file name inside the working folder, found \"" + file.fName + "\"");
+            }
+            if (file.fName.back() == '/' || file.fName.back() == '\\') {
+                mFailLine("expected a file name, found the folder name \"" + file.fName + "\"");
             }
             if (mAccept("from")) {
                 file.fFixture = mQuoted("a fixture file");
@@ -554,10 +562,29 @@ private:
                 mFailLine("expected a registry key and value name, found an empty one");
             }
             fScenario.fRegistry.push_back(value);
+        } else if (word == "game-folder") {
+            // The game's installation as the host lays it, and the registry value naming it.
+            mOnceFlag("game-folder");
+            for (const tScenarioFile& file : nGameFolder::mFiles()) {
+                fScenario.fFiles.push_back(file);
+            }
+            fScenario.fRegistry.push_back(nGameFolder::mRegistryValue());
         } else if (word == "events") {
             mExpect("random");
             mOnceFlag("events");
             fScenario.fRandomEvents = true;
+            if (mAccept("from")) {
+                fScenario.fRandomFrom = mDecimalIn("a time in seconds", 0.0, kMaxScenarioTime);
+            }
+            while (!mAtEnd()) {
+                const std::string what = mWord("controls, hails or end of line");
+                bool& flag = what == "controls" ? fScenario.fRandomControls : fScenario.fRandomHails;
+                if ((what != "controls" && what != "hails") || flag) {
+                    --fPos;
+                    mFail(flag ? "end of line or a player action not given yet" : "controls, hails or end of line");
+                }
+                flag = true;
+            }
         } else if (word == "answer") {
             mAnswer(std::nullopt);
         } else if (word == "at") {
@@ -1015,6 +1042,43 @@ bool mParseScenario(const std::string& text, const std::string& fileName, tScena
     return true;
 }
 
+namespace {
+
+// A fixture of a `file` line, named relative to the scenario file's folder: a regular file (a link
+// to one counts) of at most kMaxFixtureBytes.
+bool mReadFixture(const std::string& scenarioPath, tScenarioFile& file, tScenarioError& error)
+{
+    const std::filesystem::path path = std::filesystem::path(scenarioPath).parent_path() / file.fFixture;
+    auto fail = [&](const std::string& message) {
+        error = tScenarioError{scenarioPath, file.fLine, message};
+        return false;
+    };
+    std::error_code code;
+    const std::filesystem::file_status status = std::filesystem::status(path, code);
+    if (!std::filesystem::exists(status)) {
+        return fail("expected a readable fixture file, found none at " + path.string());
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return fail("expected a regular file as the fixture, found " +
+                    std::string(std::filesystem::is_directory(status) ? "a folder" : "another kind of file") +
+                    " at " + path.string());
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::string contents(kMaxFixtureBytes + 1, '\0');
+    in.read(&contents[0], static_cast<std::streamsize>(contents.size()));
+    if (in.bad() || (!in && !in.eof())) {
+        return fail("expected a readable fixture file, found " + path.string() + " unreadable");
+    }
+    contents.resize(static_cast<std::size_t>(in.gcount()));
+    if (contents.size() > kMaxFixtureBytes) {
+        return fail("expected a fixture of at most 1 MiB, found " + path.string() + " larger");
+    }
+    file.fContents = std::move(contents);
+    return true;
+}
+
+}  // namespace
+
 bool mLoadScenario(const std::string& path, tScenario& scenario, tScenarioError& error)
 {
     std::error_code code;
@@ -1035,6 +1099,11 @@ bool mLoadScenario(const std::string& path, tScenario& scenario, tScenarioError&
     }
     if (!mParseScenario(text.str(), path, scenario, error)) {
         return false;
+    }
+    for (tScenarioFile& file : scenario.fFiles) {
+        if (!file.fFixture.empty() && !mReadFixture(path, file, error)) {
+            return false;
+        }
     }
     if (!scenario.fDefaultTeams && scenario.fTeams.empty()) {
         // Named at the last line, so that an empty file or one of comments shows where it ended.

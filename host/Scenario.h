@@ -112,17 +112,21 @@ enum class eAuthority {
 };
 
 // A file laid into the battle's working folder before the plug-in loads: its name relative to the
-// folder ('\\' or '/' between folders) and either its contents or a fixture file to copy, named
-// relative to the scenario file's folder.
+// folder ('\\' or '/' between folders; never ending in one) and either its contents or a fixture
+// file to copy, a regular file named relative to the scenario file's folder, which mLoadScenario
+// reads into fContents.
 struct tScenarioFile {
     std::string fName;
     std::string fContents;
-    std::string fFixture;  // empty: fContents
+    std::string fFixture;  // empty: fContents as written
+    int fLine = 0;
 };
 
-// A string value of the registry under HKEY_LOCAL_MACHINE for the battle's time (`registry`):
-// set, or removed. On Windows the system's registry, restored afterwards; elsewhere the platform's
-// stand-in, a file in the working folder.
+// The most a fixture file may hold.
+constexpr std::size_t kMaxFixtureBytes = 1 << 20;
+
+// A string value of the registry under HKEY_LOCAL_MACHINE for the run's time (`registry`): set, or
+// missing, in the run's own registry view (see tRegistryPatch), which holds nothing else.
 struct tScenarioRegistryValue {
     std::string fKey;
     std::string fName;
@@ -150,12 +154,24 @@ struct tScenario {
     // `teams default all`: also a computer team for each spec no player can take (count value 0),
     // without ships of the host's: its mission makes them.
     bool fDefaultComputerTeams = false;
+    // `teams default human T`: the default teams' human team is team T (its spec's), not the first
+    // playable spec.
+    std::optional<std::int32_t> fDefaultHuman;
     bool fRandomEvents = false;  // `events random`: the seeded random battle's events as well
+    // `events random [from T] [controls] [hails]`: besides, the player of a human team now and then operates
+    // a control (kEvCode8000 for one of the team's ships in play) or chooses an option a hail menu
+    // offers the team (kEvHailChosen), actions some missions' rules wait for.
+    bool fRandomControls = false;
+    bool fRandomHails = false;
+    // `events random from T`: the ship events begin T seconds into the battle (the players' actions
+    // from the start), after a mission's opening in which nobody fights yet.
+    double fRandomFrom = 0.0;
     std::vector<tScenarioTeam> fTeams;
     std::vector<tScenarioShip> fShips;
     std::vector<tScenarioAction> fActions;          // in file order
-    std::vector<tScenarioFile> fFiles;              // `file NAME "contents"` or `file NAME from "fixture"`
-    std::vector<tScenarioRegistryValue> fRegistry;  // `registry "KEY" "NAME" "VALUE"|none`
+    // `file NAME "contents"` or `file NAME from "fixture"`, and `game-folder`'s files
+    std::vector<tScenarioFile> fFiles;
+    std::vector<tScenarioRegistryValue> fRegistry;  // `registry "KEY" "NAME" "VALUE"|none`, `game-folder`'s
 };
 
 struct tScenarioError {
@@ -172,8 +188,10 @@ struct tScenarioError {
 bool mParseScenario(const std::string& text, const std::string& fileName, tScenario& scenario,
                     tScenarioError& error);
 
-// Reads and parses a scenario file and checks that it has a battle to play (team lines or
-// `teams default`); an unreadable file or a folder is an error on line 0.
+// Reads and parses a scenario file, checks that it has a battle to play (team lines or
+// `teams default`) and reads its fixture files into their contents; an unreadable file or a folder
+// is an error on line 0, a fixture that cannot be read, is no regular file or is larger than
+// kMaxFixtureBytes an error on its `file` line.
 bool mLoadScenario(const std::string& path, tScenario& scenario, tScenarioError& error);
 
 // The most battles one load plays.

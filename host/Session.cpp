@@ -2,9 +2,14 @@
 // virtual clock's timer delivery, and the transcript of it all.
 #include "Session.h"
 
+#include "PluginFile.h"
+
 #include "Codes/Codes.h"
 #include "Ship/ShipRequest.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <new>
 #include <utility>
 
 namespace nHost {
@@ -46,13 +51,36 @@ public:
     ~tOperation()
     {
         if (--fSession.fDepth == 0) {
-            fSession.mAfterOperation();
+            fSession.mGuard([this] { fSession.mAfterOperation(); });
         }
     }
 
 private:
     tSession& fSession;
 };
+
+// No exception may leave the host's side of a callback into the plug-in's code: what fails is noted
+// as the host's failure, and the plug-in's call goes on.
+template <class tCall>
+void tSession::mGuard(tCall call) noexcept
+{
+    try {
+        call();
+    } catch (const std::bad_alloc&) {
+        mNoteFailure("the host ran out of memory");
+    } catch (const std::exception& failure) {
+        mNoteFailure(failure.what());
+    } catch (...) {
+        mNoteFailure("the host failed with an exception");
+    }
+}
+
+void tSession::mNoteFailure(const char* reason) noexcept
+{
+    if (fHostFailure[0] == '\0') {
+        std::snprintf(fHostFailure, sizeof fHostFailure, "%s", reason);
+    }
+}
 
 tShipSystemsInfo mMakeEvent(std::int32_t code)
 {
@@ -90,6 +118,9 @@ bool tSession::mLoad(const std::string& path)
         fError = "another session has a plug-in loaded";
         return false;
     }
+    if (!nPluginFile::mCheck(path, fError)) {
+        return false;
+    }
     if (!fLibrary.mOpen(path)) {
         fError = "cannot load " + path + ": " + fLibrary.mError();
         return false;
@@ -125,18 +156,29 @@ bool tSession::mLoad(const std::string& path)
     return true;
 }
 
-bool tSession::mUnload()
+bool tSession::mUnload() noexcept
 {
     if (!fEntry) {
         return true;
     }
-    mRecordOp("unload", {});
+    // Nothing on the way out may throw: the library is closed whatever recording it costs.
+    mGuard([this] { mRecordOp("unload", {}); });
     fEntry = nullptr;
     fSpecEntry = nullptr;
     // The callbacks stay answered while the plug-in's static destructors run.
     const bool closed = fLibrary.mClose();
     fActive = nullptr;
     return closed;
+}
+
+void tSession::mRecordMessage(eEntryKind kind, const std::string& name, const tShipSystemsInfo& message)
+{
+    tEntry entry;
+    entry.fTime = fClock.mNow();
+    entry.fKind = kind;
+    entry.fName = name;
+    entry.fMessage = tMessageFields::mFrom(message);
+    fTranscript.mAdd(std::move(entry));
 }
 
 void tSession::mRecordOp(const std::string& name, std::vector<tField> fields)
@@ -190,6 +232,8 @@ void tSession::mNewBattle()
     fLeftPlay.clear();
     fStores.clear();
     fOutcomes.clear();
+    fRelations.clear();
+    fHailOffers.clear();
     fSupplyPending = false;
     fReadyReported = false;
     fStartPending = false;
@@ -299,13 +343,13 @@ void tSession::mReadTextTable()
         if (!fLibrary.mHolds(slot, sizeof *slot)) {
             break;
         }
+        // The table holds no null entry: the first one (or one pointing out of the image) is past
+        // its end, where other tables of the plug-in may lie.
         const char* text = mReadTableEntry(slot);
-        if (text && !fLibrary.mHolds(text, 1)) {
+        if (!text || !fLibrary.mHolds(text, 1)) {
             break;
         }
-        if (text) {
-            fTextIndexes.emplace(text, i);
-        }
+        fTextIndexes.emplace(text, i);
     }
 }
 
@@ -381,15 +425,15 @@ std::int32_t tSession::mDeliver(const tShipSystemsInfo& event)
         return 0;
     }
     tOperation operation(*this);
-    tEntry entry;
-    entry.fTime = fClock.mNow();
-    entry.fKind = eEntryKind::kEvent;
-    entry.fName = mEventName(event.fCode);
-    entry.fMessage = tMessageFields::mFrom(event);
-    fTranscript.mAdd(std::move(entry));
+    const bool recording = fTranscript.mIsRecording();
+    if (recording) {
+        mRecordMessage(eEntryKind::kEvent, mEventName(event.fCode), event);
+    }
     tShipSystemsInfo copy = event;
     const std::int32_t result = fEntry->mHandleEvent(&copy);
-    mRecordOp("mHandleEvent", {mNumberField("result", result)});
+    if (recording) {
+        mRecordOp("mHandleEvent", {mNumberField("result", result)});
+    }
     return result;
 }
 
@@ -571,6 +615,24 @@ bool tSession::mDeliverNextTimer(double until)
     return true;
 }
 
+std::int32_t tSession::mDeclaredRelation(std::int32_t from, std::int32_t to) const
+{
+    const auto found = fRelations.find({from, to});
+    return found == fRelations.end() ? 0 : found->second;
+}
+
+void tSession::mNoteHailOption(std::int32_t ship, std::int32_t offered, std::int32_t option, std::int32_t team)
+{
+    constexpr std::size_t kMaxHailOffers = 1000;
+    auto same = [&](const tHailOffer& offer) {
+        return offer.fShip == ship && (option == -1 || (offer.fOption == option && offer.fTeam == team));
+    };
+    fHailOffers.erase(std::remove_if(fHailOffers.begin(), fHailOffers.end(), same), fHailOffers.end());
+    if (offered == 1 && option != -1 && fHailOffers.size() < kMaxHailOffers) {
+        fHailOffers.push_back({ship, team, option});
+    }
+}
+
 void tSession::mOnSendMsg(tShipSystemsInfo& message)
 {
     fResponder.mAnswer(message);
@@ -646,16 +708,19 @@ void tSession::mOnSendMsg(tShipSystemsInfo& message)
         }
         break;
     case kCmdAllReported: fAllReported = true; break;
+    case kCmdSetRelation:
+        if (mIsTeamIndex(a[1]) && mIsTeamIndex(a[2])) {
+            fRelations[{a[1], a[2]}] = a[0];
+        }
+        break;
+    case kCmdHailOption: mNoteHailOption(message.fShip, a[0], a[1], a[4]); break;
     default: break;
     }
 
     // Recorded after the answer, so a query's entry shows what the plug-in reads back.
-    tEntry entry;
-    entry.fTime = fClock.mNow();
-    entry.fKind = eEntryKind::kCmd;
-    entry.fName = mCommandName(message.fCode);
-    entry.fMessage = tMessageFields::mFrom(message);
-    fTranscript.mAdd(std::move(entry));
+    if (fTranscript.mIsRecording()) {
+        mRecordMessage(eEntryKind::kCmd, mCommandName(message.fCode), message);
+    }
 }
 
 void tSession::mOnCreateShip(tShipRequest& request)
@@ -700,6 +765,9 @@ void tSession::mOnCreateShip(tShipRequest& request)
         hostID = ship->fHostID;
         request.fName = fResponder.mShipName(hostID);
     }
+    if (!fTranscript.mIsRecording()) {
+        return;
+    }
     tEntry entry;
     entry.fTime = fClock.mNow();
     entry.fKind = eEntryKind::kCreate;
@@ -735,6 +803,9 @@ void tSession::mOnCreateShip(tShipRequest& request)
 
 void tSession::mOnShowText(std::int32_t team, const char* text, std::int32_t param, std::int32_t ship)
 {
+    if (!fTranscript.mIsRecording()) {
+        return;
+    }
     tEntry entry;
     entry.fTime = fClock.mNow();
     entry.fKind = eEntryKind::kText;
@@ -750,6 +821,11 @@ std::int32_t tSession::mOnRandom(std::int32_t lower, std::int32_t upper)
     const std::int32_t answer = random.fValue;
     if (random.fRefused) {
         ++fErrorCount;
+    }
+    if (!fTranscript.mIsRecording()) {
+        return answer;
+    }
+    if (random.fRefused) {
         tEntry error;
         error.fTime = fClock.mNow();
         error.fKind = eEntryKind::kError;
@@ -775,14 +851,14 @@ std::int32_t tSession::mOnRandom(std::int32_t lower, std::int32_t upper)
 void MISSION_CALLBACK tSession::mSendMsgThunk(tShipSystemsInfo* message)
 {
     if (fActive && message) {
-        fActive->mOnSendMsg(*message);
+        fActive->mGuard([message] { fActive->mOnSendMsg(*message); });
     }
 }
 
 void MISSION_CALLBACK tSession::mCreateShipThunk(tShipRequest* request)
 {
     if (fActive && request) {
-        fActive->mOnCreateShip(*request);
+        fActive->mGuard([request] { fActive->mOnCreateShip(*request); });
     }
 }
 
@@ -790,13 +866,17 @@ void MISSION_CALLBACK tSession::mShowTextThunk(std::int32_t team, const char* te
                                                std::int32_t ship)
 {
     if (fActive) {
-        fActive->mOnShowText(team, text, param, ship);
+        fActive->mGuard([=] { fActive->mOnShowText(team, text, param, ship); });
     }
 }
 
 std::int32_t MISSION_CALLBACK tSession::mRandomThunk(std::int32_t lower, std::int32_t upper)
 {
-    return fActive ? fActive->mOnRandom(lower, upper) : lower;
+    std::int32_t answer = lower;
+    if (fActive) {
+        fActive->mGuard([&] { answer = fActive->mOnRandom(lower, upper); });
+    }
+    return answer;
 }
 
 }  // namespace nHost

@@ -58,11 +58,13 @@ public:
     tSession& operator=(const tSession&) = delete;
 
     // Loads the plug-in, takes its interface object and hands in the callbacks (operations 13 to
-    // 17). False, with a reason in mError(), when the file does not load, lacks an export, or
+    // 17). False, with a reason in mError(), when the file fails the check of nPluginFile (cut
+    // short, or built with a sanitizer this program lacks), does not load, lacks an export, or
     // another session has a plug-in loaded.
     bool mLoad(const std::string& path);
     // Unloads the plug-in; its static destructors may still send messages, which are recorded.
-    bool mUnload();
+    // Never throws: what fails on the way is noted as the host's failure.
+    bool mUnload() noexcept;
     bool mIsLoaded() const { return fEntry != nullptr; }
     const std::string& mError() const { return fError; }
 
@@ -138,9 +140,11 @@ public:
 
     // Learns the mission's text table, so that a shown text can carry its number: operation 9
     // answers with the address of the table's entry 0 (the mission name), and the entries from
-    // there are read while they lie in the plug-in's image and point into it (at most
-    // kMaxTextTableEntries). The table's length is not part of the interface, so entries past its
-    // end may be read too; a shown text is matched by its address, first entry first.
+    // there are read while they lie in the plug-in's image and point into it, up to the first null
+    // entry (at most kMaxTextTableEntries). The table's length is not part of the interface and
+    // holds no null: an entry past its end is read only where another table of texts follows it
+    // directly (the map names and map text, in the native build); a shown text is matched by its
+    // address, first entry first.
     void mReadTextTable();
     // The number of the text the plug-in showed, by its address; -1 when it is none of the table's
     // entries (a text the mission built, or a copy).
@@ -153,10 +157,25 @@ public:
     bool mReadyReported() const { return fReadyReported; }
     bool mAllReported() const { return fAllReported; }
     const std::map<std::int32_t, tTeamOutcome>& mOutcomes() const { return fOutcomes; }
+    // The relation a team last declared toward another this battle (kCmdSetRelation a0: 1 itself,
+    // 2 ally, 3 friend, 4 neutral, 5 hostile, 6 at war, 7 ...), 0 when it declared none.
+    std::int32_t mDeclaredRelation(std::int32_t from, std::int32_t to) const;
+    // The options the hail menus offer this battle (kCmdHailOption: a0 1 offers option a1 of ship
+    // S to team a4, 0 withdraws it, 0 with option -1 withdraws all of S's), in the order offered.
+    struct tHailOffer {
+        std::int32_t fShip = 0;
+        std::int32_t fTeam = 0;
+        std::int32_t fOption = 0;
+    };
+    const std::vector<tHailOffer>& mHailOffers() const { return fHailOffers; }
 
     // Scripted Random answers outside their call's bounds that the host refused (each one is an
     // `error` entry in the transcript); a battle with any has failed.
     std::int32_t mErrorCount() const { return fErrorCount; }
+
+    // What failed on the host's side of a callback (the host out of memory, say), which the plug-in
+    // could not be told; empty when nothing did. A run with a failure has failed.
+    const char* mHostFailure() const { return fHostFailure; }
 
     tTranscript& mTranscript() { return fTranscript; }
     const tTranscript& mTranscript() const { return fTranscript; }
@@ -173,6 +192,10 @@ private:
     class tOperation;
 
     void mRecordOp(const std::string& name, std::vector<tField> fields);
+    void mRecordMessage(eEntryKind kind, const std::string& name, const tShipSystemsInfo& message);
+    template <class tCall>
+    void mGuard(tCall call) noexcept;
+    void mNoteFailure(const char* reason) noexcept;
     void mAfterOperation();
     void mOnSendMsg(tShipSystemsInfo& message);
     void mOnCreateShip(tShipRequest& request);
@@ -198,6 +221,9 @@ private:
     tClock fClock;
     tShips fShips;
     std::map<std::int32_t, tTeamOutcome> fOutcomes;
+    void mNoteHailOption(std::int32_t ship, std::int32_t offered, std::int32_t option, std::int32_t team);
+    std::map<std::pair<std::int32_t, std::int32_t>, std::int32_t> fRelations;  // (from, to) -> relation
+    std::vector<tHailOffer> fHailOffers;
     struct tStoresQuery {
         std::int32_t fHostID;
         std::int32_t fReportKind;
@@ -219,6 +245,7 @@ private:
     bool fStartPending = false;
     bool fAllReported = false;
     std::int32_t fErrorCount = 0;
+    char fHostFailure[128] = {};
     std::map<const char*, std::int32_t> fTextIndexes;
 };
 

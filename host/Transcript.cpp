@@ -314,25 +314,70 @@ bool mAnySet(const std::int32_t (&values)[5])
     return false;
 }
 
-// A JSON string: quotes, backslashes and control bytes escaped; bytes from 0x80 are taken as
-// Latin-1 characters, so any narrow text gives valid JSON.
-std::string mJsonString(const std::string& text, bool utf8)
+// The length of the valid UTF-8 sequence at text[i] (shortest form, no surrogates, at most
+// U+10FFFF); 0 when the byte there starts none.
+std::size_t mUtf8Length(const std::string& text, std::size_t i)
+{
+    const unsigned char first = static_cast<unsigned char>(text[i]);
+    std::size_t length = 0;
+    std::uint32_t low = 0;  // the least code point of that length, so that no longer form passes
+    if (first >= 0xC2 && first <= 0xDF) {
+        length = 2;
+        low = 0x80;
+    } else if (first >= 0xE0 && first <= 0xEF) {
+        length = 3;
+        low = 0x800;
+    } else if (first >= 0xF0 && first <= 0xF4) {
+        length = 4;
+        low = 0x10000;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size()) {
+        return 0;
+    }
+    std::uint32_t code = first & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+        const unsigned char next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80) {
+            return 0;
+        }
+        code = (code << 6) | (next & 0x3F);
+    }
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return code >= low && code <= 0x10FFFF && !surrogate ? length : 0;
+}
+
+// A JSON string: quotes, backslashes and control bytes escaped. Valid UTF-8 is written as it is;
+// each byte that is no part of a valid UTF-8 sequence is written as \u00XX, the byte read as a
+// Latin-1 character (the game's texts are single-byte), so that any text gives valid JSON.
+std::string mJsonString(const std::string& text)
 {
     static const char kHex[] = "0123456789abcdef";
     std::string out = "\"";
-    for (unsigned char c : text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const std::size_t length = mUtf8Length(text, i);
+            if (length > 0) {
+                out.append(text, i, length);
+                i += length;
+                continue;
+            }
+        }
         if (c == '"' || c == '\\') {
             out += '\\';
             out += static_cast<char>(c);
         } else if (c == '\n') {
             out += "\\n";
-        } else if (c < 0x20 || c == 0x7F || (c >= 0x80 && !utf8)) {
+        } else if (c < 0x20 || c >= 0x7F) {
             out += "\\u00";
             out += kHex[c >> 4];
             out += kHex[c & 15];
         } else {
             out += static_cast<char>(c);
         }
+        ++i;
     }
     return out + "\"";
 }
@@ -426,6 +471,48 @@ std::string tTranscript::mFormat(const tEntry& entry)
     return line;
 }
 
+void tTranscript::mStreamTo(std::ostream& out, bool json, std::size_t block)
+{
+    fMode = eMode::kStream;
+    fOut = &out;
+    fJson = json;
+    fBlock = block;
+}
+
+void tTranscript::mDrop()
+{
+    fMode = eMode::kDrop;
+    fOut = nullptr;
+}
+
+void tTranscript::mAdd(tEntry entry)
+{
+    switch (fMode) {
+    case eMode::kHold: fEntries.push_back(std::move(entry)); break;
+    case eMode::kStream:
+        fPending += fJson ? mFormatJson(entry) : mFormat(entry);
+        fPending += '\n';
+        if (fPending.size() >= fBlock) {
+            mFlush();
+        }
+        break;
+    case eMode::kDrop: break;
+    }
+}
+
+bool tTranscript::mFlush()
+{
+    if (fOut && !fPending.empty()) {
+        if (!fWriteFailed) {
+            fOut->write(fPending.data(), static_cast<std::streamsize>(fPending.size()));
+            fOut->flush();
+            fWriteFailed = !*fOut;
+        }
+        fPending.clear();
+    }
+    return !fWriteFailed;
+}
+
 void tTranscript::mWriteText(std::ostream& out) const
 {
     for (const tEntry& entry : fEntries) {
@@ -440,15 +527,15 @@ std::string tTranscript::mFormatJson(const tEntry& entry)
     std::string line = std::string("{\"t\":") + time + ",\"kind\":\"" + mKindName(entry.fKind) + "\"";
     if (entry.fKind == eEntryKind::kCmd || entry.fKind == eEntryKind::kEvent) {
         const tMessageFields& m = entry.fMessage;
-        line += ",\"code\":" + mJsonString(entry.fName, false) + ",\"ship\":" + std::to_string(m.fShip) +
+        line += ",\"code\":" + mJsonString(entry.fName) + ",\"ship\":" + std::to_string(m.fShip) +
                 ",\"team\":" + std::to_string(m.fTeam) + ",\"col\":" + std::to_string(m.fColumn) +
                 ",\"row\":" + std::to_string(m.fRow) + ",\"a\":" + mList(m.fA) + ",\"b\":" + mList(m.fB) +
                 ",\"bf\":[";
         for (int i = 0; i < 5; ++i) {
             line += (i ? "," : "") + mJsonFloat(m.mBFloat(i));
         }
-        line += "],\"wide\":" + mJsonString(m.fWide, true) +
-                ",\"narrow\":" + (m.fHasNarrow ? mJsonString(m.fNarrow, false) : "null");
+        line += "],\"wide\":" + mJsonString(m.fWide) +
+                ",\"narrow\":" + (m.fHasNarrow ? mJsonString(m.fNarrow) : "null");
         if (mIsRouteOrder(entry.fName, m)) {
             line += ",\"route\":[";
             const char* separator = "";
@@ -459,11 +546,11 @@ std::string tTranscript::mFormatJson(const tEntry& entry)
             line += "]";
         }
     } else if (entry.fKind == eEntryKind::kOp) {
-        line += ",\"name\":" + mJsonString(entry.fName, false);
+        line += ",\"name\":" + mJsonString(entry.fName);
     }
     for (const tField& field : entry.fFields) {
-        line += "," + mJsonString(field.fName, false) + ":" +
-                (field.fIsText    ? mJsonString(field.fText, false)
+        line += "," + mJsonString(field.fName) + ":" +
+                (field.fIsText    ? mJsonString(field.fText)
                  : field.fIsFloat ? (std::isfinite(field.fFloat) ? mNumberText(field.fFloat) : "null")
                                   : std::to_string(field.fNumber));
     }

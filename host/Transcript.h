@@ -65,7 +65,26 @@ struct tEntry {
 
 class tTranscript {
 public:
-    void mAdd(tEntry entry) { fEntries.push_back(std::move(entry)); }
+    tTranscript() = default;
+    tTranscript(const tTranscript&) = delete;
+    tTranscript& operator=(const tTranscript&) = delete;
+
+    // Where entries go. By default they are held, for the caller to read (mEntries). mStreamTo
+    // writes each entry to `out` as it comes (readable lines, or JSON lines), holding none, so that
+    // a battle of any length plays in bounded memory; mDrop neither holds nor writes them, and
+    // mIsRecording tells the callers that they need not build entries at all.
+    // Lines are written in blocks of at least `block` bytes, so that a long transcript costs few
+    // writes.
+    static constexpr std::size_t kStreamBlock = 1 << 16;
+    void mStreamTo(std::ostream& out, bool json, std::size_t block = kStreamBlock);
+    void mDrop();
+    bool mIsRecording() const { return fMode != eMode::kDrop; }
+
+    void mAdd(tEntry entry);
+    // Writes out what a stream has buffered; false when any write to it failed, now or before.
+    bool mFlush();
+
+    // The entries held (none while streaming or dropping).
     const std::vector<tEntry>& mEntries() const { return fEntries; }
     void mClear() { fEntries.clear(); }
 
@@ -86,6 +105,13 @@ public:
     static std::string mFormatJson(const tEntry& entry);
 
 private:
+    enum class eMode { kHold, kStream, kDrop };
+    eMode fMode = eMode::kHold;
+    bool fJson = false;
+    std::size_t fBlock = kStreamBlock;
+    std::ostream* fOut = nullptr;
+    std::string fPending;  // formatted lines not yet written to the stream
+    bool fWriteFailed = false;
     std::vector<tEntry> fEntries;
 };
 

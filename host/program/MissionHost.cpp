@@ -3,7 +3,7 @@
 // plays it on a virtual clock and writes the transcript, then a short table of the results. Exit
 // status: 0 every battle ended with every human team reported, 1 a battle did not end, 2 bad usage,
 // a plug-in that fails, a scripted answer the host refused (or, with --strict, never used), or
-// output that could not be written whole.
+// output (the host's, or a file of the plug-in's) that could not be written whole.
 #include "Battle.h"
 #include "GameFolder.h"
 #include "PluginLookup.h"
@@ -14,10 +14,13 @@
 #include "WorkDirectory.h"
 
 #include "Spec/MissionSpec.h"
+#include "platform/WorkingFile.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -26,28 +29,8 @@
 
 namespace {
 
-// A scenario's fixture file, named relative to the scenario file's folder; at most 1 MiB.
-bool mReadFixture(const std::string& scenarioFile, const std::string& fixture, std::string& contents,
-                  std::string& error)
-{
-    constexpr std::size_t kMaxFixtureBytes = 1 << 20;
-    const std::filesystem::path path = std::filesystem::path(scenarioFile).parent_path() / fixture;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "cannot read the fixture " + path.string();
-        return false;
-    }
-    contents.assign(kMaxFixtureBytes + 1, '\0');
-    in.read(&contents[0], static_cast<std::streamsize>(contents.size()));
-    contents.resize(static_cast<std::size_t>(in.gcount()));
-    if (contents.size() > kMaxFixtureBytes) {
-        error = "the fixture " + path.string() + " is larger than 1 MiB";
-        return false;
-    }
-    return true;
-}
-
 using namespace nHost;
+namespace fs = std::filesystem;
 
 constexpr int kExitEnded = 0;
 constexpr int kExitNotEnded = 1;
@@ -249,6 +232,7 @@ int mDescribe(const tOptions& options)
         return kExitUsage;
     }
     tSession session;
+    session.mTranscript().mDrop();  // the description is read from the record, not the transcript
     if (!session.mLoad(path)) {
         std::cerr << "mission-host: " << session.mError() << "\n";
         return kExitUsage;
@@ -288,6 +272,70 @@ void mAddOp(tSession& session, const std::string& name, std::vector<tField> fiel
     session.mTranscript().mAdd(std::move(entry));
 }
 
+// The --out file. A regular file (or a new one) is written as a temporary file beside it, renamed
+// over it once the run is done, so that a run refused or failed on the way leaves an earlier file as
+// it was; anything else (a device) is written directly.
+class tOutFile {
+public:
+    tOutFile() = default;
+    tOutFile(const tOutFile&) = delete;
+    tOutFile& operator=(const tOutFile&) = delete;
+    ~tOutFile()
+    {
+        fStream.close();
+        if (!fTemporary.empty()) {
+            std::error_code code;
+            fs::remove(fTemporary, code);
+            mForgetAtDeath(fTemporary);
+        }
+    }
+
+    bool mOpen(const std::string& path)
+    {
+        fPath = path;
+        std::error_code code;
+        fAbsolute = fs::absolute(path, code).string();
+        const fs::file_status status = fs::status(path, code);
+        std::string target = path;
+        if (!fs::exists(status) || fs::is_regular_file(status)) {
+            fTemporary = mTemporaryBeside(fAbsolute);
+            target = fTemporary;
+            mRemoveAtDeath(fTemporary);
+        }
+        fStream.open(target, std::ios::binary | std::ios::trunc);
+        return static_cast<bool>(fStream);
+    }
+    std::ostream& mStream() { return fStream; }
+
+    // Closes the file and puts it in place; false with a reason when it is not whole.
+    bool mCommit(std::string& error)
+    {
+        fStream.close();
+        if (!fStream) {
+            error = "cannot write the transcript to " + fPath + " whole";
+            return false;
+        }
+        if (fTemporary.empty()) {
+            return true;
+        }
+        std::error_code code;
+        fs::rename(fTemporary, fAbsolute, code);
+        if (code) {
+            error = "cannot write the transcript to " + fPath + ": " + code.message();
+            return false;
+        }
+        mForgetAtDeath(fTemporary);
+        fTemporary.clear();
+        return true;
+    }
+
+private:
+    std::string fPath;       // as given, for messages
+    std::string fAbsolute;   // the same, whatever the current folder is when the run ends
+    std::string fTemporary;  // empty: the file is written directly
+    std::ofstream fStream;
+};
+
 int mPlay(const tOptions& options)
 {
     // Everything that can be wrong with the input is found before the plug-in runs.
@@ -303,60 +351,60 @@ int mPlay(const tOptions& options)
     if (!mResolvePlugin(options, path)) {
         return kExitUsage;
     }
+    // Without a scenario, the plug-in's own default battle beside it, else the host's.
     if (options.fScenario.empty()) {
-        scenario = mDefaultBattle(std::filesystem::path(path).stem().string());
+        tScenarioError error;
+        if (!mLoadDefaultBattle(path, scenario, error)) {
+            std::cerr << "mission-host: " << error.mText() << "\n";
+            return kExitUsage;
+        }
     }
     if (mSameFile(options.fOut, options.fScenario) || mSameFile(options.fOut, path)) {
         return mUsage("--out names an input of the run (" + options.fOut + ")");
     }
-    std::ofstream outFile;
-    if (!options.fOut.empty()) {
-        outFile.open(options.fOut, std::ios::binary | std::ios::trunc);
-        if (!outFile) {
-            std::cerr << "mission-host: cannot write " << options.fOut << "\n";
-            return kExitUsage;
-        }
+    // The kept folder's files are the run's records, which the copy-back at the end would replace.
+    if (!options.fOut.empty() && !options.fWorkDir.empty() &&
+        mIsInsideFolder(options.fOut, options.fWorkDir)) {
+        return mUsage("--out names a file inside the --workdir folder (" + options.fOut + ")");
+    }
+    tOutFile outFile;
+    if (!options.fOut.empty() && !outFile.mOpen(options.fOut)) {
+        std::cerr << "mission-host: cannot write " << options.fOut << "\n";
+        return kExitUsage;
     }
     const std::uint32_t seed = options.fSeed ? *options.fSeed : scenario.fSeed.value_or(1);
     const std::int32_t battles = options.fBattles ? *options.fBattles : scenario.fBattles.value_or(1);
 
-    // Fixtures are named relative to the scenario's folder, which is found before the working
-    // folder becomes the current one.
-    const std::string scenarioPath =
-        options.fScenario.empty() ? std::string() : std::filesystem::absolute(options.fScenario).string();
     tWorkDirectory folder;
+    folder.mOnWait([](const std::string& kept) {
+        std::cerr << "mission-host: another run uses " << kept << "; waiting for it to end\n";
+    });
     std::string error;
     if (!folder.mEnter(options.fWorkDir, error)) {
         std::cerr << "mission-host: " << error << "\n";
         return kExitUsage;
     }
-    for (const nHost::tScenarioFile& file : scenario.fFiles) {
-        std::string contents = file.fContents;
-        if (!file.fFixture.empty() && !mReadFixture(scenarioPath, file.fFixture, contents, error)) {
-            std::cerr << "mission-host: " << error << "\n";
-            return kExitUsage;
-        }
-        if (!folder.mLayFile(file.fName, contents, error)) {
-            std::cerr << "mission-host: " << error << "\n";
-            return kExitUsage;
-        }
-    }
-    // Registry values for the battle's time; the stand-in's store sits beside the working folder,
-    // so that it is no file of the battle's.
     tRegistryPatch registry;
-    const std::filesystem::path here = std::filesystem::current_path();
-    if (!registry.mApply(scenario.fRegistry,
-                         (here.parent_path() / (here.filename().string() + ".registry.ini")).string(),
-                         error)) {
+    if (!mLayScenario(scenario, folder, registry, error)) {
         std::cerr << "mission-host: " << error << "\n";
         return kExitUsage;
     }
+    // The files a plug-in could not write whole are listed in a file of the host's in the scratch
+    // folder, never reported or copied back.
+    const nPlatform::tUnwrittenFiles unwritten(
+        (fs::path(folder.mScratch()) / (std::string(kHostFilePrefix) + "-unwritten.txt")).string());
     tSession session;
+    // The transcript goes out as it comes; with --quiet and no --out nobody reads it, so none is made.
+    if (!options.fOut.empty()) {
+        session.mTranscript().mStreamTo(outFile.mStream(), options.fJson);
+    } else if (!options.fQuiet) {
+        session.mTranscript().mStreamTo(std::cout, options.fJson);
+    } else {
+        session.mTranscript().mDrop();
+    }
     mAddOp(session, "play",
-           {mTextField("plugin", std::filesystem::path(path).filename().string()),
-            mTextField("scenario", options.fScenario.empty()
-                                       ? std::string()
-                                       : std::filesystem::path(options.fScenario).filename().string()),
+           {mTextField("plugin", fs::path(path).filename().string()),
+            mTextField("scenario", scenario.fFile.empty() ? std::string() : fs::path(scenario.fFile).filename().string()),
             mNumberField("seed", seed)});
     if (!session.mLoad(path)) {
         std::cerr << "mission-host: " << session.mError() << "\n";
@@ -394,41 +442,53 @@ int mPlay(const tOptions& options)
         summary.fBattles.push_back(entry);
         allEnded = allEnded && entry.fEnded;
     }
+    registry.mRestore();
+    // A run the host itself failed is no run: its files do not reach the kept folder.
+    if (session.mHostFailure()[0] != '\0') {
+        std::cerr << "mission-host: " << session.mHostFailure()
+                  << "; the run failed, and the kept folder is left as it was\n";
+        return kExitUsage;
+    }
     summary.fErrors = session.mErrorCount();
     for (const tWrittenFile& file : folder.mWrittenFiles()) {
-        tEntry entry;
-        entry.fTime = session.mNow();
-        entry.fKind = eEntryKind::kFile;
-        entry.fName = "written";
-        entry.fFields = {mTextField("name", file.fName),
-                         mNumberField("bytes", static_cast<std::int64_t>(file.fSize)),
-                         mNumberField("existed", file.fExisted ? 1 : 0)};
-        if (file.fComplete) {
-            entry.fFields.push_back(mTextField("text", file.fText));
+        if (session.mTranscript().mIsRecording()) {
+            tEntry entry;
+            entry.fTime = session.mNow();
+            entry.fKind = eEntryKind::kFile;
+            entry.fName = "written";
+            entry.fFields = {mTextField("name", file.fName),
+                             mNumberField("bytes", static_cast<std::int64_t>(file.fSize)),
+                             mNumberField("existed", file.fExisted ? 1 : 0)};
+            if (file.fComplete) {
+                entry.fFields.push_back(mTextField("text", file.fText));
+            }
+            session.mTranscript().mAdd(std::move(entry));
         }
-        session.mTranscript().mAdd(std::move(entry));
         summary.fFiles.emplace_back(file.fName, file.fSize);
     }
-    bool written = folder.mLeave(error);
+    // A record the plug-in could not write whole fails the run: nothing reaches the kept folder.
+    bool written = true;
+    for (const std::string& name : unwritten.mNames()) {
+        std::cerr << "mission-host: the plug-in could not write " << name << " whole\n";
+        written = false;
+    }
     if (!written) {
+        folder.mAbandon();
+    } else if (!folder.mLeave(error)) {
         std::cerr << "mission-host: " << error << "\n";
+        written = false;
     }
 
-    std::ostringstream transcript;
-    if (options.fJson) {
-        session.mTranscript().mWriteJson(transcript);
-    } else {
-        session.mTranscript().mWriteText(transcript);
-    }
     if (!options.fOut.empty()) {
-        outFile << transcript.str();
-        outFile.close();
-        if (!outFile) {
-            std::cerr << "mission-host: cannot write the transcript to " << options.fOut << " whole\n";
+        if (!session.mTranscript().mFlush() || !outFile.mCommit(error)) {
+            std::cerr << "mission-host: "
+                      << (error.empty() ? "cannot write the transcript to " + options.fOut + " whole" : error)
+                      << "\n";
             written = false;
         }
-    } else if (!options.fQuiet) {
-        written = mWriteAll(std::cout, transcript.str(), "the transcript") && written;
+    } else if (!options.fQuiet && !session.mTranscript().mFlush()) {
+        std::cerr << "mission-host: cannot write the transcript whole\n";
+        written = false;
     }
     // The table goes where a person reads it; beside a JSON transcript on standard output it goes
     // to standard error, so that the output stays one JSON object per line.
@@ -462,6 +522,11 @@ int mPlay(const tOptions& options)
 
 int main(int argc, char** argv)
 {
+#ifdef SIGPIPE
+    // The transcript goes out as the battle goes: a reader that stops early (a pipe closed) makes
+    // the writes fail, reported at the end, instead of ending the run before it has cleaned up.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     tOptions options;
     const std::string problem = mParseOptions(argc, argv, options);
     if (!problem.empty()) {
@@ -475,6 +540,9 @@ int main(int argc, char** argv)
             return mDescribe(options);
         }
         return mPlay(options);
+    } catch (const std::bad_alloc&) {
+        // The run is abandoned on the way out: nothing is copied back into a kept folder.
+        std::cerr << "mission-host: the host ran out of memory; the run failed\n";
     } catch (const std::exception& failure) {
         std::cerr << "mission-host: the plug-in failed: " << failure.what() << "\n";
     } catch (...) {

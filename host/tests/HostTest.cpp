@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -373,6 +374,76 @@ TEST(HostTranscript, WideTextsBecomeValidUtf8WhateverUnitsArrive)
         message.fWideText.mAssignUnits(c.fUnits.data(), static_cast<std::int32_t>(c.fUnits.size()));
         EXPECT_EQ(tMessageFields::mFrom(message).fWide, c.fUtf8);
     }
+}
+
+// JSON texts: valid UTF-8 as it is, every byte of no valid sequence as \u00XX (the byte read as a
+// Latin-1 character).
+TEST(HostTranscript, JsonWritesValidUtf8AsItIsAndEscapesEachStrayByte)
+{
+    struct tCase {
+        const char* fText;
+        const char* fJson;
+    };
+    const tCase cases[] = {
+        {"Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "Caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
+        {"caf\xE9", "caf\\u00e9"},                             // a Latin-1 byte
+        {"\xC3", "\\u00c3"},                                   // a sequence cut off at the end
+        {"\xC3(", "\\u00c3("},                                 // a lead byte without its continuation
+        {"\x80\xBF", "\\u0080\\u00bf"},                        // continuation bytes alone
+        {"\xC0\xAF", "\\u00c0\\u00af"},                        // an overlong form of '/'
+        {"\xE0\x80\xAF", "\\u00e0\\u0080\\u00af"},             // an overlong three-byte form
+        {"\xED\xA0\x80", "\\u00ed\\u00a0\\u0080"},             // a surrogate written as UTF-8
+        {"\xF4\x90\x80\x80", "\\u00f4\\u0090\\u0080\\u0080"},  // beyond U+10FFFF
+        {"\xF5\x80", "\\u00f5\\u0080"},
+        {"a\"\\\n\x01\x7F", "a\\\"\\\\\\n\\u0001\\u007f"},
+    };
+    for (const tCase& c : cases) {
+        tEntry text;
+        text.fKind = eEntryKind::kText;
+        text.fName = "ShowText";
+        text.fFields = {mTextField("text", c.fText)};
+        EXPECT_EQ(tTranscript::mFormatJson(text),
+                  std::string("{\"t\":0.000,\"kind\":\"text\",\"text\":\"") + c.fJson + "\"}")
+            << c.fJson;
+    }
+}
+
+// A streamed transcript writes exactly what a held one would, and holds nothing; a dropped one
+// writes nothing and tells its callers not to build entries.
+TEST(HostTranscript, StreamedTranscriptWritesTheSameBytesAndHoldsNone)
+{
+    auto fill = [](tTranscript& transcript) {
+        for (int i = 0; i < 5000; ++i) {
+            tEntry entry;
+            entry.fTime = i * 0.5;
+            entry.fKind = i % 3 ? eEntryKind::kOp : eEntryKind::kFile;
+            entry.fName = "entry";
+            entry.fFields = {mNumberField("number", i), mTextField("text", std::string(i % 40, 'x') + "\n|")};
+            transcript.mAdd(entry);
+        }
+    };
+    for (const bool json : {false, true}) {
+        tTranscript held;
+        fill(held);
+        std::ostringstream expected;
+        json ? held.mWriteJson(expected) : held.mWriteText(expected);
+
+        std::ostringstream out;
+        tTranscript streamed;
+        streamed.mStreamTo(out, json);
+        fill(streamed);
+        EXPECT_TRUE(streamed.mEntries().empty());
+        EXPECT_TRUE(streamed.mIsRecording());
+        EXPECT_LT(out.str().size(), expected.str().size()) << "written in blocks as it goes";
+        EXPECT_TRUE(streamed.mFlush());
+        EXPECT_EQ(out.str(), expected.str()) << (json ? "JSON" : "readable");
+    }
+    tTranscript dropped;
+    dropped.mDrop();
+    fill(dropped);
+    EXPECT_FALSE(dropped.mIsRecording());
+    EXPECT_TRUE(dropped.mEntries().empty());
+    EXPECT_TRUE(dropped.mFlush());
 }
 
 TEST(HostEvents, BuiltEventsAreZeroFilledAndNamedByCode)

@@ -2,6 +2,7 @@
 // from scenarios on the sample mission, plug-in lookup, the run folder and the JSON transcript.
 #include "Battle.h"
 #include "GameFolder.h"
+#include "PluginFile.h"
 #include "PluginLookup.h"
 #include "RandomBattle.h"
 #include "Scenario.h"
@@ -19,11 +20,22 @@
 #include <cstring>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <new>
 #include <set>
 #include <sstream>
+#include <thread>
+
+#ifndef _WIN32
+#include <link.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -148,60 +160,62 @@ TEST_F(DefaultBattle, TheSameSeedGivesTheSameTeams)
     EXPECT_GT(seen.size(), 1u);
 }
 
-TEST(RegistryPatch, ValuesHoldForTheBattleAndArePutBackAfterwards)
+// The run's registry is a view of its own: the scenario's values only (a value the machine has is
+// not seen, `none` or not), and after the run the machine's values are as they were and the view's
+// are gone with its store.
+TEST(RegistryPatch, ValuesHoldInTheRunsOwnViewAndGoWithIt)
 {
     const std::string key = "Software\\MissionScriptsTests\\HostPatch";
-    const std::string store = (fs::current_path() / "patch-registry.ini").string();
-    fs::remove(store);
-    nPlatform::mSetRegistryStore(store);
+    const std::string machine = (fs::current_path() / "patch-machine.ini").string();
+    const std::string view = (fs::current_path() / "patch-view.ini").string();
+    fs::remove(machine);
+    nPlatform::mSetRegistryStore(machine);
     ASSERT_TRUE(nPlatform::mWriteMachineString(key, "Kept", "before"));
+    ASSERT_TRUE(nPlatform::mWriteMachineString(key, "Other", "machine's"));
     nPlatform::mDeleteMachineValue(key, "Added");
     {
         tRegistryPatch patch;
         std::string error;
-        ASSERT_TRUE(patch.mApply({{key, "Kept", "", true}, {key, "Added", "during", false}}, store, error))
+        ASSERT_TRUE(patch.mApply({{key, "Kept", "", true}, {key, "Added", "during", false}}, view, error))
             << error;
         std::string value;
         EXPECT_FALSE(nPlatform::mReadMachineString(key, "Kept", 256, value));
+        EXPECT_FALSE(nPlatform::mReadMachineString(key, "Other", 256, value)) << "the machine's are not seen";
         ASSERT_TRUE(nPlatform::mReadMachineString(key, "Added", 256, value));
         EXPECT_EQ(value, "during");
     }
     std::string value;
-#ifdef _WIN32
-    // The system's registry: as it was.
     ASSERT_TRUE(nPlatform::mReadMachineString(key, "Kept", 256, value));
     EXPECT_EQ(value, "before");
+    ASSERT_TRUE(nPlatform::mReadMachineString(key, "Other", 256, value));
     EXPECT_FALSE(nPlatform::mReadMachineString(key, "Added", 256, value));
-    nPlatform::mDeleteMachineValue(key, "Kept");
-#else
-    // The stand-in's store of the run is gone with it.
-    EXPECT_FALSE(fs::exists(store));
-    EXPECT_FALSE(nPlatform::mReadMachineString(key, "Added", 256, value));
-#endif
+    EXPECT_FALSE(fs::exists(view));
+    for (const char* name : {"Kept", "Other"}) {
+        nPlatform::mDeleteMachineValue(key, name);
+    }
+    nPlatform::mSetRegistryStore("");
+    fs::remove(machine);
 }
 
-TEST(GameFolder, TheDefaultBattleOfTheCooperativeMissionLaysItsGame)
+TEST(GameFolder, AScenarioAsksForTheGameAndItsRegistryValue)
 {
-    const tScenario other = mDefaultBattle("Arena05");
-    EXPECT_TRUE(other.fDefaultTeams && other.fRandomEvents);
-    EXPECT_FALSE(other.fDefaultComputerTeams);
-    EXPECT_TRUE(other.fRegistry.empty());
-    ASSERT_EQ(other.fFiles.size(), 1u);
-
-    const tScenario arena01 = mDefaultBattle("Arena01");
-    EXPECT_TRUE(arena01.fDefaultComputerTeams);
-    ASSERT_EQ(arena01.fRegistry.size(), 1u);
-    EXPECT_EQ(arena01.fRegistry[0].fKey, "Software\\Morvane\\Voidline Corsan Pirates");
-    EXPECT_EQ(arena01.fRegistry[0].fName, "Directory");
-    EXPECT_EQ(arena01.fRegistry[0].fValue, "game");
+    tScenario scenario;
+    tScenarioError error;
+    ASSERT_TRUE(mParseScenario("teams default\ngame-folder\n", "game.scn", scenario, error)) << error.mText();
+    ASSERT_EQ(scenario.fRegistry.size(), 1u);
+    EXPECT_EQ(scenario.fRegistry[0].fKey, "Software\\Morvane\\Voidline Corsan Pirates");
+    EXPECT_EQ(scenario.fRegistry[0].fName, "Directory");
+    EXPECT_EQ(scenario.fRegistry[0].fValue, "game");
+    EXPECT_FALSE(scenario.fRegistry[0].fRemove);
     std::set<std::string> names;
-    for (const tScenarioFile& file : arena01.fFiles) {
+    for (const tScenarioFile& file : scenario.fFiles) {
         names.insert(file.fName);
     }
-    EXPECT_EQ(names,
-              (std::set<std::string>{"assets\\scripts\\scripts.ini", "game\\Assets\\specs\\shiplist.txt",
-                                     "game\\Assets\\specs\\ftrlist.txt", "game\\Assets\\Scripts\\scripts.ini",
-                                     "game\\zrt.ini"}));
+    EXPECT_EQ(names, (std::set<std::string>{"game\\Assets\\specs\\shiplist.txt", "game\\Assets\\specs\\ftrlist.txt",
+                                            "game\\zrt.ini"}));
+    tScenario twice;
+    EXPECT_FALSE(mParseScenario("teams default\ngame-folder\ngame-folder\n", "game.scn", twice, error));
+    EXPECT_EQ(error.mText(), "game.scn:3: expected one 'game-folder' line, found a second one");
 
     // The lists' shape: a heading line, then every design for each of 17 races, then the end line;
     // each ship line of 113 columns (the carrier's 115), each fighter line of 34.
@@ -294,6 +308,77 @@ TEST(RandomEvents, NoShipsInPlayNoEventButTimeGoesOn)
     for (int i = 0; i < 100; ++i) {
         EXPECT_NE(events.mPick({{101, 0, 0.0f}}, {0}, {}).fKind, tRandomEvent::eKind::kCapture);
     }
+}
+
+// Nothing happens to a ship but a scan while no ship of a team that fights its owner is in play;
+// a ship not yet damaged is never destroyed at a stroke; the fighting begins when it is told to.
+TEST(RandomEvents, OnlyTeamsThatFightHarmAndFreshShipsAreDamagedFirst)
+{
+    const std::vector<tRandomShip> pair = {{101, 0, 0.0f}, {102, 1, 0.0f}};
+    const tRandomEvents::tFights nobody = [](std::int32_t, std::int32_t) { return false; };
+    const tRandomEvents::tFights oneWay = [](std::int32_t from, std::int32_t) { return from == 0; };
+    const struct {
+        const char* fName;
+        std::vector<tRandomShip> fShips;
+        tRandomEvents::tFights fFights;
+        std::set<std::int32_t> fHarmed;  // the ships that may suffer more than a scan
+    } cases[] = {
+        {"a lone ship", {{101, 0, 0.0f}}, nullptr, {}},
+        {"teams at peace", pair, nobody, {}},
+        {"team 0 fights team 1, not back", pair, oneWay, {102}},
+        {"everybody fights", pair, nullptr, {101, 102}},
+    };
+    for (const auto& c : cases) {
+        tRandomEvents events(9);
+        std::set<std::int32_t> harmed;
+        for (int i = 0; i < 300; ++i) {
+            const tRandomEvent event = events.mPick(c.fShips, {0, 1}, {}, c.fFights);
+            EXPECT_NE(event.fKind, tRandomEvent::eKind::kNone) << c.fName;
+            if (event.fKind != tRandomEvent::eKind::kScan) {
+                harmed.insert(event.fShip);
+                EXPECT_NE(event.fKind, tRandomEvent::eKind::kDestroy) << c.fName << ": undamaged ships";
+            }
+            if (event.fKind == tRandomEvent::eKind::kCapture) {
+                EXPECT_TRUE(!c.fFights || c.fFights(event.fTeam, 1)) << c.fName << ": a team that fights it";
+            }
+        }
+        EXPECT_EQ(harmed, c.fHarmed) << c.fName;
+    }
+    int destroyed = 0;
+    tRandomEvents events(9);
+    for (int i = 0; i < 300; ++i) {
+        destroyed += events.mPick({{101, 0, 30.0f}, {102, 1, 30.0f}}, {0, 1}, {}).fKind == tRandomEvent::eKind::kDestroy;
+    }
+    EXPECT_GT(destroyed, 50) << "damaged ships are destroyed";
+
+    tRandomEvents late(9, 200.0);
+    EXPECT_GE(late.mNextTime(), 210.0);
+    EXPECT_LE(late.mNextTime(), 230.0);
+}
+
+// The players' actions come on a schedule of their own, one of the choices there are, none when
+// there is nothing to do.
+TEST(RandomEvents, PlayersActOnAScheduleOfTheirOwn)
+{
+    tRandomEvents events(4);
+    double last = 0.0;
+    std::set<std::size_t> picked;
+    for (int i = 0; i < 100; ++i) {
+        const double time = events.mNextActionTime();
+        EXPECT_GE(time - last, 5.0);
+        EXPECT_LE(time - last, 20.0);
+        last = time;
+        const std::optional<std::size_t> action = events.mPickAction(i % 2 ? 3 : 0);
+        EXPECT_EQ(action.has_value(), i % 2 == 1);
+        if (action) {
+            EXPECT_LT(*action, 3u);
+            picked.insert(*action);
+        }
+    }
+    EXPECT_EQ(picked.size(), 3u);
+    const double next = events.mNextTime();
+    tRandomEvents same(4);
+    EXPECT_EQ(same.mNextTime(), next) << "the ship events' times do not depend on the players' actions";
 }
 
 // A human team's player leaves now and then, and always when no ship is left to act on; only a
@@ -427,6 +512,44 @@ TEST(SampleBattle, ScenarioEventsReachThePluginOnlyWhileSubscribed)
     EXPECT_EQ(results[0]->mNumber("reported"), 0);
 }
 
+// The random battle's player chooses the hail option the menu offers his team, once (the entry
+// moves the menu on); between allies nothing but scans happens.
+TEST(SampleBattle, ThePlayerChoosesOfferedHailsAndAlliesDoNotFight)
+{
+    const tPlayed played = mPlay(mScenario("limit 300\n"
+                                           "team 0 race 0 human\n"
+                                           "team 1 race 1 computer\n"
+                                           "events random hails\n"
+                                           "at 1 event kEvCode8000 a 9 0 0 1 4 b 103 -1 -1 1\n"
+                                           "at 2 event kEvCode8000 a 10 0 103 0 0\n"
+                                           "at 3 event kEvCode8000 a 8 0 1 2 0 b 0x3f800000 1\n"),
+                                 5);
+    std::vector<const tEntry*> hails;
+    for (const tEntry& entry : played.fEntries) {
+        if (entry.fKind != eEntryKind::kEvent) {
+            continue;
+        }
+        const std::int32_t code = entry.fMessage.fCode;
+        if (code == kEvHailChosen) {
+            hails.push_back(&entry);
+        }
+        EXPECT_TRUE(code == kEvHailChosen || code == kEvCode8000 || code == kEvTimer || code == kEvScan)
+            << "allies: " << nCodes::mEventName(code);
+    }
+    std::size_t scans = 0;
+    for (const tEntry* skipped : mFind(played, eEntryKind::kOp, "skipped")) {
+        scans += skipped->mText("what") == "random scan";
+    }
+    EXPECT_GT(scans, 3u) << "the random events went on";
+    ASSERT_EQ(hails.size(), 1u) << "the option is withdrawn once chosen";
+    EXPECT_EQ(hails[0]->fMessage.fShip, 101) << "the player's first ship";
+    EXPECT_EQ(hails[0]->fMessage.fTeam, 0);
+    EXPECT_EQ(hails[0]->fMessage.fA[0], 4);
+    EXPECT_EQ(hails[0]->fMessage.fA[1], 103);
+    EXPECT_EQ(hails[0]->fMessage.fA[3], 0);
+    EXPECT_NE(played.fText.find("hail chosen 4"), std::string::npos) << played.fText;
+}
+
 TEST(SampleBattle, TheSameSeedGivesTheSameTranscript)
 {
     const tScenario scenario = mScenario(std::string(kSampleBattle) + "events random\n");
@@ -501,6 +624,115 @@ TEST(SampleBattle, ABattleWithoutTeamSpecsForItsTeamsIsRefused)
     EXPECT_TRUE(session.mTranscript().mFind(eEntryKind::kOp, "mSetup").empty()) << "nothing was set up";
 }
 
+// A stream buffer that fails as a full memory would once armed.
+class tFailingBuffer : public std::streambuf {
+public:
+    bool fArmed = false;
+
+protected:
+    int overflow(int c) override
+    {
+        if (fArmed) {
+            throw std::bad_alloc();
+        }
+        return c;
+    }
+    std::streamsize xsputn(const char*, std::streamsize count) override
+    {
+        if (fArmed) {
+            throw std::bad_alloc();
+        }
+        return count;
+    }
+};
+
+// Recording that fails on the way out (the transcript out of memory) leaves the unload unable to
+// throw: the plug-in is unloaded all the same and the failure is kept for the program to report.
+TEST(SessionFailure, TheUnloadCannotThrowAndTheFailureIsKept)
+{
+    tFailingBuffer buffer;
+    std::ostream out(&buffer);
+    out.exceptions(std::ios::badbit);
+    tSession session;
+    session.mTranscript().mStreamTo(out, false, 1);
+    ASSERT_TRUE(session.mLoad(gPluginPath)) << session.mError();
+    EXPECT_STREQ(session.mHostFailure(), "");
+    buffer.fArmed = true;
+    EXPECT_NO_THROW(session.mUnload());
+    EXPECT_FALSE(session.mIsLoaded());
+    EXPECT_STREQ(session.mHostFailure(), "the host ran out of memory");
+}
+
+#ifndef _WIN32
+// Copies of the plug-in cut short anywhere in what the loader maps are refused before it maps
+// them (the loader would fault on the missing pages); the whole file still loads.
+TEST(PluginFile, AFileCutShortIsRefusedBeforeTheLoaderMapsIt)
+{
+    std::string bytes;
+    {
+        std::ifstream in(gPluginPath, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        bytes = text.str();
+    }
+    // Where the last segment's file part ends.
+    ElfW(Ehdr) header;
+    ASSERT_GT(bytes.size(), sizeof header);
+    std::memcpy(&header, bytes.data(), sizeof header);
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < header.e_phnum; ++i) {
+        ElfW(Phdr) segment;
+        std::memcpy(&segment, bytes.data() + header.e_phoff + i * sizeof segment, sizeof segment);
+        end = std::max<std::size_t>(end, segment.p_offset + segment.p_filesz);
+    }
+    ASSERT_LE(end, bytes.size());
+    const fs::path folder = fs::temp_directory_path() / ("cut-plugins-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+    const std::size_t cuts[] = {0,    10,   sizeof header, header.e_phoff + sizeof(ElfW(Phdr)),
+                                1000, 4096, end / 2,       end - 1};
+    for (const std::size_t cut : cuts) {
+        const fs::path path = folder / ("cut-" + std::to_string(cut) + ".scr");
+        std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(cut));
+        tSession session;
+        EXPECT_FALSE(session.mLoad(path.string())) << cut;
+        const std::string& error = session.mError();
+        EXPECT_TRUE(error.find("is cut short") != std::string::npos ||
+                    error.find("is not a plug-in") != std::string::npos)
+            << cut << ": " << error;
+    }
+    const fs::path whole = folder / "whole.scr";
+    std::ofstream(whole, std::ios::binary) << bytes;
+    tSession session;
+    EXPECT_TRUE(session.mLoad(whole.string())) << session.mError();
+    session.mUnload();
+    fs::remove_all(folder);
+}
+#endif
+
+// A plug-in built with AddressSanitizer is refused by a program without the sanitizer's runtime
+// (which would kill it as the plug-in loads), and loaded by one that has it.
+TEST(PluginFile, APluginBuiltWithAddressSanitizerNeedsAHostThatHasItsRuntime)
+{
+    const std::vector<std::string> needed = nPluginFile::mNeededLibraries(gPluginPath);
+    bool asan = false;
+    for (const std::string& library : needed) {
+        asan = asan || library.rfind("libasan.", 0) == 0;
+    }
+#ifndef _WIN32
+    EXPECT_FALSE(needed.empty()) << "a plug-in needs the C library at least";
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+    EXPECT_TRUE(asan) << "the asan build's plug-ins need its runtime";
+#endif
+    std::string error;
+    EXPECT_TRUE(nPluginFile::mCheck(gPluginPath, true, error)) << error;
+    EXPECT_EQ(nPluginFile::mCheck(gPluginPath, false, error), !asan);
+    if (asan) {
+        EXPECT_NE(error.find("is built with AddressSanitizer"), std::string::npos) << error;
+    }
+    EXPECT_TRUE(nPluginFile::mCheck(gPluginPath, error)) << "this program loads its own build's plug-ins";
+}
+
 // ---- Plug-in lookup and the run folder -----------------------------------------------------------
 
 class Folders : public testing::Test {
@@ -554,6 +786,35 @@ TEST_F(Folders, PluginsByPathByNameAndTheDefault)
     EXPECT_EQ(error, "no plug-in Gamma in " + scripts + " (deliverables: Beta Alpha)");
     EXPECT_FALSE(nPluginLookup::mFind("../Alpha", scripts, path, error));
     EXPECT_EQ(nPluginLookup::mScriptDir("given"), "given");
+}
+
+TEST_F(Folders, APlugInsOwnDefaultBattleBesideItElseTheHostsGeneric)
+{
+    const fs::path plugin = fRoot / "scripts" / "Alpha.scr";
+    tScenario scenario;
+    tScenarioError error;
+    ASSERT_TRUE(mLoadDefaultBattle(plugin.string(), scenario, error)) << error.mText();
+    EXPECT_TRUE(scenario.fDefaultTeams && scenario.fRandomEvents) << "none of its own: the host's";
+    EXPECT_FALSE(scenario.fDefaultComputerTeams);
+    EXPECT_TRUE(scenario.fFile.empty() && scenario.fFiles.empty() && scenario.fRegistry.empty());
+
+    const fs::path own = fRoot / "scripts" / "Alpha.default.scn";
+    EXPECT_EQ(fs::path(mDefaultBattleFile(plugin.string())), own);
+    mWrite(own, "teams default all\nfile \"a/b.txt\" from \"fixtures/b.txt\"\n");
+    fs::create_directories(fRoot / "scripts" / "fixtures");
+    mWrite(fRoot / "scripts" / "fixtures" / "b.txt", "laid");
+    ASSERT_TRUE(mLoadDefaultBattle(plugin.string(), scenario, error)) << error.mText();
+    EXPECT_TRUE(scenario.fDefaultComputerTeams);
+    EXPECT_FALSE(scenario.fRandomEvents) << "only what it says";
+    EXPECT_EQ(fs::path(scenario.fFile), own);
+    ASSERT_EQ(scenario.fFiles.size(), 1u);
+    EXPECT_EQ(scenario.fFiles[0].fContents, "laid") << "a fixture beside the installed scenario";
+    fs::remove(fRoot / "scripts" / "fixtures" / "b.txt");
+    EXPECT_FALSE(mLoadDefaultBattle(plugin.string(), scenario, error)) << "its fixture is gone";
+
+    mWrite(own, "teams default\nbogus\n");
+    EXPECT_FALSE(mLoadDefaultBattle(plugin.string(), scenario, error)) << "a broken one is an error, not the host's";
+    EXPECT_EQ(error.fLine, 2);
 }
 
 TEST_F(Folders, TheRunFolderReportsWhatThePluginWrote)
@@ -619,6 +880,130 @@ TEST_F(Folders, TheRunFolderReportsWhatThePluginWrote)
     EXPECT_FALSE(refused.mEnter(crowded.string(), error));
     EXPECT_NE(error.find("more than"), std::string::npos) << error;
     EXPECT_EQ(fs::current_path(), start);
+}
+
+// A run that failed (the folder abandoned, or destroyed without mLeave) leaves the kept folder
+// exactly as it was; a name ending in a separator is no file to lay.
+TEST_F(Folders, AFailedRunLeavesTheKeptFolderAsItWas)
+{
+    const fs::path start = fs::current_path();
+    const fs::path named = fRoot / "kept";
+    fs::create_directories(named);
+    mWrite(named / "record.txt", "earlier record");
+    std::string error;
+    for (const bool explicitly : {true, false}) {
+        tWorkDirectory folder;
+        ASSERT_TRUE(folder.mEnter(named.string(), error)) << error;
+        const fs::path scratch = fs::current_path();
+        mWrite("record.txt", "partial");
+        mWrite("new.txt", "new");
+        fs::remove("record.txt");
+        EXPECT_FALSE(folder.mLayFile("dir/", "x", error));
+        EXPECT_FALSE(folder.mLayFile("dir\\", "x", error));
+        if (explicitly) {
+            folder.mAbandon();
+            EXPECT_EQ(fs::current_path(), start);
+            EXPECT_FALSE(fs::exists(scratch));
+        } else {
+            fs::current_path(start);
+        }
+    }
+    EXPECT_EQ(mRead(named / "record.txt"), "earlier record");
+    EXPECT_FALSE(fs::exists(named / "new.txt"));
+    EXPECT_FALSE(fs::exists(named / "dir"));
+}
+
+#ifndef _WIN32
+// The copy-back goes through a temporary file renamed over the record: when the copy cannot be
+// written (a full disk, here the file size limit), or the folder takes no file, the earlier record
+// stays whole, no temporary file is left, and the message names the system's reason.
+TEST_F(Folders, ACopyBackThatFailsKeepsTheEarlierRecordWhole)
+{
+    struct tCase {
+        const char* fWhat;
+        bool fReadOnlyFolder;  // else the file size limit
+        const char* fReason;
+    };
+    const tCase cases[] = {
+        {"file size limit", false, "File too large"},
+        {"read-only folder", true, "Permission denied"},
+    };
+    const fs::path start = fs::current_path();
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.fWhat);
+        if (c.fReadOnlyFolder && geteuid() == 0) {
+            continue;  // the superuser writes into any folder
+        }
+        const fs::path named = fRoot / c.fWhat;
+        fs::create_directories(named);
+        mWrite(named / "record.txt", "earlier record");
+        tWorkDirectory folder;
+        std::string error;
+        ASSERT_TRUE(folder.mEnter(named.string(), error)) << error;
+        mWrite("record.txt", std::string(20000, 'r'));
+        rlimit before{};
+        getrlimit(RLIMIT_FSIZE, &before);
+        void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        if (c.fReadOnlyFolder) {
+            fs::permissions(named, fs::perms::owner_read | fs::perms::owner_exec);
+        } else {
+            rlimit small = before;
+            small.rlim_cur = 4096;
+            setrlimit(RLIMIT_FSIZE, &small);
+        }
+        const bool kept = folder.mLeave(error);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, handler);
+        fs::permissions(named, fs::perms::owner_all);
+        EXPECT_FALSE(kept);
+        EXPECT_NE(error.find("record.txt: " + std::string(c.fReason)), std::string::npos) << error;
+        EXPECT_EQ(mRead(named / "record.txt"), "earlier record");
+        EXPECT_EQ(std::distance(fs::directory_iterator(named), fs::directory_iterator()), 1)
+            << "no temporary file is left";
+        EXPECT_EQ(fs::current_path(), start);
+    }
+}
+#endif
+
+// While one run holds a kept folder, a second run on it waits: it starts from what the first left.
+TEST_F(Folders, ASecondRunOnAKeptFolderWaitsForTheFirst)
+{
+    const fs::path start = fs::current_path();
+    const fs::path named = fRoot / "shared";
+    std::string error;
+    tWorkDirectory first;
+    ASSERT_TRUE(first.mEnter(named.string(), error)) << error;
+    const fs::path firstScratch = fs::current_path();
+    fs::current_path(start);
+
+    std::atomic<bool> waited{false};
+    std::atomic<bool> entered{false};
+    std::string seen;
+    std::thread second([&] {
+        tWorkDirectory folder;
+        folder.mOnWait([&](const std::string&) { waited = true; });
+        std::string secondError;
+        if (!folder.mEnter(named.string(), secondError)) {
+            return;
+        }
+        entered = true;
+        seen = mRead("battle log.txt");
+        mWrite("battle log.txt", seen + "second battle\n");
+        folder.mLeave(secondError);
+    });
+    for (int i = 0; i < 500 && !waited; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(waited) << "the second run was told to wait";
+    EXPECT_FALSE(entered) << "and did not enter while the first holds the folder";
+    mWrite(firstScratch / "battle log.txt", "first battle\n");
+    fs::current_path(firstScratch);
+    ASSERT_TRUE(first.mLeave(error)) << error;
+    second.join();
+    fs::current_path(start);
+    EXPECT_TRUE(entered);
+    EXPECT_EQ(seen, "first battle\n");
+    EXPECT_EQ(mRead(named / "battle log.txt"), "first battle\nsecond battle\n") << "no run's record is lost";
 }
 
 // ---- Transcript ----------------------------------------------------------------------------------

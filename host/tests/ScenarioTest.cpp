@@ -8,7 +8,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -44,7 +46,7 @@ TEST(ScenarioParser, SetupDirectivesTeamsAndShips)
                 "ship 0 design \"Picket Frigate\" as lead\n"
                 "ship 4 design \"Odd \\\"One\\\"\\x41\" hull 16 value 900 name \"Big\\tShip\"\n"
                 "events random\n"
-                "file \"assets\\\\scripts\\\\scripts.ini\" \"[Arena05]\\nTimeLimit=5\\n\"\n"
+                "file \"assets\\\\scripts\\\\scripts.ini\" \"[Timed]\\nTimeLimit=5\\n\"\n"
                 "file \"data/list.txt\" from \"fixtures/list.txt\"\n"
                 "registry \"Software\\\\Morvane\\\\Game\" \"Directory\" \"game\"\n"
                 "registry \"Software\\\\Other\" \"Path\" none\n");
@@ -78,7 +80,7 @@ TEST(ScenarioParser, SetupDirectivesTeamsAndShips)
     EXPECT_EQ(s.fShips[1].fLine, 16);
     ASSERT_EQ(s.fFiles.size(), 2u);
     EXPECT_EQ(s.fFiles[0].fName, "assets\\scripts\\scripts.ini");
-    EXPECT_EQ(s.fFiles[0].fContents, "[Arena05]\nTimeLimit=5\n");
+    EXPECT_EQ(s.fFiles[0].fContents, "[Timed]\nTimeLimit=5\n");
     EXPECT_EQ(s.fFiles[0].fFixture, "");
     EXPECT_EQ(s.fFiles[1].fName, "data/list.txt");
     EXPECT_EQ(s.fFiles[1].fFixture, "fixtures/list.txt");
@@ -185,6 +187,33 @@ TEST(ScenarioParser, ThePupilsActionsNameTheirShips)
     EXPECT_EQ(a[3].fOther.mText(), "1:5");
 }
 
+// The default battle's forms: which teams, which of the players' actions, when the fighting begins.
+TEST(ScenarioParser, TheDefaultBattlesTeamsAndRandomEventsTakeTheirOptions)
+{
+    const struct {
+        const char* fText;
+        bool fComputerTeams;
+        std::optional<std::int32_t> fHuman;
+        double fFrom;
+        bool fControls;
+        bool fHails;
+    } cases[] = {
+        {"teams default\nevents random\n", false, std::nullopt, 0.0, false, false},
+        {"teams default all\nevents random hails\n", true, std::nullopt, 0.0, false, true},
+        {"teams default human 4\nevents random controls\n", false, 4, 0.0, true, false},
+        {"teams default all human 0\nevents random from 120.5 hails controls\n", true, 0, 120.5, true, true},
+    };
+    for (const auto& c : cases) {
+        const tScenario s = mParsed(c.fText);
+        EXPECT_TRUE(s.fDefaultTeams && s.fRandomEvents) << c.fText;
+        EXPECT_EQ(s.fDefaultComputerTeams, c.fComputerTeams) << c.fText;
+        EXPECT_EQ(s.fDefaultHuman, c.fHuman) << c.fText;
+        EXPECT_DOUBLE_EQ(s.fRandomFrom, c.fFrom) << c.fText;
+        EXPECT_EQ(s.fRandomControls, c.fControls) << c.fText;
+        EXPECT_EQ(s.fRandomHails, c.fHails) << c.fText;
+    }
+}
+
 struct tBadCase {
     const char* fText;
     int fLine;
@@ -218,6 +247,13 @@ TEST(ScenarioParser, MalformedScenariosNameTheLineAndWhatWasExpected)
          "a\n",
          3, "expected a new label, found 'a' (given on line 2)"},
         {"teams default\nteam 0 race 0 human\n", 2, "either 'teams default' or team lines"},
+        {"teams default human\n", 1, "expected the human team index (0 to 19), found end of line"},
+        {"teams default human 2 all\n", 1, "expected end of line, found 'all'"},
+        {"teams default\nevents random lasers\n", 2, "expected controls, hails or end of line, found 'lasers'"},
+        {"teams default\nevents random hails hails\n", 2, "expected end of line or a player action not given yet"},
+        {"teams default\nevents random controls from 5\n", 2, "expected controls, hails or end of line, found 'from'"},
+        {"teams default\nevents random from\n", 2, "expected a time in seconds"},
+        {"teams default\ngame-folder\ngame-folder\n", 3, "expected one 'game-folder' line"},
         {"teams default\nship 0 design \"Picket Frigate\"\n", 2, "'teams default' supplies its own ships"},
         {"at\n", 1, "expected a time in seconds"},
         {"at -1 destroy 101\n", 1, "expected a time in seconds"},
@@ -261,6 +297,8 @@ TEST(ScenarioParser, MalformedScenariosNameTheLineAndWhatWasExpected)
         {"file name \"x\"\n", 1, "expected a file name relative to the working folder in double quotes"},
         {"file \"a.txt\" from\n", 1, "expected a fixture file in double quotes"},
         {"file \"a.txt\"\n", 1, "expected the file's contents in double quotes"},
+        {"file \"dir/\" \"x\"\n", 1, "expected a file name, found the folder name \"dir/\""},
+        {"\nfile \"a\\\\b\\\\\" from \"x\"\n", 2, "expected a file name, found the folder name"},
         {"registry Software \"Directory\" \"x\"\n", 1, "expected a registry key under HKEY_LOCAL_MACHINE"},
         {"registry \"K\" \"Directory\"\n", 1, "expected the value's text, or none in double quotes"},
         {"registry \"K\" \"\" \"x\"\n", 1, "expected a registry key and value name, found an empty one"},
@@ -338,6 +376,43 @@ TEST(ScenarioParser, AScenarioWithNothingToPlayIsRefusedWhereItEnds)
     std::ofstream(folder + "default.scn") << "teams default\n";
     EXPECT_TRUE(mLoadScenario(folder + "default.scn", scenario, error)) << error.mText();
     std::remove((folder + "default.scn").c_str());
+}
+
+// A fixture is read when the scenario loads, before anything runs: it must be a regular file of at
+// most 1 MiB, else the `file` line that names it is the error.
+TEST(ScenarioParser, FixturesAreRegularFilesReadAtLoad)
+{
+    const std::string folder = testing::TempDir() + "fixtures-test/";
+    std::filesystem::create_directories(folder + "sub");
+    std::ofstream(folder + "list.txt", std::ios::binary) << "a\tb\n";
+    std::ofstream(folder + "large.bin", std::ios::binary) << std::string(kMaxFixtureBytes + 1, 'x');
+    const struct {
+        const char* fFixture;
+        const char* fError;  // null: read
+    } cases[] = {
+        {"list.txt", nullptr},
+        {".", "expected a regular file as the fixture, found a folder"},
+        {"sub", "expected a regular file as the fixture, found a folder"},
+        {"missing.txt", "expected a readable fixture file, found none"},
+        {"large.bin", "expected a fixture of at most 1 MiB"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = folder + "battle.scn";
+        std::ofstream(path, std::ios::binary)
+            << "teams default\n# a comment\nfile \"x.txt\" from \"" << c.fFixture << "\"\n";
+        tScenario scenario;
+        tScenarioError error;
+        const bool loaded = mLoadScenario(path, scenario, error);
+        EXPECT_EQ(loaded, c.fError == nullptr) << c.fFixture << ": " << error.mText();
+        if (c.fError) {
+            EXPECT_EQ(error.fLine, 3) << error.mText();
+            EXPECT_EQ(error.mText().rfind(path + ":3: " + c.fError, 0), 0u) << error.mText();
+        } else {
+            ASSERT_EQ(scenario.fFiles.size(), 1u);
+            EXPECT_EQ(scenario.fFiles[0].fContents, "a\tb\n");
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(ScenarioParser, AnUnreadableFileIsAnErrorOnLineZero)

@@ -48,6 +48,11 @@ void mEnterScratch(const std::string& name)
     fs::current_path(scratch);
 }
 
+void mLeaveScratch()
+{
+    fs::current_path(mStartFolder());
+}
+
 void mEnterTestScratch()
 {
     const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();

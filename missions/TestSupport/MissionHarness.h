@@ -12,6 +12,8 @@
 
 #include "Spec/MissionSpec.h"
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -32,6 +34,8 @@ std::string mPluginPath(const std::string& deliverable);
 void mEnterScratch(const std::string& name);
 // The same, named after the running test ("Suite.Test").
 void mEnterTestScratch();
+// Back in the start folder.
+void mLeaveScratch();
 bool mFileExists(const std::string& path);
 // The whole text file (read in text mode), empty when it does not exist.
 std::string mReadText(const std::string& path);
@@ -45,7 +49,8 @@ std::vector<std::string> mReadLines(const std::string& path);
 // A scenario from its text, or from a file; one that does not parse fails the test.
 nHost::tScenario mScenario(const std::string& text);
 nHost::tScenario mScenarioFile(const std::string& path);
-// The default random battle: teams and ships from the mission-spec record, random events.
+// The host's generic default battle (what a plug-in without a default battle of its own plays):
+// teams and ships from the mission-spec record, random events.
 nHost::tScenario mDefaultBattle();
 
 // What one battle left: how it ended, the transcript, each team's result and a file it wrote.
@@ -61,8 +66,8 @@ struct tPlayed {
     std::vector<std::string> mTextsOf(std::int32_t team) const;
 };
 
-// The default random battle under the seed on a session holding the loaded deliverable, played
-// to its end or its limit. With `again`, the game's way to a further battle in the same load comes
+// The host's generic default battle under the seed on a session holding the loaded deliverable,
+// played to its end or its limit. With `again`, the game's way to a further battle in the same load comes
 // first (tSession::mNewBattle: operation 0 rebuilds the mission, the host forgets the last battle).
 nHost::tBattle::eOutcome mPlayDefault(nHost::tSession& session, std::uint32_t seed, bool again);
 
@@ -130,6 +135,14 @@ public:
 
     nHost::tSession fSession;
     tMissionSpec* fSpec = nullptr;
+};
+
+// The fixture of unit tests that write files where they run: each test runs in a scratch folder
+// named after it, and the next starts from the start folder again.
+class tScratchTest : public testing::Test {
+protected:
+    void SetUp() override { mEnterTestScratch(); }
+    void TearDown() override { mLeaveScratch(); }
 };
 
 }  // namespace nMissionTest

@@ -1,6 +1,7 @@
-// Small readers for the text-table tests: lines, placeholders and characters of one text.
+// Small readers for the text-table tests: lines, placeholders, characters and titles of one text.
 #pragma once
 
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <vector>
@@ -63,6 +64,76 @@ inline bool mStartsWith(const std::string& text, const std::string& start)
 inline bool mEndsWith(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// A text by its index in the table, and a phrase it says.
+struct tTextPhrase {
+    int fIndex;
+    const char* fPhrase;
+};
+
+// The index of the first text that does not say its phrase, or -1 when all do.
+inline int mFirstPhraseAmiss(const char* const* texts, std::initializer_list<tTextPhrase> phrases)
+{
+    for (const tTextPhrase& phrase : phrases)
+        if (!mSays(texts[phrase.fIndex], phrase.fPhrase))
+            return phrase.fIndex;
+    return -1;
+}
+
+// A race's ship log as a test expects it: the heading before ", Stardate [STARDATE]" and a phrase
+// the log says.
+struct tRaceLog {
+    const char* fHeading;
+    const char* fPhrase;
+};
+
+// The index of the first of the eight race logs from texts[first] on that does not open with its
+// heading, ", Stardate [STARDATE]" and a line break, or does not say its phrase; -1 when all do.
+inline int mFirstLogAmiss(const char* const* texts, int first, const tRaceLog (&logs)[8])
+{
+    for (int race = 0; race < 8; ++race) {
+        const std::string text = texts[first + race];
+        if (!mStartsWith(text, std::string(logs[race].fHeading) + ", Stardate [STARDATE]\n") ||
+            !mSays(text, logs[race].fPhrase))
+            return first + race;
+    }
+    return -1;
+}
+
+// Whether the text holds the word as a word of its own, not as part of a longer one.
+inline bool mHasWord(const std::string& text, const std::string& word)
+{
+    auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        if ((at == 0 || !isLetter(text[at - 1])) && (end == text.size() || !isLetter(text[end])))
+            return true;
+    }
+    return false;
+}
+
+// The first title of a state, a ruling body or a rank of nobility that the text gives a power and
+// that no race of this game bears, or "" when it gives none. The races are named by their names
+// or their commands; an empire is the Pardan or the Sorelian one, and a body or ruler the game's
+// own medals name (the Senate, the Emperor, the Nest, the King) may stand.
+inline std::string mForeignTitle(const std::string& text)
+{
+    for (const char* title : {"Confederation", "Federation", "Dominion", "Hegemony", "Kingdom", "Alliance"})
+        if (text.find(title) != std::string::npos)
+            return title;
+    for (const char* title : {"Assembly", "Directorate", "Throne", "Council", "Concord", "Hive", "hive",
+                              "Clans", "clans", "Elders", "Lord", "Lords"})
+        if (mHasWord(text, title))
+            return title;
+    if (text.find("the Crown") != std::string::npos)
+        return "Crown";
+    for (std::size_t at = text.find("Empire"); at != std::string::npos; at = text.find("Empire", at + 1)) {
+        const std::string before = text.substr(0, at);
+        if (!(mEndsWith(before, "Pardan ") || mEndsWith(before, "Sorelian ")))
+            return "Empire";
+    }
+    return "";
 }
 
 }  // namespace nTextChecks

@@ -151,4 +151,52 @@ bool mSetRegistryStore(const std::string& path)
     return true;
 }
 
+namespace {
+
+struct tView {
+    bool fOpen = false;
+    std::string fStore;
+    std::string fEarlier;  // the store in force before; empty when none
+};
+
+tView& view()
+{
+    static tView state;
+    return state;
+}
+
+}  // namespace
+
+bool mOpenPrivateRegistry(const std::string& storePath, std::string& error)
+{
+    tView& state = view();
+    if (state.fOpen) {
+        error = "a private registry view is open already";
+        return false;
+    }
+    if (storePath.empty()) {
+        error = "a private registry view needs a store file";
+        return false;
+    }
+    // The view starts empty, whatever a file of that name held.
+    std::remove(storePath.c_str());
+    state.fEarlier.clear();
+    mGetEnvironment(kRegistryFileVariable, state.fEarlier);
+    state.fStore = storePath;
+    state.fOpen = true;
+    mSetRegistryStore(storePath);
+    return true;
+}
+
+void mClosePrivateRegistry()
+{
+    tView& state = view();
+    if (!state.fOpen) {
+        return;
+    }
+    std::remove(state.fStore.c_str());
+    mSetRegistryStore(state.fEarlier);
+    state = tView();
+}
+
 }  // namespace nPlatform

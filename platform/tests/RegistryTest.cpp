@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -74,6 +78,59 @@ TEST_F(RegistryTest, MissingKeyOrValueAndDeletedValueAreNotRead)
     EXPECT_FALSE(nPlatform::mReadMachineString(kKey, "Directory", 256, value));
     EXPECT_EQ(value, "unchanged");
     EXPECT_TRUE(nPlatform::mDeleteMachineValue(kKey, "Directory"));
+}
+
+#ifdef _WIN32
+bool mViewKeyExists(const std::string& name)
+{
+    HKEY key = nullptr;
+    const std::string path = "Software\\MissionScripts\\RegistryViews\\" + name;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) {
+        return false;
+    }
+    RegCloseKey(key);
+    return true;
+}
+#endif
+
+// A private view starts empty, hides the machine's values and changes none of them; closing it
+// removes its values (on Windows its key, and the key a process that ended left behind).
+TEST_F(RegistryTest, APrivateViewSeesOnlyItsOwnValuesAndLeavesNothing)
+{
+    ASSERT_TRUE(nPlatform::mWriteMachineString(kKey, "Directory", "machine"));
+#ifdef _WIN32
+    HKEY stale = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\MissionScripts\\RegistryViews\\4000000001\\Inner",
+                              0, nullptr, REG_OPTION_VOLATILE, KEY_WRITE, nullptr, &stale, nullptr),
+              ERROR_SUCCESS);
+    RegCloseKey(stale);
+    const std::string own = std::to_string(GetCurrentProcessId());
+#endif
+    const std::string viewStore = fStore + ".view";
+    for (int round = 0; round < 2; ++round) {
+        std::string error;
+        ASSERT_TRUE(nPlatform::mOpenPrivateRegistry(viewStore, error)) << error;
+        EXPECT_FALSE(nPlatform::mOpenPrivateRegistry(viewStore, error)) << "one view at a time";
+        std::string value = "unchanged";
+        EXPECT_FALSE(nPlatform::mReadMachineString(kKey, "Directory", 256, value)) << "round " << round;
+        EXPECT_FALSE(nPlatform::mReadMachineString(kKey, "Long", 256, value)) << "the last view's is gone";
+        ASSERT_TRUE(nPlatform::mWriteMachineString(kKey, "Long", "view"));
+        ASSERT_TRUE(nPlatform::mReadMachineString(kKey, "Long", 256, value));
+        EXPECT_EQ(value, "view");
+#ifdef _WIN32
+        EXPECT_TRUE(mViewKeyExists(own));
+        EXPECT_FALSE(mViewKeyExists("4000000001")) << "a view whose process ended is removed";
+#endif
+        nPlatform::mClosePrivateRegistry();
+        ASSERT_TRUE(nPlatform::mReadMachineString(kKey, "Directory", 256, value));
+        EXPECT_EQ(value, "machine");
+        EXPECT_FALSE(nPlatform::mReadMachineString(kKey, "Long", 256, value));
+#ifdef _WIN32
+        EXPECT_FALSE(mViewKeyExists(own));
+#else
+        EXPECT_FALSE(std::filesystem::exists(viewStore));
+#endif
+    }
 }
 
 #ifdef _WIN32

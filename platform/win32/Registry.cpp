@@ -1,13 +1,26 @@
 // The registry on Windows: RegOpenKeyExA with query access and RegQueryValueExA into a buffer of
-// the caller's size; the writers for the host and the tests.
+// the caller's size; the writers for the host and the tests; the private view of one process.
 #include "platform/Registry.h"
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace nPlatform {
+
+namespace {
+
+constexpr const char* kViewsKey = "Software\\MissionScripts\\RegistryViews";
+
+// The open view: the key HKEY_LOCAL_MACHINE stands for in this process, and its path under
+// HKEY_CURRENT_USER.
+HKEY gView = nullptr;
+std::string gViewPath;
+
+}  // namespace
 
 bool mReadMachineString(const std::string& keyPath, const std::string& valueName, std::size_t capacity,
                         std::string& value)
@@ -46,8 +59,11 @@ bool writeBytes(const std::string& keyPath, const std::string& valueName, const 
         return false;
     }
     HKEY key = nullptr;
-    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, keyPath.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key,
-                        nullptr) != ERROR_SUCCESS) {
+    // Under a view, whose key is volatile, every key made is volatile too (the registry allows no
+    // other).
+    const DWORD options = gView ? REG_OPTION_VOLATILE : REG_OPTION_NON_VOLATILE;
+    if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, keyPath.c_str(), 0, nullptr, options, KEY_SET_VALUE, nullptr,
+                        &key, nullptr) != ERROR_SUCCESS) {
         return false;
     }
     const LONG result = RegSetValueExA(key, valueName.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data),
@@ -87,6 +103,98 @@ bool mDeleteMachineValue(const std::string& keyPath, const std::string& valueNam
 bool mSetRegistryStore(const std::string& /*path*/)
 {
     return false;
+}
+
+namespace {
+
+// Removes a key with every key under it.
+void deleteTree(HKEY parent, const std::string& name)
+{
+    HKEY key = nullptr;
+    if (RegOpenKeyExA(parent, name.c_str(), 0, KEY_READ | KEY_WRITE, &key) == ERROR_SUCCESS) {
+        char child[256];
+        DWORD length = sizeof child;
+        // Always the first subkey: each is gone before the next is asked for.
+        while (RegEnumKeyExA(key, 0, child, &length, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS) {
+            deleteTree(key, child);
+            length = sizeof child;
+        }
+        RegCloseKey(key);
+    }
+    RegDeleteKeyA(parent, name.c_str());
+}
+
+// The views of processes that have ended (killed runs), and an earlier one under this process's
+// identifier, go.
+void sweepViews()
+{
+    HKEY views = nullptr;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, kViewsKey, 0, KEY_READ | KEY_WRITE, &views) != ERROR_SUCCESS) {
+        return;
+    }
+    std::vector<std::string> ended;
+    char name[256];
+    DWORD length = sizeof name;
+    for (DWORD i = 0;
+         RegEnumKeyExA(views, i, name, &length, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+         ++i, length = sizeof name) {
+        const DWORD process = std::strtoul(name, nullptr, 10);
+        bool running = false;
+        if (process != 0 && process != GetCurrentProcessId()) {
+            if (HANDLE handle = OpenProcess(SYNCHRONIZE, FALSE, process)) {
+                running = WaitForSingleObject(handle, 0) == WAIT_TIMEOUT;
+                CloseHandle(handle);
+            }
+        }
+        if (!running) {
+            ended.push_back(name);
+        }
+    }
+    for (const std::string& each : ended) {
+        deleteTree(views, each);
+    }
+    RegCloseKey(views);
+}
+
+}  // namespace
+
+bool mOpenPrivateRegistry(const std::string& /*storePath*/, std::string& error)
+{
+    if (gView) {
+        error = "a private registry view is open already";
+        return false;
+    }
+    sweepViews();
+    const std::string path = std::string(kViewsKey) + "\\" + std::to_string(GetCurrentProcessId());
+    HKEY key = nullptr;
+    LONG result = RegCreateKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_VOLATILE,
+                                  KEY_ALL_ACCESS, nullptr, &key, nullptr);
+    if (result == ERROR_SUCCESS) {
+        result = RegOverridePredefKey(HKEY_LOCAL_MACHINE, key);
+        if (result != ERROR_SUCCESS) {
+            RegCloseKey(key);
+            deleteTree(HKEY_CURRENT_USER, path);
+        }
+    }
+    if (result != ERROR_SUCCESS) {
+        error = "cannot make a registry view of the run's own (error " + std::to_string(result) + ")";
+        return false;
+    }
+    gView = key;
+    gViewPath = path;
+    return true;
+}
+
+void mClosePrivateRegistry()
+{
+    if (!gView) {
+        return;
+    }
+    RegOverridePredefKey(HKEY_LOCAL_MACHINE, nullptr);
+    RegCloseKey(gView);
+    gView = nullptr;
+    deleteTree(HKEY_CURRENT_USER, gViewPath);
+    gViewPath.clear();
 }
 
 }  // namespace nPlatform

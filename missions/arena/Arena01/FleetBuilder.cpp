@@ -7,6 +7,7 @@
 #include "platform/WorkingFile.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace nFleetBuilder {
@@ -19,12 +20,12 @@ const char* const kReportPath = "C:\\Fleet Builder Report.txt";
 const char* const kReportPath = "Fleet Builder Report.txt";
 #endif
 
-std::FILE* mOpenReport()
+bool mWriteReport(const std::string& text)
 {
 #ifdef _WIN32
-    return std::fopen(kReportPath, "w");
+    return nPlatform::mReplaceFile(kReportPath, text);
 #else
-    return nPlatform::mOpenWorkingFile(kReportPath, "w");
+    return nPlatform::mReplaceWorkingFile(kReportPath, text);
 #endif
 }
 
@@ -32,34 +33,20 @@ namespace {
 
 using nArena01::tFleetScenario;
 
-// The report of one run; a file that cannot be opened takes nothing, and the run goes on.
+// The report of one run, gathered as it goes and written whole when the run is over; a report
+// that cannot be written leaves the earlier one, and the run goes on.
 class tReport {
 public:
-    tReport() : fFile(mOpenReport()) {}
-    ~tReport()
-    {
-        if (fFile) {
-            std::fclose(fFile);
-        }
-    }
+    tReport() = default;
+    ~tReport() { mWriteReport(fText); }
     tReport(const tReport&) = delete;
     tReport& operator=(const tReport&) = delete;
 
-    void mWrite(const char* text)
-    {
-        if (fFile) {
-            std::fputs(text, fFile);
-        }
-    }
-    void mWriteRace(std::int32_t race)
-    {
-        if (fFile) {
-            std::fprintf(fFile, "Enemy Race: %d\n", static_cast<int>(race));
-        }
-    }
+    void mWrite(const char* text) { fText += text; }
+    void mWriteRace(std::int32_t race) { fText += "Enemy Race: " + std::to_string(race) + "\n"; }
 
 private:
-    std::FILE* fFile;
+    std::string fText;
 };
 
 std::vector<std::int32_t> codes(const std::int32_t* list)

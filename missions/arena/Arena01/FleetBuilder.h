@@ -9,7 +9,7 @@
 #include "ShipList.h"
 
 #include <cstdint>
-#include <cstdio>
+#include <string>
 
 namespace nFleetBuilder {
 
@@ -61,9 +61,10 @@ struct tFleetRecord {
 extern tFleetRecord gFleetRecord;
 
 // The report file every builder run rewrites: "C:\Fleet Builder Report.txt" on Windows, the
-// working folder's "Fleet Builder Report.txt" elsewhere (no drive letters there).
+// working folder's "Fleet Builder Report.txt" elsewhere (no drive letters there). Written whole
+// or not at all (the platform's replacement); false when it could not be.
 extern const char* const kReportPath;
-std::FILE* mOpenReport();
+bool mWriteReport(const std::string& text);
 
 // The builder of scenario n (1 to 8) for the battle's running block, with the settings given:
 // the fleet scenarios' shared algorithm, or scenario 2's named battleship. Returns the ships the

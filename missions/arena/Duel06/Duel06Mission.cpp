@@ -98,7 +98,8 @@ std::int32_t mOpeningText(std::int32_t race)
 void mWaveCell(std::int32_t column, std::int32_t row, std::int32_t offset, std::int32_t& x, std::int32_t& y)
 {
     // A cell off the map would name no place (0 is "no cell" to the host): the wave keeps to the
-    // map's edge instead.
+    // map's edge instead. The lead ship's cell comes checked from the framework (0 to 1000), so
+    // the offsets stay far from the int32 limits.
     x = std::clamp(column - 4 + offset, 1, kMapSize);
     y = std::clamp(row - 5, 1, kMapSize);
 }

@@ -4,12 +4,12 @@
 // Arena12), the replay's one map, the lone-ship maps (Duel01, Arena10), the monster hunt's
 // eighteen (Arena09, the same without the monster's letter in Arena13), the starbase battle's
 // five (Arena11), and the defend-and-ambush family's: the ambush skirmish's five (Duel03), the
-// lone defender's small map with the same four large ones (Duel02), the legendary-captain raid's
-// five with the fleet moved (Saga08), the carrier escape's one (Duel06) and the intruder's (Arena03);
-// the puck game's stadium (Arena02); and the base assault's fifteen maps (Arena06) and the team
-// assault's (Arena14), every start of both sides with its partner and the starbases.
+// lone defender's small map with the same four large ones (Duel02), the carrier escape's one
+// (Duel06) and the intruder's (Arena03); the puck game's stadium (Arena02); and the base assault's
+// fifteen maps (Arena06) and the team assault's (Arena14), every start of both sides with its
+// partner and the starbases.
 #include "ArenaData.h"
-#include "ArenaGrid.h"
+#include "MapGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +24,13 @@
 
 namespace {
 
-using nArenaGrid::tVariant;
-using tCell = std::pair<int, int>;
-using tCells = std::vector<tCell>;
-
-std::vector<tVariant> mRead(const char* const* lines, const std::string& title)
-{
-    std::vector<tVariant> variants;
-    EXPECT_TRUE(nArenaGrid::mReadMaps(lines, title, variants));
-    return variants;
-}
+using nMapGrid::mExpectLetters;
+using nMapGrid::mExpectNames;
+using nMapGrid::mFiveNames;
+using nMapGrid::mRead;
+using nMapGrid::tCell;
+using nMapGrid::tCells;
+using nMapGrid::tVariant;
 
 int mSize(const std::string& name)
 {
@@ -51,14 +48,6 @@ std::set<char> mTerrain(const tVariant& variant)
         }
     }
     return terrain;
-}
-
-void mExpectLetters(const tVariant& variant, char first, const tCells& cells)
-{
-    for (std::size_t k = 0; k < cells.size(); ++k) {
-        const char letter = static_cast<char>(first + k);
-        EXPECT_EQ(variant.mFind(letter), tCells{cells[k]}) << variant.fName << " letter " << letter;
-    }
 }
 
 const std::vector<std::string> kSixTerrains = {"Open Space",    "Planets", "Asteroid Field",
@@ -606,23 +595,6 @@ void mExpectOnly(const tVariant& variant, const tLetters& letters)
     EXPECT_EQ(variant.mCounts(), counts) << variant.fName << " holds nothing else";
 }
 
-void mExpectNames(const std::vector<tVariant>& variants, const char* const* names, std::int32_t count,
-                  const std::vector<std::string>& expected)
-{
-    ASSERT_EQ(variants.size(), expected.size());
-    ASSERT_EQ(count, static_cast<std::int32_t>(expected.size()));
-    for (std::size_t v = 0; v < expected.size(); ++v) {
-        EXPECT_EQ(variants[v].fHeader, "// " + expected[v]);
-        EXPECT_EQ(variants[v].fName, expected[v]);
-        EXPECT_STREQ(names[v], expected[v].c_str());
-    }
-}
-
-std::vector<std::string> mFiveNames(const std::string& map)
-{
-    return {map, map + " -- Sun", map + " -- Asteroids", map + " -- Nebula", map + " -- BlackHole"};
-}
-
 TEST(ArenaMaps, TheAmbushSkirmishMapsHoldTheStartAndTheFleetWhereTheMissionSendsThem)
 {
     const std::vector<tVariant> variants = mRead(nDuel03::kMapTextLines, "Duel03");
@@ -695,42 +667,6 @@ TEST(ArenaMaps, TheLoneDefenderHasItsSmallMapAndTheAmbushLargeOnes)
     ASSERT_EQ(ambush.size(), 5u);
     for (std::size_t v = 1; v < 5; ++v) {
         EXPECT_EQ(variants[v].fRows, ambush[v].fRows) << variants[v].fName;
-    }
-}
-
-TEST(ArenaMaps, TheLegendaryCaptainRaidMovesTheFleetOnTheAmbushLayout)
-{
-    const std::vector<tVariant> variants = mRead(nSaga08::kMapTextLines, "Saga08");
-    mExpectNames(variants, nSaga08::kMapVariantNames, nSaga08::kMapVariantCount, mFiveNames("Nightfall Map"));
-    const std::vector<tVariant> ambush = mRead(nDuel03::kMapTextLines, "Duel03");
-    ASSERT_EQ(variants.size(), 5u);
-    ASSERT_EQ(ambush.size(), 5u);
-    const tCells fleet[5] = {{{20, 16}, {20, 13}, {19, 14}, {20, 14}, {21, 14}},
-                             {{28, 17}, {20, 16}, {19, 18}, {22, 18}, {21, 17}},
-                             {{26, 15}, {20, 16}, {21, 17}, {22, 17}, {22, 16}},
-                             {{20, 16}, {24, 14}, {25, 14}, {25, 15}, {26, 15}},
-                             {{20, 16}, {16, 14}, {17, 14}, {17, 15}, {18, 15}}};
-    for (std::size_t v = 0; v < 5; ++v) {
-        const tVariant& map = variants[v];
-        SCOPED_TRACE(map.fName);
-        EXPECT_EQ(map.fSize, 40);
-        EXPECT_EQ(map.fHeight, 30);
-        mExpectLetters(map, 'G', {{20, 8}, {28, 9}, {12, 9}});
-        mExpectLetters(map, 'P', fleet[v]);
-        // Every other object stands where it stands on the ambush skirmish's large map (its first,
-        // Sun, for the open first map).
-        const tVariant& layout = ambush[v == 0 ? 1 : v];
-        std::map<char, int> counts;
-        for (const auto& [c, count] : layout.mCounts()) {
-            if (std::string("GHIPQRST!").find(c) == std::string::npos || (c == '!' && v != 0)) {
-                EXPECT_EQ(map.mFind(c), layout.mFind(c)) << "character " << c;
-                counts[c] = count;
-            }
-        }
-        for (char c : std::string("GHIPQRST")) {
-            counts[c] = 1;
-        }
-        EXPECT_EQ(map.mCounts(), counts) << "nothing else";
     }
 }
 

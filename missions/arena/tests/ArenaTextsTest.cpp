@@ -1,6 +1,8 @@
 // The arena missions' text tables against the texts they are given: every entry as written, and
 // the rules cards and the texts given by their gist, which say what they are about.
 #include "ArenaData.h"
+#include "DefendChecks.h"
+#include "TextChecks.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,9 @@
 #include <vector>
 
 namespace {
+
+using nDefendChecks::kDisengagedCard;
+using nDefendChecks::mWakeReports;
 
 struct tTable {
     const char* fMission;
@@ -182,7 +187,6 @@ TEST(ArenaTexts, TheLoneShipBattleKeepsTheSkirmishBriefings)
 
 const std::string kTeamsNote =
     "A-F: Determine sides.\nA team is considered the victor if all other teams are eliminated.";
-const std::string kDisengagedCard = "Your team has disengaged.\nUse 'T' to view other players...";
 const std::string kDestroyedCard = "All your ships have been destroyed!\nUse 'T' to view other players...";
 const std::vector<std::string> kLevelWords = {"Astounding Victory\n\n", "Victory\n\n", "Draw\n\n",
                                               "Defeat\n\n", "Devastating Defeat\n\n"};
@@ -192,26 +196,6 @@ void mAppend(std::vector<std::string>& texts, const std::vector<std::string>& mo
     texts.insert(texts.end(), more.begin(), more.end());
 }
 
-// The science officer's reports of the ambush: the fleet powering up, then a ship of each hull
-// class becoming active (16 and 19 of the ambush skirmish not used). `who` is how he addresses the
-// captain.
-std::vector<std::string> mWakeReports(const std::string& detected, const std::string& who)
-{
-    std::vector<std::string> texts = {"Science Officer: " + detected};
-    for (const char* ship : {"A Frigate", "A Destroyer", "A War Destroyer"}) {
-        texts.push_back("Science Officer: " + std::string(ship) + " just became active " + who + ".");
-    }
-    texts.push_back("Science Officer: " + who + " a Light Cruiser just became active.");
-    for (const char* ship : {"A Heavy Cruiser", "A New Heavy Cruiser"}) {
-        texts.push_back("Science Officer: " + std::string(ship) + " just became active " + who + ".");
-    }
-    texts.push_back("Science Officer: " + who + " a Heavy Battlecruiser just became active.");
-    texts.push_back("Science Officer: A Carrier just became active " + who + ".");
-    texts.push_back("Science Officer: " + who + " a Dreadnought just became active.");
-    texts.push_back("Science Officer: The Battleship has just became active " + who + ".");
-    return texts;
-}
-
 std::vector<std::string> mAmbushTexts()
 {
     std::vector<std::string> texts = {
@@ -219,9 +203,19 @@ std::vector<std::string> mAmbushTexts()
         mGist({"<Destroy as many enemy ships as possible>", "<Disengage>", "Intelligence", "enemy task force",
                "attack", "Cross the border into their space and strike first"}),
         kTeamsNote};
-    for (int race = 0; race < 9; ++race) {
-        texts.push_back(race == 0 || race == 7 ? mGist({"[PLAYER_NAME]", "[STARDATE]", "staging area"})
-                                               : mGist({"[STARDATE]", "staging area"}));
+    // Texts 4 to 12: each log names the side it speaks for, but for text 9 (race 7).
+    const char* const sides[9] = {"Velmari space", "attack the Trevask",   "Sorelian fleet will raid",
+                                  "Pardan Empire", "fall upon the Thessk", nullptr,
+                                  "Ketrel space",  "attack on the QSV",    "the cartel"};
+    for (int entry = 0; entry < 9; ++entry) {
+        std::vector<std::string> phrases = {"[STARDATE]", "staging area"};
+        if (entry == 0 || entry == 7) {
+            phrases.push_back("[PLAYER_NAME]");
+        }
+        if (sides[entry]) {
+            phrases.push_back(sides[entry]);
+        }
+        texts.push_back(mGist(phrases));
     }
     mAppend(texts, mWakeReports("We have been detected Captain.  The enemy ships are beginning to power up.",
                                 "Captain"));
@@ -435,33 +429,6 @@ std::vector<std::string> mIntruderTexts()
     return texts;
 }
 
-std::vector<std::string> mLegendTexts()
-{
-    std::vector<std::string> texts = {
-        "Saga03", "",
-        mGist({"(1): Neutralize the legendary captain and his fleet", "renegade Corsan captain", "attack",
-               "Strike first", "green", "red"})};
-    for (int race = 0; race < 8; ++race) {
-        texts.push_back(mGist({"[STARDATE]", "[TEAM4_RACE]", "[TEAM4_RACE_PLURAL]"}));
-    }
-    texts.push_back(mGist({"[STARDATE]"}));  // the cartel's own entry, not used
-    mAppend(texts,
-            mWakeReports("We have been detected [PLAYER_RANK].  Kel'darrow's fleet is beginning to power up.",
-                         "[PLAYER_RANK]"));
-    mAppend(texts,
-            {mBegins("Astounding Victory\n\n"),
-             "Victory\n\nWell done on taking care of Kel'darrow. Not to worry about his fleet. I think they "
-             "got the "
-             "picture.\n\n",
-             mBegins("Draw\n\n"),
-             "Defeat\n\nYou could not even take care of one of the fleet ships? How can you call yourself a "
-             "pirate?\n\nDismissed!\n\n",
-             mBegins("Devastating Defeat\n\n"), kDisengagedCard,
-             "All your ships have been neutralized!\nUse 'T' to view other players...", "Forfeit\n\n",
-             "The Legend", "Beginning Scan..."});
-    return texts;
-}
-
 const tTable kTables[] = {
     {"Rerun01",
      nRerun01::kMissionTexts,
@@ -551,7 +518,6 @@ const tTable kTables[] = {
     {"Duel02", nDuel02::kMissionTexts, &nDuel02::kMissionTextCount, mLoneDefenderTexts(), {}},
     {"Duel06", nDuel06::kMissionTexts, &nDuel06::kMissionTextCount, mCarrierEscapeTexts(), {}},
     {"Arena03", nArena03::kMissionTexts, &nArena03::kMissionTextCount, mIntruderTexts(), {}},
-    {"Saga08", nSaga08::kMissionTexts, &nSaga08::kMissionTextCount, mLegendTexts(), {}},
     {"Duel04", nDuel04::kMissionTexts, &nDuel04::kMissionTextCount, mRebelTexts(), {}},
     {"Duel05", nDuel05::kMissionTexts, &nDuel05::kMissionTextCount, mWreckTexts(), {}},
     {"Duel09", nDuel09::kMissionTexts, &nDuel09::kMissionTextCount, mRosesTexts(), {}},
@@ -640,6 +606,16 @@ TEST(ArenaTexts, EveryTableHoldsItsTextsAsWritten)
             } else {
                 EXPECT_EQ(text, table.fExpected[i]) << "text " << i;
             }
+        }
+    }
+}
+
+TEST(ArenaTexts, NoTextTitlesAPowerTheGameDoesNotHave)
+{
+    for (const tTable& table : kTables) {
+        SCOPED_TRACE(table.fMission);
+        for (std::int32_t i = 0; i < *table.fCount; ++i) {
+            EXPECT_EQ(nTextChecks::mForeignTitle(table.fTexts[i]), "") << "text " << i;
         }
     }
 }

@@ -298,6 +298,28 @@ tIntegrityCodes IntegrityCodes(std::uint32_t contentSum, bool haveDate, std::int
             static_cast<std::int32_t>(mRemainder(b, kIntegrityModulus))};
 }
 
+// ---- the default file -----------------------------------------------------------------------------
+
+std::string DefaultConfigText(const tKitProfile& profile)
+{
+    const tMissionConfig defaults(profile);
+    std::string text;
+    for (const tConfigKey& key : kConfigKeys) {
+        const std::string value = key.fKind == eKeyKind::kReal ? ConfigRealText(defaults.*key.fReal)
+                                                                : std::to_string(defaults.*key.fInteger);
+        text += std::string(key.fName) + "=" + value + "\r\n";
+    }
+    if (profile.fHasStartShipsInMotion) {
+        text += std::string(kStartShipsInMotion.fName) + "=1\r\n";
+    }
+    return text;
+}
+
+std::string DefaultDebugText(const std::string& configText)
+{
+    return std::to_string(IntegrityCodes(ContentSum(configText), true, 0).fA) + "\r\n";
+}
+
 // ---- tMissionConfig --------------------------------------------------------------------------------
 
 tMissionConfig::tMissionConfig(const tKitProfile& profile)

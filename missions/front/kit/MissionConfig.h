@@ -60,6 +60,14 @@ constexpr std::int32_t kIntegrityDayModulus = 17;
 tIntegrityCodes IntegrityCodes(std::uint32_t contentSum, bool haveDate, std::int32_t dayOfYear);
 std::uint32_t ContentSum(const std::string& bytes);
 
+// The configuration file a default battle lays: every key of the reader's table in its order at the
+// profile's default (reals as the echo writes them), one "key=value" line each with CRLF, and the
+// flag StartShipsInMotion where the mission has it.
+std::string DefaultConfigText(const tKitProfile& profile);
+// The debug record that file passes the integrity check with: the file's code A on the first day
+// of the year (the day of every battle the host pins to one of its seeds, seconds after 1970).
+std::string DefaultDebugText(const std::string& configText);
+
 // The configuration file cut into lines as a 256-byte line buffer reads them: at most kMaxLine
 // characters each, the newline removed, a line's text ending at a NUL byte, the last line taken
 // without a newline.

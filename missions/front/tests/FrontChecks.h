@@ -436,15 +436,28 @@ private:
     const tMissionSpec* fSpec = nullptr;
 };
 
-// The text table: 38 texts (or expectedCount), the short ones word for word; the briefing and
-// opening logs with their placeholders, each log naming its race and saying the mission's subject;
-// the dialogue lines by speaker and phrase.
+// A text to check by its index, the speaker's name it begins with and a phrase it says.
 struct tDialogueLine {
     int fIndex;
-    const char* fSpeaker;  // null: the player
+    const char* fSpeaker;  // null: no speaker's name (the player, or an opening log)
     const char* fPhrase;
 };
 
+// Each line's text begins with its speaker's name, when it has one, and says its phrase.
+inline void mCheckLines(const char* const* texts, const std::vector<tDialogueLine>& lines)
+{
+    for (const tDialogueLine& line : lines) {
+        const std::string text = texts[line.fIndex];
+        if (line.fSpeaker) {
+            EXPECT_TRUE(nTextChecks::mStartsWith(text, line.fSpeaker)) << "text " << line.fIndex;
+        }
+        EXPECT_TRUE(nTextChecks::mSays(text, line.fPhrase)) << "text " << line.fIndex;
+    }
+}
+
+// The text table: 38 texts (or expectedCount), the short ones word for word; the briefing and
+// opening logs with their placeholders, each log naming its race and saying the mission's subject;
+// the dialogue lines by speaker and phrase; no text gives a power a title foreign to the game.
 inline void mCheckTexts(const char* const* texts, std::int32_t count,
                         const std::vector<std::pair<int, const char*>>& exact, const char* subject,
                         const std::vector<tDialogueLine>& dialogue, bool briefingCredits,
@@ -457,6 +470,7 @@ inline void mCheckTexts(const char* const* texts, std::int32_t count,
     for (int i = 0; i < count; ++i) {
         EXPECT_TRUE(nTextChecks::mIsPlainText(texts[i])) << "text " << i;
         EXPECT_NE(std::string(texts[i]), "") << "text " << i;
+        EXPECT_EQ(nTextChecks::mForeignTitle(texts[i]), "") << "text " << i;
     }
     EXPECT_EQ(nTextChecks::mPlaceholders(texts[2]),
               (std::set<std::string>{"[PLAYER_RANK]", "[PLAYER_NAME]", "[SYSTEM_NAME]"}));
@@ -477,13 +491,34 @@ inline void mCheckTexts(const char* const* texts, std::int32_t count,
         EXPECT_NE(log.find(races[race]), std::string::npos) << "race " << race;
         EXPECT_TRUE(nTextChecks::mSays(log, subject)) << "race " << race;
     }
-    for (const tDialogueLine& line : dialogue) {
-        const std::string text = texts[line.fIndex];
-        if (line.fSpeaker) {
-            EXPECT_TRUE(nTextChecks::mStartsWith(text, line.fSpeaker)) << "text " << line.fIndex;
-        }
-        EXPECT_TRUE(nTextChecks::mSays(text, line.fPhrase)) << "text " << line.fIndex;
-    }
+    mCheckLines(texts, dialogue);
+}
+
+// Key phrases of the opening logs that name a race's command or state, in the three wordings of
+// the front missions: holding an installation (Front02, Front03, Front06), striking at one
+// (Front01, Front04, Front05, Front07) and engaging a force (Front08_qs, Front09_qs).
+inline std::vector<tDialogueLine> mHoldLogs()
+{
+    return {{3, nullptr, "Velmari command has entrusted us"},
+            {4, nullptr, "Trevask command orders us to hold"},
+            {5, nullptr, "For the Emperor!"},
+            {6, nullptr, "The Pardan will not see"},
+            {7, nullptr, "Ketrel command has charged us"},
+            {8, nullptr, "The Thessk guard their own"}};
+}
+
+inline std::vector<tDialogueLine> mStrikeLogs()
+{
+    return {{3, nullptr, "Velmari command has decided"},     {4, nullptr, "Trevask command has ordered"},
+            {5, nullptr, "Glory to the Sorelian Empire!"},   {6, nullptr, "The Pardan Empire has marked"},
+            {7, nullptr, "Ketrel command has approved the"}, {8, nullptr, "The Thessk hunger for the enemy"}};
+}
+
+inline std::vector<tDialogueLine> mEngageLogs()
+{
+    return {{3, nullptr, "Velmari command has sent us"}, {4, nullptr, "Trevask command orders the enemy"},
+            {5, nullptr, "The Sorelian Senate asks us"}, {6, nullptr, "The Pardan are hungry"},
+            {8, nullptr, "Thessk honour demands"},       {10, nullptr, "Vuldran command has named"}};
 }
 
 // The texts every front mission shares word for word, by index.

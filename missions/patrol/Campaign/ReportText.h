@@ -2,10 +2,12 @@
 // and the writing of a report file.
 #pragma once
 
+#include "platform/WorkingFile.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 namespace nReportText {
@@ -29,15 +31,15 @@ inline std::ostream& mPadded(std::ostream& out, const std::string& piece, std::s
     return piece.size() < width ? mBlanks(out, width - piece.size()) : out;
 }
 
-// Writes a report with `write` into the file `name` in the current directory, opened as a text
-// file and truncated; a file that cannot be opened gets nothing, and nothing is reported.
+// Writes a report with `write` anew into the file `name` of the working folder, as text, whole or
+// not at all (the platform's replacement): a report that cannot be written leaves the earlier
+// file as it was, and the mission goes on.
 template <class tWrite>
 void mWriteFile(const char* name, tWrite write)
 {
-    std::ofstream out(name, std::ios::out | std::ios::trunc);
-    if (out) {
-        write(out);
-    }
+    std::ostringstream out;
+    write(out);
+    nPlatform::mReplaceWorkingFile(name, out.str());
 }
 
 }  // namespace nReportText

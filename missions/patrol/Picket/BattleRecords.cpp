@@ -8,12 +8,13 @@
 #include "Ship/ShipRequest.h"
 #include "Team/TeamInfo.h"
 #include "Team/TeamRoster.h"
+#include "platform/WorkingFile.h"
 
 #include <cinttypes>
 #include <cstdio>
-#include <fstream>
 #include <limits>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -522,52 +523,48 @@ void tBattleRecords::mPlayVoiceCue(std::int32_t kind)
 void tBattleRecords::mWriteLog(std::ostream& out) const
 {
     for (std::int32_t s = 0; s < kSlotCount; ++s) {
-        out << "Ship Record:  arraySlot:\t\t\t" << s << std::endl;
-        out << "\ttShipInfo* fship:\t\t\t" << fship[s] << std::endl;
-        out << "\ttTeamInfo* fteam:\t\t\t" << fteam[s] << std::endl;
-        out << "\teCustomIDs fshipID:\t\t\t" << fshipID[s] << '\t' << mCustomIDName(fshipID[s]) << std::endl;
+        out << "Ship Record:  arraySlot:\t\t\t" << s << '\n';
+        out << "\ttShipInfo* fship:\t\t\t" << fship[s] << '\n';
+        out << "\ttTeamInfo* fteam:\t\t\t" << fteam[s] << '\n';
+        out << "\teCustomIDs fshipID:\t\t\t" << fshipID[s] << '\t' << mCustomIDName(fshipID[s]) << '\n';
         out << "\teTeamID fStartOwner:\t\t\t" << fStartOwner[s] << '\t' << mTeamName(fStartOwner[s])
-            << std::endl;
-        out << "\teTeamID fEndOwner:\t\t\t" << fEndOwner[s] << '\t' << mTeamName(fEndOwner[s]) << std::endl;
-        out << std::endl;
-        out << "\tint32 fBPV:\t\t\t\t" << fBPV[s] << std::endl;
+            << '\n';
+        out << "\teTeamID fEndOwner:\t\t\t" << fEndOwner[s] << '\t' << mTeamName(fEndOwner[s]) << '\n';
+        out << '\n';
+        out << "\tint32 fBPV:\t\t\t\t" << fBPV[s] << '\n';
         out << "\teClassTypes fHullClass:\t\t\t" << fHullClass[s] << '\t' << mHullClassName(fHullClass[s])
-            << std::endl;
-        out << "\tfloat fStartDamagePercent:\t\t" << fStartDamagePercent[s] << std::endl;
-        out << "\tfloat fEndDamagePercent:\t\t" << fEndDamagePercent[s] << std::endl;
-        out << std::endl;
-        out << "\tint32 fMaxSpareParts:\t\t\t" << fMaxSpareParts[s] << std::endl;
-        out << "\tint32 fMaxMarines:\t\t\t" << fMaxMarines[s] << std::endl;
-        out << "\tint32 fMaxSmall_Mines:\t\t\t" << fMaxSmall_Mines[s] << std::endl;
-        out << std::endl;
-        out << "\tint32 fStartSpareParts:\t\t\t" << fStartSpareParts[s] << std::endl;
-        out << "\tint32 fStartMarines:\t\t\t" << fStartMarines[s] << std::endl;
-        out << "\tint32 fStartSmall_Mines\t\t\t" << fStartSmall_Mines[s] << std::endl;
-        out << std::endl;
-        out << "\tint32 fEndSpareParts:\t\t\t" << fEndSpareParts[s] << std::endl;
-        out << "\tint32 fEndMarines:\t\t\t" << fEndMarines[s] << std::endl;
-        out << "\tint32 fEndSmall_Mines\t\t\t" << fEndSmall_Mines[s] << std::endl;
-        out << std::endl;
+            << '\n';
+        out << "\tfloat fStartDamagePercent:\t\t" << fStartDamagePercent[s] << '\n';
+        out << "\tfloat fEndDamagePercent:\t\t" << fEndDamagePercent[s] << '\n';
+        out << '\n';
+        out << "\tint32 fMaxSpareParts:\t\t\t" << fMaxSpareParts[s] << '\n';
+        out << "\tint32 fMaxMarines:\t\t\t" << fMaxMarines[s] << '\n';
+        out << "\tint32 fMaxSmall_Mines:\t\t\t" << fMaxSmall_Mines[s] << '\n';
+        out << '\n';
+        out << "\tint32 fStartSpareParts:\t\t\t" << fStartSpareParts[s] << '\n';
+        out << "\tint32 fStartMarines:\t\t\t" << fStartMarines[s] << '\n';
+        out << "\tint32 fStartSmall_Mines\t\t\t" << fStartSmall_Mines[s] << '\n';
+        out << '\n';
+        out << "\tint32 fEndSpareParts:\t\t\t" << fEndSpareParts[s] << '\n';
+        out << "\tint32 fEndMarines:\t\t\t" << fEndMarines[s] << '\n';
+        out << "\tint32 fEndSmall_Mines\t\t\t" << fEndSmall_Mines[s] << '\n';
+        out << '\n';
         out << "\teShipStatus fShipStatus:\t\t" << fShipStatus[s] << '\t' << mStatusName(fShipStatus[s])
-            << std::endl;
+            << '\n';
         out << "\tbool fOriginallyHumanControlled:\t"
-            << (fOriginallyHumanControlled[s] ? "1\tTrue" : "0\tFalse") << std::endl;
-        out << std::endl;
+            << (fOriginallyHumanControlled[s] ? "1\tTrue" : "0\tFalse") << '\n';
+        out << '\n';
     }
     for (std::int32_t t = 0; t < kTeamCount; ++t) {
-        // The team line goes out with the line after it.
         out << "Team Record:\t" << kTeamNames[t] << '\n';
-        out << "\tBonus Prestige Awarded:\t\t" << fBonusPrestige[t] << std::endl;
-        out << "\tMedals Awarded:\t\t\t\t" << fMedals[t] << std::endl;
+        out << "\tBonus Prestige Awarded:\t\t" << fBonusPrestige[t] << '\n';
+        out << "\tMedals Awarded:\t\t\t\t" << fMedals[t] << '\n';
     }
 }
 
 bool tBattleRecords::mWriteLogFile(const char* path) const
 {
-    std::ofstream file(path, std::ios::out | std::ios::trunc);
-    if (!file) {
-        return false;
-    }
-    mWriteLog(file);
-    return true;
+    std::ostringstream text;
+    mWriteLog(text);
+    return nPlatform::mReplaceWorkingFile(path, text.str());
 }

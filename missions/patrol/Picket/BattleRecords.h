@@ -167,7 +167,8 @@ public:
 
     // The whole table in the log file's format.
     void mWriteLog(std::ostream& out) const;
-    // Writes the log to that file (created or truncated); false when it cannot be opened.
+    // Writes the log anew to that file of the working folder, whole or not at all (the platform's
+    // replacement); false when it could not, the earlier file then kept as it was.
     bool mWriteLogFile(const char* path) const;
 
     static constexpr const char* kLogFileName = "PicketMission log.txt";

@@ -10,10 +10,10 @@
 namespace {
 
 const nMapTable::tMissionMaps kMissions[5] = {
-    {"PicketMission, first set", nPicketFirstSet::kMapTextLines, nPicketFirstSet::kMapVariantNames,
-     nPicketFirstSet::kMapVariantCount},
-    {"PicketMission, second set", nPicketSecondSet::kMapTextLines, nPicketSecondSet::kMapVariantNames,
-     nPicketSecondSet::kMapVariantCount},
+    {"PicketMission, first set", nPicket01_XR::kMapTextLines, nPicket01_XR::kMapVariantNames,
+     nPicket01_XR::kMapVariantCount},
+    {"PicketMission, second set", nPicket02_XR::kMapTextLines, nPicket02_XR::kMapVariantNames,
+     nPicket02_XR::kMapVariantCount},
     {"Sortie01", nSortie01::kMapTextLines, nSortie01::kMapVariantNames, nSortie01::kMapVariantCount},
     {"Sortie02", nSortie02::kMapTextLines, nSortie02::kMapVariantNames, nSortie02::kMapVariantCount},
     {"Sortie03", nSortie03::kMapTextLines, nSortie03::kMapVariantNames, nSortie03::kMapVariantCount},

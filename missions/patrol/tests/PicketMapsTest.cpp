@@ -42,11 +42,12 @@ const tPicketMap kMaps[19] = {
 
 enum eMapSet { kFirstSet, kSecondSet };
 
+// Picket01_XR plays the first set, Picket02_XR the second.
 const nMapTable::tMissionMaps kSets[2] = {
-    {"first set", nPicketFirstSet::kMapTextLines, nPicketFirstSet::kMapVariantNames,
-     nPicketFirstSet::kMapVariantCount},
-    {"second set", nPicketSecondSet::kMapTextLines, nPicketSecondSet::kMapVariantNames,
-     nPicketSecondSet::kMapVariantCount},
+    {"first set", nPicket01_XR::kMapTextLines, nPicket01_XR::kMapVariantNames,
+     nPicket01_XR::kMapVariantCount},
+    {"second set", nPicket02_XR::kMapTextLines, nPicket02_XR::kMapVariantNames,
+     nPicket02_XR::kMapVariantCount},
 };
 
 constexpr int kBlockLines = 45;  // header, ruler, 40 rows, bottom, column numbers, "///"
@@ -91,6 +92,52 @@ TEST(PicketMaps, EachSetHoldsTheNineteenVariantsIn856Lines)
             tGrid grid;
             EXPECT_TRUE(nMapTable::mReadGrid(lines, header, grid));
             EXPECT_EQ(lines[header + kBlockLines - 1], "///");
+        }
+    }
+}
+
+TEST(PicketMaps, EachDeliverablePlaysItsSetUnderTheSameNames)
+{
+    // Picket02, Picket03 and Picket09 the second set, the others the first.
+    const struct {
+        const char* fDeliverable;
+        const char* const* fLines;
+        const char* const* fNames;
+        std::int32_t fCount;
+        eMapSet fSet;
+    } deliverables[] = {
+        {"Picket01_XR", nPicket01_XR::kMapTextLines, nPicket01_XR::kMapVariantNames,
+         nPicket01_XR::kMapVariantCount, kFirstSet},
+        {"Picket02_XR", nPicket02_XR::kMapTextLines, nPicket02_XR::kMapVariantNames,
+         nPicket02_XR::kMapVariantCount, kSecondSet},
+        {"Picket03_XR", nPicket03_XR::kMapTextLines, nPicket03_XR::kMapVariantNames,
+         nPicket03_XR::kMapVariantCount, kSecondSet},
+        {"Picket04_XR", nPicket04_XR::kMapTextLines, nPicket04_XR::kMapVariantNames,
+         nPicket04_XR::kMapVariantCount, kFirstSet},
+        {"Picket05_XR", nPicket05_XR::kMapTextLines, nPicket05_XR::kMapVariantNames,
+         nPicket05_XR::kMapVariantCount, kFirstSet},
+        {"Picket06_XR", nPicket06_XR::kMapTextLines, nPicket06_XR::kMapVariantNames,
+         nPicket06_XR::kMapVariantCount, kFirstSet},
+        {"Picket07_XR", nPicket07_XR::kMapTextLines, nPicket07_XR::kMapVariantNames,
+         nPicket07_XR::kMapVariantCount, kFirstSet},
+        {"Picket08_XR", nPicket08_XR::kMapTextLines, nPicket08_XR::kMapVariantNames,
+         nPicket08_XR::kMapVariantCount, kFirstSet},
+        {"Picket09_XR", nPicket09_XR::kMapTextLines, nPicket09_XR::kMapVariantNames,
+         nPicket09_XR::kMapVariantCount, kSecondSet},
+        {"Picket10_XR", nPicket10_XR::kMapTextLines, nPicket10_XR::kMapVariantNames,
+         nPicket10_XR::kMapVariantCount, kFirstSet},
+        {"Picket11_XR", nPicket11_XR::kMapTextLines, nPicket11_XR::kMapVariantNames,
+         nPicket11_XR::kMapVariantCount, kFirstSet},
+        {"Picket12_XR", nPicket12_XR::kMapTextLines, nPicket12_XR::kMapVariantNames,
+         nPicket12_XR::kMapVariantCount, kFirstSet},
+    };
+    ASSERT_NE(nMapTable::mLinesOf(kSets[kFirstSet].fLines), nMapTable::mLinesOf(kSets[kSecondSet].fLines));
+    for (const auto& d : deliverables) {
+        SCOPED_TRACE(d.fDeliverable);
+        EXPECT_EQ(nMapTable::mLinesOf(d.fLines), nMapTable::mLinesOf(kSets[d.fSet].fLines));
+        ASSERT_EQ(d.fCount, 19);
+        for (int v = 0; v < 19; ++v) {
+            EXPECT_STREQ(d.fNames[v], kMaps[v].fName);
         }
     }
 }

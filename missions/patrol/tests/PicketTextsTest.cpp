@@ -12,15 +12,16 @@ using namespace nTextChecks;
 using nPicketVariant::kVariants;
 
 const char* const* const kTables[12] = {
-    nPicket01::kMissionTexts, nPicket02::kMissionTexts, nPicket03::kMissionTexts, nPicket04::kMissionTexts,
-    nPicket05::kMissionTexts, nPicket06::kMissionTexts, nPicket07::kMissionTexts, nPicket08::kMissionTexts,
-    nPicket09::kMissionTexts, nPicket10::kMissionTexts, nPicket11::kMissionTexts, nPicket12::kMissionTexts,
+    nPicket01_XR::kMissionTexts, nPicket02_XR::kMissionTexts, nPicket03_XR::kMissionTexts,
+    nPicket04_XR::kMissionTexts, nPicket05_XR::kMissionTexts, nPicket06_XR::kMissionTexts,
+    nPicket07_XR::kMissionTexts, nPicket08_XR::kMissionTexts, nPicket09_XR::kMissionTexts,
+    nPicket10_XR::kMissionTexts, nPicket11_XR::kMissionTexts, nPicket12_XR::kMissionTexts,
 };
 const std::int32_t* const kCounts[12] = {
-    &nPicket01::kMissionTextCount, &nPicket02::kMissionTextCount, &nPicket03::kMissionTextCount,
-    &nPicket04::kMissionTextCount, &nPicket05::kMissionTextCount, &nPicket06::kMissionTextCount,
-    &nPicket07::kMissionTextCount, &nPicket08::kMissionTextCount, &nPicket09::kMissionTextCount,
-    &nPicket10::kMissionTextCount, &nPicket11::kMissionTextCount, &nPicket12::kMissionTextCount,
+    &nPicket01_XR::kMissionTextCount, &nPicket02_XR::kMissionTextCount, &nPicket03_XR::kMissionTextCount,
+    &nPicket04_XR::kMissionTextCount, &nPicket05_XR::kMissionTextCount, &nPicket06_XR::kMissionTextCount,
+    &nPicket07_XR::kMissionTextCount, &nPicket08_XR::kMissionTextCount, &nPicket09_XR::kMissionTextCount,
+    &nPicket10_XR::kMissionTextCount, &nPicket11_XR::kMissionTextCount, &nPicket12_XR::kMissionTextCount,
 };
 
 // Races in the briefing order, and each one's four medals.
@@ -80,6 +81,7 @@ TEST(PicketTexts, EveryDeliverableHas212PlainTextsNamedAfterIt)
             ASSERT_NE(kTables[v][i], nullptr) << "entry " << i;
             EXPECT_FALSE(mText(v, i).empty()) << "entry " << i;
             EXPECT_TRUE(mIsPlainText(mText(v, i))) << "entry " << i;
+            EXPECT_EQ(mForeignTitle(mText(v, i)), "") << "entry " << i;
         }
     }
 }
@@ -248,6 +250,7 @@ TEST(PicketTexts, PlayerOpeningLinesFollowTheSetting)
     }
     for (int b = 1; b < 8; ++b)
         EXPECT_NE(mLines(mText(0, 60 + b))[1], mLines(mText(0, 60))[1]);
+    EXPECT_TRUE(mStartsWith(mLines(mText(0, 66))[1], "For the King!")) << "the Ketrel call";
 }
 
 TEST(PicketTexts, QuotedTextsStandExactlyAsGiven)
@@ -280,7 +283,14 @@ TEST(PicketTexts, DebriefLinesHaveTheirFixedOpeningAndShape)
 {
     const std::string driven = "Primary objective complete. The enemy has been driven off, this time.\n";
     const std::string failed = "You have failed to achieve your primary objective.\n";
+    // The reproach of each race, in the outcome order, names the race, its command or a body or
+    // ruler its medals name.
+    const char* const reproaches[8] = {"Fleet Command expected better", "The Trevask will not forget",
+                                       "The Senate does not forgive",   "The Pardan Empire is ashamed",
+                                       "The Thessk are displeased",     "The Matriarch will hear",
+                                       "You have dishonoured the King", "The QSV will review"};
     for (int r = 0; r < 8; ++r) {
+        EXPECT_TRUE(mSays(mText(0, 173 + r), reproaches[r])) << "entry " << 173 + r;
         const std::string won = mText(0, 155 + r);
         ASSERT_TRUE(mStartsWith(won, driven)) << "entry " << 155 + r;
         ASSERT_TRUE(mEndsWith(won, "\n\n")) << "entry " << 155 + r;
@@ -299,10 +309,16 @@ TEST(PicketTexts, DebriefLinesHaveTheirFixedOpeningAndShape)
 
 TEST(PicketTexts, RaceMedalLinesAwardTheirRacesMedals)
 {
+    // Who awards each race's medals: a command, the race, or a body or ruler its medals name.
+    const char* const awarders[8] = {"Fleet Command awards you",    "The Trevask honour you",
+                                     "By decree of the Senate",     "The Nest bestows upon you",
+                                     "Your hunt has fed the pride", "The Pardan Empire grants you",
+                                     "By order of the King",        "The QSV awards you"};
     for (int b = 0; b < 8; ++b) {
         for (int c = 0; c < 4; ++c) {
             const std::string text = mText(0, 113 + 4 * b + c);
             EXPECT_NE(text.find(kMedals[b][c]), std::string::npos) << kBriefingOrder[b] << " class " << c + 1;
+            EXPECT_TRUE(mStartsWith(text, awarders[b])) << kBriefingOrder[b] << " class " << c + 1;
             EXPECT_TRUE(mEndsWith(text, "\n"));
             EXPECT_EQ(mLines(text).size(), 1u);
         }

@@ -147,6 +147,7 @@ public:
         }
         std::int32_t column = 0;
         std::int32_t row = 0;
+        // The cell comes checked (0 to 1000; 0, 0 for none), so the offsets cannot overflow.
         pupils->mGetShipList().front()->mQueryCell(column, row);
         const tSimulatorWave& targetWave = kSimulatorCourse.fWaves[wave];
         for (std::int32_t i = 0; i < targetWave.fCount; ++i) {

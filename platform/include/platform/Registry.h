@@ -38,4 +38,16 @@ bool mDeleteMachineValue(const std::string& keyPath, const std::string& valueNam
 // Windows the registry is the system's and this does nothing (false).
 bool mSetRegistryStore(const std::string& path);
 
+// A registry view of this process's own. From mOpenPrivateRegistry to mClosePrivateRegistry every
+// reader and writer of HKEY_LOCAL_MACHINE in the process, the plug-ins it loads included, sees only
+// the values set in the view, which starts empty: the machine's values are neither seen nor
+// changed, and no other process sees the view's. Closing removes the view with its values. On
+// Windows HKEY_LOCAL_MACHINE is overridden (RegOverridePredefKey) by a volatile key of the process
+// under HKEY_CURRENT_USER\Software\MissionScripts\RegistryViews, named by its process identifier
+// (opening also removes the keys of processes that have ended, a view a killed run left); the
+// posix stand-in keeps the view in the store file `storePath`, removed on closing, after which the
+// earlier store is in force again. One view at a time; false with a reason when it cannot be made.
+bool mOpenPrivateRegistry(const std::string& storePath, std::string& error);
+void mClosePrivateRegistry();
+
 }  // namespace nPlatform

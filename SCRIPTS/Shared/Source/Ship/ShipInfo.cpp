@@ -435,6 +435,12 @@ void tShipInfo::mQueryCell(std::int32_t& column, std::int32_t& row) const
 {
     tShipSystemsInfo message = mShipMessage(kCmdQueryShipCell, fHostID, {});
     gScriptInterface.mSendMsg(message);
+    if (!tTeamRoster::mIsHostCell(message.fColumn, message.fRow)) {
+        // An answer outside any map reads as the host's "no cell" (-1, -1).
+        column = 0;
+        row = 0;
+        return;
+    }
     column = message.fColumn + 1;
     row = message.fRow + 1;
 }

@@ -175,6 +175,7 @@ public:
     // Later queries and names.
     float mQueryDistanceToCell(std::int32_t column, std::int32_t row) const;
     float mQueryDistanceToShip(const tShipInfo* other) const;  // 0.0 without another ship
+    // The ship's cell, 1-based; 0, 0 when the host answers no cell or one outside any map.
     void mQueryCell(std::int32_t& column, std::int32_t& row) const;
     // The host's text for the ship's name (its address, as the host wrote it into the message; ""
     // when the host wrote none).

@@ -365,6 +365,12 @@ void tTeamRoster::mSendVoice0(std::int32_t clip) const
     gScriptInterface.mSendMsg(message);
 }
 
+bool tTeamRoster::mIsHostCell(std::int32_t column, std::int32_t row)
+{
+    const auto onMap = [](std::int32_t value) { return value >= -1 && value < kMaxMapCells; };
+    return onMap(column) && onMap(row) && (column >= 0 || row >= 0);
+}
+
 bool tTeamRoster::mFindFreeCell(char glyph, std::int32_t& column, std::int32_t& row) const
 {
     const tMapVariant::tCharKind kind = tMapVariant::mCharKind(glyph);
@@ -372,7 +378,7 @@ bool tTeamRoster::mFindFreeCell(char glyph, std::int32_t& column, std::int32_t& 
     message.fA[0] = kind.fKind;
     message.fA[1] = kind.fSubKind;
     gScriptInterface.mSendMsg(message);
-    if (message.fColumn < 0 && message.fRow < 0) {
+    if (!mIsHostCell(message.fColumn, message.fRow)) {
         column = -1;
         row = -1;
         return false;

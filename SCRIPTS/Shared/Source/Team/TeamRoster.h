@@ -100,6 +100,13 @@ public:
     void mSendVoice0(std::int32_t clip) const;
     // A free cell for the glyph's kind of map object; false (-1, -1) when the host has none.
     bool mFindFreeCell(char glyph, std::int32_t& column, std::int32_t& row) const;
+    // The most cells a map has along a side.
+    static constexpr std::int32_t kMaxMapCells = 1000;
+    // Whether the host's 0-based answer names a cell: column and row each from -1 to
+    // kMaxMapCells - 1, and not both negative (the host's "no cell"). An answer outside any map
+    // counts as no cell, so that a cell read from the host stays far from the int32 limits once
+    // made 1-based and moved by a mission's offsets.
+    static bool mIsHostCell(std::int32_t column, std::int32_t row);
     void mPlaceMapObject(char glyph, std::int32_t column, std::int32_t row) const;
     // Flashes, or stops flashing, an element of the host's interface named by the mission.
     void mFlashElement(const char* elementName) const;

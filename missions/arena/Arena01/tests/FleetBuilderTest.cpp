@@ -2,6 +2,7 @@
 // rules (the cases worked by hand from the rules, with the standard generator seeded), each
 // scenario's budget, candidates, fixed ships and report lines, and the runs that build nothing.
 #include "FleetBuilder.h"
+#include "MissionHarness.h"
 #include "ListFiles.h"
 
 #include "Script/StandardRandom.h"
@@ -143,7 +144,10 @@ tShipEntryList candidatesOf(const std::vector<tDesign>& designs)
     return list;
 }
 
-TEST(FleetBuilder, SpendingLoopByItsRules)
+// Each test in a scratch folder of its own: it writes the files it reads.
+class FleetBuilder : public nMissionTest::tScratchTest {};
+
+TEST_F(FleetBuilder, SpendingLoopByItsRules)
 {
     // Scenario 7's parameters: big ships are class 6.
     struct tCase {
@@ -281,7 +285,7 @@ TEST(FleetBuilder, SpendingLoopByItsRules)
 
 // A budget near the int32 limit (a huge multiplier in the ini file) stops at the most ships one
 // run buys, refused requests included, instead of requesting ships for ever.
-TEST(FleetBuilder, HugeBudgetStopsAtTheMostShipsARunBuys)
+TEST_F(FleetBuilder, HugeBudgetStopsAtTheMostShipsARunBuys)
 {
     for (const bool refuse : {false, true}) {
         SCOPED_TRACE(refuse ? "refused" : "accepted");
@@ -302,7 +306,7 @@ TEST(FleetBuilder, HugeBudgetStopsAtTheMostShipsARunBuys)
 // Enemy Block 1's run of each fleet scenario over the fixture list, era 2 (first year 8 or later,
 // last year 36 or earlier), the standard generator seeded with 1 (draws 41, 18467, 6334, 26500,
 // 19169, 15724, 11478).
-TEST(FleetBuilder, EnemyBlockOneBuysEachScenariosFleet)
+TEST_F(FleetBuilder, EnemyBlockOneBuysEachScenariosFleet)
 {
     struct tCase {
         std::int32_t fScenario;
@@ -398,7 +402,7 @@ TEST(FleetBuilder, EnemyBlockOneBuysEachScenariosFleet)
     }
 }
 
-TEST(FleetBuilder, ScenarioParametersAsGiven)
+TEST_F(FleetBuilder, ScenarioParametersAsGiven)
 {
     struct tExpected {
         std::int32_t fScenario;
@@ -418,7 +422,7 @@ TEST(FleetBuilder, ScenarioParametersAsGiven)
     }
 }
 
-TEST(FleetBuilder, OtherBlocksGetOnlyTheFixedShips)
+TEST_F(FleetBuilder, OtherBlocksGetOnlyTheFixedShips)
 {
     struct tCase {
         std::int32_t fScenario;
@@ -456,7 +460,7 @@ TEST(FleetBuilder, OtherBlocksGetOnlyTheFixedShips)
     }
 }
 
-TEST(FleetBuilder, BattleOfDorsmaPlacesTheNamedBattleshipOnEverySide)
+TEST_F(FleetBuilder, BattleOfDorsmaPlacesTheNamedBattleshipOnEverySide)
 {
     for (const bool authority : {true, false}) {
         for (const std::int32_t team : {6, 7}) {
@@ -478,7 +482,7 @@ TEST(FleetBuilder, BattleOfDorsmaPlacesTheNamedBattleshipOnEverySide)
     EXPECT_TRUE(missing.fRequests.empty());
 }
 
-TEST(FleetBuilder, RunsThatBuyNothing)
+TEST_F(FleetBuilder, RunsThatBuyNothing)
 {
     struct tCase {
         const char* fWhat;

@@ -1,6 +1,7 @@
 // The settings from the game's ini files: every key with its default and conversion, line ends,
 // missing files and directory, and the scenario switches, era and level names.
 #include "Arena01Settings.h"
+#include "MissionHarness.h"
 #include "GameFolder.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +25,10 @@ void expectRead(const tRead& expected)
     EXPECT_EQ(gArena01Settings.mGetLevel(), expected.fLevel);
 }
 
-TEST(Arena01Settings, KeysWithTheirDefaultsAndConversions)
+// Each test in a scratch folder of its own: it writes the files it reads.
+class Arena01Settings : public nMissionTest::tScratchTest {};
+
+TEST_F(Arena01Settings, KeysWithTheirDefaultsAndConversions)
 {
     struct tCase {
         const char* fWhat;
@@ -73,7 +77,7 @@ TEST(Arena01Settings, KeysWithTheirDefaultsAndConversions)
     }
 }
 
-TEST(Arena01Settings, ValuesAreCutAt63Characters)
+TEST_F(Arena01Settings, ValuesAreCutAt63Characters)
 {
     tGameFolder game("settings-game");
     game.mLay("Assets/Scripts/scripts.ini",
@@ -83,7 +87,7 @@ TEST(Arena01Settings, ValuesAreCutAt63Characters)
     EXPECT_EQ(gArena01Settings.mGetEra(), 3);
 }
 
-TEST(Arena01Settings, MissingDirectoryReadsNothingAndKeepsWhatWasRead)
+TEST_F(Arena01Settings, MissingDirectoryReadsNothingAndKeepsWhatWasRead)
 {
     gArena01Settings.mClear();
     {
@@ -104,7 +108,7 @@ TEST(Arena01Settings, MissingDirectoryReadsNothingAndKeepsWhatWasRead)
     EXPECT_FALSE(gArena01Settings.mReload());
 }
 
-TEST(Arena01Settings, GameDirectoryEndsWithOneBackslash)
+TEST_F(Arena01Settings, GameDirectoryEndsWithOneBackslash)
 {
     tGameFolder game("settings-game");
     for (const char* value : {"C:\\Games\\Corsan", "C:\\Games\\Corsan\\"}) {
@@ -115,7 +119,7 @@ TEST(Arena01Settings, GameDirectoryEndsWithOneBackslash)
     }
 }
 
-TEST(Arena01Settings, ScenarioSwitchesByMaskBit)
+TEST_F(Arena01Settings, ScenarioSwitchesByMaskBit)
 {
     struct tCase {
         const char* fMission;
@@ -141,7 +145,7 @@ TEST(Arena01Settings, ScenarioSwitchesByMaskBit)
     }
 }
 
-TEST(Arena01Settings, EraAndLevelNames)
+TEST_F(Arena01Settings, EraAndLevelNames)
 {
     const char* const eras[] = {"Unknown Value", "Early", "Middle", "Late", "Advanced", "Unknown Value"};
     for (std::int32_t era = -1; era <= 4; ++era) {

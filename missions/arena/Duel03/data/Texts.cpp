@@ -23,21 +23,21 @@ extern const char* const kMissionTexts[] = {
     // 4 to 12: opening log entries by race (4 race 0, 5 race 1, 6 race 2, 7 race 3, 8 race 5, 9 race 7,
     // 10 race 4, 11 race 6, 12 the Corsan cartel, not used)
     "[PLAYER_NAME]'s log, stardate [STARDATE]. An enemy fleet is massing at its staging area across the\n"
-    "border. We will raid it before it can launch its attack on the Federation.",
-    "Captain's log, stardate [STARDATE]. The enemy gathers its ships to attack the Empire. We strike at\n"
+    "border. We will raid it before it can launch its attack on Velmari space.",
+    "Captain's log, stardate [STARDATE]. The enemy gathers its ships to attack the Trevask. We strike at\n"
     "their staging area first and leave them nothing to attack with.",
     "Captain's log, stardate [STARDATE]. Our spies report an enemy fleet preparing to attack. The\n"
-    "Hegemony will raid its staging area before it is ready.",
-    "Captain's log, stardate [STARDATE]. An enemy task force assembles against the Star Empire. We\n"
+    "Sorelian fleet will raid its staging area before it is ready.",
+    "Captain's log, stardate [STARDATE]. An enemy task force assembles against the Pardan Empire. We\n"
     "cross the border and attack it at its staging area before it can sail.",
-    "Captain's log, stardate [STARDATE]. The enemy readies a fleet to fall upon the Kingdom. We raid its\n"
+    "Captain's log, stardate [STARDATE]. The enemy readies a fleet to fall upon the Thessk. We raid its\n"
     "staging area and break it before the attack begins.",
     "Captain's log, stardate [STARDATE]. Our sensors have found an enemy fleet preparing an attack. We\n"
     "will surprise it at its staging area and destroy it before it moves.",
-    "Captain's log, stardate [STARDATE]. An enemy fleet threatens the Alliance from its staging area.\n"
+    "Captain's log, stardate [STARDATE]. An enemy fleet threatens Ketrel space from its staging area.\n"
     "We strike first, before it can attack.",
     "[PLAYER_NAME]'s log, stardate [STARDATE]. The enemy gathers a fleet for an attack on the\n"
-    "Confederation. We raid its staging area before it is ready.",
+    "QSV. We raid its staging area before it is ready.",
     "Captain's log, stardate [STARDATE]. A rival's fleet is massing at its staging area, a fine prize\n"
     "for the cartel. We raid it before it can attack.",
     // 13: the fleet has noticed the players

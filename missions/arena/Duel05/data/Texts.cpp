@@ -13,7 +13,7 @@ extern const char* const kMissionTexts[] = {
     "\"defecting\" Sorelian admiral. It was a trap: surrounded by Sorelian cruisers, the Rex can only\n"
     "hope to survive by a dash to the border.\n"
     "\n"
-    "After the board-game scenario \"The Wreck of the Rex\" by Harlan Quist.",
+    "After the board-game scenario \"The Wreck of the Rex\" by Corvin Altheny.",
     // 2: objective and briefing
     ">The trap has been sprung.  Will the Rex escape?<\n"
     "\n"

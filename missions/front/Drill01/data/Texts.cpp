@@ -20,35 +20,35 @@ extern const char* const kMissionTexts[] = {
     "Dismissed\n"
     "\n",
     "Captain's Log, Stardate [STARDATE]\n"
-    "The Velmari Assembly has ordered a training patrol against our allies. We will fight the\n"
+    "Velmari command has ordered a training patrol against our allies. We will fight the\n"
     "simulation as if it were real and learn what we can.\n"
     "Captain [PLAYER_NAME]\n",
-    "Directorate Training Record, Stardate [STARDATE]\n"
-    "By order of the Trevask Directorate this squadron takes part in a simulated patrol. Allied\n"
+    "Trevask Training Record, Stardate [STARDATE]\n"
+    "By order of Trevask command this squadron takes part in a simulated patrol. Allied\n"
     "ships play the enemy; they are to be engaged and defeated by the book.\n"
     "Commander [PLAYER_NAME]\n",
-    "Chronicle of the Throne, Stardate [STARDATE]\n"
-    "The Sorelian Throne sends us to a mock battle against our allies. Let them see how the\n"
-    "Throne fights, even when the guns are set to simulation.\n"
-    "Lord Commander [PLAYER_NAME]\n",
+    "Sorelian Chronicle, Stardate [STARDATE]\n"
+    "The Sorelian Empire sends us to a mock battle against our allies. Let them see how\n"
+    "Sorelians fight, even when the guns are set to simulation.\n"
+    "Fleet Commander [PLAYER_NAME]\n",
     "Hunt Log, Stardate [STARDATE]\n"
-    "The Pardan Clans hunt our allies today, but only in play. The pack trains its strikes on\n"
+    "The Pardan hunt our allies today, but only in play. The pack trains its strikes on\n"
     "them and remembers every lesson.\n"
     "Pack Leader [PLAYER_NAME]\n",
-    "Council Training Report, Stardate [STARDATE]\n"
-    "The Ketrel Council has assigned this ship to a simulated patrol against allied vessels.\n"
+    "Ketrel Training Report, Stardate [STARDATE]\n"
+    "Ketrel command has assigned this ship to a simulated patrol against allied vessels.\n"
     "Engage them as the exercise requires and report the results.\n"
     "Patrol Leader [PLAYER_NAME]\n",
-    "Hive Record, Stardate [STARDATE]\n"
-    "The Thessk Hive sends its claws against our allies in a training swarm. Strike as in\n"
-    "battle; the Hive will judge the claws by the simulation.\n"
+    "Thessk Record, Stardate [STARDATE]\n"
+    "The Thessk send their claws against our allies in a training swarm. Strike as in\n"
+    "battle; the Nest will judge the claws by the simulation.\n"
     "Swarm Leader [PLAYER_NAME]\n",
     "QSV Fleet Log, Stardate [STARDATE]\n"
     "QSV fleet command has ordered a simulated patrol against allied ships. Engage them as an\n"
     "enemy patrol and log every lesson for fleet command.\n"
     "Captain [PLAYER_NAME]\n",
-    "Dominion Log, Stardate [STARDATE]\n"
-    "The Vuldran Dominion sends us to a mock battle with our allies. We strike them down in\n"
+    "Captain's Log, Stardate [STARDATE]\n"
+    "Vuldran command sends us to a mock battle with our allies. We strike them down in\n"
     "the simulation, so that we may strike true when the battle is real.\n"
     "Warlord [PLAYER_NAME]\n",
     "All your ships have been destroyed!\nUse 'T' to view other players...",

@@ -62,8 +62,22 @@ TEST(Drill01Texts, TwentySevenTextsWithTheShortOnesWordForWord)
         EXPECT_EQ(placeholders, (std::set<std::string>{"[PLAYER_NAME]", "[STARDATE]"})) << "race " << race;
         EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[3 + race], races[race])) << "race " << race;
     }
+    // Each log is headed in its race's style and names its race's command or state as the game
+    // knows them.
+    const nTextChecks::tRaceLog logs[8] = {
+        {"Captain's Log", "Velmari command has ordered"},
+        {"Trevask Training Record", "By order of Trevask command"},
+        {"Sorelian Chronicle", "The Sorelian Empire sends us"},
+        {"Hunt Log", "The Pardan hunt our allies"},
+        {"Ketrel Training Report", "Ketrel command has assigned"},
+        {"Thessk Record", "The Thessk send their claws"},
+        {"QSV Fleet Log", "QSV fleet command has ordered"},
+        {"Captain's Log", "Vuldran command sends us"},
+    };
+    EXPECT_EQ(nTextChecks::mFirstLogAmiss(kMissionTexts, 3, logs), -1);
     for (int i = 0; i < kMissionTextCount; ++i) {
         EXPECT_TRUE(nTextChecks::mIsPlainText(kMissionTexts[i])) << "text " << i;
+        EXPECT_EQ(nTextChecks::mForeignTitle(kMissionTexts[i]), "") << "text " << i;
     }
 }
 

@@ -14,8 +14,8 @@ extern const char* const kMissionTexts[] = {
     "Foray01b",
     FORAY_PATROL_TEXTS(
         FORAY_BRIEFING "Red Ship   >> [TEAM2_RACE] ships\n",
-        "Dominion Log, Stardate [STARDATE]\n"
-        "The Vuldran Dominion sends us into this sector. We hunt on patrol. Any enemy\n"
+        "Captain's Log, Stardate [STARDATE]\n"
+        "Vuldran command sends us into this sector. We hunt on patrol. Any enemy\n"
         "we find we strike down; if they come in far greater numbers, we withdraw and\n"
         "strike again when the odds are ours.\n"
         "Warlord [PLAYER_NAME]\n",

@@ -1,8 +1,11 @@
 // The convoy raid's text table: 44 texts, shown by the convoy's teams and victory states by index;
 // and the names of its four maps.
 #include "Interface/MissionData.h"
+#include "MissionDataScope.h"
 
 #include <cstdint>
+
+MISSION_DATA_BEGIN
 
 extern const char* const kMissionTexts[] = {
     // 0: mission name
@@ -29,42 +32,42 @@ extern const char* const kMissionTexts[] = {
     "Your ship is shown green, the enemy threat to the convoy red.\n",
     // 4..11: raiders' opening logs of races 0, 1, 2, 3, 5, 7, 4, 6
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Velmari Assembly has ordered us to strike the enemy convoy.\n"
+    "Velmari command has ordered us to strike the enemy convoy.\n"
     "Every freighter that dies here is a shipment the front never sees.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "Directorate intelligence was right: the convoy is here, lightly escorted.\n"
+    "Trevask intelligence was right: the convoy is here, lightly escorted.\n"
     "The Trevask take what the enemy cannot protect.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "For the Sorelian Throne! The convoy lies open before us.\n"
+    "For the Sorelian Empire! The convoy lies open before us.\n"
     "Let none of its freighters reach home.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Pardan Clans hunt the convoy. The freighters are slow prey.\n"
+    "The Pardan hunt the convoy. The freighters are slow prey.\n"
     "Mind the escort, and the freighters that may not be freighters.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Thessk hive has sighted the convoy. Its freighters will be consumed.\n",
+    "The Thessk have sighted the convoy. Its freighters will be consumed.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Vuldran Dominion denies the enemy its supplies. Strike the convoy now.\n",
+    "The Vuldrans deny the enemy its supplies. Strike the convoy now.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Ketrel Council has approved the raid. Cut the convoy's supply line\n"
+    "Ketrel command has approved the raid. Cut the convoy's supply line\n"
     "and withdraw before reinforcements come.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
     "QSV command pays by the freighter. The convoy is in sight.\n",
     // 12..19: escort's opening logs of races 0, 1, 2, 3, 5, 7, 4, 6
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Velmari Assembly trusts us with this convoy. Raiders are on the scope.\n"
+    "Velmari command trusts us with this convoy. Raiders are on the scope.\n"
     "The freighters come first.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "Raiders inbound. Trevask Directorate orders: the convoy reaches its exit intact.\n",
+    "Raiders inbound. Trevask command orders: the convoy reaches its exit intact.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Sorelian Throne's cargo will not fall to raiders. Close on the freighters.\n",
+    "The Sorelian Empire's cargo will not fall to raiders. Close on the freighters.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Pardan Clans guard what is theirs. Let the raiders come to the convoy.\n",
+    "The Pardan guard what is theirs. Let the raiders come to the convoy.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Thessk hive protects its convoy. The raiders shall not feed on it.\n",
+    "The Thessk protect their convoy. The raiders shall not feed on it.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Vuldran Dominion's convoy is under attack. Hold them off the freighters.\n",
+    "This Vuldran convoy is under attack. Hold them off the freighters.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Ketrel Council's supplies ride in these freighters. Defend the convoy.\n",
+    "Ketrel supplies ride in these freighters. Defend the convoy.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
     "QSV command insured this convoy. Keep the raiders off it.\n",
     // 20..22: the escort's notices
@@ -114,3 +117,5 @@ extern const char* const kMapVariantNames[] = {
 
 extern const std::int32_t kMapVariantCount = sizeof(kMapVariantNames) / sizeof(kMapVariantNames[0]);
 static_assert(sizeof(kMapVariantNames) / sizeof(kMapVariantNames[0]) == 4, "four map variants");
+
+MISSION_DATA_END

@@ -5,15 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Interface/MissionData.h"
-
 #include <climits>
-
-// The world's recount reads the mission through the framework; these tests run without one.
-tScript* CreateMissionScript()
-{
-    return nullptr;
-}
 
 namespace {
 

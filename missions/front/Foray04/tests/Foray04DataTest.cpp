@@ -46,6 +46,7 @@ TEST(Foray04Texts, FortyFourTextsWithTheShortOnesWordForWord)
     for (int i = 0; i < kMissionTextCount; ++i) {
         EXPECT_TRUE(nTextChecks::mIsPlainText(kMissionTexts[i])) << "text " << i;
         EXPECT_NE(std::string(kMissionTexts[i]), "") << "text " << i;
+        EXPECT_EQ(nTextChecks::mForeignTitle(kMissionTexts[i]), "") << "text " << i;
     }
 }
 
@@ -66,6 +67,24 @@ TEST(Foray04Texts, BriefingsLogsAndDebriefsByRole)
         EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[4 + k], races[k])) << "raiders' log " << 4 + k;
         EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[12 + k], races[k])) << "escort's log " << 12 + k;
     }
+    // Each log names its race's command or state as the game knows them.
+    const std::initializer_list<nTextChecks::tTextPhrase> says = {
+        {4, "Velmari command has ordered us"},
+        {5, "Trevask intelligence was right"},
+        {6, "For the Sorelian Empire!"},
+        {7, "The Pardan hunt the convoy"},
+        {8, "The Thessk have sighted the convoy"},
+        {9, "The Vuldrans deny the enemy its supplies"},
+        {10, "Ketrel command has approved the raid"},
+        {12, "Velmari command trusts us"},
+        {13, "Trevask command orders"},
+        {14, "The Sorelian Empire's cargo"},
+        {15, "The Pardan guard what is theirs"},
+        {16, "The Thessk protect their convoy"},
+        {17, "This Vuldran convoy is under attack"},
+        {18, "Ketrel supplies ride in these freighters"},
+    };
+    EXPECT_EQ(nTextChecks::mFirstPhraseAmiss(kMissionTexts, says), -1);
     const char* const words[4] = {"Astounding Victory", "Victory", "Draw", "Defeat"};
     for (int level = 0; level < 4; ++level) {
         for (int first : {29, 34}) {

@@ -1,9 +1,12 @@
 // The shipyard assault's text table: 51 texts, shown by the shipyard template's teams, ships and
 // victory states by index; and the names of its three maps.
 #include "Interface/MissionData.h"
+#include "MissionDataScope.h"
 #include "ShipyardTexts.h"
 
 #include <cstdint>
+
+MISSION_DATA_BEGIN
 
 extern const char* const kMissionTexts[] = {
     // 0: mission name
@@ -36,56 +39,56 @@ extern const char* const kMissionTexts[] = {
     "We are in range of the [TEAM4_RACE] shipyard. Its docks are our target.\n",
     // 7..14: attackers' opening logs of races 0 to 7
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "By order of the Velmari Assembly we strike at the [TEAM4_RACE] shipyard.\n"
+    "By order of Velmari command we strike at the [TEAM4_RACE] shipyard.\n"
     "Three docks; none of them is to survive the day.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Trevask Directorate wants the [TEAM4_RACE] shipyard gone.\n"
+    "Trevask command wants the [TEAM4_RACE] shipyard gone.\n"
     "The docks fall first, then whatever stands to defend them.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "For the Sorelian Throne! The [TEAM4_RACE_PLURAL] build their ships here.\n"
+    "For the Sorelian Empire! The [TEAM4_RACE_PLURAL] build their ships here.\n"
     "We shall leave them nothing to build with.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Pardan Clans hunt the shipyard of the [TEAM4_RACE_PLURAL] today.\n"
+    "The Pardan hunt the shipyard of the [TEAM4_RACE_PLURAL] today.\n"
     "Burn the docks and the hunt is won.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Ketrel Council has authorised a strike on the [TEAM4_RACE] shipyard.\n"
+    "Ketrel command has authorised a strike on the [TEAM4_RACE] shipyard.\n"
     "Its repair docks are the objective; keep losses low.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Thessk hive moves against the [TEAM4_RACE] shipyard.\n"
+    "The Thessk move against the [TEAM4_RACE] shipyard.\n"
     "The docks will be unmade, one after another.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
     "QSV command has contracted us for the [TEAM4_RACE] shipyard.\n"
     "Payment on delivery: three docks destroyed.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Vuldran Dominion will not suffer the [TEAM4_RACE_PLURAL] their shipyard.\n"
+    "The Vuldrans will not suffer the [TEAM4_RACE_PLURAL] their shipyard.\n"
     "We strike at its docks now.\n",
     // 15: defenders' opening log, a race without its own
     "[PLAYER_NAME]: [PLAYER_RANK]'s log, [STARDATE]\n"
     "Enemy ships are closing on our shipyard. We hold the docks.\n",
     // 16..23: defenders' opening logs of races 0 to 7
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Velmari Assembly has entrusted this shipyard to us.\n"
+    "Velmari command has entrusted this shipyard to us.\n"
     "The [TEAM1_RACE_PLURAL] are coming; they will not pass.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "Directorate orders are plain: the shipyard stands.\n"
+    "Our orders are plain: the shipyard stands.\n"
     "Every dock lost is a fleet lost to the Trevask.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Sorelian Throne's shipyard will not fall to the [TEAM1_RACE_PLURAL].\n"
+    "The Sorelian Empire's shipyard will not fall to the [TEAM1_RACE_PLURAL].\n"
     "Guard the docks with your lives.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Pardan Clans built these docks. Let the raiders come and learn\n"
+    "Pardan hands built these docks. Let the raiders come and learn\n"
     "what guards them.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Ketrel Council asks us to hold the shipyard until relief arrives.\n"
+    "Ketrel command asks us to hold the shipyard until relief arrives.\n"
     "We will hold it.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Thessk hive defends its birthing docks. The [TEAM1_RACE_PLURAL]\n"
+    "The Thessk defend their birthing docks. The [TEAM1_RACE_PLURAL]\n"
     "shall find no weakness.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
     "QSV command expects this shipyard intact at the end of the day.\n"
     "So do our shareholders.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Vuldran Dominion's shipyard is under our guns. No enemy\n"
+    "This Vuldran shipyard is under our guns. No enemy\n"
     "ship comes near the docks and lives.\n",
     // 24..27: debriefs
     "Job well done. The enemy shipyard has been destroyed.\n\n",
@@ -115,3 +118,5 @@ extern const char* const kMapVariantNames[] = {"Open Space", "Asteroid Space", "
 
 extern const std::int32_t kMapVariantCount = sizeof(kMapVariantNames) / sizeof(kMapVariantNames[0]);
 static_assert(sizeof(kMapVariantNames) / sizeof(kMapVariantNames[0]) == 3, "three map variants");
+
+MISSION_DATA_END

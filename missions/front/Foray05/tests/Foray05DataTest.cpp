@@ -46,6 +46,7 @@ TEST(Foray05Texts, FiftyOneTextsWithTheShortOnesWordForWord)
     for (int i = 0; i < kMissionTextCount; ++i) {
         EXPECT_TRUE(nTextChecks::mIsPlainText(kMissionTexts[i])) << "text " << i;
         EXPECT_NE(std::string(kMissionTexts[i]), "") << "text " << i;
+        EXPECT_EQ(nTextChecks::mForeignTitle(kMissionTexts[i]), "") << "text " << i;
     }
 }
 
@@ -69,6 +70,24 @@ TEST(Foray05Texts, BriefingsAndOpeningLogsCarryTheirTokensAndRace)
         EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[7 + race], races[race])) << "race " << race;
         EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[16 + race], races[race])) << "race " << race;
     }
+    // Each log names its race's command or state as the game knows them.
+    const std::initializer_list<nTextChecks::tTextPhrase> says = {
+        {7, "By order of Velmari command"},
+        {8, "Trevask command wants"},
+        {9, "For the Sorelian Empire!"},
+        {10, "The Pardan hunt the shipyard"},
+        {11, "Ketrel command has authorised"},
+        {12, "The Thessk move against"},
+        {14, "The Vuldrans will not suffer"},
+        {16, "Velmari command has entrusted"},
+        {17, "lost to the Trevask"},
+        {18, "The Sorelian Empire's shipyard"},
+        {19, "Pardan hands built these docks"},
+        {20, "Ketrel command asks us"},
+        {21, "The Thessk defend their"},
+        {23, "This Vuldran shipyard is under our guns"},
+    };
+    EXPECT_EQ(nTextChecks::mFirstPhraseAmiss(kMissionTexts, says), -1);
 }
 
 TEST(Foray05Maps, ThreeMapsWithTheirLettersAsteroidsAndNebula)

@@ -2,8 +2,11 @@
 // victory states by index.
 #include "FrontTexts.h"
 #include "Interface/MissionData.h"
+#include "MissionDataScope.h"
 
 #include <cstdint>
+
+MISSION_DATA_BEGIN
 
 extern const char* const kMissionTexts[] = {
     // 0: mission name
@@ -19,27 +22,27 @@ extern const char* const kMissionTexts[] = {
     "before the enemy can bring up reinforcements.\n",
     // 3..10: opening logs of races 0 to 7
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Velmari Assembly has voted: the enemy planet in this sector must fall.\n"
+    "Velmari command has decided: the enemy planet in this sector must fall.\n"
     "We go in with honour and we take it, or we leave nothing of it standing.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Trevask Directorate has ordered the seizure of the enemy planet.\n"
-    "Its factories will serve the Directorate, or they will burn. Orders are clear.\n"
+    "Trevask command has ordered the seizure of the enemy planet.\n"
+    "Its factories will serve the Trevask, or they will burn. Orders are clear.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "Glory to the Sorelian Throne! The enemy planet lies before our guns.\n"
-    "We shall take it for the Throne, or break it in the attempt.\n"
+    "Glory to the Sorelian Empire! The enemy planet lies before our guns.\n"
+    "We shall take it for the Emperor, or break it in the attempt.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Pardan Clans have marked this planet for conquest. We hunt it now.\n"
+    "The Pardan Empire has marked this planet for conquest. We hunt it now.\n"
     "Take the world whole if we can; destroy it if we must.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Ketrel Council has approved the assault on the enemy planet.\n"
+    "Ketrel command has approved the assault on the enemy planet.\n"
     "Its capture will shorten this war by years. Its loss to them is enough.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Thessk Hive hungers for the enemy world. We are the Hive's claws.\n"
+    "The Thessk hunger for the enemy world. We are their claws.\n"
     "We will seize the planet, or leave it a cinder among the stars.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
@@ -47,7 +50,7 @@ extern const char* const kMissionTexts[] = {
     "Secure it for the fleet, or deny it to the enemy for good.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Vuldran Dominion claims the enemy planet as its prize of war.\n"
+    "The Vuldrans claim the enemy planet as their prize of war.\n"
     "We will take it, and what we cannot take we will destroy.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 11..22: the front missions' shared texts
@@ -90,3 +93,5 @@ extern const char* const kMapVariantNames[] = {
 
 extern const std::int32_t kMapVariantCount = sizeof(kMapVariantNames) / sizeof(kMapVariantNames[0]);
 static_assert(sizeof(kMapVariantNames) / sizeof(kMapVariantNames[0]) == 16, "sixteen map variants");
+
+MISSION_DATA_END

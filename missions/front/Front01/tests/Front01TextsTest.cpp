@@ -48,6 +48,7 @@ TEST(Front01Texts, ThirtyEightTextsWithTheShortOnesWordForWord)
     for (int i = 0; i < kMissionTextCount; ++i) {
         EXPECT_TRUE(nTextChecks::mIsPlainText(kMissionTexts[i])) << "text " << i;
         EXPECT_NE(std::string(kMissionTexts[i]), "") << "text " << i;
+        EXPECT_EQ(nTextChecks::mForeignTitle(kMissionTexts[i]), "") << "text " << i;
     }
 }
 
@@ -63,6 +64,18 @@ TEST(Front01Texts, BriefingAndOpeningLogsCarryTheirPlaceholdersAndRace)
             << "race " << race;
         EXPECT_NE(log.find(races[race]), std::string::npos) << "race " << race;
         EXPECT_NE(log.find("planet"), std::string::npos) << "race " << race;
+    }
+    // Each log names its race's command or state as the game knows them.
+    const char* const says[8] = {"Velmari command has decided",
+                                 "Trevask command has ordered the seizure",
+                                 "Glory to the Sorelian Empire!",
+                                 "The Pardan Empire has marked this planet",
+                                 "Ketrel command has approved the assault",
+                                 "The Thessk hunger for the enemy world",
+                                 "QSV fleet command has assigned us",
+                                 "The Vuldrans claim the enemy planet"};
+    for (int race = 0; race < 8; ++race) {
+        EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[3 + race], says[race])) << "race " << race;
     }
 }
 

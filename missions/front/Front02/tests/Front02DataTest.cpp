@@ -23,6 +23,7 @@ TEST(Front02Data, TextTable)
                                            "Dockyard Team has disengaged.\n\n"}),
         "dockyard",
         {
+            {10, nullptr, "The Vuldrans keep what they hold"},
             {30, nullptr, "two of these docks"},
             {31, "Communications", "10 minutes"},
             {32, "Communications", "Four friendly ships"},
@@ -33,6 +34,7 @@ TEST(Front02Data, TextTable)
             {37, nullptr, "replacement mercenary"},
         },
         false);
+    mCheckLines(kMissionTexts, mHoldLogs());
 }
 
 TEST(Front02Data, DescriptionFollowsTheTables)

@@ -23,6 +23,7 @@ TEST(Front03Data, TextTable)
                                            "Planet Team has disengaged.\n\n"}),
         "homeworld",
         {
+            {10, nullptr, "The Vuldrans keep what they hold"},
             {30, nullptr, "every ship"},
             {31, "Communications", "10 minutes"},
             {32, "Communications", "Two friendly ships"},
@@ -33,6 +34,7 @@ TEST(Front03Data, TextTable)
             {37, nullptr, "replacement mercenary"},
         },
         false);
+    mCheckLines(kMissionTexts, mHoldLogs());
 }
 
 TEST(Front03Data, DescriptionFollowsTheTables)

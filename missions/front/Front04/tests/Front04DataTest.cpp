@@ -23,6 +23,7 @@ TEST(Front04Data, TextTable)
                                "Homeworld Team has disengaged.\n\n"}),
                 "enemy homeworld",
                 {
+                    {10, nullptr, "The Vuldrans claim the enemy homeworld"},
                     {30, "Communications", "15 minutes"},
                     {31, nullptr, "sooner rather than later"},
                     {32, "Communications", "Two friendly ships"},
@@ -33,6 +34,7 @@ TEST(Front04Data, TextTable)
                     {37, nullptr, "replacement mercenary"},
                 },
                 false);
+    mCheckLines(kMissionTexts, mStrikeLogs());
 }
 
 TEST(Front04Data, DescriptionFollowsTheTables)

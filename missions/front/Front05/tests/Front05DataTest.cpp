@@ -23,6 +23,7 @@ TEST(Front05Data, TextTable)
                                            "Dockyard Team has disengaged.\n\n"}),
         "dockyard",
         {
+            {10, nullptr, "The Vuldrans claim the enemy dockyard"},
             {30, "Communications", "10 minutes"},
             {31, nullptr, "2 FRDs"},
             {32, "Communications", "Two friendly ships"},
@@ -33,6 +34,7 @@ TEST(Front05Data, TextTable)
             {37, nullptr, "replacement mercenary"},
         },
         true);
+    mCheckLines(kMissionTexts, mStrikeLogs());
 }
 
 TEST(Front05Data, DescriptionFollowsTheTables)

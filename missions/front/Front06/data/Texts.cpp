@@ -2,8 +2,11 @@
 // victory states by index.
 #include "FrontTexts.h"
 #include "Interface/MissionData.h"
+#include "MissionDataScope.h"
 
 #include <cstdint>
+
+MISSION_DATA_BEGIN
 
 extern const char* const kMissionTexts[] = {
     // 0: mission name
@@ -19,32 +22,32 @@ extern const char* const kMissionTexts[] = {
     "Front06 - a front-line mission of the campaign team, version 1.0, 2026-12-19.\n",
     // 3: opening log of race 0 (Velmari)
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Velmari Assembly has entrusted us with the local base. We stand between it and the enemy.\n"
+    "Velmari command has entrusted us with the local base. We stand between it and the enemy.\n"
     "No raider will touch it while a Velmari ship still flies.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 4: opening log of race 1 (Trevask)
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Trevask Directorate orders us to hold the local base. Failure is not an option the Directorate accepts.\n"
+    "Trevask command orders us to hold the local base. Failure is not an option the Trevask accept.\n"
     "Every Trevask gun is trained on the approaches.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 5: opening log of race 2 (Sorelian)
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "For the Throne! The local base is under Sorelian protection.\n"
+    "For the Emperor! The local base is under Sorelian protection.\n"
     "Let the enemy come; the Sorelian fleet will break them.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 6: opening log of race 3 (Pardan)
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Pardan Clans will not see the local base fall. The hunters become the guardians today.\n"
-    "Any Pardan who retreats shames the clan.\n"
+    "The Pardan will not see the local base fall. The hunters become the guardians today.\n"
+    "Any Pardan who retreats shames the hunt.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 7: opening log of race 4 (Ketrel)
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Ketrel Council has charged us to protect the local base.\n"
+    "Ketrel command has charged us to protect the local base.\n"
     "The Ketrel way is patience: let them come to our guns.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 8: opening log of race 5 (Thessk)
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Thessk Hive guards its own. The local base is ours, and the Thessk claws are sharp.\n"
+    "The Thessk guard their own. The local base is ours, and the Thessk claws are sharp.\n"
     "Nothing passes the swarm.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 9: opening log of race 6 (QSV)
@@ -54,7 +57,7 @@ extern const char* const kMissionTexts[] = {
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 10: opening log of race 7 (Vuldran)
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Vuldran Dominion keeps what it holds. The local base will not fall while a Vuldran breathes.\n"
+    "The Vuldrans keep what they hold. The local base will not fall while a Vuldran breathes.\n"
     "The enemy will pay for every step.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 11..22: the front missions' shared texts
@@ -113,3 +116,5 @@ extern const char* const kMapVariantNames[] = {
 
 extern const std::int32_t kMapVariantCount = sizeof(kMapVariantNames) / sizeof(kMapVariantNames[0]);
 static_assert(sizeof(kMapVariantNames) / sizeof(kMapVariantNames[0]) == 15, "15 map variants");
+
+MISSION_DATA_END

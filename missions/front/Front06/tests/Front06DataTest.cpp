@@ -29,6 +29,7 @@ TEST(Front06Data, TextTable)
                                                    "Base Team has disengaged.\n\n"}),
                 "base",
                 {
+                    {10, nullptr, "The Vuldrans keep what they hold"},
                     {30, nullptr, "just in case"},
                     {31, "Communications", "10 minutes"},
                     {32, "Communications", "Two friendly ships"},
@@ -39,6 +40,7 @@ TEST(Front06Data, TextTable)
                     {37, nullptr, "replacement mercenary"},
                 },
                 true);
+    mCheckLines(kMissionTexts, mHoldLogs());
 }
 
 TEST(Front06Data, DescriptionFollowsTheTables)

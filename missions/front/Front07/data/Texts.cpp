@@ -2,8 +2,11 @@
 // victory states by index.
 #include "FrontTexts.h"
 #include "Interface/MissionData.h"
+#include "MissionDataScope.h"
 
 #include <cstdint>
+
+MISSION_DATA_BEGIN
 
 extern const char* const kMissionTexts[] = {
     // 0: mission name
@@ -19,32 +22,32 @@ extern const char* const kMissionTexts[] = {
     "Front07 - a front-line mission of the campaign team, version 1.0, 2026-12-19.\n",
     // 3: opening log of race 0 (Velmari)
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Velmari Assembly has voted: the enemy shipyard must fall.\n"
+    "Velmari command has decided: the enemy shipyard must fall.\n"
     "We go in with honour, for the Velmari, and we do not come back empty-handed.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 4: opening log of race 1 (Trevask)
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Trevask Directorate has ordered us against the enemy shipyard.\n"
-    "The Trevask do not fail the Directorate. Orders are clear.\n"
+    "Trevask command has ordered us against the enemy shipyard.\n"
+    "The Trevask do not fail their commanders. Orders are clear.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 5: opening log of race 2 (Sorelian)
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "Glory to the Sorelian Throne! The enemy shipyard lies before our guns.\n"
-    "We strike for the Throne, or break in the attempt.\n"
+    "Glory to the Sorelian Empire! The enemy shipyard lies before our guns.\n"
+    "We strike for the Emperor, or break in the attempt.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 6: opening log of race 3 (Pardan)
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Pardan Clans have marked the enemy shipyard for the hunt. We hunt it now.\n"
+    "The Pardan Empire has marked the enemy shipyard for the hunt. We hunt it now.\n"
     "The Pardan take what they want.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 7: opening log of race 4 (Ketrel)
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Ketrel Council has approved the strike on the enemy shipyard.\n"
+    "Ketrel command has approved the strike on the enemy shipyard.\n"
     "The Ketrel plan is sound; now we carry it out.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 8: opening log of race 5 (Thessk)
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Thessk Hive hungers for the enemy shipyard. The Thessk are the Hive's claws.\n"
+    "The Thessk hunger for the enemy shipyard. Our claws are sharp.\n"
     "We strike, and we leave nothing of use to the enemy.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 9: opening log of race 6 (QSV)
@@ -54,7 +57,7 @@ extern const char* const kMissionTexts[] = {
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 10: opening log of race 7 (Vuldran)
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Vuldran Dominion claims the enemy shipyard as its prize of war.\n"
+    "The Vuldrans claim the enemy shipyard as their prize of war.\n"
     "The Vuldran take, and what they cannot take they destroy.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 11..22: the front missions' shared texts
@@ -115,3 +118,5 @@ extern const char* const kMapVariantNames[] = {
 
 extern const std::int32_t kMapVariantCount = sizeof(kMapVariantNames) / sizeof(kMapVariantNames[0]);
 static_assert(sizeof(kMapVariantNames) / sizeof(kMapVariantNames[0]) == 15, "15 map variants");
+
+MISSION_DATA_END

@@ -31,6 +31,7 @@ TEST(Front07Data, TextTable)
                                            "Shipyard Team has disengaged.\n\n"}),
         "shipyard",
         {
+            {10, nullptr, "The Vuldrans claim the enemy shipyard"},
             {30, "Communications", "15 minutes"},
             {31, nullptr, "to atoms"},
             {32, "Communications", "Two friendly ships"},
@@ -41,6 +42,7 @@ TEST(Front07Data, TextTable)
             {37, nullptr, "replacement mercenary"},
         },
         true);
+    mCheckLines(kMissionTexts, mStrikeLogs());
 }
 
 TEST(Front07Data, DescriptionFollowsTheTables)

@@ -2,8 +2,11 @@
 // states by index.
 #include "FrontTexts.h"
 #include "Interface/MissionData.h"
+#include "MissionDataScope.h"
 
 #include <cstdint>
+
+MISSION_DATA_BEGIN
 
 extern const char* const kMissionTexts[] = {
     // 0: mission name
@@ -18,22 +21,22 @@ extern const char* const kMissionTexts[] = {
     "Front08 - a front-line mission of the campaign team, version 1.0, 2026-12-19.\n",
     // 3: opening log of race 0 (Velmari)
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Velmari Assembly has sent us against the enemy fleet.\n"
+    "Velmari command has sent us against the enemy fleet.\n"
     "We fight with honour, for the Velmari. We engage the enemy fleet at once.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 4: opening log of race 1 (Trevask)
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Trevask Directorate orders the enemy fleet destroyed.\n"
-    "The Trevask do not fail the Directorate. We engage the enemy fleet at once.\n"
+    "Trevask command orders the enemy fleet destroyed.\n"
+    "The Trevask do not fail their commanders. We engage the enemy fleet at once.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 5: opening log of race 2 (Sorelian)
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Sorelian Concord asks us to break the enemy fleet.\n"
+    "The Sorelian Senate asks us to break the enemy fleet.\n"
     "Sorelian patience ends here. We engage the enemy fleet at once.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 6: opening log of race 3 (Pardan)
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Pardan clans are hungry, and the enemy fleet is near.\n"
+    "The Pardan are hungry, and the enemy fleet is near.\n"
     "A Pardan does not wait for permission. We engage the enemy fleet at once.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 7: opening log of race 4 (Ketrel)
@@ -43,7 +46,7 @@ extern const char* const kMissionTexts[] = {
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 8: opening log of race 5 (Thessk)
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Thessk Hegemony demands the enemy fleet be crushed.\n"
+    "Thessk honour demands the enemy fleet be crushed.\n"
     "The Thessk know no retreat. We engage the enemy fleet at once.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 9: opening log of race 6 (QSV)
@@ -53,7 +56,7 @@ extern const char* const kMissionTexts[] = {
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 10: opening log of race 7 (Vuldran)
     "[PLAYER_RANK]'s Log, Stardate [STARDATE]\n"
-    "The Vuldran Throne has named the enemy fleet our prey.\n"
+    "Vuldran command has named the enemy fleet our prey.\n"
     "Vuldran hunters close the net. We engage the enemy fleet at once.\n"
     "[PLAYER_RANK] [PLAYER_NAME] commanding.\n",
     // 11..22: the front missions' shared texts
@@ -77,3 +80,5 @@ extern const char* const kMapVariantNames[] = {
 
 extern const std::int32_t kMapVariantCount = sizeof(kMapVariantNames) / sizeof(kMapVariantNames[0]);
 static_assert(sizeof(kMapVariantNames) / sizeof(kMapVariantNames[0]) == 5, "5 map variants");
+
+MISSION_DATA_END

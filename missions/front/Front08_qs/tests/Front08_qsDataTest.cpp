@@ -22,7 +22,7 @@ TEST(Front08_qsData, TextTable)
                                   {1, ">Fleet Action< Engage and destroy the enemy fleet."},
                                   {23, kTitle},
                               });
-    mCheckTexts(kMissionTexts, kMissionTextCount, exact, "fleet", {}, true, 27);
+    mCheckTexts(kMissionTexts, kMissionTextCount, exact, "fleet", mEngageLogs(), true, 27);
 }
 
 TEST(Front08_qsData, DescriptionFollowsTheTables)

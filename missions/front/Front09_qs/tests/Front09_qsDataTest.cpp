@@ -22,7 +22,7 @@ TEST(Front09_qsData, TextTable)
                                   {1, ">Squadron Action< Engage and destroy the enemy fleet."},
                                   {23, kTitle},
                               });
-    mCheckTexts(kMissionTexts, kMissionTextCount, exact, "squadron", {}, false, 27);
+    mCheckTexts(kMissionTexts, kMissionTextCount, exact, "squadron", mEngageLogs(), false, 27);
     // The briefing ends with the mission's title and a version line.
     const std::vector<std::string> lines = nTextChecks::mLines(kMissionTexts[2]);
     ASSERT_GE(lines.size(), 2u);

@@ -58,8 +58,20 @@ TEST(Vortex01Texts, FiftyTextsWithTheShortOnesWordForWord)
         EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[7 + race], races[race])) << "race " << race;
         EXPECT_TRUE(nTextChecks::mSays(kMissionTexts[16 + race], races[race])) << "race " << race;
     }
+    // Each log names its race's command or state as the game knows them.
+    const std::initializer_list<nTextChecks::tTextPhrase> says = {
+        {7, "Velmari command orders"},         {8, "Trevask intelligence places"},
+        {9, "For the Sorelian Empire!"},       {10, "The Pardan hunt the base"},
+        {11, "Ketrel command has authorised"}, {12, "The Thessk close on"},
+        {14, "The Vuldrans will not suffer"},  {16, "Velmari command has entrusted"},
+        {17, "the Trevask keep the gate"},     {18, "The Sorelian Empire's gate"},
+        {19, "Pardan hands built this base"},  {20, "Ketrel command asks us"},
+        {21, "The Thessk guard their gate"},   {23, "The Vuldrans hold this gate"},
+    };
+    EXPECT_EQ(nTextChecks::mFirstPhraseAmiss(kMissionTexts, says), -1);
     for (int i = 0; i < kMissionTextCount; ++i) {
         EXPECT_TRUE(nTextChecks::mIsPlainText(kMissionTexts[i])) << "text " << i;
+        EXPECT_EQ(nTextChecks::mForeignTitle(kMissionTexts[i]), "") << "text " << i;
     }
 }
 

@@ -24,34 +24,34 @@
 // 3..9: opening logs of races 0 to 6 (race 7's follows in each table)
 #define FORAY_OPENING_LOGS_0_TO_6 \
     "Captain's Log, Stardate [STARDATE]\n" \
-    "The Velmari Assembly has given us patrol duty in this sector. We will meet any\n" \
+    "Velmari command has given us patrol duty in this sector. We will meet any\n" \
     "enemy ship on our route with honour and engage it. If we are heavily\n" \
-    "outnumbered we will disengage and carry word back to the Assembly.\n" \
+    "outnumbered we will disengage and carry word back to command.\n" \
     "Captain [PLAYER_NAME]\n", \
-    "Directorate Patrol Record, Stardate [STARDATE]\n" \
-    "By order of the Trevask Directorate this squadron patrols the sector. Enemy ships\n" \
+    "Trevask Patrol Record, Stardate [STARDATE]\n" \
+    "By order of Trevask command this squadron patrols the sector. Enemy ships\n" \
     "met on patrol are to be engaged and destroyed. Against overwhelming numbers the\n" \
-    "squadron disengages; a lost ship serves the Directorate in nothing.\n" \
+    "squadron disengages; a lost ship serves the Trevask in nothing.\n" \
     "Commander [PLAYER_NAME]\n", \
-    "Chronicle of the Throne, Stardate [STARDATE]\n" \
-    "The Sorelian Throne sends us to patrol this sector. Let every enemy we find feel\n" \
+    "Sorelian Chronicle, Stardate [STARDATE]\n" \
+    "The Sorelian Empire sends us to patrol this sector. Let every enemy we find feel\n" \
     "our guns. Should they come upon us in far greater numbers, we withdraw, and\n" \
     "return another day to finish it.\n" \
-    "Lord Commander [PLAYER_NAME]\n", \
+    "Fleet Commander [PLAYER_NAME]\n", \
     "Hunt Log, Stardate [STARDATE]\n" \
-    "The Pardan Clans have given us this sector to patrol. Any enemy that crosses our\n" \
+    "The Pardan Empire has given us this sector to patrol. Any enemy that crosses our\n" \
     "path is prey, and we strike. If the pack we meet is far larger than ours, we break\n" \
     "away and live to hunt again.\n" \
     "Pack Leader [PLAYER_NAME]\n", \
-    "Council Patrol Report, Stardate [STARDATE]\n" \
-    "The Ketrel Council has assigned this ship to patrol the sector. Enemy vessels\n" \
-    "encountered are to be engaged. If we are heavily outnumbered, the Council's orders\n" \
+    "Ketrel Patrol Report, Stardate [STARDATE]\n" \
+    "Ketrel command has assigned this ship to patrol the sector. Enemy vessels\n" \
+    "encountered are to be engaged. If we are heavily outnumbered, our orders\n" \
     "are to disengage and report.\n" \
     "Patrol Leader [PLAYER_NAME]\n", \
-    "Hive Record, Stardate [STARDATE]\n" \
-    "The Thessk Hive sends its claws to patrol this sector. Every enemy we meet on the\n" \
+    "Thessk Record, Stardate [STARDATE]\n" \
+    "The Thessk send their claws to patrol this sector. Every enemy we meet on the\n" \
     "patrol is to be torn apart. Should the enemy swarm be far greater than ours, the\n" \
-    "claws withdraw to the Hive.\n" \
+    "claws withdraw to the Nest.\n" \
     "Swarm Leader [PLAYER_NAME]\n", \
     "QSV Fleet Log, Stardate [STARDATE]\n" \
     "QSV fleet command has assigned this ship to patrol the sector. Engage any enemy\n" \
@@ -61,8 +61,8 @@
 
 // 10: race 7's opening log as the Foray02 patrol words it
 #define FORAY_OPENING_LOG_7 \
-    "Dominion Log, Stardate [STARDATE]\n" \
-    "The Vuldran Dominion sends us to patrol this sector. Any enemy we find on patrol\n" \
+    "Captain's Log, Stardate [STARDATE]\n" \
+    "Vuldran command sends us to patrol this sector. Any enemy we find on patrol\n" \
     "we strike down. If they come in far greater numbers, we withdraw from the fight\n" \
     "and strike again when the odds are ours.\n" \
     "Warlord [PLAYER_NAME]\n"

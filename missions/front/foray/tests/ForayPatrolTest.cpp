@@ -194,6 +194,7 @@ TEST(ForayTexts, TwentySevenTextsWithTheShortOnesWordForWord)
     }
     for (int i = 0; i < kMissionTextCount; ++i) {
         EXPECT_TRUE(nTextChecks::mIsPlainText(kMissionTexts[i])) << "text " << i;
+        EXPECT_EQ(nTextChecks::mForeignTitle(kMissionTexts[i]), "") << "text " << i;
     }
 }
 
@@ -234,6 +235,19 @@ TEST(ForayTexts, OpeningLogsOrderThePatrolInTheirRacesWords)
             << "race " << race << " disengages when outnumbered";
     }
     EXPECT_EQ(nTextChecks::mSays(kMissionTexts[10], "We hunt on patrol."), kPatrol.fRace7Hunts);
+    // Each log is headed in its race's style and names its race's command or state as the game
+    // knows them.
+    const nTextChecks::tRaceLog logs[8] = {
+        {"Captain's Log", "Velmari command has given us"},
+        {"Trevask Patrol Record", "By order of Trevask command"},
+        {"Sorelian Chronicle", "The Sorelian Empire sends us"},
+        {"Hunt Log", "The Pardan Empire has given us"},
+        {"Ketrel Patrol Report", "Ketrel command has assigned"},
+        {"Thessk Record", "The Thessk send their claws"},
+        {"QSV Fleet Log", "QSV fleet command has assigned"},
+        {"Captain's Log", "Vuldran command sends us"},
+    };
+    EXPECT_EQ(nTextChecks::mFirstLogAmiss(kMissionTexts, 3, logs), -1);
 }
 
 TEST(ForayData, PirateRuleAndHostShipFlags)

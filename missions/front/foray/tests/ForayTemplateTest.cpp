@@ -15,8 +15,8 @@
 #include <climits>
 #include <string>
 
-// This program links Foray01's data set: its pirate rule (a roll above 90; 0.7, 1.0 and 1.4 of
-// team 0's value) is the one under test.
+// This program links the fixture patrol's foray data (ForayFixture.cpp): its pirate rule (a roll
+// above 90; 0.7, 1.0 and 1.4 of team 0's value) is the one under test.
 
 namespace {
 

@@ -344,4 +344,55 @@ TEST_F(KitFolder, AFailedCheckIsNeverCleared)
     EXPECT_TRUE(config.mIsConfigFailed());
 }
 
+TEST_F(KitFolder, TheDefaultFileGivesEveryKeyItsDefaultAndPassesOnTheSeedsDay)
+{
+    for (const tKitProfile* profile : {&kStargateProfile, &kTrainingProfile}) {
+        const std::string text = DefaultConfigText(*profile);
+        // Each line is taken by its own key and leaves the value the record starts with.
+        tMissionConfig read(*profile);
+        std::string echo;
+        read.mReadConfigText(text.data(), text.size(), echo);
+        const std::vector<std::string> lines = ConfigLines(text.data(), text.size());
+        const std::vector<std::string> echoed = ConfigLines(echo.data(), echo.size());
+        ASSERT_EQ(echoed.size(), lines.size()) << profile->fLogLabel;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string key = lines[i].substr(0, lines[i].find('='));
+            EXPECT_EQ(echoed[i].substr(6, key.size() + 1), key + " ") << "line " << i << ": " << lines[i];
+        }
+        const tMissionConfig defaults(*profile);
+        for (const std::string& line : lines) {
+            const std::string key = line.substr(0, line.find('='));
+            std::int32_t integer = 0;
+            std::int32_t expected = 0;
+            float real = 0.0f;
+            float expectedReal = 0.0f;
+            if (defaults.mIntValue(key.c_str(), expected)) {
+                ASSERT_TRUE(read.mIntValue(key.c_str(), integer));
+                EXPECT_EQ(integer, expected) << key;
+            } else if (defaults.mRealValue(key.c_str(), expectedReal)) {
+                ASSERT_TRUE(read.mRealValue(key.c_str(), real));
+                EXPECT_EQ(real, expectedReal) << key;
+            } else {
+                EXPECT_EQ(line, "StartShipsInMotion=1\r") << "the only key outside the table";
+                EXPECT_TRUE(profile->fHasStartShipsInMotion);
+            }
+        }
+        EXPECT_EQ(read.mStartShipsInMotion(), defaults.mStartShipsInMotion());
+
+        // With its debug record, the check passes on the day the host's seeds pin (1 January
+        // 1970), battle after battle, and fails on another day.
+        mWrite(nKitFile::kConfig, text);
+        mWrite(nKitFile::kDebug, DefaultDebugText(text));
+        for (const std::int64_t seconds : {1, 20, 86399}) {
+            nPlatform::mPinCurrentTime(seconds);
+            tMissionConfig config(*profile);
+            config.mReadConfig();
+            EXPECT_TRUE(config.mCheckIntegrity()) << profile->fLogLabel << " at " << seconds << " s";
+        }
+        nPlatform::mPinCurrentTime(86400 * 3);
+        tMissionConfig later(*profile);
+        EXPECT_FALSE(later.mCheckIntegrity());
+    }
+}
+
 }  // namespace

@@ -400,6 +400,7 @@ TEST_F(BattleRecords, LogWritesNamesNumbersAndFloatsOfARecordedSlot)
 
 TEST_F(BattleRecords, LogFileIsReplacedAndAnUnwritablePathIsNoError)
 {
+    nMissionTest::mEnterTestScratch();  // the file lands where the test runs
     const char* path = "battle-records-test.txt";
     {
         std::ofstream old(path);
@@ -413,6 +414,7 @@ TEST_F(BattleRecords, LogFileIsReplacedAndAnUnwritablePathIsNoError)
     in.close();
     std::remove(path);
     EXPECT_FALSE(fRecords.mWriteLogFile("no-such-folder/PicketMission log.txt"));
+    nMissionTest::mLeaveScratch();
 }
 
 }  // namespace

@@ -4,16 +4,14 @@
 // same load.
 #include "MissionHarness.h"
 
+#include "Interface/MissionData.h"
+
 #include "Codes/Codes.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-namespace nPicket01 {
-extern const char* const kMissionTexts[];
-}
 
 namespace {
 
@@ -73,7 +71,7 @@ protected:
         }
         return shown;
     }
-    static std::string mText(std::int32_t index) { return nPicket01::kMissionTexts[index]; }
+    static std::string mText(std::int32_t index) { return kMissionTexts[index]; }
 
     tHandBattle fBattle;
 };

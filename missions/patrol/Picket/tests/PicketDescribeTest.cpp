@@ -3,15 +3,13 @@
 // the values in which the twelve deliverables differ.
 #include "MissionHarness.h"
 
+#include "Interface/MissionData.h"
+
 #include "Spec/MissionSpec.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-
-namespace nPicket01 {
-extern const char* const kMissionTexts[];
-}
 
 namespace {
 
@@ -35,7 +33,7 @@ TEST_F(PicketDescribe, Picket01SpecRecordHoldsTheMissionsValues)
     const tMissionSpec& spec = mLoad("Picket01_XR");
     EXPECT_EQ(spec.fInterfaceVersion, 22.0f);
     EXPECT_EQ(spec.fMissionName.mStr(), "Picket01");
-    EXPECT_EQ(spec.fBriefing.mStr(), nPicket01::kMissionTexts[1]);
+    EXPECT_EQ(spec.fBriefing.mStr(), kMissionTexts[1]);
     EXPECT_EQ(spec.fMissionKind, 0);
     EXPECT_EQ(spec.fRaceMask, 0x3DFFFF);
     EXPECT_EQ(spec.fRaceMask2, 0x3DFFFF);
@@ -85,9 +83,9 @@ TEST_F(PicketDescribe, Picket01SpecRecordHoldsTheMissionsValues)
         for (std::int32_t r = 0; r < 18; ++r) {
             const std::string text = team.fTeamRaceTexts[r].mStr();
             if (r < 8) {
-                EXPECT_EQ(text, nPicket01::kMissionTexts[5 + 8 * t + briefingOrder[r]]) << "race " << r;
+                EXPECT_EQ(text, kMissionTexts[5 + 8 * t + briefingOrder[r]]) << "race " << r;
             } else if (r < 16) {
-                EXPECT_EQ(text, nPicket01::kMissionTexts[teams[t].fDefaultText]) << "race " << r;
+                EXPECT_EQ(text, kMissionTexts[teams[t].fDefaultText]) << "race " << r;
             } else {
                 EXPECT_EQ(text, "") << "race " << r;
             }
@@ -107,7 +105,7 @@ TEST_F(PicketDescribe, Picket01SpecRecordHoldsTheMissionsValues)
         }
     }
     // Team 2's race 3 column is its Pardan briefing, text 26.
-    EXPECT_EQ(spec.fTeamSpecs[2]->fTeamRaceTexts[3].mStr(), nPicket01::kMissionTexts[26]);
+    EXPECT_EQ(spec.fTeamSpecs[2]->fTeamRaceTexts[3].mStr(), kMissionTexts[26]);
 }
 
 TEST_F(PicketDescribe, Picket01HasNineteenCompleteMapsWithTheirLocationMasks)

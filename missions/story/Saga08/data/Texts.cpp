@@ -21,7 +21,7 @@ extern const char* const kMissionTexts[] = {
     "Captain's log, stardate [STARDATE]. We have found the hiding place of the legendary\n"
     "[TEAM4_RACE] captain Kel'darrow. His [TEAM4_RACE_PLURAL] lie quiet; we strike before they stir.",
     "Captain's log, stardate [STARDATE]. The [TEAM4_RACE] legend Kel'darrow hides here with his\n"
-    "fleet. The Empire will put an end to the legend before his [TEAM4_RACE_PLURAL] can attack.",
+    "fleet. The Trevask will put an end to the legend before his [TEAM4_RACE_PLURAL] can attack.",
     "Captain's log, stardate [STARDATE]. Kel'darrow, the [TEAM4_RACE] captain of the legends, lies in\n"
     "wait with his [TEAM4_RACE_PLURAL]. We attack his hiding place first.",
     "Captain's log, stardate [STARDATE]. The hiding place of the [TEAM4_RACE] Kel'darrow is before us.\n"

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -683,33 +684,64 @@ TEST_F(RosterServices, HostServicesBuildTheirMessagesAndReadTheAnswers)
     EXPECT_EQ(gShown[1].fText, "");
 }
 
-TEST_F(RosterServices, FreeCellsByTheGlyphsKind)
+// The host's 0-based answer to both cell queries: a free cell (asked for by the glyph's kind of
+// map object) comes back 1-based and found, or as -1, -1 and not found; a ship's cell 1-based, or
+// 0, 0 (what the host's "no cell" gives). An answer outside any map (below -1, or past the
+// largest map's last cell) is no cell.
+TEST_F(RosterServices, FreeCellsByTheGlyphsKindAndShipCells)
 {
-    struct tAnswer {
+    constexpr std::int32_t kMin = INT32_MIN;
+    constexpr std::int32_t kMax = INT32_MAX;
+    constexpr std::int32_t kEdge = tTeamRoster::kMaxMapCells - 1;
+    struct tCase {
         std::int32_t fColumn;
         std::int32_t fRow;
         bool fFound;
-        std::int32_t fOutColumn;
+        std::int32_t fOutColumn;  // as the free cell; the ship's cell is the same when found
         std::int32_t fOutRow;
     };
-    const tAnswer answers[] = {
-        {-1, 4, true, 0, 5}, {-1, -1, false, -1, -1}, {9, 0, true, 10, 1}, {3, -2, true, 4, -1}};
-    for (const tAnswer& answer : answers) {
+    const tCase cases[] = {
+        {0, 0, true, 1, 1},
+        {9, 0, true, 10, 1},
+        {-1, 4, true, 0, 5},
+        {kEdge, -1, true, kEdge + 1, 0},
+        {kEdge, kEdge, true, kEdge + 1, kEdge + 1},
+        {-1, -1, false, -1, -1},
+        {3, -2, false, -1, -1},
+        {-2, 0, false, -1, -1},
+        {kEdge + 1, 0, false, -1, -1},
+        {0, kEdge + 1, false, -1, -1},
+        {kMin, 4, false, -1, -1},
+        {4, kMin, false, -1, -1},
+        {kMin, kMin, false, -1, -1},
+        {kMax, 4, false, -1, -1},
+        {4, kMax, false, -1, -1},
+        {kMax, kMax, false, -1, -1},
+        {kMin, kMax, false, -1, -1},
+    };
+    const tMapVariant::tCharKind kind = tMapVariant::mCharKind('G');
+    for (const tCase& c : cases) {
         gSent.clear();
-        gAnswer = [answer](tShipSystemsInfo& m) {
-            m.fColumn = answer.fColumn;
-            m.fRow = answer.fRow;
+        const std::string what = "answer " + std::to_string(c.fColumn) + ", " + std::to_string(c.fRow);
+        gAnswer = [c](tShipSystemsInfo& m) {
+            m.fColumn = c.fColumn;
+            m.fRow = c.fRow;
         };
         std::int32_t column = 77;
         std::int32_t row = 77;
-        EXPECT_EQ(fRoster->mFindFreeCell('G', column, row), answer.fFound);
-        EXPECT_EQ(column, answer.fOutColumn);
-        EXPECT_EQ(row, answer.fOutRow);
-        ASSERT_EQ(gSent.size(), 1u);
-        const tMapVariant::tCharKind kind = tMapVariant::mCharKind('G');
-        EXPECT_EQ(gSent[0].fCode, kCmdFindFreeCell);
-        EXPECT_EQ(gSent[0].fA[0], kind.fKind);
-        EXPECT_EQ(gSent[0].fA[1], kind.fSubKind);
+        EXPECT_EQ(fRoster->mFindFreeCell('G', column, row), c.fFound) << what;
+        EXPECT_EQ(column, c.fOutColumn) << what;
+        EXPECT_EQ(row, c.fOutRow) << what;
+        ASSERT_EQ(gSent.size(), 1u) << what;
+        EXPECT_EQ(gSent[0].fCode, kCmdFindFreeCell) << what;
+        EXPECT_EQ(gSent[0].fA[0], kind.fKind) << what;
+        EXPECT_EQ(gSent[0].fA[1], kind.fSubKind) << what;
+        column = 77;
+        row = 77;
+        fShip.mQueryCell(column, row);
+        EXPECT_EQ(column, c.fFound ? c.fOutColumn : 0) << what << " (ship)";
+        EXPECT_EQ(row, c.fFound ? c.fOutRow : 0) << what << " (ship)";
+        EXPECT_EQ(gSent.back().fCode, kCmdQueryShipCell) << what;
     }
 }
 
