@@ -2,6 +2,10 @@
 // and battles set up by hand.
 #include "MissionHarness.h"
 
+#include "GameFolder.h"
+#include "Summary.h"
+#include "WorkDirectory.h"
+
 #include "Codes/Codes.h"
 #include "Interface/MissionSetup.h"
 #include "Interface/ShipRecord.h"
@@ -161,55 +165,6 @@ nHost::tBattle::eOutcome mPlayDefault(nHost::tSession& session, std::uint32_t se
     return outcome;
 }
 
-std::vector<std::string> mBattleTables(const std::string& deliverable, std::uint32_t seed,
-                                       std::int32_t battles)
-{
-    std::vector<std::string> tables;
-    const std::string path = mPluginPath(deliverable);
-    nHost::tScenario scenario;
-    nHost::tScenarioError scenarioError;
-    if (!nHost::mLoadDefaultBattle(path, scenario, scenarioError)) {
-        ADD_FAILURE() << deliverable << ": " << scenarioError.mText();
-        return tables;
-    }
-    nHost::tWorkDirectory folder;
-    nHost::tRegistryPatch registry;
-    std::string error;
-    if (!folder.mEnter("", error) || !nHost::mLayScenario(scenario, folder, registry, error)) {
-        ADD_FAILURE() << deliverable << ": " << error;
-        return tables;
-    }
-    nHost::tSession session;
-    EXPECT_TRUE(session.mLoad(path)) << session.mError();
-    session.mTranscript().mDrop();
-    for (std::int32_t number = 1; number <= battles; ++number) {
-        const double start = session.mNow();
-        nHost::tBattle battle(session, scenario, seed + static_cast<std::uint32_t>(number - 1), std::nullopt,
-                              number);
-        const nHost::tBattle::eOutcome outcome = battle.mRun();
-        EXPECT_NE(outcome, nHost::tBattle::eOutcome::kFailed) << deliverable << ": " << battle.mError();
-        if (number == battles) {
-            session.mUnload();  // the plug-in's static destructors may still report
-        }
-        nHost::tRunSummary summary;
-        nHost::tBattleSummary entry;
-        entry.fEnded = outcome == nHost::tBattle::eOutcome::kEnded;
-        entry.fEndReason = battle.mEndReason();
-        entry.fTime = session.mNow() - start;
-        for (const nHost::tBattle::tTeamSummary& team : battle.mTeams()) {
-            entry.fTeams.push_back({team.fTeam, team.fHuman, team.fOutcome});
-        }
-        summary.fBattles.push_back(entry);
-        // The table without its battle number and the files of the run.
-        std::string table = nHost::mSummaryTable(summary);
-        table = table.substr(table.find(": ") + 2);
-        tables.push_back(table.substr(0, table.find("files written")));
-    }
-    registry.mRestore();
-    EXPECT_TRUE(folder.mLeave(error)) << error;
-    return tables;
-}
-
 tPlayed mPlay(const std::string& deliverable, const nHost::tScenario& scenario, std::uint32_t seed,
               const std::string& scratch, const std::string& reportName,
               std::optional<std::int32_t> mapRequest)
@@ -230,6 +185,50 @@ tPlayed mPlay(const std::string& deliverable, const nHost::tScenario& scenario, 
         played.fReport = mReadText(reportName);
     }
     return played;
+}
+
+std::string mLastBattleTable(const std::string& deliverable, std::uint32_t seed, std::int32_t battles)
+{
+    nHost::tScenario scenario;
+    nHost::tScenarioError scenarioError;
+    if (!nHost::mLoadDefaultBattle(mPluginPath(deliverable), scenario, scenarioError)) {
+        ADD_FAILURE() << deliverable << ": " << scenarioError.mText();
+        return "";
+    }
+    nHost::tWorkDirectory folder;
+    nHost::tRegistryPatch registry;
+    std::string error;
+    if (!folder.mEnter("", error) || !nHost::mLayScenario(scenario, folder, registry, error)) {
+        ADD_FAILURE() << deliverable << ": " << error;
+        return "";
+    }
+    nHost::tRunSummary summary;
+    {
+        nHost::tSession session;
+        EXPECT_TRUE(session.mLoad(mPluginPath(deliverable))) << session.mError();
+        for (std::int32_t number = 1; number <= battles; ++number) {
+            const double start = session.mNow();
+            nHost::tBattle battle(session, scenario, seed + static_cast<std::uint32_t>(number - 1),
+                                  std::nullopt, number);
+            const nHost::tBattle::eOutcome outcome = battle.mRun();
+            EXPECT_NE(outcome, nHost::tBattle::eOutcome::kFailed) << deliverable << ": " << battle.mError();
+            if (number < battles) {
+                continue;
+            }
+            nHost::tBattleSummary last;
+            last.fEnded = outcome == nHost::tBattle::eOutcome::kEnded;
+            last.fEndReason = battle.mEndReason();
+            last.fTime = session.mNow() - start;
+            for (const nHost::tBattle::tTeamSummary& team : battle.mTeams()) {
+                last.fTeams.push_back({team.fTeam, team.fHuman, team.fOutcome});
+            }
+            summary.fBattles.push_back(last);
+        }
+        session.mUnload();
+    }
+    registry.mRestore();
+    folder.mAbandon();
+    return nHost::mSummaryTable(summary);
 }
 
 void mAddTeam(nHost::tSession& session, std::int32_t index)

@@ -77,13 +77,15 @@ tPlayed mPlay(const std::string& deliverable, const nHost::tScenario& scenario, 
               const std::string& scratch, const std::string& reportName = "",
               std::optional<std::int32_t> mapRequest = std::nullopt);
 
-// The result table of every battle of one load of the deliverable on its own default battle, played
-// as `mission-host play --battles <battles> --seed <seed>` plays them (battle n under seed + n - 1,
-// each after the first on the rebuilt mission): how the battle stopped and after how long, counted
-// from its own start, then a row per team (player, end reason, level, value, bonus, report). Battle
-// n of one load plays as a fresh load does when its table equals that of battle 1 under its seed.
-std::vector<std::string> mBattleTables(const std::string& deliverable, std::uint32_t seed,
-                                       std::int32_t battles);
+// The result table of the last of `battles` default battles in one load (the deliverable's own
+// default battle, its files and registry values laid in a private scratch folder), as
+// `mission-host play --battles <battles> --seed <seed>` prints it: how the battle ended, how long it
+// took and each team's end reason, level, value and bonus. The battles play under seeds `seed`,
+// `seed` + 1, ... as the host gives them. A battle of a later one is a battle of its own when its
+// table equals that of a fresh load under the same seed:
+//
+//     EXPECT_EQ(mLastBattleTable("Sortie01", 1, 2), mLastBattleTable("Sortie01", 2, 1));
+std::string mLastBattleTable(const std::string& deliverable, std::uint32_t seed, std::int32_t battles);
 
 // ---- Battles by hand ------------------------------------------------------------------------------
 

@@ -28,13 +28,10 @@ TEST(StoryBattles, TheSecondBattleOfALoadPlaysAsAFreshLoadUnderItsSeed)
     ASSERT_EQ(deliverables.size(), 26u);
     for (const std::string& deliverable : deliverables) {
         SCOPED_TRACE(deliverable);
-        const std::vector<std::string> load = nMissionTest::mBattleTables(deliverable, 1, 2);
-        const std::vector<std::string> fresh = nMissionTest::mBattleTables(deliverable, 2, 1);
-        ASSERT_EQ(load.size(), 2u);
-        ASSERT_EQ(fresh.size(), 1u);
-        EXPECT_EQ(load[1], fresh[0]);
+        const std::string second = nMissionTest::mLastBattleTable(deliverable, 1, 2);
         // A battle that ends: a team 0 with its result.
-        EXPECT_NE(load[1].find("result\n"), std::string::npos) << load[1];
+        EXPECT_NE(second.find(" result\n"), std::string::npos) << second;
+        EXPECT_EQ(second, nMissionTest::mLastBattleTable(deliverable, 2, 1));
     }
 }
 
