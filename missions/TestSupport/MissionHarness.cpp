@@ -12,6 +12,10 @@
 #include "Interface/TeamRecord.h"
 #include "Spec/TeamSpec.h"
 
+#include "GameFolder.h"
+#include "Summary.h"
+#include "WorkDirectory.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,6 +1,7 @@
 // The legendary-captain raid's teams, fleet, victory and description.
 #include "Saga08Mission.h"
 
+#include "StoryMissionBase.h"
 #include "StoryTables.h"
 
 #include "ClassRegistry/ClassAllocator.h"
@@ -20,8 +21,6 @@ REGISTER_CLASS_ALLOCATOR(tDefendVictoryCondition);
 
 namespace {
 
-constexpr std::int32_t kHostShipFlags = 0x11001;
-constexpr std::int32_t kFleetFlags = 4097;
 constexpr std::int32_t kEra = 100;
 constexpr std::int32_t kLeaderSlot = 9;
 constexpr const char* kLeaderName = "Kel'darrow";
@@ -70,8 +69,12 @@ bool tDefendTeam::mAddShipFromRecord(const tShipRecord* record)
     if (!record) {
         return false;
     }
-    return mRequestShip(typeid(tDefendTeamShip), mOrEmpty(record->fDesignName), fStartSlot,
-                        record->fRecordValue, -1, 0, 0, -1, -1, mOrEmpty(record->fShipName), kHostShipFlags);
+    return mRequestShips({.fClass = &typeid(tDefendTeamShip),
+                          .fDesign = mOrEmpty(record->fDesignName),
+                          .fStartSlot = fStartSlot,
+                          .fRecordValue = record->fRecordValue,
+                          .fName = mOrEmpty(record->fShipName),
+                          .fFlags = kShipFlagsFlagship}) > 0;
 }
 
 void tDefendTeam::mOnFinalReport(tVictoryCondition* victory)
@@ -107,12 +110,24 @@ void tSuprisedTeam::mCreateShips()
     const tTeamInfo* team0 = fRoster ? fRoster->mGetTeam(0) : nullptr;
     const std::int32_t value = team0 ? team0->mGetTotalBPV() : 0;
     const nSaga08::tFleetPlan plan = nSaga08::mFleetPlan(fRoster ? fRoster->mQueryGameInfo() : 0);
-    mRequestGeneratedShip(typeid(tSuprisedTeamShip), plan.fLeaderBudget, plan.fLeaderHullClass,
-                          plan.fLeaderHullClass, kEra, kLeaderSlot, nSaga08::kLeaderID, 0, 0, -1, -1,
-                          kLeaderName, kFleetFlags);
+    mRequestShips({.fClass = &typeid(tSuprisedTeamShip),
+                   .fValueBudget = plan.fLeaderBudget,
+                   .fMinHullClass = plan.fLeaderHullClass,
+                   .fMaxHullClass = plan.fLeaderHullClass,
+                   .fGeneration = kEra,
+                   .fStartSlot = kLeaderSlot,
+                   .fCustomID = nSaga08::kLeaderID,
+                   .fName = kLeaderName,
+                   .fFlags = kShipFlagsFleet});
     for (std::int32_t k = 1; k <= plan.fEscorts; ++k) {
-        mRequestGeneratedShip(typeid(tSuprisedTeamShip), value / plan.fDivisor, 3, 11, kEra, kLeaderSlot + k,
-                              k, 0, 0, -1, -1, nullptr, kFleetFlags);
+        mRequestShips({.fClass = &typeid(tSuprisedTeamShip),
+                       .fValueBudget = value / plan.fDivisor,
+                       .fMinHullClass = kClassFrigate,
+                       .fMaxHullClass = kClassDreadnought,
+                       .fGeneration = kEra,
+                       .fStartSlot = kLeaderSlot + k,
+                       .fCustomID = k,
+                       .fFlags = kShipFlagsFleet});
     }
 }
 
@@ -185,22 +200,20 @@ std::int32_t tDefendVictoryState::mGetResult(std::int32_t /*team*/)
 
 void tSaga08::mFillMissionSpec(tMissionSpec& spec)
 {
-    nDefend::tDefendTeamSpec teams[] = {
-        nDefend::mDefendersSpec(typeid(tDefendTeam), nSaga08::kTeamTitle),
-        nDefend::mComputerTeamSpec("Suprised Team", 1, typeid(tSuprisedTeam))};
-    teams[0].fSpec.fTeamRaceMask = 0xFF00;
-    teams[1].fSpec.fTeamRaceMask = 0xFF00;
-    teams[1].fSpec.fSideMask = 0x70000;
-    // The other fields keep the record's defaults.
-    nDefend::mFillDefendSpec(*this, spec,
-                             {.fMissionName = tTeamRoster::mMissionText(0),
-                              .fBriefing = tTeamRoster::mMissionText(1),
-                              .fMissionKind = kMissionKindStory,
-                              .fLocationSpec = {1, 2, 63},
-                              .fRange2High = 60,
-                              .fSpecFlags = 8192,
-                              .fSpecCode = 1},
-                             teams, 2);
+    // The story form of the spec record: location spec (1, 2, 63), closing code 1.
+    static const nStory::tTeamRow kTeams[] = {
+        // name, count, second weight, race mask, flags, title text
+        {"Defend Team1", 2, 0.0f, 0xFF00, 0x60000, nSaga08::kTeamTitle},
+        {"Suprised Team", 0, 1.0f, 0xFF00, 0x70000, nStory::kNoText},
+    };
+    static const std::type_info* const kTeamClasses[] = {&typeid(tDefendTeam), &typeid(tSuprisedTeam)};
+    const nStory::tMissionForm form = {.fForm = nStory::eSpecForm::kStory,
+                                       .fLocationMask = 2,
+                                       .fLocationLast = 63,
+                                       .fSpecCode = 1,
+                                       .fTeams = kTeams,
+                                       .fTeamCount = 2};
+    nStory::mFillStorySpec(*this, spec, form, kTeamClasses);
 }
 
 void tSaga08::mFillCatalogue(tMapCatalogue& catalogue)
