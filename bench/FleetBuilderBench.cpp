@@ -127,7 +127,7 @@ public:
     }
     std::int32_t mGameInfo() override { return 1; }
     void mLoadShipList(tShipList& list) override { list = fList; }
-    bool mRequestShip(const char*, std::int32_t, std::int32_t, const char*, std::int32_t) override
+    bool mRequestShip(const tRequestedShip&) override
     {
         ++fRequests;
         return true;

@@ -2,9 +2,7 @@
 #include "ArenaSpec.h"
 
 #include "Interface/MissionData.h"
-#include "Script/Script.h"
 #include "Spec/MapCatalogue.h"
-#include "Spec/MissionSpec.h"
 #include "Spec/TeamSpec.h"
 #include "Team/TeamRoster.h"
 
@@ -14,49 +12,77 @@ namespace {
 
 const char* const kTeamNames[] = {"Team 1", "Team 2", "Team 3", "Team 4", "Team 5", "Team 6"};
 
+constexpr std::int32_t kNameText = 0;
+constexpr std::int32_t kDescriptionText = 1;
+constexpr std::int32_t kTeamNoteText = 3;
+
 }  // namespace
 
-tArenaTeamSpec mFreeForAllTeamSpec(std::int32_t index, float value, bool flag,
-                                   const std::type_info& teamClass, std::int32_t raceMask)
+tTeamSpecValues mFreeForAllTeamSpec(std::int32_t index, const tTeamSpecValues& shared)
 {
-    const char* name = index >= 0 && index < 6 ? kTeamNames[index] : "";
-    return {name, index, value, flag, 1, 0.0f, raceMask, kArenaTeamFlags, &teamClass, -1, kArenaTeamTitle};
+    tTeamSpecValues team = shared;
+    team.fTeamName = index >= 0 && index < 6 ? kTeamNames[index] : "";
+    team.fTeamIndex = index;
+    team.fTeamCountValue = 1;
+    team.fTeamExtraValue = 0.0f;
+    team.fSideMask = kArenaSideMask;
+    team.fSpareValue = kPlayersChooseSide;
+    team.fTitleText = kArenaTeamTitle;
+    return team;
 }
 
-void mSetFreeForAllTeamSpecs(tArenaTeamSpec* teams, std::int32_t count, float value, bool flag,
-                             const std::type_info& teamClass, std::int32_t raceMask)
+tTeamSpecValues mComputerTeamSpec(const char* name, std::int32_t index, const std::type_info& teamClass,
+                                  std::int32_t raceMask, std::int32_t side)
+{
+    return {.fTeamName = name,
+            .fTeamIndex = index,
+            .fPlayable = true,
+            .fTeamExtraValue = 1.0f,
+            .fTeamRaceMask = raceMask,
+            .fSideMask = kArenaSideMask,
+            .fClass = &teamClass,
+            .fSpareValue = side,
+            .fTitleText = kArenaTeamTitle};
+}
+
+void mSetFreeForAllTeamSpecs(tTeamSpecValues* teams, std::int32_t count, const tTeamSpecValues& shared)
 {
     for (std::int32_t t = 0; t < count; ++t) {
-        teams[t] = mFreeForAllTeamSpec(t, value, flag, teamClass, raceMask);
+        teams[t] = mFreeForAllTeamSpec(t, shared);
     }
 }
 
-void mFillArenaSpec(tScript& mission, tMissionSpec& spec, const tArenaSpec& values,
-                    const tArenaTeamSpec* teams, std::int32_t teamCount)
+void mSetBySideTeamSpecs(tTeamSpecValues* teams, std::int32_t count, const std::type_info& teamClass)
 {
-    spec.fMissionName = tTeamRoster::mMissionText(0);
-    spec.fBriefing = tTeamRoster::mMissionText(1);
-    if (values.fTeamNote >= 0) {
-        spec.fExtraText = tTeamRoster::mMissionText(values.fTeamNote);
+    mSetFreeForAllTeamSpecs(teams, count,
+                            {.fFactor = 0.0f, .fTeamRaceMask = kArenaRaceMask, .fClass = &teamClass});
+    if (count > 0) {
+        teams[0].fPlayable = true;
     }
-    spec.fMissionKind = values.fCategory;
-    spec.fRaceMask = values.fRaceMask;
-    spec.fNumber1 = values.fMaxCustomShips;
-    spec.fSpecValue = values.fSetupValue;
-    spec.fSpecFlags = values.fHostFlags;
-    spec.fSpecCode = values.fExtraFlags;
+}
+
+void mFillArenaSpec(tScript& mission, tMissionSpec& spec, tMissionSpecValues values,
+                    const tTeamSpecValues* teams, std::int32_t teamCount)
+{
+    if (!values.fMissionName) {
+        values.fMissionName = tTeamRoster::mMissionText(kNameText);
+    }
+    if (!values.fBriefing) {
+        values.fBriefing = tTeamRoster::mMissionText(kDescriptionText);
+    }
+    if (!values.fExtraText) {
+        values.fExtraText = tTeamRoster::mMissionText(kTeamNoteText);
+    }
+    spec.mFill(values);
     mAddArenaTeamSpecs(mission, spec, teams, teamCount);
 }
 
-void mAddArenaTeamSpecs(tScript& mission, tMissionSpec& spec, const tArenaTeamSpec* teams,
+void mAddArenaTeamSpecs(tScript& mission, tMissionSpec& spec, const tTeamSpecValues* teams,
                         std::int32_t teamCount)
 {
     tTeamSpec team;
     for (std::int32_t k = 0; k < teamCount; ++k) {
-        const tArenaTeamSpec& row = teams[k];
-        mission.mMakeTeamSpec(team, row.fName, row.fIndex, row.fValue, row.fFlag, row.fPlayerCount,
-                              row.fSecondValue, row.fRaceMask, row.fTeamFlags, *row.fClass, row.fSide,
-                              row.fTitle);
+        mission.mMakeTeamSpec(team, teams[k]);
         spec.mAddTeamSpec(team);
     }
 }

@@ -12,6 +12,10 @@
 #include "Interface/TeamRecord.h"
 #include "Spec/TeamSpec.h"
 
+#include "GameFolder.h"
+#include "Summary.h"
+#include "WorkDirectory.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -185,10 +189,9 @@ tPlayed mPlay(const std::string& deliverable, const nHost::tScenario& scenario, 
 
 std::string mLastBattleTable(const std::string& deliverable, std::uint32_t seed, std::int32_t battles)
 {
-    const std::string plugin = mPluginPath(deliverable);
     nHost::tScenario scenario;
     nHost::tScenarioError scenarioError;
-    if (!nHost::mLoadDefaultBattle(plugin, scenario, scenarioError)) {
+    if (!nHost::mLoadDefaultBattle(mPluginPath(deliverable), scenario, scenarioError)) {
         ADD_FAILURE() << deliverable << ": " << scenarioError.mText();
         return "";
     }
@@ -202,22 +205,24 @@ std::string mLastBattleTable(const std::string& deliverable, std::uint32_t seed,
     nHost::tRunSummary summary;
     {
         nHost::tSession session;
-        session.mTranscript().mDrop();
-        EXPECT_TRUE(session.mLoad(plugin)) << session.mError();
+        EXPECT_TRUE(session.mLoad(mPluginPath(deliverable))) << session.mError();
         for (std::int32_t number = 1; number <= battles; ++number) {
+            const double start = session.mNow();
             nHost::tBattle battle(session, scenario, seed + static_cast<std::uint32_t>(number - 1),
                                   std::nullopt, number);
             const nHost::tBattle::eOutcome outcome = battle.mRun();
-            EXPECT_NE(outcome, nHost::tBattle::eOutcome::kFailed) << battle.mError();
-            if (number == battles) {
-                nHost::tBattleSummary last;
-                last.fEnded = outcome == nHost::tBattle::eOutcome::kEnded;
-                last.fEndReason = battle.mEndReason();
-                for (const nHost::tBattle::tTeamSummary& team : battle.mTeams()) {
-                    last.fTeams.push_back({team.fTeam, team.fHuman, team.fOutcome});
-                }
-                summary.fBattles.push_back(last);
+            EXPECT_NE(outcome, nHost::tBattle::eOutcome::kFailed) << deliverable << ": " << battle.mError();
+            if (number < battles) {
+                continue;
             }
+            nHost::tBattleSummary last;
+            last.fEnded = outcome == nHost::tBattle::eOutcome::kEnded;
+            last.fEndReason = battle.mEndReason();
+            last.fTime = session.mNow() - start;
+            for (const nHost::tBattle::tTeamSummary& team : battle.mTeams()) {
+                last.fTeams.push_back({team.fTeam, team.fHuman, team.fOutcome});
+            }
+            summary.fBattles.push_back(last);
         }
         session.mUnload();
     }

@@ -77,11 +77,14 @@ tPlayed mPlay(const std::string& deliverable, const nHost::tScenario& scenario, 
               const std::string& scratch, const std::string& reportName = "",
               std::optional<std::int32_t> mapRequest = std::nullopt);
 
-// The result table `mission-host play <deliverable> --battles <battles> --seed <seed>` prints for
-// its last battle, without the battle's number and time: the deliverable's own default battle (its
-// files and registry values laid in a scratch folder of the host's) played `battles` times in one
-// load, under seeds seed, seed + 1, and so on. Battle 2 of two under seed 1 plays as a fresh load
-// under seed 2 does when a new battle starts afresh: then both tables are the same.
+// The result table of the last of `battles` default battles in one load (the deliverable's own
+// default battle, its files and registry values laid in a private scratch folder), as
+// `mission-host play --battles <battles> --seed <seed>` prints it: how the battle ended, how long it
+// took and each team's end reason, level, value and bonus. The battles play under seeds `seed`,
+// `seed` + 1, ... as the host gives them. A battle of a later one is a battle of its own when its
+// table equals that of a fresh load under the same seed:
+//
+//     EXPECT_EQ(mLastBattleTable("Sortie01", 1, 2), mLastBattleTable("Sortie01", 2, 1));
 std::string mLastBattleTable(const std::string& deliverable, std::uint32_t seed, std::int32_t battles);
 
 // ---- Battles by hand ------------------------------------------------------------------------------

@@ -13,16 +13,16 @@ tWorldConditions gWorldConditions;
 void tWorldConditions::mAddScore(std::int32_t amount)
 {
     // Values come from the host: the sum saturates instead of overflowing.
-    const std::int64_t sum = static_cast<std::int64_t>(f.fScore) + amount;
-    f.fScore = sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(sum);
+    const std::int64_t sum = static_cast<std::int64_t>(f->fScore) + amount;
+    f->fScore = sum > INT32_MAX ? INT32_MAX : sum < INT32_MIN ? INT32_MIN : static_cast<std::int32_t>(sum);
 }
 
 void tWorldConditions::mCheckEnd()
 {
-    if (fTeams.fAlive != 0 && f.fShips.mInBattle() != 0) {
+    if (fTeams.fAlive != 0 && f->fShips.mInBattle() != 0) {
         return;
     }
-    nDefend::mEndTeams(3, f.fShips.fKilled == f.fShips.fCreated ? kEndWon : kEndLost);
+    nDefend::mEndTeams(3, f->fShips.fKilled == f->fShips.fCreated ? kEndWon : kEndLost);
 }
 
 namespace nDefend {
@@ -80,7 +80,7 @@ void mWakeShip(tShipInfo& ship, std::int32_t firstHullText)
     ship.mMakePlayerShipFlag(1);
     const std::int32_t text = mHullClassText(ship.mGetHullClass(), firstHullText);
     if (ship.mGetRoster() && text != kNoText) {
-        ship.mGetRoster()->mShowText(0, text, kModeSpoken, nullptr);
+        ship.mGetRoster()->mShowText(0, text, kTextScanNotice, nullptr);
     }
 }
 

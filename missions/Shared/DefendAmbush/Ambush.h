@@ -13,30 +13,25 @@
 #include <cstdint>
 
 // The counter object, skirmish layout. Counted teams are the defending teams, counted ships the
-// ships of the ambushed fleet; it lives for the plug-in's load.
+// ships of the ambushed fleet; its counts are those of one battle.
 class tWorldConditions : public nDefend::tCounters {
 public:
     // When no defending team or no counted ship is left in the battle, teams 0 to 2 end: 8 when
     // every counted ship was destroyed or captured, else 4096.
     void mCheckEnd() override;
-    void mStartBattle() override
-    {
-        tCounters::mStartBattle();
-        f = tCounts();
-    }
-    virtual void mAddShip() { f.fShips.mAdd(); }
-    virtual void mRemoveShip() { f.fShips.mRemove(); }
-    virtual void mCountDisengaged() { f.fShips.mCountDisengaged(); }
-    virtual void mCountKilled() { f.fShips.mCountKilled(); }
-    virtual std::int32_t mGetKilled() const { return f.fShips.fKilled; }
-    virtual std::int32_t mGetDisengaged() const { return f.fShips.fDisengaged; }
-    virtual std::int32_t mGetShipsCreated() const { return f.fShips.fCreated; }
-    virtual std::int32_t mGetScore() const { return f.fScore; }
-    virtual void mAddScore(std::int32_t amount);
-    virtual void mSetFlag() { f.fDetected = 1; }
-    virtual bool mGetFlag() const { return f.fDetected != 0; }
+    void mAddShip() { f->fShips.mAdd(); }
+    void mRemoveShip() { f->fShips.mRemove(); }
+    void mCountDisengaged() { f->fShips.mCountDisengaged(); }
+    void mCountKilled() { f->fShips.mCountKilled(); }
+    std::int32_t mGetKilled() const { return f->fShips.fKilled; }
+    std::int32_t mGetDisengaged() const { return f->fShips.fDisengaged; }
+    std::int32_t mGetShipsCreated() const { return f->fShips.fCreated; }
+    std::int32_t mGetScore() const { return f->fScore; }
+    void mAddScore(std::int32_t amount);
+    void mSetFlag() { f->fDetected = 1; }
+    bool mGetFlag() const { return f->fDetected != 0; }
 
-    std::int32_t mGetShipsAlive() const { return f.fShips.fAlive; }
+    std::int32_t mGetShipsAlive() const { return f->fShips.fAlive; }
 
 private:
     struct tCounts {
@@ -44,7 +39,7 @@ private:
         std::int32_t fScore = 0;
         std::uint8_t fDetected = 0;
     };
-    tCounts f;
+    tBattleScoped<tCounts> f;
 };
 extern tWorldConditions gWorldConditions;
 

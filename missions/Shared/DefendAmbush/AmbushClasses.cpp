@@ -14,7 +14,6 @@ REGISTER_CLASS_ALLOCATOR(tDefendVictoryCondition);
 
 namespace {
 
-constexpr std::int32_t kShipFlags = 4097;
 constexpr float kAlertSeconds = 1.3f;
 
 constexpr nDefend::tRaceDesign kDefenderDesigns[] = {{0, "V-CC+"}, {1, "T-D7K"}, {2, "J-K7RB"},
@@ -27,11 +26,19 @@ void tDefendTeam::mCreateShips()
 {
     const char* design = nDefend::mDesignOfRace(kDefenderDesigns, nDefend::mTeam0Race(fRoster));
     if (design) {
-        mRequestShip(typeid(tDefendTeamShip), design, 0, 0, -1, 0, 0, -1, -1, nullptr, kShipFlags);
+        mRequestShips({.fClass = &typeid(tDefendTeamShip),
+                       .fDesign = design,
+                       .fStartSlot = 0,
+                       .fFlags = kShipFlagsFleet});
         return;
     }
-    mRequestShipOfClass(typeid(tDefendTeamShip), 147, 7, 100, 0, -1, 0, 0, -1, -1, nullptr, kShipFlags,
-                        kTeamRace);
+    mRequestShips({.fClass = &typeid(tDefendTeamShip),
+                   .fValueBudget = 147,
+                   .fMinHullClass = kClassHeavyCruiser,
+                   .fMaxHullClass = kClassHeavyCruiser,
+                   .fGeneration = 100,
+                   .fStartSlot = 0,
+                   .fFlags = kShipFlagsFleet});
 }
 
 void tDefendTeamInitialState::mOnEnter()
@@ -46,7 +53,7 @@ void tDefendTeamInitialState::mOnTimer(std::int32_t timerID)
     }
     const std::int32_t text = nDefend::mRaceOpeningText(fOwnerT->mGetRace(), nAmbushTexts::kFirstOpening);
     if (text != nDefend::kNoText) {
-        fRoster->mShowText(fOwnerT->mGetIndex(), text, nDefend::kModeRemark, nullptr);
+        fRoster->mShowText(fOwnerT->mGetIndex(), text, kTextReport, nullptr);
     }
 }
 
@@ -68,7 +75,7 @@ void tDefendTeamInitialState::mOnShipDisengaged(tShipInfo* ship)
 void tSuprisedTeam::mCreateShips()
 {
     nDefend::mRequestFleet(*this, typeid(tSuprisedTeamShip),
-                           nDefend::mFleetDesigns(nDefend::mTeam0Race(fRoster)), kShipFlags);
+                           nDefend::mFleetDesigns(nDefend::mTeam0Race(fRoster)), kShipFlagsFleet);
 }
 
 void tSuprisedTeamShipBaseState::mAlert()
@@ -79,7 +86,7 @@ void tSuprisedTeamShipBaseState::mAlert()
     if (!gWorldConditions.mGetFlag()) {
         gWorldConditions.mSetFlag();
         if (fRoster) {
-            fRoster->mShowText(0, nAmbushTexts::kDetected, nDefend::kModeSpoken, nullptr);
+            fRoster->mShowText(0, nAmbushTexts::kDetected, kTextScanNotice, nullptr);
         }
     }
     fAlerted = 1;

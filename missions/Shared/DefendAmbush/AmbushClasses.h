@@ -95,5 +95,5 @@ public:
     void mOnShipDisengaged(tShipInfo* ship) override;
     // 4 once the team's ships are all lost; else by the share of team 1's value destroyed.
     std::int32_t mGetResult(std::int32_t team) override;
-    virtual void mOnShipLost(tShipInfo* ship);
+    void mOnShipLost(tShipInfo* ship);
 };

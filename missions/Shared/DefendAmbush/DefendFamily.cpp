@@ -21,6 +21,8 @@ constexpr std::int32_t kRaceOrder[8] = {0, 1, 2, 3, 5, 7, 4, 6};
 constexpr std::int32_t kFleetLetterValue = 14;
 constexpr std::int32_t kNameIndexEntries = 8;
 constexpr std::int32_t kNameIndexText = 2;
+// The race mask of the members' team specs.
+constexpr std::int32_t kTeamRaceMask = 0xFFFF;
 
 }  // namespace
 
@@ -179,7 +181,7 @@ void tDefendStateBase::mOwnLossRule(const tShipInfo& ship, std::int32_t text)
     fOwnShipsLost = 1;
     mLeaveCount();
     if (fRoster && text != kNoText) {
-        fRoster->mShowText(ship.mGetStartTeam(), text, kModeCard, nullptr);
+        fRoster->mShowText(ship.mGetStartTeam(), text, kTextAnnouncement, nullptr);
     }
     if (tCounters* counters = mCounters()) {
         counters->mCheckEnd();
@@ -198,7 +200,7 @@ bool tDefendStateBase::mDisengageRule(const tShipInfo& ship, std::int32_t text)
     mLeaveCount();
     mOnEscaped();
     if (fRoster && text != kNoText) {
-        fRoster->mShowText(ship.mGetOwnerTeam(), text, kModeCard, nullptr);
+        fRoster->mShowText(ship.mGetOwnerTeam(), text, kTextAnnouncement, nullptr);
     }
     if (tCounters* counters = mCounters()) {
         counters->mCheckEnd();
@@ -208,37 +210,47 @@ bool tDefendStateBase::mDisengageRule(const tShipInfo& ship, std::int32_t text)
 
 // ---- The spec record ---------------------------------------------------------------------------------
 
-tDefendSpec mSkirmishSpec(std::int32_t category, std::int32_t nameText, std::int32_t raceMask)
+tMissionSpecValues mSkirmishSpec(std::int32_t nameText, std::int32_t raceMask)
 {
-    return {category, nameText, 1,    raceMask, nArena::kArenaRaceMask, 0, 100, 0x7FFF, 0, 99,
-            0x7FFF,   0,        8192, 0};
+    return {.fMissionName = tTeamRoster::mMissionText(nameText),
+            .fBriefing = tTeamRoster::mMissionText(1),
+            .fMissionKind = kMissionKindSkirmish,
+            .fRaceMask = raceMask,
+            .fRaceMask2 = nArena::kArenaRaceMask,
+            .fRange1Low = 100,
+            .fRange1High = 0x7FFF,
+            .fRange2High = 99,
+            .fNumber2 = 0x7FFF,
+            .fSpecFlags = 8192};
 }
 
-void mFillDefendSpec(tScript& mission, tMissionSpec& spec, const tDefendSpec& values,
+tDefendTeamSpec mDefendersSpec(const std::type_info& teamClass, std::int32_t titleText)
+{
+    return {{.fTeamName = "Defend Team1",
+             .fPlayable = true,
+             .fTeamCountValue = 2,
+             .fTeamRaceMask = kTeamRaceMask,
+             .fSideMask = nArena::kArenaSideMask,
+             .fClass = &teamClass},
+            titleText};
+}
+
+tDefendTeamSpec mComputerTeamSpec(const char* name, std::int32_t index, const std::type_info& teamClass)
+{
+    return {nArena::mComputerTeamSpec(name, index, teamClass, kTeamRaceMask, nArena::kPlayersChooseSide)};
+}
+
+void mFillDefendSpec(tScript& mission, tMissionSpec& spec, const tMissionSpecValues& values,
                      const tDefendTeamSpec* teams, std::int32_t teamCount)
 {
-    spec.fMissionName = tTeamRoster::mMissionText(values.fNameText);
-    spec.fBriefing = tTeamRoster::mMissionText(values.fDescriptionText);
-    spec.fMissionKind = values.fCategory;
-    spec.fRaceMask = values.fRaceMask;
-    spec.fRaceMask2 = values.fRaceMask2;
-    spec.fNumber1 = values.fMaxCustomShips;
-    spec.fRange1Low = values.fHostValue1;
-    spec.fRange1High = values.fHostValue2;
-    spec.fRange2Low = values.fBoundLow;
-    spec.fRange2High = values.fBoundHigh;
-    spec.fNumber2 = values.fHostValue5;
-    spec.fSpecValue = values.fSetupValue;
-    spec.fSpecFlags = values.fHostFlags;
-    spec.fSpecCode = values.fExtraFlags;
+    spec.mFill(values);
     tTeamSpec team;
     for (std::int32_t k = 0; k < teamCount; ++k) {
-        const nArena::tArenaTeamSpec& row = teams[k].fSpec;
-        const char* title =
-            teams[k].fTitleText != kNoText ? tTeamRoster::mMissionText(teams[k].fTitleText) : row.fTitle;
-        mission.mMakeTeamSpec(team, row.fName, row.fIndex, row.fValue, row.fFlag, row.fPlayerCount,
-                              row.fSecondValue, row.fRaceMask, row.fTeamFlags, *row.fClass, row.fSide,
-                              title ? title : "");
+        tTeamSpecValues row = teams[k].fSpec;
+        if (teams[k].fTitleText != kNoText) {
+            row.fTitleText = tTeamRoster::mMissionText(teams[k].fTitleText);
+        }
+        mission.mMakeTeamSpec(team, row);
         spec.mAddTeamSpec(team);
     }
 }
@@ -283,7 +295,10 @@ void mRequestFleet(tTeamInfo& team, const std::type_info& shipClass, const char*
                    std::int32_t flags)
 {
     for (std::int32_t k = 0; k < kFleetShips; ++k) {
-        team.mRequestShip(shipClass, designs[k], kFirstFleetSlot + k, 0, -1, 0, 0, -1, -1, nullptr, flags);
+        team.mRequestShips({.fClass = &shipClass,
+                            .fDesign = designs[k],
+                            .fStartSlot = kFirstFleetSlot + k,
+                            .fFlags = flags});
     }
 }
 

@@ -8,7 +8,7 @@
 //                      player's, debrief texts by level, rated result record, no host ships;
 //   tDefendStateBase   the victory state's own-loss and disengage rules;
 //   tDefendMission     the mission operations the members fill alike (catalogue, masks, name
-//                      index, relations of teams 0 and 1, the family's script values);
+//                      index, relations of teams 0 and 1, the family's script value);
 //   the spec record from a table, the race opening texts and the hull-class wake texts.
 #pragma once
 
@@ -31,27 +31,22 @@ class tTeamRoster;
 namespace nDefend {
 
 constexpr std::int32_t kTeamSlots = 6;  // roster slots an end test walks
-constexpr std::int32_t kModeRemark = 1;
-constexpr std::int32_t kModeSpoken = 2;
-constexpr std::int32_t kModeCard = 4;
 constexpr std::int32_t kNoText = -1;
 
 // The counter object's operations that the shared classes call, with the defending teams' counts
 // every layout keeps. Each plug-in has one, a global built at load: a battle record, which starts its
 // counts again whenever a new battle begins, and which the shared classes find among the battle
-// records (mCounters).
+// records (mCounters). A layout keeps its own counts of one battle as tBattleScoped values.
 class tCounters : public tBattleRecord {
 public:
     // A defending team counted into the battle, and out of it (never below none).
-    virtual void mAddTeam();
-    virtual void mRemoveTeam();
-    virtual std::int32_t mGetTeamsAlive() { return fTeams.fAlive; }
+    void mAddTeam();
+    void mRemoveTeam();
+    std::int32_t mGetTeamsAlive() const { return fTeams.fAlive; }
     std::int32_t mGetTeamsCreated() const { return fTeams.fCreated; }
     virtual void mCheckEnd() = 0;
-    // The counts of a new battle, so that a second battle in one load ends and rates on its own. A
-    // layout with counts of its own starts them too.
-    virtual void mStartBattle() { fTeams = tTeamCounts(); }
-    void mBeginBattle() override { mStartBattle(); }
+    // The counts of a new battle, so that a second battle in one load ends and rates on its own.
+    void mBeginBattle() final { fTeams = tTeamCounts(); }
 
 protected:
     ~tCounters() = default;
@@ -180,32 +175,24 @@ private:
     std::uint8_t fLeftCount = 0;
 };
 
-// The spec record of a family member: the numbers in record order, then its team specs.
-struct tDefendSpec {
-    std::int32_t fCategory;
-    std::int32_t fNameText;
-    std::int32_t fDescriptionText;
-    std::int32_t fRaceMask;
-    std::int32_t fRaceMask2;
-    std::int32_t fMaxCustomShips;
-    std::int32_t fHostValue1;
-    std::int32_t fHostValue2;
-    std::int32_t fBoundLow;
-    std::int32_t fBoundHigh;
-    std::int32_t fHostValue5;
-    std::int32_t fSetupValue;
-    std::int32_t fHostFlags;
-    std::int32_t fExtraFlags;
-};
-// The skirmish members' numbers (race mask 0x3DFFFF both times, bounds 0..99, 100 and 0x7FFF, host
-// flags 8192) with their category, name text and first race mask.
-tDefendSpec mSkirmishSpec(std::int32_t category, std::int32_t nameText, std::int32_t raceMask);
-// A team spec's title is the mission text of index fTitleText, or fTitle when that is kNoText.
+// The skirmish members' values: a skirmish named by text `nameText` and described by text 1, of
+// race mask `raceMask` and the arena races second, ranges 100..0x7FFF and 0..99, number 0x7FFF,
+// spec flags 8192.
+tMissionSpecValues mSkirmishSpec(std::int32_t nameText, std::int32_t raceMask);
+// A team spec whose title is the mission text of index fTitleText, or the spec's own title when
+// that is kNoText.
 struct tDefendTeamSpec {
-    nArena::tArenaTeamSpec fSpec;
-    std::int32_t fTitleText;
+    tTeamSpecValues fSpec;
+    std::int32_t fTitleText = kNoText;
 };
-void mFillDefendSpec(tScript& mission, tMissionSpec& spec, const tDefendSpec& values,
+// The players' defending team "Defend Team1": index 0, playable, two players, race mask 0xFFFF, the
+// arena side mask, its title the mission text `titleText`.
+tDefendTeamSpec mDefendersSpec(const std::type_info& teamClass, std::int32_t titleText);
+// A computer team: playable, no players, extra value 1, race mask 0xFFFF, the arena side mask,
+// title "Mystery?".
+tDefendTeamSpec mComputerTeamSpec(const char* name, std::int32_t index, const std::type_info& teamClass);
+// The record filled from `values`, then the team specs.
+void mFillDefendSpec(tScript& mission, tMissionSpec& spec, const tMissionSpecValues& values,
                      const tDefendTeamSpec* teams, std::int32_t teamCount);
 
 // Location masks of the family: first mask 63 for variants 0 and 1, 4032 for 2, 0x3F000 for 3,
@@ -224,9 +211,6 @@ public:
     void mFillNameIndex() override;
     void mStartMission() override;
     std::int32_t mGetScriptValue() const override { return 2; }
-    // The family's two further operations, which nothing calls.
-    virtual void mReservedOperation() {}
-    virtual std::int32_t mGetValueOf(std::int32_t /*value*/) const { return 0; }
 
 protected:
     // The relations among the first n teams, row by row (n * n codes).

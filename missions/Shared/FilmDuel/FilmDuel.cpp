@@ -14,7 +14,7 @@ void mRequestIntroTimer(tState& state)
 void mShowRemark(const tTeamRoster* roster, std::int32_t team, std::int32_t text)
 {
     if (roster) {
-        roster->mShowText(team, text, kModeRemark, nullptr);
+        roster->mShowText(team, text, kTextReport, nullptr);
     }
 }
 
@@ -36,7 +36,12 @@ void tDuelTeam::mOnDebrief(std::int32_t level)
 bool tDuelTeam::mRequestNamedShip(const std::type_info& shipClass, const char* design, std::int32_t slot,
                                   std::int32_t customID, const char* name)
 {
-    return mRequestShip(shipClass, design, slot, 0, customID, 0, 0, -1, -1, name, kShipFlags);
+    return mRequestShips({.fClass = &shipClass,
+                          .fDesign = design,
+                          .fStartSlot = slot,
+                          .fCustomID = customID,
+                          .fName = name,
+                          .fFlags = kShipFlagsFleet}) == 1;
 }
 
 tTeamInfo* mTeam(const tTeamRoster* roster, std::int32_t team)
@@ -102,7 +107,7 @@ void mAddHailOption(const tTeamRoster* roster, std::int32_t team, const tShipInf
                     std::int32_t next, std::int32_t option, std::int32_t reply)
 {
     if (tTeamInfo* menu = mTeam(roster, team)) {
-        menu->mAddHailEntry(level, next, ship.mGetHostID(), option, reply, -1, kModeRemark);
+        menu->mAddHailEntry(level, next, ship.mGetHostID(), option, reply, -1, kTextReport);
     }
 }
 

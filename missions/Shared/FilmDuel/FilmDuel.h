@@ -23,9 +23,7 @@ namespace nFilmDuel {
 
 constexpr std::int32_t kAurelisTeam = 0;
 constexpr std::int32_t kSteadfastTeam = 1;
-constexpr std::int32_t kModeRemark = 1;
 constexpr std::int32_t kNoText = -1;
-constexpr std::int32_t kShipFlags = 0x1001;
 // A ship damaged above this percentage is heavily damaged (65 itself is not).
 constexpr float kHeavyDamage = 65.0f;
 
@@ -52,7 +50,7 @@ public:
 
 protected:
     virtual nDefend::tDebriefTexts mDebriefTexts() const = 0;
-    // One named ship of that class on a start slot: extra 0, no cells, flags 0x1001.
+    // One named ship of that class on a start slot: extra 0, no cells, a fleet's flags.
     bool mRequestNamedShip(const std::type_info& shipClass, const char* design, std::int32_t slot,
                            std::int32_t customID, const char* name);
 };

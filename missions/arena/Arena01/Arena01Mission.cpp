@@ -15,9 +15,7 @@
 
 namespace {
 
-constexpr std::int32_t kCategory = 5;
 constexpr std::int32_t kMaxCustomShips = 3;
-constexpr std::int32_t kHostFlags = 288;
 constexpr std::int32_t kSetupValueDorsma = 497;
 constexpr std::int32_t kSetupValue = 501;
 constexpr std::int32_t kTeamRaceMask = 0xffff;
@@ -34,20 +32,18 @@ const char* const kSideRelations[kSideCount * kSideCount] = {
 const char* const kEnemyNames[] = {"Enemy Block 1", "Enemy Block 2", "Enemy Block 3", "Enemy Block 4"};
 const char* const kHumanNames[] = {"Team 1", "Team 2", "Team 3", "Team 4", "Team 5", "Team 6"};
 
-nArena::tArenaTeamSpec teamSpec(const char* name, std::int32_t index, std::int32_t players,
-                                const std::type_info& teamClass, std::int32_t side)
+tTeamSpecValues teamSpec(const char* name, std::int32_t index, std::int32_t players,
+                         const std::type_info& teamClass, std::int32_t side)
 {
-    return {name,
-            index,
-            1.0f,
-            true,
-            players,
-            0.0f,
-            kTeamRaceMask,
-            nArena::kArenaTeamFlags,
-            &teamClass,
-            side,
-            nArena::kArenaTeamTitle};
+    return {.fTeamName = name,
+            .fTeamIndex = index,
+            .fPlayable = true,
+            .fTeamCountValue = players,
+            .fTeamRaceMask = kTeamRaceMask,
+            .fSideMask = nArena::kArenaSideMask,
+            .fClass = &teamClass,
+            .fSpareValue = side,
+            .fTitleText = nArena::kArenaTeamTitle};
 }
 
 }  // namespace
@@ -57,15 +53,10 @@ tScript* CreateMissionScript()
     return new (std::nothrow) tArena01;
 }
 
-tArena01::tArena01()
-{
-    gBattleOutcome = tBattleOutcome();
-}
-
 void tArena01::mFillMissionSpec(tMissionSpec& spec)
 {
-    gArena01Settings.mReload();
-    nArena::tArenaTeamSpec teams[12];
+    gArena01Settings->mReload();
+    tTeamSpecValues teams[12];
     for (std::int32_t t = 0; t < 6; ++t) {
         teams[t] = teamSpec(kHumanNames[t], t, 1, typeid(tHumanTeam), 0);
     }
@@ -74,10 +65,11 @@ void tArena01::mFillMissionSpec(tMissionSpec& spec)
     }
     teams[10] = teamSpec("Allied Team", 10, 0, typeid(tAlliedTeam), 2);
     teams[11] = teamSpec("Prop Team", 11, 0, typeid(tPropTeam), 3);
-    const std::int32_t setupValue = gArena01Settings.mIsScenarioOn(2) ? kSetupValueDorsma : kSetupValue;
-    nArena::mFillArenaSpec(*this, spec,
-                           {kCategory, nArena::kArenaRaceMask, kMaxCustomShips, setupValue, kHostFlags, 0},
-                           teams, 12);
+    const std::int32_t setupValue = gArena01Settings->mIsScenarioOn(2) ? kSetupValueDorsma : kSetupValue;
+    tMissionSpecValues values = nArena::kArenaSpec;
+    values.fNumber1 = kMaxCustomShips;
+    values.fSpecValue = setupValue;
+    nArena::mFillArenaSpec(*this, spec, values, teams, 12);
 }
 
 void tArena01::mFillCatalogue(tMapCatalogue& catalogue)

@@ -7,9 +7,6 @@
 
 class tArena01 : public tScript {
 public:
-    // The host builds the mission again for each battle of a load: the battle starts undecided,
-    // so that a team that loses early in a later battle is not rated by the last one's win.
-    tArena01();
     std::int32_t mChooseMapVariant(const tMissionSetup& /*setup*/) override { return 1; }
     void mOnShipAdded(tShipInfo* /*ship*/) override {}
     // Reloads the settings: scenario 2 decides the spec's set-up value.

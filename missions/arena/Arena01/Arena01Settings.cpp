@@ -7,7 +7,7 @@
 
 #include "platform/PrivateProfile.h"
 
-tArena01Settings gArena01Settings;
+tLoadScoped<tArena01Settings> gArena01Settings;
 
 namespace {
 

@@ -1,8 +1,11 @@
 // tArena01Settings: which of the eight scenarios run, how strong the enemy fleets are, their era
 // and the level name of the briefing, read from the game installation's ini files through the
-// game's directory in the registry. One global object, gArena01Settings, read again before each
-// use, so that the players can change the files between battles.
+// game's directory in the registry. One global object, gArena01Settings, kept for the plug-in's
+// load and read again before each use, so that the players can change the files between battles;
+// a read that cannot find the directory keeps what was read before, in this battle or an earlier one.
 #pragma once
+
+#include "Script/BattleScope.h"
 
 #include <cstdint>
 #include <string>
@@ -40,7 +43,7 @@ private:
     std::int32_t fScenarioMask = 0;
 };
 
-extern tArena01Settings gArena01Settings;
+extern tLoadScoped<tArena01Settings> gArena01Settings;
 
 // "Early", "Middle", "Late", "Advanced" for eras 0 to 3; "Captain", "Commodore", "Admiral" for
 // levels 0 to 2; "Unknown Value" for any other.

@@ -26,17 +26,7 @@ using namespace nArena01;
 
 namespace {
 
-constexpr std::int32_t kPlainShipFlags = 0x1001;
-constexpr std::int32_t kHumanShipFlags = 0x11001;
-constexpr std::int32_t kRemark = 1;
 constexpr nArena::tDebriefTexts kDebrief = {6, 9, 7, 8, 9};
-
-// A plain ship for the team: extra 0, cells 0, 0, -1, -1.
-bool requestPlainShip(tTeamInfo& team, const char* model, std::int32_t startSlot, std::int32_t customID,
-                      const char* shipName, std::int32_t flags)
-{
-    return team.mRequestShip(typeid(tShipInfo), model, startSlot, 0, customID, 0, 0, -1, -1, shipName, flags);
-}
 
 // One entry of the ship list's designs of a race and class type; false when there is none.
 bool drawDesign(std::int32_t race, std::int32_t classType, tShipListEntry& design)
@@ -73,11 +63,7 @@ public:
         return roster ? roster->mQueryGameInfo() : 0;
     }
     void mLoadShipList(tShipList& list) override { list.mLoad(1, 0); }
-    bool mRequestShip(const char* model, std::int32_t startSlot, std::int32_t customID, const char* shipName,
-                      std::int32_t flags) override
-    {
-        return requestPlainShip(fTeam, model, startSlot, customID, shipName, flags);
-    }
+    bool mRequestShip(const tRequestedShip& ship) override { return fTeam.mRequestShips(ship) == 1; }
 
 private:
     tTeamInfo& fTeam;
@@ -91,7 +77,7 @@ void nArena01::mTellHumanTeams(const tTeamRoster* roster, const char* text)
         return;
     }
     for (std::int32_t team = kFirstHumanTeam; team <= kLastHumanTeam; ++team) {
-        roster->mShowTextRaw(team, text, kRemark, nullptr);
+        roster->mShowTextRaw(team, text, kTextReport, nullptr);
     }
 }
 
@@ -102,8 +88,8 @@ bool tHumanTeamRules::mAddShipFromRecord(const tShipRecord* record)
     if (!record) {
         return false;
     }
-    return mRequestShip(typeid(tShipInfo), record->fDesignName ? record->fDesignName : "", record->fTeamIndex,
-                        0, -1, 0, 0, -1, -1, record->fShipName ? record->fShipName : "", kHumanShipFlags);
+    return nArena::mRequestRecordShip(*this, *record,
+                                      {.fStartSlot = record->fTeamIndex, .fFlags = kShipFlagsFlagship});
 }
 
 void tHumanTeamRules::mOnDebrief(std::int32_t level)
@@ -117,12 +103,12 @@ void tHumanTeamRules::mOnDebrief(std::int32_t level)
 
 void tEnemyTeamRules::mCreateShips()
 {
-    gArena01Settings.mReload();
+    gArena01Settings->mReload();
     tEnemyBlockBattle battle(*this);
     for (std::int32_t scenario = 1; scenario <= kScenarioCount; ++scenario) {
-        if (gArena01Settings.mIsScenarioOn(scenario)) {
-            nFleetBuilder::mBuildScenarioFleet(scenario, battle, gArena01Settings.mGetMultiplier(),
-                                               gArena01Settings.mGetEra());
+        if (gArena01Settings->mIsScenarioOn(scenario)) {
+            nFleetBuilder::mBuildScenarioFleet(scenario, battle, gArena01Settings->mGetMultiplier(),
+                                               gArena01Settings->mGetEra());
         }
     }
 }
@@ -137,18 +123,18 @@ std::string tEnemyTeamBaseState::mBriefingText(std::int32_t scenario)
     const tScenarioTitle& title =
         kScenarioTitles[scenario >= 1 && scenario <= kScenarioCount ? scenario - 1 : 0];
     char text[kMaxBriefing + 1];
-    const char* level = LevelName(gArena01Settings.mGetLevel());
+    const char* level = LevelName(gArena01Settings->mGetLevel());
     char difficulty[160];
     if (scenario == 2) {
         std::snprintf(difficulty, sizeof difficulty, kBriefingDifficultyNoRate, level);
     } else {
         std::snprintf(difficulty, sizeof difficulty, kBriefingDifficulty,
-                      static_cast<double>(gArena01Settings.mGetMultiplier()), level);
+                      static_cast<double>(gArena01Settings->mGetMultiplier()), level);
     }
     char mission[96];
     std::snprintf(mission, sizeof mission, kBriefingMission, title.fBriefing);
     char era[64];
-    std::snprintf(era, sizeof era, kBriefingEra, EraName(gArena01Settings.mGetEra()));
+    std::snprintf(era, sizeof era, kBriefingEra, EraName(gArena01Settings->mGetEra()));
     // A text longer than the limit is cut there.
     std::snprintf(text, sizeof text, "%s\n%s%s%s", kBriefingHeader, mission, difficulty, era);
     return text;
@@ -157,7 +143,7 @@ std::string tEnemyTeamBaseState::mBriefingText(std::int32_t scenario)
 void tEnemyTeamBaseState::mOnTimer(std::int32_t /*timerID*/)
 {
     for (std::int32_t scenario = 1; scenario <= kScenarioCount; ++scenario) {
-        if (gArena01Settings.mIsScenarioOn(scenario)) {
+        if (gArena01Settings->mIsScenarioOn(scenario)) {
             mTellHumanTeams(fRoster, mBriefingText(scenario).c_str());
         }
     }
@@ -165,18 +151,18 @@ void tEnemyTeamBaseState::mOnTimer(std::int32_t /*timerID*/)
 
 void tEnemyTeamBaseState::mOnAuthorityGranted()
 {
-    gBattleOutcome.mCheck();
+    gBattleOutcome->mCheck();
 }
 
 // ---- Allied team ----------------------------------------------------------------------------
 
 void tAlliedTeamRules::mCreateShips()
 {
-    gArena01Settings.mReload();
-    if (gArena01Settings.mIsScenarioOn(5)) {
+    gArena01Settings->mReload();
+    if (gArena01Settings->mIsScenarioOn(5)) {
         mRequestEscortedShip();
     }
-    if (gArena01Settings.mIsScenarioOn(6)) {
+    if (gArena01Settings->mIsScenarioOn(6)) {
         mRequestAlliedBase();
     }
 }
@@ -184,8 +170,12 @@ void tAlliedTeamRules::mCreateShips()
 void tAlliedTeamRules::mRequestEscortedShip()
 {
     const std::int32_t gameInfo = fRoster ? fRoster->mQueryGameInfo() : 0;
-    mRequestShip(typeid(tFarraech), gameInfo > 1 ? "W-CVA2" : "W-CVA1", 12, 0, kEscortedShipID, 0, 0, -1, -1,
-                 "KSV-1970 Farreach", 0x10000);
+    mRequestShips({.fClass = &typeid(tFarraech),
+                   .fDesign = gameInfo > 1 ? "W-CVA2" : "W-CVA1",
+                   .fStartSlot = 12,
+                   .fCustomID = kEscortedShipID,
+                   .fName = "KSV-1970 Farreach",
+                   .fFlags = kShipFlagLead});
 }
 
 void tAlliedTeamRules::mRequestAlliedBase()
@@ -200,14 +190,17 @@ void tAlliedTeamRules::mRequestAlliedBase()
     // Races 0 to 7 have bases of their own; for any other race nothing is kept.
     list.fShips.mFilterRace(
         race >= 0 && race <= 7 ? std::vector<std::int32_t>{race} : std::vector<std::int32_t>{}, true);
-    switch (gArena01Settings.mGetEra()) {
+    switch (gArena01Settings->mGetEra()) {
     case 0: list.fShips.mFilterClass({14}, true); break;
     case 1: list.fShips.mFilterClass({14, 15}, true); break;
     default: list.fShips.mFilterClass({}, true); break;
     }
     tShipListEntry base;
     if (list.fShips.mPickRandom(base)) {
-        requestPlainShip(*this, base.fKey.c_str(), 13, kAlliedBaseID, nullptr, kPlainShipFlags);
+        mRequestShips({.fDesign = base.fKey.c_str(),
+                       .fStartSlot = 13,
+                       .fCustomID = kAlliedBaseID,
+                       .fFlags = kShipFlagsFleet});
     }
 }
 
@@ -219,7 +212,7 @@ void tAlliedTeamBaseState::mOnEnter()
 void tAlliedTeamBaseState::mOnTimer(std::int32_t /*timerID*/)
 {
     for (std::int32_t scenario = 1; scenario <= kScenarioCount; ++scenario) {
-        if (gArena01Settings.mIsScenarioOn(scenario) && kRadioTexts[scenario - 1]) {
+        if (gArena01Settings->mIsScenarioOn(scenario) && kRadioTexts[scenario - 1]) {
             mTellHumanTeams(fRoster, kRadioTexts[scenario - 1]);
         }
     }
@@ -229,7 +222,7 @@ void tAlliedTeamBaseState::mOnTimer(std::int32_t /*timerID*/)
 
 void tPropTeamRules::mCreateShips()
 {
-    gArena01Settings.mReload();
+    gArena01Settings->mReload();
     mPlaceProps();
 }
 
@@ -237,15 +230,20 @@ void tPropTeamRules::mPlaceProps()
 {
     auto place = [this](const tProp& prop) {
         tShipListEntry design;
+        const auto request = [this, &prop](const char* model) {
+            mRequestShips({.fDesign = model,
+                           .fStartSlot = prop.fStartSlot,
+                           .fCustomID = prop.fCustomID,
+                           .fFlags = kShipFlagsFleet});
+        };
         if (prop.fModel) {
-            requestPlainShip(*this, prop.fModel, prop.fStartSlot, prop.fCustomID, nullptr, kPlainShipFlags);
+            request(prop.fModel);
         } else if (drawDesign(prop.fDrawRace, prop.fDrawClass, design)) {
-            requestPlainShip(*this, design.fKey.c_str(), prop.fStartSlot, prop.fCustomID, nullptr,
-                             kPlainShipFlags);
+            request(design.fKey.c_str());
         }
     };
     for (std::int32_t scenario = 1; scenario <= kScenarioCount; ++scenario) {
-        if (!gArena01Settings.mIsScenarioOn(scenario)) {
+        if (!gArena01Settings->mIsScenarioOn(scenario)) {
             continue;
         }
         if (scenario == 1) {
@@ -278,18 +276,18 @@ void tPropTeamBaseState::mOnShipDestroyed(tShipInfo* ship)
         if (allied && allied->mFindShipByCustomID(kEscortedShipID)) {
             mTellHumanTeams(fRoster, kEscortDestroyed);
         }
-        gBattleOutcome.mLose();
+        gBattleOutcome->mLose();
         break;
     case kAlliedBaseID:
         if (allied && allied->mFindShipByCustomID(kAlliedBaseID)) {
             mTellHumanTeams(fRoster, kBaseDestroyed);
         }
-        gBattleOutcome.mLose();
+        gBattleOutcome->mLose();
         break;
     case kDorsmaBattleshipID:
     case kHideAwayBaseID:
         if (block && block->mFindShipByCustomID(ship->mGetCustomID())) {
-            gBattleOutcome.mWin();
+            gBattleOutcome->mWin();
         }
         break;
     default: break;
@@ -305,20 +303,20 @@ void tPropTeamBaseState::mOnShipDisengaged(tShipInfo* ship)
     if (allied && allied->mFindShipByCustomID(kEscortedShipID)) {
         mTellHumanTeams(fRoster, kEscortEscaped);
     }
-    gBattleOutcome.mWin();
+    gBattleOutcome->mWin();
 }
 
 // ---- The escorted ship ----------------------------------------------------------------------
 
 void tFarraechRules::mOnStart()
 {
-    gArena01Settings.mReload();
+    gArena01Settings->mReload();
     mMoveAtSpeed(20.0f, 13, 2, eCourse::kReverse);
     mSubscribe(kEvShipArrived);
     mSetStores1(2, 1, 10);
-    if (gArena01Settings.mGetEra() == 1) {
+    if (gArena01Settings->mGetEra() == 1) {
         mSetStores1(1, 4, 150);
-    } else if (gArena01Settings.mGetEra() == 2) {
+    } else if (gArena01Settings->mGetEra() == 2) {
         mSetStores1(1, 8, 150);
     }
 }

@@ -46,7 +46,7 @@ class tHumanTeamVictory;
 // (its base state entered when it is registered; the human teams' victory condition).
 class tHumanTeamRules : public tTeamInfo {
 public:
-    // The record's design and ship name on the record's start slot, flags 0x11001.
+    // The record's design and ship name on the record's start slot, as a flagship.
     bool mAddShipFromRecord(const tShipRecord* record) override;
     // The standing text: "Winner!" at levels 0 and 1, "Loser!" at 3 and 4, "Disconnect." for a
     // team that left, "Draw." otherwise.

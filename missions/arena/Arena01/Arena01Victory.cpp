@@ -14,7 +14,7 @@
 
 REGISTER_CLASS_ALLOCATOR(tHumanTeamVictory);
 
-tBattleOutcome gBattleOutcome;
+tBattleScoped<tBattleOutcome> gBattleOutcome;
 
 namespace {
 
@@ -90,7 +90,7 @@ void tHumanTeamVictoryState::mEndWhenEmpty(std::int32_t endReason)
 void tHumanTeamVictoryState::mOnShipDestroyed(tShipInfo* /*ship*/)
 {
     for (std::int32_t scenario = 1; scenario <= nArena01::kScenarioCount; ++scenario) {
-        if (gArena01Settings.mIsScenarioOn(scenario)) {
+        if (gArena01Settings->mIsScenarioOn(scenario)) {
             mEndWhenEmpty(kEndOwnShipsDestroyed);
         }
     }
@@ -116,15 +116,15 @@ void tHumanTeamVictoryState::mOnShipDisengaged(tShipInfo* ship)
 
 void tHumanTeamVictoryState::mOnAuthorityGranted()
 {
-    gBattleOutcome.mCheck();
+    gBattleOutcome->mCheck();
 }
 
 void tHumanTeamVictoryState::mOnTimer(std::int32_t /*timerID*/)
 {
-    gBattleOutcome.mCheck();
+    gBattleOutcome->mCheck();
 }
 
 std::int32_t tHumanTeamVictoryState::mGetResult(std::int32_t /*team*/)
 {
-    return gBattleOutcome.fWon ? 0 : 4;
+    return gBattleOutcome->fWon ? 0 : 4;
 }

@@ -7,6 +7,7 @@
 
 #include "FamilyClasses.h"
 
+#include "Script/BattleScope.h"
 #include "Victory/VictoryCondition.h"
 #include "Victory/VictoryState.h"
 
@@ -35,8 +36,8 @@ struct tBattleOutcome {
     static std::int32_t mCountSide(const tTeamRoster& roster, std::int32_t first, std::int32_t last);
 };
 
-// Cleared when the plug-in is loaded and when the mission is built for a battle (tArena01).
-extern tBattleOutcome gBattleOutcome;
+// A record of one battle: every battle starts undecided.
+extern tBattleScoped<tBattleOutcome> gBattleOutcome;
 
 class tHumanTeamVictoryState;
 

@@ -12,7 +12,7 @@
 
 namespace nFleetBuilder {
 
-tFleetRecord gFleetRecord;
+tBattleScoped<tFleetRecord> gFleetRecord;
 
 #ifdef _WIN32
 const char* const kReportPath = "C:\\Fleet Builder Report.txt";
@@ -102,10 +102,10 @@ std::int32_t buildFleet(const tFleetScenario& scenario, std::int32_t slot, tFlee
     report.mWrite("MISSION SELECTED\n");
     report.mWrite(scenario.fReportTitle);
 
-    std::int32_t& budget = gFleetRecord.fBudgets[slot];
+    std::int32_t& budget = gFleetRecord->fBudgets[slot];
     tShipEntryList ownCandidates;
     tShipEntryList& candidates =
-        scenario.fScenario == 1 ? gFleetRecord.fRandomSkirmishCandidates : ownCandidates;
+        scenario.fScenario == 1 ? gFleetRecord->fRandomSkirmishCandidates : ownCandidates;
     if (battle.mTeamIndex() == kEnemyBlock1) {
         tShipList list;
         battle.mLoadShipList(list);
@@ -128,11 +128,19 @@ std::int32_t buildFleet(const tFleetScenario& scenario, std::int32_t slot, tFlee
 
     const std::int32_t team = battle.mTeamIndex();
     if (scenario.fScenario == 3 && team == kEnemyBlock4) {
-        made += battle.mRequestShip(gameInfo <= 1 ? "Q-BTSF+" : "Q-BTSFR", 6, 1300, "Peacekeeper", 0x1001)
+        made += battle.mRequestShip({.fDesign = gameInfo <= 1 ? "Q-BTSF+" : "Q-BTSFR",
+                                     .fStartSlot = 6,
+                                     .fCustomID = 1300,
+                                     .fName = "Peacekeeper",
+                                     .fFlags = kShipFlagsFleet})
                     ? 1
                     : 0;
     } else if (scenario.fScenario == 4) {
-        made += battle.mRequestShip(gameInfo == 0 ? "W-BATS" : "W-BATSR", 8, 1400, "The Hide Away", 0x1001)
+        made += battle.mRequestShip({.fDesign = gameInfo == 0 ? "W-BATS" : "W-BATSR",
+                                     .fStartSlot = 8,
+                                     .fCustomID = 1400,
+                                     .fName = "The Hide Away",
+                                     .fFlags = kShipFlagsFleet})
                     ? 1
                     : 0;
     }
@@ -157,7 +165,13 @@ std::int32_t buildDorsma(tFleetBattle& battle)
     if (!list.fShips.mFind("T-B10K", battleship)) {
         return 0;
     }
-    return battle.mRequestShip(battleship.fKey.c_str(), 6, 1200, "TWR-DORSMA", 0x1001) ? 1 : 0;
+    return battle.mRequestShip({.fDesign = battleship.fKey.c_str(),
+                                .fStartSlot = 6,
+                                .fCustomID = 1200,
+                                .fName = "TWR-DORSMA",
+                                .fFlags = kShipFlagsFleet})
+               ? 1
+               : 0;
 }
 
 }  // namespace
@@ -195,8 +209,10 @@ std::int32_t mSpend(tFleetBattle& battle, const tFleetScenario& scenario, tShipE
             ++bought;
             // The design stays a candidate and may be bought again; a refused request keeps its
             // value spent.
-            if (battle.mRequestShip(pick.fKey.c_str(), scenario.fStartSlot, scenario.fCustomID, nullptr,
-                                    scenario.fFlags)) {
+            if (battle.mRequestShip({.fDesign = pick.fKey.c_str(),
+                                     .fStartSlot = scenario.fStartSlot,
+                                     .fCustomID = scenario.fCustomID,
+                                     .fFlags = scenario.fFlags})) {
                 ++made;
             }
             break;

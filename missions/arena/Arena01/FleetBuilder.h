@@ -8,6 +8,9 @@
 #include "ScenarioTables.h"
 #include "ShipList.h"
 
+#include "Script/BattleScope.h"
+#include "Team/RequestedShip.h"
+
 #include <cstdint>
 #include <string>
 
@@ -47,18 +50,19 @@ public:
     virtual std::int32_t mGameInfo() = 0;
     // A fresh ship list, loaded (tShipList::mLoad(1, 0)).
     virtual void mLoadShipList(tShipList& list) = 0;
-    // A plain ship for the running block (cells 0, 0, -1, -1, extra 0); true when the host made it.
-    virtual bool mRequestShip(const char* model, std::int32_t startSlot, std::int32_t customID,
-                              const char* shipName, std::int32_t flags) = 0;
+    // A ship for the running block as the builder describes it (a named ship of its design, start
+    // slot, custom id, name and flags); true when the host made it.
+    virtual bool mRequestShip(const tRequestedShip& ship) = 0;
 };
 
-// What the builders keep across the enemy blocks' runs: the budget of each fleet scenario (set by
-// Enemy Block 1 and spent in its loop) and the random skirmish's candidates, which outlive one run.
+// What the builders keep across the enemy blocks' runs of one battle: the budget of each fleet
+// scenario (set by Enemy Block 1 and spent in its loop) and the random skirmish's candidates, which
+// outlive one run.
 struct tFleetRecord {
     std::int32_t fBudgets[nArena01::kFleetScenarioCount] = {};
     tShipEntryList fRandomSkirmishCandidates;
 };
-extern tFleetRecord gFleetRecord;
+extern tBattleScoped<tFleetRecord> gFleetRecord;
 
 // The report file every builder run rewrites: "C:\Fleet Builder Report.txt" on Windows, the
 // working folder's "Fleet Builder Report.txt" elsewhere (no drive letters there). Written whole

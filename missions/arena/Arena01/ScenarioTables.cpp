@@ -2,6 +2,8 @@
 // The historical co-operative mission's tables, as the scenarios give them.
 #include "ScenarioTables.h"
 
+#include "Ship/ShipRequest.h"
+
 namespace nArena01 {
 
 const tScenarioTitle kScenarioTitles[kScenarioCount] = {
@@ -28,13 +30,13 @@ const tEraWindow kEraWindows[kEraCount] = {
 
 const tFleetScenario kFleetScenarios[kFleetScenarioCount] = {
     // scenario, report title, race, candidate class types, big-ship class types, start slot, custom id, flags
-    {1, "Random Skirmish\n\n",    kDrawnRace, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 17, -1}, {9, 10, 11, 12, -1}, 6, 1500, 0x1001, false},
-    {3, "The Undeclared War\n\n", 6,          {4, 5, 7, 8, 10, -1},                      {10, -1},            6, -1,   0x10000, false},
-    {4, "Here be Dragons\n\n",    17,         {17, -1},                                  {9, 10, -1},         6, 1500, 0x1001, false},
-    {5, "Farreach\n\n",           1,          {7, 8, 9, -1},                             {9, -1},             6, 1500, 0x1001, true},
-    {6, "Alone in the Dark\n\n",  7,          {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, -1},     {9, 10, 11, 12, -1}, 8, 1500, 0x1001, true},
-    {7, "Deadlands\n\n",          2,          {3, 4, 5, -1},                             {6, -1},             6, 1500, 0x1001, true},
-    {8, "Ulmarrow Bounties\n\n",  7,          {3, 4, 5, 6, -1},                          {6, -1},             8, 1500, 0x1001, true},
+    {1, "Random Skirmish\n\n",    kDrawnRace, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 17, -1}, {9, 10, 11, 12, -1}, 6, 1500, kShipFlagsFleet, false},
+    {3, "The Undeclared War\n\n", 6,          {4, 5, 7, 8, 10, -1},                      {10, -1},            6, -1,   kShipFlagLead,   false},
+    {4, "Here be Dragons\n\n",    17,         {17, -1},                                  {9, 10, -1},         6, 1500, kShipFlagsFleet, false},
+    {5, "Farreach\n\n",           1,          {7, 8, 9, -1},                             {9, -1},             6, 1500, kShipFlagsFleet, true},
+    {6, "Alone in the Dark\n\n",  7,          {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, -1},     {9, 10, 11, 12, -1}, 8, 1500, kShipFlagsFleet, true},
+    {7, "Deadlands\n\n",          2,          {3, 4, 5, -1},                             {6, -1},             6, 1500, kShipFlagsFleet, true},
+    {8, "Ulmarrow Bounties\n\n",  7,          {3, 4, 5, 6, -1},                          {6, -1},             8, 1500, kShipFlagsFleet, true},
 };
 
 const tProp kRandomSkirmishProps[3] = {

@@ -24,38 +24,28 @@ constexpr std::int32_t kBaseBValue = 12;
 constexpr std::int32_t kPuckValue = 18;
 constexpr std::int32_t kSides = 5;
 
-// A computer team's spec: index, side, class and race mask.
-nArena::tArenaTeamSpec mComputerSpec(const char* name, std::int32_t index, std::int32_t side,
-                                     const std::type_info& teamClass, std::int32_t raceMask)
-{
-    return {name,
-            index,
-            1.0f,
-            true,
-            0,
-            1.0f,
-            raceMask,
-            nArena::kArenaTeamFlags,
-            &teamClass,
-            side,
-            nArena::kArenaTeamTitle};
-}
-
 }  // namespace
 
 void tArena02::mFillMissionSpec(tMissionSpec& spec)
 {
     // Every player's spec names side A's class; the side of the team's record picks its class.
-    nArena::tArenaTeamSpec teams[kTeamCount];
-    nArena::mSetFreeForAllTeamSpecs(teams, kPlayerTeams, 1.0f, false, typeid(tTeam1));
-    teams[6] = mComputerSpec("AI Team 1", 6, nPuck::kSideA, typeid(tTeam1), nArena::kArenaRaceMask);
-    teams[7] = mComputerSpec("AI Team 2", 7, nPuck::kSideB, typeid(tTeam2), 3);
-    teams[8] =
-        mComputerSpec("Team 1 Starbase", 8, nPuck::kBaseSideA, typeid(tStarbaseTeam), nArena::kArenaRaceMask);
-    teams[9] =
-        mComputerSpec("Team 2 Starbase", 9, nPuck::kBaseSideB, typeid(tStarbaseTeam), nArena::kArenaRaceMask);
-    teams[10] = mComputerSpec("Puck", 10, nPuck::kPuckSide, typeid(tPuckTeam), nArena::kArenaRaceMask);
-    nArena::mFillArenaSpec(*this, spec, {5, nArena::kArenaRaceMask, 1, 481, 288, 16}, teams, kTeamCount);
+    tTeamSpecValues teams[kTeamCount];
+    nArena::mSetFreeForAllTeamSpecs(teams, kPlayerTeams,
+                                    {.fTeamRaceMask = nArena::kArenaRaceMask, .fClass = &typeid(tTeam1)});
+    teams[6] =
+        nArena::mComputerTeamSpec("AI Team 1", 6, typeid(tTeam1), nArena::kArenaRaceMask, nPuck::kSideA);
+    teams[7] = nArena::mComputerTeamSpec("AI Team 2", 7, typeid(tTeam2), 3, nPuck::kSideB);
+    teams[8] = nArena::mComputerTeamSpec("Team 1 Starbase", 8, typeid(tStarbaseTeam), nArena::kArenaRaceMask,
+                                         nPuck::kBaseSideA);
+    teams[9] = nArena::mComputerTeamSpec("Team 2 Starbase", 9, typeid(tStarbaseTeam), nArena::kArenaRaceMask,
+                                         nPuck::kBaseSideB);
+    teams[10] =
+        nArena::mComputerTeamSpec("Puck", 10, typeid(tPuckTeam), nArena::kArenaRaceMask, nPuck::kPuckSide);
+    tMissionSpecValues values = nArena::kArenaSpec;
+    values.fNumber1 = 1;
+    values.fSpecValue = 481;
+    values.fSpecCode = 16;
+    nArena::mFillArenaSpec(*this, spec, values, teams, kTeamCount);
 }
 
 void tArena02::mFillCatalogue(tMapCatalogue& catalogue)

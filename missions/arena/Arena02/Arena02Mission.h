@@ -6,6 +6,7 @@
 
 class tArena02 : public nAssault::tAssaultMission<&mAddPuckGameTeam> {
 public:
+    tArena02() : tAssaultMission(kArena02Debrief) {}
     void mFillMissionSpec(tMissionSpec& spec) override;
     void mFillCatalogue(tMapCatalogue& catalogue) override;
 

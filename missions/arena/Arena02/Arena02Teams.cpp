@@ -25,7 +25,8 @@ REGISTER_CLASS_ALLOCATOR(tTeam1BaseVictory);
 REGISTER_CLASS_ALLOCATOR(tTeam2BaseVictory);
 REGISTER_CLASS_ALLOCATOR(tStarbaseTeamBaseVictory);
 
-tPuckGameRecord gPuckGameRecord;
+tBattleScoped<tPuckGameRecord> gPuckGameRecord;
+const nArena::tDebriefTexts kArena02Debrief = nArena::mTwoTeamDebrief(10, 11, 12, 13);
 
 namespace {
 
@@ -42,7 +43,6 @@ constexpr std::int32_t kRepairKind = 12;
 constexpr float kRepairValue = 100.0f;
 constexpr std::int32_t kDamagedEvents = 0x80;
 constexpr std::int32_t kTowOrder = 7;
-const nArena::tDebriefTexts kDebrief = nArena::mTwoTeamDebrief(10, 11, 12, 13);
 
 tTeamRoster* mRoster()
 {
@@ -75,11 +75,11 @@ void mShowScore(const tTeamRoster& roster)
         return;
     }
     char line[128];
-    std::snprintf(line, sizeof(line), kMissionTexts[kScoreLine], gPuckGameRecord.fGoalsA,
-                  gPuckGameRecord.fGoalsB);
+    std::snprintf(line, sizeof(line), kMissionTexts[kScoreLine], gPuckGameRecord->fGoalsA,
+                  gPuckGameRecord->fGoalsB);
     for (std::int32_t team = 0; team < kPlayerTeams; ++team) {
         if (roster.mGetTeam(team)) {
-            roster.mShowTextRaw(team, line, nArena::kRemark, nullptr);
+            roster.mShowTextRaw(team, line, kTextReport, nullptr);
         }
     }
 }
@@ -152,15 +152,20 @@ template <std::int32_t kSide, class tShip, std::int32_t kSlotOffset, class S, cl
 void tSideTeamOf<kSide, tShip, kSlotOffset, S, V>::mCreateShips()
 {
     const tTeamRoster* roster = mRoster();
-    const std::int32_t others = kSide == kSideA ? gPuckGameRecord.fTeamsB : gPuckGameRecord.fTeamsA;
+    const std::int32_t others = kSide == kSideA ? gPuckGameRecord->fTeamsB : gPuckGameRecord->fTeamsA;
     if (!roster || mOwnTeams() != 1 || others < 2) {
         return;
     }
     const std::int32_t budget = nAssault::mSideValue(*roster, 1 - kSide, kPlayerTeams) / others;
     for (std::int32_t i = 0; i < others - 1; ++i) {
-        this->mRequestShipOfClass(typeid(tShip), budget, kFillUpHullClass, nAssault::kEra, i + kSlotOffset,
-                                  kSideShipID, 0, 0, -1, -1, nullptr, nAssault::kShipFlags,
-                                  nAssault::kTeamRace);
+        this->mRequestShips({.fClass = &typeid(tShip),
+                             .fValueBudget = budget,
+                             .fMinHullClass = kFillUpHullClass,
+                             .fMaxHullClass = kFillUpHullClass,
+                             .fGeneration = nAssault::kEra,
+                             .fStartSlot = i + kSlotOffset,
+                             .fCustomID = kSideShipID,
+                             .fFlags = kShipFlagsFleet});
     }
 }
 
@@ -170,8 +175,11 @@ bool tSideTeamOf<kSide, tShip, kSlotOffset, S, V>::mAddShipFromRecord(const tShi
     if (!record || this->mGetIndex() == kComputerTeam) {
         return false;
     }
-    return nArena::mRequestRecordShip(*this, typeid(tShip), *record, record->fTeamIndex + kSlotOffset, 0,
-                                      kSideShipID, nAssault::kShipFlags);
+    return nArena::mRequestRecordShip(*this, *record,
+                                      {.fClass = &typeid(tShip),
+                                       .fStartSlot = record->fTeamIndex + kSlotOffset,
+                                       .fCustomID = kSideShipID,
+                                       .fFlags = kShipFlagsFleet});
 }
 
 template <std::int32_t kSide, class tShip, std::int32_t kSlotOffset, class S, class V>
@@ -185,12 +193,6 @@ void tSideTeamOf<kSide, tShip, kSlotOffset, S, V>::mStart()
     if (const tTeamRoster* roster = mRoster()) {
         mSendTowOrders(*roster);
     }
-}
-
-template <std::int32_t kSide, class tShip, std::int32_t kSlotOffset, class S, class V>
-void tSideTeamOf<kSide, tShip, kSlotOffset, S, V>::mOnDebrief(std::int32_t level)
-{
-    nArena::mSetDebrief(*this, kDebrief, level);
 }
 
 template class nPuck::tSideTeamOf<kSideA, tTeam1Ship, 0, tTeam1BaseState, tTeam1BaseVictory>;
@@ -233,13 +235,20 @@ void tStarbaseTeam::mCreateShips()
     }
     const bool sideA = mGetSide() == kBaseSideA;
     const char* design = mStarbaseDesign(mFirstRaceOfSide(*roster, sideA ? kSideA : kSideB));
-    mRequestShip(typeid(tStarbase), design, sideA ? kBaseSlotA : kBaseSlotB, 0, sideA ? kBaseAID : kBaseBID,
-                 0, 0, -1, -1, nullptr, nAssault::kShipFlags);
+    mRequestShips({.fClass = &typeid(tStarbase),
+                   .fDesign = design,
+                   .fStartSlot = sideA ? kBaseSlotA : kBaseSlotB,
+                   .fCustomID = sideA ? kBaseAID : kBaseBID,
+                   .fFlags = kShipFlagsFleet});
 }
 
 void tPuckTeam::mCreateShips()
 {
-    mRequestShip(typeid(tPuck), "N-PUCK", kPuckSlot, 0, kPuckID, 0, 0, -1, -1, nullptr, nAssault::kShipFlags);
+    mRequestShips({.fClass = &typeid(tPuck),
+                   .fDesign = "N-PUCK",
+                   .fStartSlot = kPuckSlot,
+                   .fCustomID = kPuckID,
+                   .fFlags = kShipFlagsFleet});
 }
 
 void tStarbase::mOnStart()
@@ -268,9 +277,9 @@ void tPuckTeamBaseState::mOnTimer(std::int32_t timerID)
         return;  // a game without its starbases or puck has no goals: the check stops
     }
     if (nearB) {
-        mScore(gPuckGameRecord.fGoalsA, gPuckGameRecord.fBaseBProtected, *baseB, *puck);
+        mScore(gPuckGameRecord->fGoalsA, gPuckGameRecord->fBaseBProtected, *baseB, *puck);
     } else if (nearA) {
-        mScore(gPuckGameRecord.fGoalsB, gPuckGameRecord.fBaseAProtected, *baseA, *puck);
+        mScore(gPuckGameRecord->fGoalsB, gPuckGameRecord->fBaseAProtected, *baseA, *puck);
     } else {
         fDistanceA = puck->mQueryDistanceToShip(baseA);
         fDistanceB = puck->mQueryDistanceToShip(baseB);
@@ -279,7 +288,7 @@ void tPuckTeamBaseState::mOnTimer(std::int32_t timerID)
         fDistanceA = kFarAway;
         fDistanceB = kFarAway;
     }
-    if (gPuckGameRecord.fGoalsA < kGoalsToWin && gPuckGameRecord.fGoalsB < kGoalsToWin) {
+    if (gPuckGameRecord->fGoalsA < kGoalsToWin && gPuckGameRecord->fGoalsB < kGoalsToWin) {
         fOwnerT->mRequestTimer(4, kGoalTimer, kCheckSeconds, -1);
         mSendTowOrders(*fRoster);
     }
@@ -319,8 +328,8 @@ void tPuckBaseState::mOnShipDestroyed(tShipInfo* ship)
     nAssault::mRequestComeback(*ship, typeid(tPuck), kPuckSlot);
     mShowScore(*fRoster);
     if (gScriptInterface.mHasAuthority() &&
-        (gPuckGameRecord.fGoalsA >= kGoalsToWin || gPuckGameRecord.fGoalsB >= kGoalsToWin)) {
-        gPuckGameRecord.mCheckEnd();
+        (gPuckGameRecord->fGoalsA >= kGoalsToWin || gPuckGameRecord->fGoalsB >= kGoalsToWin)) {
+        gPuckGameRecord->mCheckEnd();
     }
 }
 
@@ -337,8 +346,8 @@ void tStarbaseBaseState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attacker*/
     const tTeamRoster* roster = mRoster();
     const tTeamInfo* owner = roster ? roster->mGetTeam(ship->mGetOwnerTeam()) : nullptr;
     const std::int32_t side = owner ? owner->mGetSide() : -1;
-    if ((side == kBaseSideA && gPuckGameRecord.fBaseAProtected) ||
-        (side == kBaseSideB && gPuckGameRecord.fBaseBProtected)) {
+    if ((side == kBaseSideA && gPuckGameRecord->fBaseAProtected) ||
+        (side == kBaseSideB && gPuckGameRecord->fBaseBProtected)) {
         ship->mSetStoresFlag(kRepairKind, kRepairValue, 0);
     }
     ship->mSubscribe(kDamagedEvents);
@@ -353,11 +362,11 @@ void tStarbaseBaseState::mOnShipDestroyed(tShipInfo* ship)
     const tTeamInfo* owner = roster ? roster->mGetTeam(ship->mGetOwnerTeam()) : nullptr;
     const std::int32_t side = owner ? owner->mGetSide() : -1;
     if (side == kBaseSideA) {
-        gPuckGameRecord.fSideBWon = 1;
+        gPuckGameRecord->fSideBWon = 1;
     } else if (side == kBaseSideB) {
-        gPuckGameRecord.fSideAWon = 1;
+        gPuckGameRecord->fSideAWon = 1;
     }
-    gPuckGameRecord.mCheckEnd();
+    gPuckGameRecord->mCheckEnd();
 }
 
 void tStarbaseBaseState::mOnShipDisengaged(tShipInfo* ship)
@@ -373,11 +382,11 @@ void tStarbaseTeamBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
         return;
     }
     if (ship->mGetCustomID() == kBaseAID) {
-        gPuckGameRecord.fSideBWon = 1;
+        gPuckGameRecord->fSideBWon = 1;
     } else if (ship->mGetCustomID() == kBaseBID) {
-        gPuckGameRecord.fSideAWon = 1;
+        gPuckGameRecord->fSideAWon = 1;
     }
-    gPuckGameRecord.mCheckEnd();
+    gPuckGameRecord->mCheckEnd();
 }
 
 // ---- Teams by side -------------------------------------------------------------------------------
@@ -388,9 +397,6 @@ void mAddPuckGameTeam(tTeamRoster& roster, const tTeamRecord& record)
                                         &typeid(tStarbaseTeam), &typeid(tPuckTeam)};
     if (record.fSide < kSideA || record.fSide > kPuckSide) {
         return;
-    }
-    if (nArena::mNoTeamYet(roster)) {
-        gPuckGameRecord = tPuckGameRecord();
     }
     std::int32_t race = record.fRace;
     if (race == -2 || race == -1 || race == nAssault::kTeamRace) {

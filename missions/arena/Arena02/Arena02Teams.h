@@ -8,6 +8,7 @@
 
 #include "AssaultShapes.h"
 
+#include "Script/BattleScope.h"
 #include "Victory/VictoryCondition.h"
 
 #include <cstdint>
@@ -50,8 +51,7 @@ inline bool mIsNear(float distance)
 
 }  // namespace nPuck
 
-// The mission record, set when the plug-in is loaded; it starts afresh when the first team of a
-// battle is created, so that a second battle in one load starts at no goals.
+// The record of one battle: a second battle in one load starts at no goals.
 struct tPuckGameRecord {
     std::int32_t fTeamsA = 0;  // tTeam1 teams constructed
     std::int32_t fTeamsB = 0;  // tTeam2 teams constructed
@@ -69,7 +69,9 @@ struct tPuckGameRecord {
     // 1; a side that did not win 3 with a goal of its own, else 4.
     std::int32_t mLevel(std::int32_t team) const;
 };
-extern tPuckGameRecord gPuckGameRecord;
+extern tBattleScoped<tPuckGameRecord> gPuckGameRecord;
+// The puck game's debrief texts.
+extern const nArena::tDebriefTexts kArena02Debrief;
 
 class tTeam1BaseState;
 class tTeam2BaseState;
@@ -104,12 +106,12 @@ public:
     void mCreateShips() override;
     bool mAddShipFromRecord(const tShipRecord* record) override;
     void mStart() override;
-    void mOnDebrief(std::int32_t level) override;
+    void mOnDebrief(std::int32_t level) override { nAssault::mSetGameDebrief(*this, level); }
 
 private:
     static std::int32_t& mOwnTeams()
     {
-        return kSide == kSideA ? gPuckGameRecord.fTeamsA : gPuckGameRecord.fTeamsB;
+        return kSide == kSideA ? gPuckGameRecord->fTeamsA : gPuckGameRecord->fTeamsB;
     }
     // The computer team of the side (index 6 or 7) takes no host ship.
     static constexpr std::int32_t kComputerTeam = 6 + kSide;
@@ -217,9 +219,9 @@ class tSideVictoryStateOf : public nArena::tTwoTeamVictoryState<tCondition> {
 public:
     void mOnTeamLeft(std::int32_t /*a0*/, std::int32_t leavingTeam) override
     {
-        nArena::mCheckEndWhenTeamLeft(this->fRoster, leavingTeam, gPuckGameRecord);
+        nArena::mCheckEndWhenTeamLeft(this->fRoster, leavingTeam, *gPuckGameRecord);
     }
-    std::int32_t mGetResult(std::int32_t team) override { return gPuckGameRecord.mLevel(team); }
+    std::int32_t mGetResult(std::int32_t team) override { return gPuckGameRecord->mLevel(team); }
 };
 class tTeam1BaseVictoryState final : public tSideVictoryStateOf<tTeam1BaseVictory> {
     MISSION_STATE(tTeam1BaseVictoryState)
@@ -238,6 +240,5 @@ public:
 };
 
 // The puck game's teams by the record's side: 0 tTeam1, 1 tTeam2, 2 and 3 tStarbaseTeam, 4
-// tPuckTeam, any other none; a race of 26, -1 or -2 replaced by rand() % 8. The first team of a
-// battle starts the record afresh.
+// tPuckTeam, any other none; a race of 26, -1 or -2 replaced by rand() % 8.
 void mAddPuckGameTeam(tTeamRoster& roster, const tTeamRecord& record);

@@ -27,8 +27,7 @@ tWorldConditions gWorldConditions;
 
 namespace {
 
-constexpr std::int32_t kShipFlags = 8193;
-constexpr std::int32_t kPlanetFlags = 1;
+constexpr std::int32_t kMonsterRaceMask = 0x20000;
 constexpr std::int32_t kMonsterSlot = 13;
 constexpr std::int32_t kPlanetSlot = 19;
 constexpr std::int32_t kScanTimer = 2;
@@ -88,7 +87,7 @@ tScript* CreateMissionScript()
 
 void tWorldConditions::mCheckEnd()
 {
-    if (fTeams.fAlive != 0 && f.fShips.mInBattle() != 0) {
+    if (fTeams.fAlive != 0 && f->fShips.mInBattle() != 0) {
         return;
     }
     nDefend::mEndTeams(nDefend::kTeamSlots, mMonsterBeaten() ? kEndWon : kEndLost);
@@ -101,11 +100,20 @@ void tDefender<t, S>::mCreateShips()
 {
     const char* design = nDefend::mDesignOfRace(kDefenderDesigns, this->mGetRace());
     if (design) {
-        this->mRequestShip(typeid(tDefendTeamShip), design, t, 0, -1, 0, 0, -1, -1, nullptr, kShipFlags);
+        this->mRequestShips({.fClass = &typeid(tDefendTeamShip),
+                             .fDesign = design,
+                             .fStartSlot = t,
+                             .fFlags = kShipFlagWantsGroup | kShipFlagRemoveWhenCaptured});
         return;
     }
-    this->mRequestShipOfClass(typeid(tDefendTeamShip), 140, 7, 100, t, 0, 0, 0, -1, -1, nullptr, kShipFlags,
-                              kTeamRace);
+    this->mRequestShips({.fClass = &typeid(tDefendTeamShip),
+                         .fValueBudget = 140,
+                         .fMinHullClass = kClassHeavyCruiser,
+                         .fMaxHullClass = kClassHeavyCruiser,
+                         .fGeneration = 100,
+                         .fStartSlot = t,
+                         .fCustomID = 0,
+                         .fFlags = kShipFlagWantsGroup | kShipFlagRemoveWhenCaptured});
 }
 
 template <class tTeam>
@@ -122,7 +130,7 @@ void tDefenderState<tTeam>::mOnTimer(std::int32_t timerID)
     }
     const std::int32_t text = nDefend::mRaceOpeningText(this->fOwnerT->mGetRace(), nArena03::kFirstOpening);
     if (text != nDefend::kNoText) {
-        this->fRoster->mShowText(this->fOwnerT->mGetIndex(), text, nDefend::kModeRemark, nullptr);
+        this->fRoster->mShowText(this->fOwnerT->mGetIndex(), text, kTextReport, nullptr);
     }
 }
 
@@ -163,7 +171,7 @@ void tDefendTeamShipInitialState::mOnScan(tShipInfo* ship, std::uint8_t flag)
 void tDefendTeamShipInitialState::mOnTimer(std::int32_t timerID)
 {
     if (timerID == kScanTimer && fScanReported != 0 && fOwnerT && fRoster) {
-        fRoster->mShowText(fOwnerT->mGetOwnerTeam(), nArena03::kScanReport, nDefend::kModeSpoken, nullptr);
+        fRoster->mShowText(fOwnerT->mGetOwnerTeam(), nArena03::kScanReport, kTextScanNotice, nullptr);
     }
 }
 
@@ -171,7 +179,10 @@ void tDefendTeamShipInitialState::mOnTimer(std::int32_t timerID)
 
 void tMonsterTeam::mCreateShips()
 {
-    mRequestShip(typeid(tMonsterTeamShip), "M-INT", kMonsterSlot, 0, -1, 0, 0, -1, -1, nullptr, kShipFlags);
+    mRequestShips({.fClass = &typeid(tMonsterTeamShip),
+                   .fDesign = "M-INT",
+                   .fStartSlot = kMonsterSlot,
+                   .fFlags = kShipFlagWantsGroup | kShipFlagRemoveWhenCaptured});
 }
 
 void tMonsterTeamShip::mOnStart()
@@ -282,7 +293,10 @@ void tMonsterTeamShipInitialState::mOnShipDamaged(tShipInfo* /*ship*/, tShipInfo
 
 void tPlanetTeam::mCreateShips()
 {
-    mRequestShip(typeid(tPlanetTeamShip), "PL1", kPlanetSlot, 0, -1, 0, 0, -1, -1, nullptr, kPlanetFlags);
+    mRequestShips({.fClass = &typeid(tPlanetTeamShip),
+                   .fDesign = "PL1",
+                   .fStartSlot = kPlanetSlot,
+                   .fFlags = kShipFlagWantsGroup});
 }
 
 void tPlanetTeamShip::mOnStart()
@@ -306,7 +320,7 @@ void tPlanetTeamShipInitialState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*a
     gWorldConditions.mCheckEnd();
     if (fRoster) {
         for (std::int32_t team = 0; team < nArena03::kDefenders; ++team) {
-            fRoster->mShowText(team, nArena03::kPlanetLost, nDefend::kModeSpoken, nullptr);
+            fRoster->mShowText(team, nArena03::kPlanetLost, kTextScanNotice, nullptr);
         }
     }
 }
@@ -339,24 +353,34 @@ std::int32_t tDefendVictoryState::mGetResult(std::int32_t /*team*/)
 void tArena03::mFillMissionSpec(tMissionSpec& spec)
 {
     using nArena03::kDefendersTitle;
-    static const nDefend::tDefendTeamSpec kTeams[] = {
-        {{"Defend Team1", 0, 1.0f, true, 2, 0.0f, 0xFFFF, 0x60000, &typeid(tDefendTeam), -1, nullptr},
-         kDefendersTitle},
-        {{"Defend Team2", 1, 1.0f, false, 1, 0.0f, 0xFFFF, 0x60000, &typeid(tDefendTeam2), -1, nullptr},
-         kDefendersTitle},
-        {{"Defend Team3", 2, 1.0f, false, 1, 0.0f, 0xFFFF, 0x60000, &typeid(tDefendTeam3), -1, nullptr},
-         kDefendersTitle},
-        {{"Defend Team4", 3, 1.0f, false, 1, 0.0f, 0xFFFF, 0x60000, &typeid(tDefendTeam4), -1, nullptr},
-         kDefendersTitle},
-        {{"Monster Team", 4, 1.0f, true, 0, 1.0f, 0x20000, 0x60000, &typeid(tMonsterTeam), -1, "Mystery?"},
-         nDefend::kNoText},
-        {{"Planet Team", 5, 1.0f, true, 0, 1.0f, 0x20000, 0x60000, &typeid(tPlanetTeam), -1, "Mystery?"},
-         nDefend::kNoText},
+    // Team 1 of two players and three further defending teams of one, not playable; the monster's
+    // and the planet's teams of the monster race.
+    nDefend::tDefendTeamSpec teams[] = {
+        nDefend::mDefendersSpec(typeid(tDefendTeam), kDefendersTitle),
+        nDefend::mDefendersSpec(typeid(tDefendTeam2), kDefendersTitle),
+        nDefend::mDefendersSpec(typeid(tDefendTeam3), kDefendersTitle),
+        nDefend::mDefendersSpec(typeid(tDefendTeam4), kDefendersTitle),
+        nDefend::mComputerTeamSpec("Monster Team", 4, typeid(tMonsterTeam)),
+        nDefend::mComputerTeamSpec("Planet Team", 5, typeid(tPlanetTeam)),
     };
-    // Only the category, texts, race mask, custom ships, set-up value and host flags are set; the
-    // other fields keep the record's defaults.
-    const nDefend::tDefendSpec values = {5, 0, 1, nArena::kArenaRaceMask, 0, 0, 0, 0, 0, 0, 0, 0, 1032, 0};
-    nDefend::mFillDefendSpec(*this, spec, values, kTeams, 6);
+    const char* const kDefenderNames[] = {"Defend Team2", "Defend Team3", "Defend Team4"};
+    for (std::int32_t t = 1; t < nArena03::kDefenders; ++t) {
+        teams[t].fSpec.fTeamName = kDefenderNames[t - 1];
+        teams[t].fSpec.fTeamIndex = t;
+        teams[t].fSpec.fPlayable = false;
+        teams[t].fSpec.fTeamCountValue = 1;
+    }
+    teams[nArena03::kMonsterTeam].fSpec.fTeamRaceMask = kMonsterRaceMask;
+    teams[nArena03::kPlanetTeam].fSpec.fTeamRaceMask = kMonsterRaceMask;
+    // Only the kind, texts, race mask and spec flags are set; the other fields keep the record's
+    // defaults.
+    nDefend::mFillDefendSpec(*this, spec,
+                             {.fMissionName = tTeamRoster::mMissionText(0),
+                              .fBriefing = tTeamRoster::mMissionText(1),
+                              .fMissionKind = kMissionKindMultiplayer,
+                              .fRaceMask = nArena::kArenaRaceMask,
+                              .fSpecFlags = 1032},
+                             teams, 6);
 }
 
 void tArena03::mFillCatalogue(tMapCatalogue& catalogue)

@@ -44,29 +44,24 @@ public:
     // Once no defending team is left or the monster is out of the battle, every team of slots 0 to
     // 5 ends: 8 when the monster was destroyed (or captured), else 4096.
     void mCheckEnd() override;
-    void mStartBattle() override
-    {
-        tCounters::mStartBattle();
-        f = tCounts();
-    }
-    void mAddShip() { f.fShips.mAdd(); }
-    void mRemoveShip() { f.fShips.mRemove(); }
-    void mCountDisengaged() { f.fShips.mCountDisengaged(); }
-    void mCountKilled() { f.fShips.mCountKilled(); }
-    std::int32_t mGetKilled() const { return f.fShips.fKilled; }
-    std::int32_t mGetDisengaged() const { return f.fShips.fDisengaged; }
-    std::int32_t mGetShipsCreated() const { return f.fShips.fCreated; }
-    bool mGetFlag() const { return f.fPlanetLost != 0; }
-    void mSetFlag() { f.fPlanetLost = 1; }
+    void mAddShip() { f->fShips.mAdd(); }
+    void mRemoveShip() { f->fShips.mRemove(); }
+    void mCountDisengaged() { f->fShips.mCountDisengaged(); }
+    void mCountKilled() { f->fShips.mCountKilled(); }
+    std::int32_t mGetKilled() const { return f->fShips.fKilled; }
+    std::int32_t mGetDisengaged() const { return f->fShips.fDisengaged; }
+    std::int32_t mGetShipsCreated() const { return f->fShips.fCreated; }
+    bool mGetFlag() const { return f->fPlanetLost != 0; }
+    void mSetFlag() { f->fPlanetLost = 1; }
     // No counted ship is left undestroyed: the monster was destroyed or captured.
-    bool mMonsterBeaten() const { return f.fShips.fCreated - f.fShips.fKilled < 1; }
+    bool mMonsterBeaten() const { return f->fShips.fCreated - f->fShips.fKilled < 1; }
 
 private:
     struct tCounts {
         nDefend::tShipCounts fShips;
         std::uint8_t fPlanetLost = 0;
     };
-    tCounts f;
+    tBattleScoped<tCounts> f;
 };
 
 class tDefendVictoryCondition;

@@ -17,42 +17,21 @@ tScript* CreateMissionScript()
 
 void tArena04::mFillMissionSpec(tMissionSpec& spec)
 {
-    nArena::tArenaTeamSpec teams[5];
-    for (std::int32_t t = 0; t < 4; ++t) {
-        teams[t] = nArena::mFreeForAllTeamSpec(t, 0.0f, t == 0, typeid(tCommonTeam));
-    }
-    teams[4] = {"Team 5",
-                4,
-                1.0f,
-                true,
-                0,
-                1.0f,
-                nArena::kArenaRaceMask,
-                nArena::kArenaTeamFlags,
-                &typeid(tScanObjectTeam),
-                4,
-                nArena::kArenaTeamTitle};
-    nArena::mFillArenaSpec(*this, spec, {5, nArena::kArenaRaceMask, 3, 501, 2052, 16}, teams, 5);
+    tTeamSpecValues teams[5];
+    nArena::mSetBySideTeamSpecs(teams, 4, typeid(tCommonTeam));
+    // The posts' team, on side 4.
+    teams[4] = nArena::mComputerTeamSpec("Team 5", 4, typeid(tScanObjectTeam), nArena::kArenaRaceMask, 4);
+    tMissionSpecValues values = nArena::kArenaSpec;
+    values.fNumber1 = 3;
+    values.fSpecValue = 501;
+    values.fSpecFlags = 2052;
+    values.fSpecCode = 16;
+    nArena::mFillArenaSpec(*this, spec, values, teams, 5);
 }
 
 void tArena04::mFillCatalogue(tMapCatalogue& catalogue)
 {
     nArena::mSetStartLetters(catalogue, 'I', 'L');
-}
-
-void tArena04::mAddTeam(const tTeamRecord& record)
-{
-    if (!fRoster) {
-        return;
-    }
-    bool first = true;
-    for (std::int32_t t = 0; t < tTeamRoster::kSlots; ++t) {
-        first = first && !fRoster->mGetTeam(t);
-    }
-    if (first) {
-        gPostRecord.mStartBattle();
-    }
-    tScript::mAddTeam(record);
 }
 
 tLocationMask tArena04::mGetLocationMask(std::int32_t variant)

@@ -1,5 +1,5 @@
-// tArena04: the communication-posts arena's mission class: the framework's teams by class key, a
-// new battle's record afresh, relations of four players and the posts, and its description.
+// tArena04: the communication-posts arena's mission class: the framework's teams by class key,
+// relations of four players and the posts, and its description.
 #pragma once
 
 #include "FamilyClasses.h"
@@ -11,8 +11,6 @@ public:
     void mOnShipAdded(tShipInfo* /*ship*/) override {}
     void mFillMissionSpec(tMissionSpec& spec) override;
     void mFillCatalogue(tMapCatalogue& catalogue) override;
-    // The framework's; the first team of a battle starts the record afresh.
-    void mAddTeam(const tTeamRecord& record) override;
     tLocationMask mGetLocationMask(std::int32_t variant) override;
     void mStartMission() override;
     std::int32_t mGetScriptValue() const override { return 2; }

@@ -17,14 +17,12 @@ namespace {
 constexpr std::int32_t kFewestPosts = 7;
 constexpr std::int32_t kMostPosts = 12;
 constexpr std::int32_t kPostID = 3;
-constexpr std::int32_t kShipFlags = 0x1001;
 constexpr std::int32_t kMaxDraws = 64;  // cell draws for one post before it is given up
 constexpr std::int32_t kFirstCountText = 7;
 constexpr std::int32_t kAllContactedText = 20;
 constexpr std::int32_t kContactedBeforeText = 21;
 constexpr std::int32_t kTooFarText = 22;
 constexpr std::int32_t kEmptyReplyText = 7;
-constexpr std::int32_t kRemarkParameter = 1;
 
 struct tCell {
     std::int32_t fColumn;
@@ -40,7 +38,7 @@ void tScanObjectTeam::mCreateShips()
     }
     std::int32_t count = fRoster->mRandom(kFewestPosts, kMostPosts);
     count = count < kFewestPosts ? kFewestPosts : count > kMostPosts ? kMostPosts : count;
-    gPostRecord.fPostCount = count;
+    gPostRecord->fPostCount = count;
     std::int32_t columns = 0;
     std::int32_t rows = 0;
     gScriptInterface.mGetMapSize(columns, rows);
@@ -67,8 +65,13 @@ void tScanObjectTeam::mCreateShips()
             continue;
         }
         const std::string name = "Post " + std::to_string(k);
-        mRequestShip(typeid(tScanObject), "X-LP", kNoStartSlot, 0, kPostID, cell.fColumn, cell.fRow, -1, -1,
-                     name.c_str(), kShipFlags);
+        mRequestShips({.fClass = &typeid(tScanObject),
+                       .fDesign = "X-LP",
+                       .fCustomID = kPostID,
+                       .fColumn = cell.fColumn,
+                       .fRow = cell.fRow,
+                       .fName = name.c_str(),
+                       .fFlags = kShipFlagsFleet});
     }
 }
 
@@ -80,7 +83,7 @@ void tScanObject::mAfterRegistered()
     for (std::int32_t t = 0; t < tPostRecord::kPlayers; ++t) {
         if (tTeamInfo* team = fRoster->mGetTeam(t)) {
             team->mAddHailEntry(0, -1, mGetHostID(), tScanObjectBaseState::kContactOption, kEmptyReplyText,
-                                -1, kRemarkParameter);
+                                -1, kTextReport);
             team->mSetHailLevel(mGetHostID(), 0, -1);
         }
     }
@@ -109,11 +112,11 @@ void tScanObjectBaseState::mOnHailChosen(tShipInfo* ship, std::int32_t option, t
         if (fOwnerT->mIsContactedBy(team)) {
             text = kContactedBeforeText;
         } else {
-            gPostRecord.mAddContact(team);
-            const std::int32_t contacts = gPostRecord.mGetContacts(team);
-            text = contacts < gPostRecord.fPostCount ? kFirstCountText + contacts : kAllContactedText;
+            gPostRecord->mAddContact(team);
+            const std::int32_t contacts = gPostRecord->mGetContacts(team);
+            text = contacts < gPostRecord->fPostCount ? kFirstCountText + contacts : kAllContactedText;
             fOwnerT->mSetContactedBy(team);
         }
     }
-    fRoster->mShowText(team, text, kRemarkParameter, nullptr);
+    fRoster->mShowText(team, text, kTextReport, nullptr);
 }

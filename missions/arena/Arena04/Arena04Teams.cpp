@@ -16,17 +16,14 @@ using namespace nArena;
 REGISTER_CLASS_ALLOCATOR(tCommonTeam);
 REGISTER_CLASS_ALLOCATOR(tCommonBaseVictory);
 
-tPostRecord gPostRecord;
-std::int32_t gNextShipID = 0;
+tBattleScoped<tPostRecord> gPostRecord;
+tBattleScoped<std::int32_t> gNextShipID{0};
 
 namespace {
 
 constexpr std::int32_t kEliminatedText = 5;
 constexpr std::int32_t kOwnLossText[3] = {24, 25, 26};    // destroyed, captured, disengaged
 constexpr std::int32_t kOtherLossText[3] = {29, 30, 31};  // the same of another team's ship
-constexpr std::int32_t kRemarkParameter = 1;
-constexpr std::int32_t kCardParameter = 4;
-constexpr std::int32_t kShipFlags = 0x1001;
 constexpr std::int32_t kLastCountedID = 2;
 constexpr tDebriefTexts kDebrief = {33, 36, 34, 35, 36};
 
@@ -89,21 +86,17 @@ void tPostRecord::mCheckWinner()
     }
 }
 
-void tPostRecord::mStartBattle()
-{
-    *this = tPostRecord();
-    gNextShipID = 0;
-}
-
 bool tCommonTeam::mAddShipFromRecord(const tShipRecord* record)
 {
     if (!record) {
         return false;
     }
-    const bool created = mRequestShip(typeid(tCommonShip1), record->fDesignName ? record->fDesignName : "",
-                                      record->fTeamIndex + 2, 0, gNextShipID, 0, 0, -1, -1,
-                                      record->fShipName ? record->fShipName : "", kShipFlags);
-    ++gNextShipID;
+    const bool created = mRequestRecordShip(*this, *record,
+                                            {.fClass = &typeid(tCommonShip1),
+                                             .fStartSlot = record->fTeamIndex + 2,
+                                             .fCustomID = *gNextShipID,
+                                             .fFlags = kShipFlagsFleet});
+    ++*gNextShipID;
     return created;
 }
 
@@ -115,9 +108,9 @@ void tCommonTeam::mOnDebrief(std::int32_t level)
 void tCommonTeamBaseState::mOnEnter()
 {
     if (fOwnerT && fRoster) {
-        const std::string briefing = "There are a total of " + std::to_string(gPostRecord.fPostCount) +
+        const std::string briefing = "There are a total of " + std::to_string(gPostRecord->fPostCount) +
                                      " posts with which to communicate.\n\n";
-        fRoster->mShowTextRaw(fOwnerT->mGetIndex(), briefing.c_str(), kRemarkParameter, nullptr);
+        fRoster->mShowTextRaw(fOwnerT->mGetIndex(), briefing.c_str(), kTextReport, nullptr);
     }
 }
 
@@ -132,27 +125,27 @@ void tCommonBaseVictoryState::mOnLoss(const tShipInfo* ship, eLoss loss)
     }
     if (ship->mGetCustomID() >= 0 && ship->mGetCustomID() <= kLastCountedID) {
         const std::int32_t own = fTeam->mGetIndex();
-        fRoster->mShowText(own, owner == own ? kOwnLossText[loss] : kOtherLossText[loss], kRemarkParameter,
+        fRoster->mShowText(own, owner == own ? kOwnLossText[loss] : kOtherLossText[loss], kTextReport,
                            nullptr);
         // A captured ship is lost to the team that had it, not to its new owner.
         const std::int32_t loser = loss == kCaptured ? ship->mGetStartTeam() : owner;
         const tTeamInfo* losing = fRoster->mGetTeam(loser);
         if (losing && losing->mCountActiveOwnedShips() == 0) {
             if (loss == kDisengaged) {
-                gPostRecord.mSetLeftSystem(loser, true);
+                gPostRecord->mSetLeftSystem(loser, true);
             }
-            if (loss == kDisengaged && gPostRecord.mGetContacts(loser) >= gPostRecord.fPostCount) {
-                gPostRecord.mDeclareWinner(loser);
+            if (loss == kDisengaged && gPostRecord->mGetContacts(loser) >= gPostRecord->fPostCount) {
+                gPostRecord->mDeclareWinner(loser);
             } else {
                 if (loser == own) {
-                    fRoster->mShowText(loser, kEliminatedText, kCardParameter, nullptr);
+                    fRoster->mShowText(loser, kEliminatedText, kTextAnnouncement, nullptr);
                 }
-                gPostRecord.mSetAlive(loser, false);
+                gPostRecord->mSetAlive(loser, false);
                 gScriptInterface.mSetTeamResult(loser, kResultLost);
             }
         }
     }
-    gPostRecord.mCheckWinner();
+    gPostRecord->mCheckWinner();
 }
 
 void tCommonBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
@@ -173,8 +166,8 @@ void tCommonBaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
 void tCommonBaseVictoryState::mOnTeamLeft(std::int32_t /*a0*/, std::int32_t leavingTeam)
 {
     if (fRoster && fRoster->mGetTeam(leavingTeam)) {
-        gPostRecord.mSetAlive(leavingTeam, false);
-        gPostRecord.mCheckWinner();
+        gPostRecord->mSetAlive(leavingTeam, false);
+        gPostRecord->mCheckWinner();
     }
 }
 
@@ -183,5 +176,5 @@ std::int32_t tCommonBaseVictoryState::mGetResult(std::int32_t team)
     if (!fRoster || !fRoster->mGetTeam(team)) {
         return 2;
     }
-    return gPostRecord.mIsAlive(team) ? 1 : 3;
+    return gPostRecord->mIsAlive(team) ? 1 : 3;
 }

@@ -7,13 +7,14 @@
 #include "CommonShip.h"
 
 #include "Actor/State.h"
+#include "Script/BattleScope.h"
 #include "Team/TeamInfo.h"
 #include "Victory/VictoryCondition.h"
 #include "Victory/VictoryState.h"
 
 #include <cstdint>
 
-// The mission-wide record of player teams 0..3 and the posts, set when the plug-in is loaded.
+// The record of one battle: player teams 0..3 and the posts.
 // Every accessor does nothing, or gives 0, outside 0..3.
 struct tPostRecord {
     static constexpr std::int32_t kPlayers = 4;
@@ -35,12 +36,10 @@ struct tPostRecord {
     // A missing team is out; the last one left wins; a team that contacted every post and left the
     // system wins.
     void mCheckWinner();
-    // A new battle: every player alive, nothing contacted, ship numbering from 0 again.
-    void mStartBattle();
 };
-extern tPostRecord gPostRecord;
+extern tBattleScoped<tPostRecord> gPostRecord;
 // Numbers the ships made from host ship records over all teams: 0, 1, 2 take part in the rules.
-extern std::int32_t gNextShipID;
+extern tBattleScoped<std::int32_t> gNextShipID;
 
 class tCommonTeamBaseState;
 class tCommonBaseVictory;

@@ -14,15 +14,13 @@ using namespace nArena;
 REGISTER_CLASS_ALLOCATOR(tCommonTeam);
 REGISTER_CLASS_ALLOCATOR(tCommonBaseVictory);
 
-tTimedBattleRecord gTimedBattleRecord;
+tBattleScoped<tTimedBattleRecord> gTimedBattleRecord;
 
 namespace {
 
 constexpr std::int32_t kTimerKind = 4;
 constexpr std::int32_t kTimeLimitText = 10;
 constexpr std::int32_t kPlayerLeftText = 12;
-constexpr std::int32_t kRemarkParameter = 1;
-constexpr std::int32_t kShipFlags = 0x1001;
 constexpr tDebriefTexts kDebrief = {6, 11, 7, 8, 9};
 
 }  // namespace
@@ -40,20 +38,15 @@ void tTimedBattleRecord::mCheckLastSideStanding() const
 
 tCommonTeam::tCommonTeam()
 {
-    ++gTimedBattleRecord.fTeamCount;
+    ++gTimedBattleRecord->fTeamCount;
 }
 
 bool tCommonTeam::mAddShipFromRecord(const tShipRecord* record)
 {
-    if (!record) {
-        return false;
-    }
-    const bool created = mRequestShip(typeid(tCommonShip1), record->fDesignName ? record->fDesignName : "",
-                                      gTimedBattleRecord.mNextStartSlot(mGetSide()), 0, fNextCustomID, 0, 0,
-                                      -1, -1, record->fShipName ? record->fShipName : "", kShipFlags);
-    ++fNextCustomID;
-    ++fShipsAdded;
-    return created;
+    return record &&
+           mRequestNumberedShip(record, {.fClass = &typeid(tCommonShip1),
+                                         .fStartSlot = gTimedBattleRecord->mNextStartSlot(mGetSide()),
+                                         .fFlags = kShipFlagsFleet});
 }
 
 void tCommonTeam::mOnDebrief(std::int32_t level)
@@ -64,7 +57,7 @@ void tCommonTeam::mOnDebrief(std::int32_t level)
 void tCommonBaseVictoryState::mOnEnter()
 {
     if (gScriptInterface.mHasAuthority()) {
-        const float seconds = static_cast<float>(gTimedBattleRecord.mGetTimeLimit() * 60);
+        const float seconds = static_cast<float>(gTimedBattleRecord->mGetTimeLimit() * 60);
         mRequestTimer(kTimerKind, kTimeLimitTimer, seconds);
     }
 }
@@ -72,7 +65,7 @@ void tCommonBaseVictoryState::mOnEnter()
 void tCommonBaseVictoryState::mChargeLoss(const tShipInfo* ship)
 {
     if (ship) {
-        mCountLoss<tCommonTeam>(gTimedBattleRecord, fRoster, fTeam, *ship, ship->mGetStartTeam());
+        mCountLoss<tCommonTeam>(*gTimedBattleRecord, fRoster, fTeam, *ship, ship->mGetStartTeam());
     }
 }
 
@@ -94,7 +87,7 @@ void tCommonBaseVictoryState::mEndDrawn(std::uint8_t& flag, std::int32_t notice)
     const std::int32_t team = fTeam->mGetIndex();
     flag = 1;
     if (fRoster) {
-        fRoster->mShowText(team, notice, kRemarkParameter, nullptr);
+        fRoster->mShowText(team, notice, kTextReport, nullptr);
     }
     gScriptInterface.mSetTeamResult(team, kResultLost);
 }
@@ -113,5 +106,5 @@ void tCommonBaseVictoryState::mOnTimer(std::int32_t timerID)
 
 std::int32_t tCommonBaseVictoryState::mGetResult(std::int32_t team)
 {
-    return fTimeUp || fPlayerLeft ? 2 : mLossLevel<tCommonTeam>(gTimedBattleRecord, fRoster, team);
+    return fTimeUp || fPlayerLeft ? 2 : mLossLevel<tCommonTeam>(*gTimedBattleRecord, fRoster, team);
 }

@@ -7,13 +7,14 @@
 #include "CommonShip.h"
 
 #include "Actor/State.h"
+#include "Script/BattleScope.h"
 #include "Team/TeamInfo.h"
 #include "Victory/VictoryCondition.h"
 #include "Victory/VictoryState.h"
 
 #include <cstdint>
 
-// The mission-wide record, set when the plug-in is loaded.
+// The record of one battle.
 struct tTimedBattleRecord : nArena::tSideLedger, nArena::tSideSlots {
     static constexpr std::int32_t kDefaultLimit = 20;  // minutes
 
@@ -27,24 +28,18 @@ struct tTimedBattleRecord : nArena::tSideLedger, nArena::tSideSlots {
     // When one side is left, its teams end with 8 and every other team with 4096.
     void mCheckLastSideStanding() const;
 };
-extern tTimedBattleRecord gTimedBattleRecord;
+extern tBattleScoped<tTimedBattleRecord> gTimedBattleRecord;
 
 class tCommonTeamBaseState;
 class tCommonBaseVictory;
 
-class tCommonTeam : public nArena::tArenaTeam<tCommonTeamBaseState, tCommonBaseVictory> {
+class tCommonTeam : public nArena::tNumberingArenaTeam<tCommonTeamBaseState, tCommonBaseVictory> {
 public:
     tCommonTeam();
 
     // The record's ship on the next start slot of the team's side, custom ids 200, 201, ...
     bool mAddShipFromRecord(const tShipRecord* record) override;
     void mOnDebrief(std::int32_t level) override;
-
-    std::int32_t mGetShipsAdded() const { return fShipsAdded; }
-
-private:
-    std::int32_t fNextCustomID = 200;
-    std::int32_t fShipsAdded = 0;
 };
 
 class tCommonTeamBaseState : public tChildActorState<tCommonTeam> {

@@ -14,11 +14,12 @@ tScript* CreateMissionScript()
 
 void tArena07Mission::mFillMissionSpec(tMissionSpec& spec)
 {
-    nArena::tArenaTeamSpec teams[6];
-    for (std::int32_t t = 0; t < 6; ++t) {
-        teams[t] = nArena::mFreeForAllTeamSpec(t, 1.0f, false, typeid(tCommonTeam));
-    }
-    nArena::mFillArenaSpec(*this, spec, {5, nArena::kArenaRaceMask, 0, 0, 288, 16}, teams, 6);
+    tTeamSpecValues teams[6];
+    nArena::mSetFreeForAllTeamSpecs(
+        teams, 6, {.fTeamRaceMask = nArena::kArenaRaceMask, .fClass = &typeid(tCommonTeam)});
+    tMissionSpecValues values = nArena::kArenaSpec;
+    values.fSpecCode = 16;
+    nArena::mFillArenaSpec(*this, spec, values, teams, 6);
 }
 
 void tArena07Mission::mFillCatalogue(tMapCatalogue& catalogue)

@@ -21,14 +21,19 @@ namespace nLadder {
 
 namespace {
 
-constexpr tRung kRungs[kStages] = {{3, 200, 0x5001}, {4, 201, 0x5001}, {6, 202, 0x5001},
-                                   {7, 203, 0x5001}, {9, 204, 0x5001}, {11, 205, 0x1001}};
+// Every ship below the dreadnought is taken out of play when it disengages.
+constexpr tRung kRungs[kStages] = {
+    {kClassFrigate, 200, kShipFlagsFleet | kShipFlagRemoveWhenDisengaged},
+    {kClassDestroyer, 201, kShipFlagsFleet | kShipFlagRemoveWhenDisengaged},
+    {kClassLightCruiser, 202, kShipFlagsFleet | kShipFlagRemoveWhenDisengaged},
+    {kClassHeavyCruiser, 203, kShipFlagsFleet | kShipFlagRemoveWhenDisengaged},
+    {kClassHeavyBattlecruiser, 204, kShipFlagsFleet | kShipFlagRemoveWhenDisengaged},
+    {kClassDreadnought, 205, kShipFlagsFleet}};
 const std::type_info* const kShipClasses[kStages] = {
     &typeid(tCommonFrigate),      &typeid(tCommonDestroyer),          &typeid(tCommonLightCruiser),
     &typeid(tCommonHeavyCruiser), &typeid(tCommonHeavyBattlecruiser), &typeid(tCommonDreadnought)};
 constexpr std::int32_t kValueBudget = 32767;
 constexpr std::int32_t kEraValue = 100;
-constexpr std::int32_t kOwnRace = 26;
 constexpr std::int32_t kReminderTimerKind = 3;
 constexpr float kActiveDelay = 0.5f;
 
@@ -50,9 +55,14 @@ void mRequestStage(tTeamInfo& team, std::int32_t stage)
         return;
     }
     const tRung& rung = kRungs[stage - 1];
-    team.mRequestShipOfClass(*kShipClasses[stage - 1], kValueBudget, rung.fHullClass, kEraValue,
-                             gLadderRecord.mTakeStartPosition(team.mGetRoster()), rung.fCustomID, 0, 0, -1,
-                             -1, nullptr, rung.fFlags, kOwnRace);
+    team.mRequestShips({.fClass = kShipClasses[stage - 1],
+                        .fValueBudget = kValueBudget,
+                        .fMinHullClass = rung.fHullClass,
+                        .fMaxHullClass = rung.fHullClass,
+                        .fGeneration = kEraValue,
+                        .fStartSlot = gLadderRecord->mTakeStartPosition(team.mGetRoster()),
+                        .fCustomID = rung.fCustomID,
+                        .fFlags = rung.fFlags});
 }
 
 template <std::int32_t kStage, class S>
@@ -108,7 +118,7 @@ void tLadderShipState<kStage, T>::mOnShipDestroyed(tShipInfo* ship)
     if (!team || owner != own->mGetOwnerTeam() || ship->mGetCustomID() != own->mGetCustomID()) {
         return;
     }
-    gLadderRecord.mSetStageLost(kStage, owner);
+    gLadderRecord->mSetStageLost(kStage, owner);
     mRequestStage(*team, kStage + 1);
 }
 

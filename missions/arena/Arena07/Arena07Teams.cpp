@@ -13,14 +13,12 @@ using namespace nArena;
 REGISTER_CLASS_ALLOCATOR(tCommonTeam);
 REGISTER_CLASS_ALLOCATOR(tCommonBaseVictory);
 
-tLadderRecord gLadderRecord;
+tBattleScoped<tLadderRecord> gLadderRecord;
 
 namespace {
 
 constexpr std::int32_t kStartText = 4;
 constexpr std::int32_t kEliminatedText = 5;
-constexpr std::int32_t kRemarkParameter = 1;
-constexpr std::int32_t kCardParameter = 4;
 constexpr std::int32_t kDreadnoughtID = 205;
 
 }  // namespace
@@ -37,14 +35,6 @@ bool tLadderRecord::mIsStageLost(std::int32_t stage, std::int32_t team) const
     return stage >= 1 && stage <= nLadder::kStages && mInRecord(team) && fStageLost[stage - 1][team] != 0;
 }
 
-void tLadderRecord::mStartTeam(std::int32_t team)
-{
-    tSideLedger::mStartTeam(team);
-    for (std::int32_t stage = 0; stage < nLadder::kStages && mInRecord(team); ++stage) {
-        fStageLost[stage][team] = 0;
-    }
-}
-
 void tLadderRecord::mCheckLastSideStanding() const
 {
     mEndAllWhenOneSideLeft(*this, fTeamCount);
@@ -52,7 +42,7 @@ void tLadderRecord::mCheckLastSideStanding() const
 
 tCommonTeam::tCommonTeam()
 {
-    ++gLadderRecord.fTeamCount;
+    ++gLadderRecord->fTeamCount;
 }
 
 void tCommonTeam::mCreateShips()
@@ -64,7 +54,7 @@ void tCommonTeam::mStart()
 {
     tFreeForAllTeam::mStart();
     if (fRoster) {
-        fRoster->mShowText(mGetIndex(), kStartText, kRemarkParameter, nullptr);
+        fRoster->mShowText(mGetIndex(), kStartText, kTextReport, nullptr);
     }
 }
 
@@ -82,11 +72,11 @@ void tCommonBaseVictoryState::mLoseDreadnought(const tShipInfo* ship)
     if (!fRoster->mGetTeam(team) || ship->mGetCustomID() != kDreadnoughtID || team != fTeam->mGetIndex()) {
         return;
     }
-    fRoster->mShowText(team, kEliminatedText, kCardParameter, nullptr);
-    gLadderRecord.mSetStageLost(nLadder::kStages, team);
+    fRoster->mShowText(team, kEliminatedText, kTextAnnouncement, nullptr);
+    gLadderRecord->mSetStageLost(nLadder::kStages, team);
     gScriptInterface.mSetTeamResult(team, kResultLost);
-    gLadderRecord.mSetAlive(team, false);
-    gLadderRecord.mCheckLastSideStanding();
+    gLadderRecord->mSetAlive(team, false);
+    gLadderRecord->mCheckLastSideStanding();
 }
 
 void tCommonBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
@@ -102,12 +92,12 @@ void tCommonBaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
 void tCommonBaseVictoryState::mOnTeamLeft(std::int32_t /*a0*/, std::int32_t leavingTeam)
 {
     if (fRoster && fRoster->mGetTeam(leavingTeam)) {
-        gLadderRecord.mSetAlive(leavingTeam, false);
-        gLadderRecord.mCheckLastSideStanding();
+        gLadderRecord->mSetAlive(leavingTeam, false);
+        gLadderRecord->mCheckLastSideStanding();
     }
 }
 
 std::int32_t tCommonBaseVictoryState::mGetResult(std::int32_t team)
 {
-    return gLadderRecord.mIsDreadnoughtLost(team) ? 3 : 1;
+    return gLadderRecord->mIsDreadnoughtLost(team) ? 3 : 1;
 }

@@ -6,6 +6,7 @@
 #include "ArenaRecords.h"
 
 #include "Actor/State.h"
+#include "Script/BattleScope.h"
 #include "Team/TeamInfo.h"
 #include "Victory/VictoryCondition.h"
 #include "Victory/VictoryState.h"
@@ -31,7 +32,7 @@ void mRequestStage(tTeamInfo& team, std::int32_t stage);
 
 }  // namespace nLadder
 
-// The mission-wide record, set when the plug-in is loaded.
+// The record of one battle.
 struct tLadderRecord : nArena::tStartDraw, nArena::tSideLedger {
     std::int32_t fTeamCount = 0;
     std::uint8_t fStageLost[nLadder::kStages][nArena::kRecordTeams] = {};
@@ -40,11 +41,9 @@ struct tLadderRecord : nArena::tStartDraw, nArena::tSideLedger {
     void mSetStageLost(std::int32_t stage, std::int32_t team);
     bool mIsStageLost(std::int32_t stage, std::int32_t team) const;
     bool mIsDreadnoughtLost(std::int32_t team) const { return mIsStageLost(nLadder::kStages, team); }
-    // A team created in this slot starts its battle alive, with no stage lost.
-    void mStartTeam(std::int32_t team);
     void mCheckLastSideStanding() const;
 };
-extern tLadderRecord gLadderRecord;
+extern tBattleScoped<tLadderRecord> gLadderRecord;
 
 class tCommonTeamBaseState;
 class tCommonBaseVictory;

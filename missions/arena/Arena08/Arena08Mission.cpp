@@ -23,16 +23,22 @@ constexpr std::int32_t kTeamNoteText = 3;
 
 void tArena08::mFillMissionSpec(tMissionSpec& spec)
 {
-    const nDefend::tDefendTeamSpec teams[2] = {
-        {{"Defend Team1", 0, 1.0f, true, 1, 0.0f, 0xFFFF, 0x60000, &typeid(tAurelisTeam), -1, nullptr},
-         kTitleText},
-        {{"Suprised Team", 1, 1.0f, true, 1, 1.0f, 0xFFFF, 0x60000, &typeid(tSteadfastTeam), -1, "Mystery?"},
-         nDefend::kNoText}};
-    // Category 5, every race, no custom ships; the other numbers keep the record's defaults.
-    const nDefend::tDefendSpec values = {5,   kTitleText, 1, nArena::kArenaRaceMask, 0, 0, 0, 0, 0, 0, 0,
-                                         504, 4098,       0};
-    nDefend::mFillDefendSpec(*this, spec, values, teams, 2);
-    spec.fExtraText = tTeamRoster::mMissionText(kTeamNoteText);
+    // One player a side.
+    nDefend::tDefendTeamSpec teams[2] = {
+        nDefend::mDefendersSpec(typeid(tAurelisTeam), kTitleText),
+        nDefend::mComputerTeamSpec("Suprised Team", 1, typeid(tSteadfastTeam))};
+    teams[0].fSpec.fTeamCountValue = 1;
+    teams[1].fSpec.fTeamCountValue = 1;
+    // Every race, no custom ships; the other numbers keep the record's defaults.
+    nDefend::mFillDefendSpec(*this, spec,
+                             {.fMissionName = tTeamRoster::mMissionText(kTitleText),
+                              .fBriefing = tTeamRoster::mMissionText(1),
+                              .fExtraText = tTeamRoster::mMissionText(kTeamNoteText),
+                              .fMissionKind = kMissionKindMultiplayer,
+                              .fRaceMask = nArena::kArenaRaceMask,
+                              .fSpecValue = 504,
+                              .fSpecFlags = 4098},
+                             teams, 2);
 }
 
 void tArena08::mFillCatalogue(tMapCatalogue& catalogue)

@@ -29,20 +29,15 @@ constexpr std::int32_t kMonsterLetterValue = 14;
 
 void tArena09::mFillMissionSpec(tMissionSpec& spec)
 {
-    nArena::tArenaTeamSpec teams[kHumanTeams + 1];
-    nArena::mSetFreeForAllTeamSpecs(teams, kHumanTeams, 1.0f, true, typeid(tTeam1), kTeamRaceMask);
-    teams[kHumanTeams] = {"Monster Team",
-                          kHumanTeams,
-                          1.0f,
-                          true,
-                          0,
-                          1.0f,
-                          kMonsterRaceMask,
-                          nArena::kArenaTeamFlags,
-                          &typeid(tTeam2),
-                          kMonsterSide,
-                          nArena::kArenaTeamTitle};
-    nArena::mFillArenaSpec(*this, spec, {5, nArena::kArenaRaceMask, 3, 449, 288, 0}, teams, kHumanTeams + 1);
+    tTeamSpecValues teams[kHumanTeams + 1];
+    nArena::mSetFreeForAllTeamSpecs(
+        teams, kHumanTeams, {.fPlayable = true, .fTeamRaceMask = kTeamRaceMask, .fClass = &typeid(tTeam1)});
+    teams[kHumanTeams] = nArena::mComputerTeamSpec("Monster Team", kHumanTeams, typeid(tTeam2),
+                                                   kMonsterRaceMask, kMonsterSide);
+    tMissionSpecValues values = nArena::kArenaSpec;
+    values.fNumber1 = 3;
+    values.fSpecValue = 449;
+    nArena::mFillArenaSpec(*this, spec, values, teams, kHumanTeams + 1);
 }
 
 void tArena09::mFillCatalogue(tMapCatalogue& catalogue)
@@ -57,9 +52,6 @@ void tArena09::mAddTeam(const tTeamRecord& record)
         record.fSide >= 0 && record.fSide < kHumanSides && nArena::mInRecord(record.fTeamIndex);
     if (!fRoster || !(human || record.fSide == kMonsterSide)) {
         return;
-    }
-    if (nArena::mNoTeamYet(*fRoster)) {
-        gMonsterHuntRecord = tMonsterHuntRecord();
     }
     fRoster->mCreateTeam(record.fTeamIndex, record.fSide, record.fRace, record.fHuman != 0,
                          human ? &typeid(tTeam1) : &typeid(tTeam2));

@@ -10,7 +10,7 @@ public:
     void mFillMissionSpec(tMissionSpec& spec) override;
     void mFillCatalogue(tMapCatalogue& catalogue) override;
     // Sides 0, 1 and 2 make a human team (indexes 0..5), side 3 the monster's team; any other
-    // record makes none. The first team of a battle starts the battle's record afresh.
+    // record makes none.
     void mAddTeam(const tTeamRecord& record) override;
 
 protected:

@@ -17,7 +17,7 @@ REGISTER_CLASS_ALLOCATOR(tMonster);
 REGISTER_CLASS_ALLOCATOR(tTeam1BaseVictory);
 REGISTER_CLASS_ALLOCATOR(tTeam2BaseVictory);
 
-tMonsterHuntRecord gMonsterHuntRecord;
+tBattleScoped<tMonsterHuntRecord> gMonsterHuntRecord;
 const tDebriefTexts kArena09Debrief = mTwoTeamDebrief(7, 8, 9, 10);
 
 namespace {
@@ -25,8 +25,6 @@ namespace {
 constexpr std::int32_t kLastHumanID = 2;
 constexpr std::int32_t kMonsterID = 3;
 constexpr std::int32_t kMonsterSlot = 6;  // letter M
-constexpr std::int32_t kPlayerShipFlags = 0x11001;
-constexpr std::int32_t kMonsterFlags = 0x1001;
 constexpr std::int32_t kOrdinaryTimer = 4;
 constexpr std::int32_t kCancelTimer = 5;
 constexpr float kMonsterDelay = 5.0f;
@@ -103,8 +101,11 @@ bool tTeam1::mAddShipFromRecord(const tShipRecord* record)
     }
     const std::int32_t customID = fRecords < kLastHumanID ? fRecords : kLastHumanID;
     ++fRecords;
-    return mRequestRecordShip(*this, typeid(tPlayerShip), *record, record->fTeamIndex, 0, customID,
-                              kPlayerShipFlags);
+    return mRequestRecordShip(*this, *record,
+                              {.fClass = &typeid(tPlayerShip),
+                               .fStartSlot = record->fTeamIndex,
+                               .fCustomID = customID,
+                               .fFlags = kShipFlagsFlagship});
 }
 
 void tTeam2BaseState::mOnEnter()
@@ -119,12 +120,15 @@ void tTeam2BaseState::mOnTimer(std::int32_t timerID)
     }
     fOwnerT->mRequestTimer(kCancelTimer, kMonsterTimer, 0.0f, -1);
     for (std::int32_t team = 0; team < kRecordTeams; ++team) {
-        fRoster->mShowText(team, kMonsterAnnounced, kCard, nullptr);
+        fRoster->mShowText(team, kMonsterAnnounced, kTextAnnouncement, nullptr);
     }
     const float vote = mMonsterVote(*fRoster);
     const std::string key = mMonsterKey(fRoster->mRandom(0, kMonsterKindCount - 1), vote);
-    fOwnerT->mRequestShip(typeid(tMonster), key.c_str(), kMonsterSlot, 0, kMonsterID, 0, 0, -1, -1, nullptr,
-                          kMonsterFlags);
+    fOwnerT->mRequestShips({.fClass = &typeid(tMonster),
+                            .fDesign = key.c_str(),
+                            .fStartSlot = kMonsterSlot,
+                            .fCustomID = kMonsterID,
+                            .fFlags = kShipFlagsFleet});
 }
 
 void mOnHuntLoss(const tTeamRoster* roster, const tShipInfo* ship, eLoss loss)
@@ -136,14 +140,14 @@ void mOnHuntLoss(const tTeamRoster* roster, const tShipInfo* ship, eLoss loss)
     const std::int32_t loser = mLosingTeam(*ship, loss);
     // Every team's victory state sees the loss; the card goes out with the first one that counts it.
     if (customID >= 0 && customID <= kLastHumanID) {
-        if (mHasNoActiveShip(*roster, loser) && gMonsterHuntRecord.fTeamOut.mSet(loser)) {
-            roster->mShowText(loser, kSpectateText, kCard, nullptr);
+        if (mHasNoActiveShip(*roster, loser) && gMonsterHuntRecord->fTeamOut.mSet(loser)) {
+            roster->mShowText(loser, kSpectateText, kTextAnnouncement, nullptr);
         }
-    } else if (customID == kMonsterID && !gMonsterHuntRecord.fMonsterKilled) {
-        gMonsterHuntRecord.fMonsterKilled = 1;
-        roster->mShowText(loser, kSpectateText, kCard, nullptr);
+    } else if (customID == kMonsterID && !gMonsterHuntRecord->fMonsterKilled) {
+        gMonsterHuntRecord->fMonsterKilled = 1;
+        roster->mShowText(loser, kSpectateText, kTextAnnouncement, nullptr);
     }
-    gMonsterHuntRecord.mCheckEnd();
+    gMonsterHuntRecord->mCheckEnd();
 }
 
 void mOnHuntTeamLeft(const tTeamRoster* roster, std::int32_t team)
@@ -157,19 +161,19 @@ void mOnHuntTeamLeft(const tTeamRoster* roster, std::int32_t team)
             const tTeam2* monster = mMonsterTeam(*roster, i);
             monsterStays = monsterStays || (monster && !monster->mHasLeft());
         }
-        gMonsterHuntRecord.fMonsterKilled = monsterStays ? gMonsterHuntRecord.fMonsterKilled : 1;
+        gMonsterHuntRecord->fMonsterKilled = monsterStays ? gMonsterHuntRecord->fMonsterKilled : 1;
     }
-    gMonsterHuntRecord.mCheckEnd();
+    gMonsterHuntRecord->mCheckEnd();
 }
 
 std::int32_t mHuntLevel(const tTeamRoster* roster, std::int32_t team)
 {
-    const bool killed = gMonsterHuntRecord.fMonsterKilled != 0;
+    const bool killed = gMonsterHuntRecord->fMonsterKilled != 0;
     if (roster && mMonsterTeam(*roster, team)) {
         return killed ? 3 : 1;
     }
     if (roster && mHumanTeam(*roster, team)) {
-        return !killed ? 3 : gMonsterHuntRecord.fTeamOut.mIsSet(team) ? 4 : 1;
+        return !killed ? 3 : gMonsterHuntRecord->fTeamOut.mIsSet(team) ? 4 : 1;
     }
     return 2;
 }

@@ -9,6 +9,7 @@
 #include "TwoTeam.h"
 
 #include "Actor/State.h"
+#include "Script/BattleScope.h"
 #include "Team/TeamInfo.h"
 #include "Victory/VictoryCondition.h"
 
@@ -17,8 +18,7 @@
 
 class tTeamRoster;
 
-// The mission-wide record, set when the plug-in is loaded; the first team of a battle starts it
-// afresh.
+// The record of one battle.
 struct tMonsterHuntRecord {
     // Per human team index 0..5: the team has lost its last active ship.
     nArena::tTeamFlags fTeamOut;
@@ -29,7 +29,7 @@ struct tMonsterHuntRecord {
     // owns a ship in play: the monster's team wins and the human teams lose.
     void mCheckEnd() const;
 };
-extern tMonsterHuntRecord gMonsterHuntRecord;
+extern tBattleScoped<tMonsterHuntRecord> gMonsterHuntRecord;
 
 // The monster's design key: "M-", the kind (0 "RG", 1 "PX", 2 "HS", 3 "HG", 4 "GW", 5 "VC"; the
 // kinds are held to that range) and the size the vote gives.

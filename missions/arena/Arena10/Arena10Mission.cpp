@@ -21,14 +21,20 @@ namespace {
 constexpr std::int32_t kTeams = 6;
 constexpr std::int32_t kTeamRaceMask = 0xFFFF;
 constexpr std::int32_t kFleetLetterValue = 14;
+constexpr std::int32_t kTeamNoteText = 6;
 
 }  // namespace
 
 void tArena10::mFillMissionSpec(tMissionSpec& spec)
 {
-    nArena::tArenaTeamSpec teams[kTeams];
-    nArena::mSetFreeForAllTeamSpecs(teams, kTeams, 1.0f, false, typeid(tTeam1), kTeamRaceMask);
-    nArena::mFillArenaSpec(*this, spec, {5, nArena::kArenaRaceMask, 1, 481, 288, 0, 6}, teams, kTeams);
+    tTeamSpecValues teams[kTeams];
+    nArena::mSetFreeForAllTeamSpecs(teams, kTeams,
+                                    {.fTeamRaceMask = kTeamRaceMask, .fClass = &typeid(tTeam1)});
+    tMissionSpecValues values = nArena::kArenaSpec;
+    values.fExtraText = tTeamRoster::mMissionText(kTeamNoteText);
+    values.fNumber1 = 1;
+    values.fSpecValue = 481;
+    nArena::mFillArenaSpec(*this, spec, values, teams, kTeams);
 }
 
 void tArena10::mFillCatalogue(tMapCatalogue& catalogue)
@@ -44,15 +50,12 @@ void tArena10::mAddTeam(const tTeamRecord& record)
     if (!fRoster || !nArena::mInRecord(record.fTeamIndex)) {
         return;
     }
-    if (nArena::mNoTeamYet(*fRoster)) {
-        gLoneShipRecord = tLoneShipRecord();
-    }
-    const bool lone = record.fSide == nArena::kLoneSide && !gLoneShipRecord.fLoneTeamCreated;
+    const bool lone = record.fSide == nArena::kLoneSide && !gLoneShipRecord->fLoneTeamCreated;
     const bool created =
         fRoster->mCreateTeam(record.fTeamIndex, lone ? nArena::kLoneSide : nArena::kFleetSide, record.fRace,
                              record.fHuman != 0, lone ? &typeid(tTeam1) : &typeid(tTeam2)) != nullptr;
     if (lone && created) {
-        gLoneShipRecord.fLoneTeamCreated = 1;
+        gLoneShipRecord->fLoneTeamCreated = 1;
     }
 }
 
@@ -64,5 +67,5 @@ nArena::tSideRelations tArena10::mSideRelations() const
 
 void tArena10::mCheckEndAtStart()
 {
-    gLoneShipRecord.mCheckEnd();
+    gLoneShipRecord->mCheckEnd();
 }

@@ -3,13 +3,15 @@
 // and the record's end check (a battle without a lone ship's team ends at once).
 #pragma once
 
-#include "TwoTeam.h"
+#include "LoneShip.h"
 
-class tArena10 : public nArena::tTwoTeamMission<4> {
+// A computer-controlled lone ship gets its first order at its start.
+class tArena10 : public nArena::tLoneShipMission {
 public:
+    tArena10() : tLoneShipMission(nArena::eLoneShipStart::kOrdered) {}
     void mFillMissionSpec(tMissionSpec& spec) override;
     void mFillCatalogue(tMapCatalogue& catalogue) override;
-    // Team indexes 0..5 only; the first team of a battle starts the battle's record afresh.
+    // Team indexes 0..5 only.
     void mAddTeam(const tTeamRecord& record) override;
 
 protected:

@@ -12,17 +12,12 @@ REGISTER_CLASS_ALLOCATOR(tTeam1);
 REGISTER_CLASS_ALLOCATOR(tTeam2);
 REGISTER_CLASS_ALLOCATOR(tCommonVictory);
 
-tLoneShipRecord gLoneShipRecord;
+tBattleScoped<tLoneShipRecord> gLoneShipRecord;
 const tDebriefTexts kArena10Debrief = mTwoTeamDebrief(9, 10, 11, 12);
-
-// A computer-controlled lone ship gets its first order at its start.
-const bool nArena::kLoneShipOrderedAtStart = true;
 
 namespace {
 
 constexpr std::int32_t kLoneStartSlot = 6;
-constexpr std::int32_t kLoneShipFlags = 0x11001;
-constexpr std::int32_t kFleetShipFlags = 0x1001;
 // A further ship of the lone ship's team: no custom id, so that no rule takes it for the lone ship
 // or for a fleet ship.
 constexpr std::int32_t kNoRoleID = -1;
@@ -66,10 +61,14 @@ bool tTeam1::mAddShipFromRecord(const tShipRecord* record)
     if (!record) {
         return false;
     }
-    const std::int32_t customID = gLoneShipRecord.fLoneRecords == 0 ? kLoneShipID : kNoRoleID;
-    ++gLoneShipRecord.fLoneRecords;
-    return mRequestRecordShip(*this, typeid(tSingleShip), *record, kLoneStartSlot, record->fRecordValue,
-                              customID, kLoneShipFlags);
+    const std::int32_t customID = gLoneShipRecord->fLoneRecords == 0 ? kLoneShipID : kNoRoleID;
+    ++gLoneShipRecord->fLoneRecords;
+    return mRequestRecordShip(*this, *record,
+                              {.fClass = &typeid(tSingleShip),
+                               .fStartSlot = kLoneStartSlot,
+                               .fRecordValue = record->fRecordValue,
+                               .fCustomID = customID,
+                               .fFlags = kShipFlagsFlagship});
 }
 
 bool tTeam2::mAddShipFromRecord(const tShipRecord* record)
@@ -77,9 +76,13 @@ bool tTeam2::mAddShipFromRecord(const tShipRecord* record)
     if (!record) {
         return false;
     }
-    const std::int32_t customID = gLoneShipRecord.fNextFleetID++;
-    return mRequestRecordShip(*this, typeid(tSuperFleetShip), *record, record->fTeamIndex,
-                              record->fRecordValue, customID, kFleetShipFlags);
+    const std::int32_t customID = gLoneShipRecord->fNextFleetID++;
+    return mRequestRecordShip(*this, *record,
+                              {.fClass = &typeid(tSuperFleetShip),
+                               .fStartSlot = record->fTeamIndex,
+                               .fRecordValue = record->fRecordValue,
+                               .fCustomID = customID,
+                               .fFlags = kShipFlagsFleet});
 }
 
 void tCommonVictoryBaseState::mOnLoss(tShipInfo* ship, eLoss loss)
@@ -88,21 +91,21 @@ void tCommonVictoryBaseState::mOnLoss(tShipInfo* ship, eLoss loss)
         return;
     }
     if (ship->mGetCustomID() == kLoneShipID) {
-        (loss == eLoss::kDisengaged ? gLoneShipRecord.fLoneShipEscaped : gLoneShipRecord.fLoneShipLost) = 1;
+        (loss == eLoss::kDisengaged ? gLoneShipRecord->fLoneShipEscaped : gLoneShipRecord->fLoneShipLost) = 1;
     } else {
         // A fleet team that has lost its last active ship is out of the fleet's win.
         const std::int32_t loser = mLosingTeam(*ship, loss);
         const tTeamInfo* team = fRoster->mGetTeam(loser);
         if (team && team->mGetSide() == kFleetSide && mHasNoActiveShip(*fRoster, loser)) {
-            gLoneShipRecord.fFleetTeamOut.mSet(loser);
+            gLoneShipRecord->fFleetTeamOut.mSet(loser);
         }
     }
-    gLoneShipRecord.mCheckEnd();
+    gLoneShipRecord->mCheckEnd();
 }
 
 void tCommonVictoryBaseState::mOnTeamLeft(std::int32_t /*a0*/, std::int32_t leavingTeam)
 {
-    mCheckEndWhenTeamLeft(fRoster, leavingTeam, gLoneShipRecord);
+    mCheckEndWhenTeamLeft(fRoster, leavingTeam, *gLoneShipRecord);
 }
 
 std::int32_t tCommonVictoryBaseState::mGetResult(std::int32_t team)
@@ -111,10 +114,10 @@ std::int32_t tCommonVictoryBaseState::mGetResult(std::int32_t team)
     if (!rated) {
         return 2;
     }
-    const bool lost = gLoneShipRecord.fLoneShipLost != 0;
+    const bool lost = gLoneShipRecord->fLoneShipLost != 0;
     switch (rated->mGetSide()) {
-    case kLoneSide: return lost && !gLoneShipRecord.fLoneShipEscaped ? 3 : 1;
-    case kFleetSide: return lost && !gLoneShipRecord.fFleetTeamOut.mIsSet(team) ? 1 : 3;
+    case kLoneSide: return lost && !gLoneShipRecord->fLoneShipEscaped ? 3 : 1;
+    case kFleetSide: return lost && !gLoneShipRecord->fFleetTeamOut.mIsSet(team) ? 1 : 3;
     default: return 2;
     }
 }

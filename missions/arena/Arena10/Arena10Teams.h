@@ -8,13 +8,13 @@
 #include "TwoTeam.h"
 
 #include "Actor/State.h"
+#include "Script/BattleScope.h"
 #include "Team/TeamInfo.h"
 #include "Victory/VictoryCondition.h"
 
 #include <cstdint>
 
-// The mission-wide record, set when the plug-in is loaded. The outcome and the ship numbering
-// belong to one battle: the first team of a battle starts them afresh.
+// The record of one battle: its outcome and the ship numbering.
 struct tLoneShipRecord {
     // The lone ship has been destroyed or captured, or the battle has no side-0 team (left).
     std::int32_t fLoneShipLost = 0;
@@ -35,7 +35,7 @@ struct tLoneShipRecord {
     // escaped its side wins and the fleet loses.
     void mCheckEnd();
 };
-extern tLoneShipRecord gLoneShipRecord;
+extern tBattleScoped<tLoneShipRecord> gLoneShipRecord;
 
 class tTeam1BaseState;
 class tTeam2BaseState;

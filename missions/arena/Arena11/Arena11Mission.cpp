@@ -21,9 +21,13 @@ constexpr std::int32_t kTeamRaceMask = 0xFFFF;
 
 void tArena11::mFillMissionSpec(tMissionSpec& spec)
 {
-    nArena::tArenaTeamSpec teams[kTeams];
-    nArena::mSetFreeForAllTeamSpecs(teams, kTeams, 1.0f, true, typeid(tTeam1), kTeamRaceMask);
-    nArena::mFillArenaSpec(*this, spec, {5, nArena::kArenaRaceMask, 1, 1, 288, 0}, teams, kTeams);
+    tTeamSpecValues teams[kTeams];
+    nArena::mSetFreeForAllTeamSpecs(
+        teams, kTeams, {.fPlayable = true, .fTeamRaceMask = kTeamRaceMask, .fClass = &typeid(tTeam1)});
+    tMissionSpecValues values = nArena::kArenaSpec;
+    values.fNumber1 = 1;
+    values.fSpecValue = 1;
+    nArena::mFillArenaSpec(*this, spec, values, teams, kTeams);
 }
 
 void tArena11::mFillCatalogue(tMapCatalogue& catalogue)

@@ -14,14 +14,14 @@ REGISTER_CLASS_ALLOCATOR(tStarbase);
 REGISTER_CLASS_ALLOCATOR(tTugBoat);
 REGISTER_CLASS_ALLOCATOR(tTeam1BaseVictory);
 
-tStarbaseBattleRecord gStarbaseBattleRecord;
+tBattleScoped<tStarbaseBattleRecord> gStarbaseBattleRecord;
+tLoadScoped<tStartDraw> gStarbaseStarts;
 const tDebriefTexts kArena11Debrief = mTwoTeamDebrief(38, 39, 40, 41);
 
 namespace {
 
 constexpr std::int32_t kTugID = 0;
 constexpr std::int32_t kStarbaseID = 1;
-constexpr std::int32_t kShipFlags = 1;
 constexpr std::int32_t kFailedText = 37;
 const char* const kRacePrefixes[] = {"V-", "T-", "J-", "D-", "E-", "U-", "Q-", "Z-"};
 constexpr std::int32_t kPrefixedRaces = 8;
@@ -71,21 +71,28 @@ void tTowShip::mOnTractorReleased(const tShipInfo* first, const tShipInfo* secon
 
 tTeam1::tTeam1()
 {
-    ++gStarbaseBattleRecord.fTeamCount;
-    fStartPosition = gStarbaseBattleRecord.mTakeStartPosition(fRoster);
+    ++gStarbaseBattleRecord->fTeamCount;
+    fStartPosition = gStarbaseStarts->mTakeStartPosition(fRoster);
 }
 
 void tTeam1::mCreateShips()
 {
     const std::string key = mStarbaseKey(mGetRace());
-    mRequestShip(typeid(tStarbase), key.c_str(), fStartPosition, 0, kStarbaseID, 0, 0, -1, -1, nullptr,
-                 kShipFlags);
+    mRequestShips({.fClass = &typeid(tStarbase),
+                   .fDesign = key.c_str(),
+                   .fStartSlot = fStartPosition,
+                   .fCustomID = kStarbaseID,
+                   .fFlags = kShipFlagWantsGroup});
 }
 
 bool tTeam1::mAddShipFromRecord(const tShipRecord* record)
 {
-    return record &&
-           mRequestRecordShip(*this, typeid(tTugBoat), *record, fStartPosition, 0, kTugID, kShipFlags, false);
+    // The record's design, without its ship name.
+    return record && mRequestShips({.fClass = &typeid(tTugBoat),
+                                    .fDesign = record->fDesignName ? record->fDesignName : "",
+                                    .fStartSlot = fStartPosition,
+                                    .fCustomID = kTugID,
+                                    .fFlags = kShipFlagWantsGroup}) == 1;
 }
 
 void tTeam1BaseVictoryState::mOnLoss(tShipInfo* ship, eLoss loss)
@@ -101,13 +108,14 @@ void tTeam1BaseVictoryState::mOnLoss(tShipInfo* ship, eLoss loss)
     }
     const std::int32_t own = fTeam->mGetIndex();
     const std::int32_t whose = own == loser ? 0 : fTeam->mGetSide() == losing->mGetSide() ? 1 : 2;
-    fRoster->mShowText(own, kLossTexts[customID == kTugID][static_cast<int>(loss)][whose], kCard, nullptr);
+    fRoster->mShowText(own, kLossTexts[customID == kTugID][static_cast<int>(loss)][whose], kTextAnnouncement,
+                       nullptr);
     if (loss == eLoss::kDisengaged) {
         ship->mResetOrders();
     }
     if (customID == kStarbaseID) {
         if (own == loser) {
-            fRoster->mShowText(own, kFailedText, kRemark, nullptr);
+            fRoster->mShowText(own, kFailedText, kTextReport, nullptr);
         }
         mPutOut(loser);
     }
@@ -123,20 +131,20 @@ void tTeam1BaseVictoryState::mOnLoss(tShipInfo* ship, eLoss loss)
 
 void tTeam1BaseVictoryState::mPutOut(std::int32_t team)
 {
-    gStarbaseBattleRecord.mSetAlive(team, false);
+    gStarbaseBattleRecord->mSetAlive(team, false);
     gScriptInterface.mSetTeamResult(team, kResultLost);
-    gStarbaseBattleRecord.mCheckLastSideStanding();
+    gStarbaseBattleRecord->mCheckLastSideStanding();
 }
 
 void tTeam1BaseVictoryState::mOnTeamLeft(std::int32_t /*a0*/, std::int32_t leavingTeam)
 {
     if (fRoster && fRoster->mGetTeam(leavingTeam)) {
-        gStarbaseBattleRecord.mSetAlive(leavingTeam, false);
-        gStarbaseBattleRecord.mCheckLastSideStanding();
+        gStarbaseBattleRecord->mSetAlive(leavingTeam, false);
+        gStarbaseBattleRecord->mCheckLastSideStanding();
     }
 }
 
 std::int32_t tTeam1BaseVictoryState::mGetResult(std::int32_t team)
 {
-    return gStarbaseBattleRecord.mIsAlive(team) ? 1 : 3;
+    return gStarbaseBattleRecord->mIsAlive(team) ? 1 : 3;
 }

@@ -8,6 +8,7 @@
 #include "TwoTeam.h"
 
 #include "Actor/State.h"
+#include "Script/BattleScope.h"
 #include "Ship/ShipInfo.h"
 #include "Team/TeamInfo.h"
 #include "Victory/VictoryCondition.h"
@@ -15,16 +16,18 @@
 #include <cstdint>
 #include <string>
 
-// The mission-wide record, set when the plug-in is loaded: start positions stay taken from one
-// battle of a load to the next until all six are; a team created in a slot starts it alive.
-struct tStarbaseBattleRecord : nArena::tStartDraw, nArena::tSideLedger {
+// The record of one battle: the teams, and which of them are still in.
+struct tStarbaseBattleRecord : nArena::tSideLedger {
     std::int32_t fTeamCount = 0;  // tTeam1 teams constructed
 
     // When no two teams still in the battle stand on different sides, every team ends: 8 while it
     // is in, else 4096.
     void mCheckLastSideStanding() const;
 };
-extern tStarbaseBattleRecord gStarbaseBattleRecord;
+extern tBattleScoped<tStarbaseBattleRecord> gStarbaseBattleRecord;
+// The start positions, kept for the plug-in's load: those taken in one battle stay taken for the
+// next until all six are.
+extern tLoadScoped<nArena::tStartDraw> gStarbaseStarts;
 
 // The starbase's design key: the race's prefix ("V-" to "Z-" for races 0 to 7, "N-" for any other)
 // and "SBZ".

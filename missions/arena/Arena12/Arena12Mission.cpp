@@ -14,11 +14,11 @@ tScript* CreateMissionScript()
 
 void tArena12::mFillMissionSpec(tMissionSpec& spec)
 {
-    nArena::tArenaTeamSpec teams[6];
-    for (std::int32_t t = 0; t < 6; ++t) {
-        teams[t] = nArena::mFreeForAllTeamSpec(t, 0.0f, t == 0, typeid(tCommonTeam));
-    }
-    nArena::mFillArenaSpec(*this, spec, {5, nArena::kArenaRaceMask, 0, 0, 288, 16}, teams, 6);
+    tTeamSpecValues teams[6];
+    nArena::mSetBySideTeamSpecs(teams, 6, typeid(tCommonTeam));
+    tMissionSpecValues values = nArena::kArenaSpec;
+    values.fSpecCode = 16;
+    nArena::mFillArenaSpec(*this, spec, values, teams, 6);
 }
 
 void tArena12::mFillCatalogue(tMapCatalogue& catalogue)

@@ -14,7 +14,8 @@ using namespace nArena;
 REGISTER_CLASS_ALLOCATOR(tCommonTeam);
 REGISTER_CLASS_ALLOCATOR(tCommonBaseVictory);
 
-tRandomBattleRecord gRandomBattleRecord;
+tBattleScoped<tRandomBattleRecord> gRandomBattleRecord;
+tLoadScoped<tRandomShipClass> gRandomShipClass;
 
 namespace {
 
@@ -23,8 +24,6 @@ constexpr std::int32_t kHighestClass = 12;
 constexpr tClassValues kValues[] = {{50, 91},   {90, 100},  {95, 110}, {98, 130},  {125, 160},
                                     {140, 160}, {180, 200}, {50, 500}, {200, 240}, {600, 600}};
 constexpr std::int32_t kEraValue = 100;
-constexpr std::int32_t kShipFlags = 0x3F8001;
-constexpr std::int32_t kOwnRace = 26;
 constexpr float kAnnouncementDelay = 0.2f;
 constexpr std::int32_t kReminderTimerKind = 3;
 
@@ -40,7 +39,7 @@ tClassValues mClassValues(std::int32_t hullClass)
     return kValues[mClamp(hullClass, kLowestClass, kHighestClass) - kLowestClass];
 }
 
-void tRandomBattleRecord::mDrawShipClass(const tTeamRoster* roster)
+void tRandomShipClass::mDrawShipClass(const tTeamRoster* roster)
 {
     if (fClassDrawn || !roster) {
         return;
@@ -59,18 +58,22 @@ void tRandomBattleRecord::mCheckLastSideStanding() const
 
 tCommonTeam::tCommonTeam()
 {
-    ++gRandomBattleRecord.fTeamCount;
-    fStartPosition = gRandomBattleRecord.mTakeStartPosition(fRoster);
+    ++gRandomBattleRecord->fTeamCount;
+    fStartPosition = gRandomBattleRecord->mTakeStartPosition(fRoster);
 }
 
 void tCommonTeam::mCreateShips()
 {
-    gRandomBattleRecord.mDrawShipClass(fRoster);
-    mRequestShipOfClass(typeid(tCommonShip1), gRandomBattleRecord.fShipValue, gRandomBattleRecord.fShipClass,
-                        kEraValue, gRandomBattleRecord.mNextStartSlot(mGetSide()), fNextCustomID, 0, 0, 0, 0,
-                        nullptr, kShipFlags, kOwnRace);
-    ++fNextCustomID;
-    ++fShipsAdded;
+    gRandomShipClass->mDrawShipClass(fRoster);
+    mRequestNumberedShip(nullptr, {.fClass = &typeid(tCommonShip1),
+                                   .fValueBudget = gRandomShipClass->fShipValue,
+                                   .fMinHullClass = gRandomShipClass->fShipClass,
+                                   .fMaxHullClass = gRandomShipClass->fShipClass,
+                                   .fGeneration = kEraValue,
+                                   .fStartSlot = gRandomBattleRecord->mNextStartSlot(mGetSide()),
+                                   .fSecondColumn = 0,
+                                   .fSecondRow = 0,
+                                   .fFlags = kShipFlagsDrawnShip});
 }
 
 void tCommonTeam::mOnDebrief(std::int32_t level)
@@ -85,7 +88,7 @@ void tCommonTeamBaseState::mOnEnter()
 
 void tCommonTeamBaseState::mOnTimer(std::int32_t timerID)
 {
-    if (timerID != kAnnouncementTimer || gRandomBattleRecord.fAnnounced || !fOwnerT || !fRoster) {
+    if (timerID != kAnnouncementTimer || gRandomShipClass->fAnnounced || !fOwnerT || !fRoster) {
         return;
     }
     const tShipInfo* ship = fOwnerT->mGetShipAt(1);
@@ -94,13 +97,13 @@ void tCommonTeamBaseState::mOnTimer(std::int32_t timerID)
     }
     const std::string card = std::string("You are in command of a ") + ship->mQueryName();
     fRoster->mShowCard(card.c_str());
-    gRandomBattleRecord.fAnnounced = 1;
+    gRandomShipClass->fAnnounced = 1;
 }
 
 void tCommonBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
 {
     if (ship) {
-        mCountLoss<tCommonTeam>(gRandomBattleRecord, fRoster, fTeam, *ship, ship->mGetStartTeam());
+        mCountLoss<tCommonTeam>(*gRandomBattleRecord, fRoster, fTeam, *ship, ship->mGetStartTeam());
     }
 }
 
@@ -112,12 +115,12 @@ void tCommonBaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
 void tCommonBaseVictoryState::mOnTeamLeft(std::int32_t /*a0*/, std::int32_t leavingTeam)
 {
     if (fRoster && fRoster->mGetTeam(leavingTeam)) {
-        gRandomBattleRecord.mSetAlive(leavingTeam, false);
-        gRandomBattleRecord.mCheckLastSideStanding();
+        gRandomBattleRecord->mSetAlive(leavingTeam, false);
+        gRandomBattleRecord->mCheckLastSideStanding();
     }
 }
 
 std::int32_t tCommonBaseVictoryState::mGetResult(std::int32_t team)
 {
-    return mLossLevel<tCommonTeam>(gRandomBattleRecord, fRoster, team);
+    return mLossLevel<tCommonTeam>(*gRandomBattleRecord, fRoster, team);
 }

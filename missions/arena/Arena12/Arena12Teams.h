@@ -8,15 +8,23 @@
 #include "CommonShip.h"
 
 #include "Actor/State.h"
+#include "Script/BattleScope.h"
 #include "Team/TeamInfo.h"
 #include "Victory/VictoryCondition.h"
 #include "Victory/VictoryState.h"
 
 #include <cstdint>
 
-// The mission-wide record, set when the plug-in is loaded.
+// The record of one battle: start positions, losses and alive flags, start slots by side.
 struct tRandomBattleRecord : nArena::tStartDraw, nArena::tSideLedger, nArena::tSideSlots {
     std::int32_t fTeamCount = 0;
+
+    void mCheckLastSideStanding() const;
+};
+extern tBattleScoped<tRandomBattleRecord> gRandomBattleRecord;
+
+// The ship class of every battle of the plug-in's load: drawn once, and announced once.
+struct tRandomShipClass {
     std::int32_t fShipClass = 3;
     std::int32_t fShipValue = 0;
     std::uint8_t fClassDrawn = 0;
@@ -24,9 +32,8 @@ struct tRandomBattleRecord : nArena::tStartDraw, nArena::tSideLedger, nArena::tS
 
     // Draws the class (Random(3, 12)) and then the value within the class's range, once a load.
     void mDrawShipClass(const tTeamRoster* roster);
-    void mCheckLastSideStanding() const;
 };
-extern tRandomBattleRecord gRandomBattleRecord;
+extern tLoadScoped<tRandomShipClass> gRandomShipClass;
 
 // The value range of each hull class 3 to 12.
 struct tClassValues {
@@ -38,7 +45,7 @@ tClassValues mClassValues(std::int32_t hullClass);
 class tCommonTeamBaseState;
 class tCommonBaseVictory;
 
-class tCommonTeam : public nArena::tArenaTeam<tCommonTeamBaseState, tCommonBaseVictory> {
+class tCommonTeam : public nArena::tNumberingArenaTeam<tCommonTeamBaseState, tCommonBaseVictory> {
 public:
     // Counts the team and draws a start position, as every free-for-all team does.
     tCommonTeam();
@@ -49,11 +56,7 @@ public:
     bool mAddShipFromRecord(const tShipRecord* /*record*/) override { return false; }
     void mOnDebrief(std::int32_t level) override;
 
-    std::int32_t mGetShipsAdded() const { return fShipsAdded; }
-
 private:
-    std::int32_t fNextCustomID = 200;
-    std::int32_t fShipsAdded = 0;
     std::int32_t fStartPosition = 0;
 };
 

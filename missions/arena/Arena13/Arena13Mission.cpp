@@ -24,9 +24,12 @@ constexpr std::int32_t kTeamRaceMask = 0x20000;
 
 void tArena13::mFillMissionSpec(tMissionSpec& spec)
 {
-    nArena::tArenaTeamSpec teams[kTeams];
-    nArena::mSetFreeForAllTeamSpecs(teams, kTeams, 1.0f, true, typeid(tTeam1), kTeamRaceMask);
-    nArena::mFillArenaSpec(*this, spec, {5, nArena::kArenaRaceMask, 0, 256, 288, 0}, teams, kTeams);
+    tTeamSpecValues teams[kTeams];
+    nArena::mSetFreeForAllTeamSpecs(
+        teams, kTeams, {.fPlayable = true, .fTeamRaceMask = kTeamRaceMask, .fClass = &typeid(tTeam1)});
+    tMissionSpecValues values = nArena::kArenaSpec;
+    values.fSpecValue = 256;
+    nArena::mFillArenaSpec(*this, spec, values, teams, kTeams);
 }
 
 void tArena13::mFillCatalogue(tMapCatalogue& catalogue)
@@ -38,13 +41,10 @@ void tArena13::mAddTeam(const tTeamRecord& record)
 {
     if (fRoster && nArena::mInRecord(record.fTeamIndex)) {
         tScript::mAddTeam(record);
-        if (fRoster->mGetTeam(record.fTeamIndex)) {
-            gMonsterBrawlRecord.fTeamOut.mClear(record.fTeamIndex);
-        }
     }
 }
 
 void tArena13::mCheckEndAtStart()
 {
-    gMonsterBrawlRecord.mCheckEnd();
+    gMonsterBrawlRecord->mCheckEnd();
 }

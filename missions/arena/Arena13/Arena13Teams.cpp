@@ -13,13 +13,12 @@ REGISTER_CLASS_ALLOCATOR(tTeam1);
 REGISTER_CLASS_ALLOCATOR(tMonster);
 REGISTER_CLASS_ALLOCATOR(tTeam1BaseVictory);
 
-tMonsterBrawlRecord gMonsterBrawlRecord;
+tBattleScoped<tMonsterBrawlRecord> gMonsterBrawlRecord;
 const tDebriefTexts kArena13Debrief = mTwoTeamDebrief(6, 7, 8, 9);
 
 namespace {
 
 constexpr std::int32_t kMonsterID = 0;
-constexpr std::int32_t kMonsterFlags = 0x1001;
 constexpr std::int32_t kOutText = 5;
 const char* const kSideMonsters[] = {"M-RGL", "M-HSL", "M-HGL", "M-GWL", "M-VCL"};
 constexpr std::int32_t kMonsterSides = 5;
@@ -60,8 +59,11 @@ const char* mSideMonsterKey(std::int32_t side)
 
 void tTeam1::mCreateShips()
 {
-    mRequestShip(typeid(tMonster), mSideMonsterKey(mGetSide()), mGetIndex(), 0, kMonsterID, 0, 0, -1, -1,
-                 nullptr, kMonsterFlags);
+    mRequestShips({.fClass = &typeid(tMonster),
+                   .fDesign = mSideMonsterKey(mGetSide()),
+                   .fStartSlot = mGetIndex(),
+                   .fCustomID = kMonsterID,
+                   .fFlags = kShipFlagsFleet});
 }
 
 void tTeam1BaseVictoryState::mOnLoss(tShipInfo* ship, eLoss loss)
@@ -71,24 +73,24 @@ void tTeam1BaseVictoryState::mOnLoss(tShipInfo* ship, eLoss loss)
     }
     const std::int32_t loser = mLosingTeam(*ship, loss);
     if (ship->mGetCustomID() == kMonsterID && mHasNoActiveShip(*fRoster, loser)) {
-        gMonsterBrawlRecord.fTeamOut.mSet(loser);
+        gMonsterBrawlRecord->fTeamOut.mSet(loser);
         if (fTeam && fTeam->mGetIndex() == loser) {
-            fRoster->mShowText(loser, kOutText, kCard, nullptr);
+            fRoster->mShowText(loser, kOutText, kTextAnnouncement, nullptr);
         }
         const std::int32_t result = loss == eLoss::kDestroyed  ? kResultShipDestroyed
                                     : loss == eLoss::kCaptured ? kResultShipCaptured
                                                                : kResultShipDisengaged;
         gScriptInterface.mSetTeamResult(loser, result);
     }
-    gMonsterBrawlRecord.mCheckEnd();
+    gMonsterBrawlRecord->mCheckEnd();
 }
 
 void tTeam1BaseVictoryState::mOnTeamLeft(std::int32_t /*a0*/, std::int32_t leavingTeam)
 {
-    mCheckEndWhenTeamLeft(fRoster, leavingTeam, gMonsterBrawlRecord);
+    mCheckEndWhenTeamLeft(fRoster, leavingTeam, *gMonsterBrawlRecord);
 }
 
 std::int32_t tTeam1BaseVictoryState::mGetResult(std::int32_t team)
 {
-    return gMonsterBrawlRecord.fTeamOut.mIsSet(team) ? 3 : 1;
+    return gMonsterBrawlRecord->fTeamOut.mIsSet(team) ? 3 : 1;
 }

@@ -7,13 +7,13 @@
 #include "TwoTeam.h"
 
 #include "Actor/State.h"
+#include "Script/BattleScope.h"
 #include "Team/TeamInfo.h"
 #include "Victory/VictoryCondition.h"
 
 #include <cstdint>
 
-// The mission-wide record, set when the plug-in is loaded; a team created in a slot starts that
-// slot afresh.
+// The record of one battle.
 struct tMonsterBrawlRecord {
     // Per team index 0..5: the team has lost its monster, or another team has won.
     nArena::tTeamFlags fTeamOut;
@@ -22,7 +22,7 @@ struct tMonsterBrawlRecord {
     // loses.
     void mCheckEnd();
 };
-extern tMonsterBrawlRecord gMonsterBrawlRecord;
+extern tBattleScoped<tMonsterBrawlRecord> gMonsterBrawlRecord;
 
 // The design key of a side's monster ("M-RGL", "M-HSL", "M-HGL", "M-GWL", "M-VCL"); "" for any
 // other side.

@@ -6,6 +6,7 @@
 
 class tArena14 : public nAssault::tAssaultMission<&mAddTeamAssaultTeam> {
 public:
+    tArena14() : tAssaultMission(kArena14Debrief) {}
     void mFillMissionSpec(tMissionSpec& spec) override;
     void mFillCatalogue(tMapCatalogue& catalogue) override;
 };

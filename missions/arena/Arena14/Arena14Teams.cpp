@@ -17,7 +17,8 @@ REGISTER_CLASS_ALLOCATOR(tDefendShip);
 REGISTER_CLASS_ALLOCATOR(tStarbase);
 REGISTER_CLASS_ALLOCATOR(tBaseVictory);
 
-tTeamAssaultRecord gTeamAssaultRecord;
+tBattleScoped<tTeamAssaultRecord> gTeamAssaultRecord;
+const nArena::tDebriefTexts kArena14Debrief = nArena::mTwoTeamDebrief(6, 7, 8, 9);
 
 namespace {
 
@@ -29,7 +30,6 @@ constexpr std::int32_t kAttackStarbaseSlot = 6;      // M
 constexpr std::int32_t kAttackReplacementSlot = 8;   // O
 constexpr std::int32_t kDefendReplacementSlot = 12;  // S
 constexpr std::int32_t kDrawnRaces = 8;
-const nArena::tDebriefTexts kDebrief = nArena::mTwoTeamDebrief(6, 7, 8, 9);
 
 tTeamRoster* mRoster()
 {
@@ -56,18 +56,7 @@ void tTeamAssaultRecord::mCheckEnd() const
 
 std::int32_t tTeamAssaultRecord::mLevel(std::int32_t index) const
 {
-    const tTeamRoster* roster = mRoster();
-    const tTeamInfo* team = roster ? roster->mGetTeam(index) : nullptr;
-    if (!team) {
-        return 2;
-    }
-    if (team->mGetSide() == kAttackSide) {
-        return fDefendBaseLost ? 1 : 3;
-    }
-    if (team->mGetSide() == kDefendSide) {
-        return fAttackBaseLost ? 1 : 3;
-    }
-    return 2;
+    return mSideLevel(index, fDefendBaseLost ? 1 : 3, fAttackBaseLost ? 1 : 3);
 }
 
 const char* mTeamAssaultStarbase(std::int32_t race)
@@ -76,116 +65,141 @@ const char* mTeamAssaultStarbase(std::int32_t race)
     return race >= 0 && race < kDrawnRaces ? kDesigns[race] : "W-SB";
 }
 
-// ---- Teams ---------------------------------------------------------------------------------------
+// ---- Teams and ships ----------------------------------------------------------------------------
 
-tAttackTeam::tAttackTeam()
-{
-    ++gTeamAssaultRecord.fAttackTeams;
-}
+namespace {
 
-void tAttackTeam::mCreateShips()
+// What tells the two sides' teams and ships apart.
+struct tSide {
+    std::int32_t fSide;
+    std::int32_t fOtherSide;
+    std::int32_t tTeamAssaultRecord::*fTeams;       // the side's teams in the record
+    std::int32_t tTeamAssaultRecord::*fOtherTeams;  // the other side's
+    const std::type_info* fShipClass;
+    std::int32_t fSlotOffset;  // of the side's generated and host-supplied ships
+    std::int32_t fBaseTeam;    // the side's computer team, which brings the starbase
+    std::int32_t fBaseSlot;
+    std::int32_t fBaseID;
+    std::int32_t fReplacementSlot;  // where a lost ship comes back
+};
+
+const tSide kAttackers = {.fSide = kAttackSide,
+                          .fOtherSide = kDefendSide,
+                          .fTeams = &tTeamAssaultRecord::fAttackTeams,
+                          .fOtherTeams = &tTeamAssaultRecord::fDefendTeams,
+                          .fShipClass = &typeid(tAttackShip),
+                          .fSlotOffset = 0,
+                          .fBaseTeam = kAttackTeamIndex,
+                          .fBaseSlot = kAttackStarbaseSlot,
+                          .fBaseID = kAttackStarbaseID,
+                          .fReplacementSlot = kAttackReplacementSlot};
+const tSide kDefenders = {.fSide = kDefendSide,
+                          .fOtherSide = kAttackSide,
+                          .fTeams = &tTeamAssaultRecord::fDefendTeams,
+                          .fOtherTeams = &tTeamAssaultRecord::fAttackTeams,
+                          .fShipClass = &typeid(tDefendShip),
+                          .fSlotOffset = kDefendSlots,
+                          .fBaseTeam = kDefenseTeam,
+                          .fBaseSlot = kStarbaseSlot,
+                          .fBaseID = kStarbaseID,
+                          .fReplacementSlot = kDefendReplacementSlot};
+
+// A side's team alone on its side against several teams: one generated ship for each of the other
+// side's teams beyond the first, each worth the other side's value shared by its teams. The side's
+// computer team then brings the starbase, of the race of the side's first team.
+template <class tTeam>
+void mCreateSideShips(tTeam& team, const tSide& side)
 {
     const tTeamRoster* roster = mRoster();
     if (!roster) {
         return;
     }
-    const std::int32_t race = mLowestRaceOfSide(*roster, kAttackSide);
-    const std::int32_t teams = gTeamAssaultRecord.fDefendTeams;
-    if (gTeamAssaultRecord.fAttackTeams == 1 && teams > 1) {
-        const std::int32_t budget = mSideValue(*roster, kDefendSide) / teams;
-        for (std::int32_t j = 0; j < teams - 1; ++j) {
-            mRequestFillUpShip(typeid(tAttackShip), budget, kFillUpHullClass, j,
-                               mGetIndex() == kAttackTeamIndex ? race : kTeamRace);
+    const std::int32_t race = mLowestRaceOfSide(*roster, side.fSide);
+    const std::int32_t others = (*gTeamAssaultRecord).*side.fOtherTeams;
+    const bool baseTeam = team.mGetIndex() == side.fBaseTeam;
+    if ((*gTeamAssaultRecord).*side.fTeams == 1 && others > 1) {
+        const std::int32_t budget = mSideValue(*roster, side.fOtherSide) / others;
+        for (std::int32_t j = 0; j < others - 1; ++j) {
+            team.mRequestFillUpShip(*side.fShipClass, budget, kFillUpHullClass, j + side.fSlotOffset,
+                                    baseTeam ? race : kTeamRace);
         }
     }
-    if (mGetIndex() == kAttackTeamIndex) {
-        mRequestShip(typeid(tStarbase), mTeamAssaultStarbase(race), kAttackStarbaseSlot, 0, kAttackStarbaseID,
-                     0, 0, -1, -1, nullptr, kShipFlags);
+    if (baseTeam) {
+        team.mRequestShips({.fClass = &typeid(tStarbase),
+                            .fDesign = mTeamAssaultStarbase(race),
+                            .fStartSlot = side.fBaseSlot,
+                            .fCustomID = side.fBaseID,
+                            .fFlags = kShipFlagsFleet});
     }
+}
+
+// The ship of a host ship record, on the slot of the record's team; the computer team takes none.
+template <class tTeam>
+bool mAddSideShip(tTeam& team, const tSide& side, const tShipRecord* record)
+{
+    if (!record || team.mGetIndex() == side.fBaseTeam) {
+        return false;
+    }
+    team.mRequestRecordedShip(*side.fShipClass, *record, record->fTeamIndex + side.fSlotOffset);
+    return true;
+}
+
+// A ship's own loss: destroyed, it comes back at the side's replacement letter; disengaged, it is
+// taken out of play.
+void mOnOwnShipDestroyed(const tShipInfo* own, tShipInfo* ship, const tSide& side)
+{
+    if (mIsOwnShip(own, ship)) {
+        mRequestComeback(*ship, *side.fShipClass, side.fReplacementSlot);
+    }
+}
+
+void mOnOwnShipDisengaged(const tShipInfo* own, tShipInfo* ship)
+{
+    if (mIsOwnShip(own, ship)) {
+        ship->mRemoveFromPlay();
+    }
+}
+
+}  // namespace
+
+void tAttackTeam::mCreateShips()
+{
+    mCreateSideShips(*this, kAttackers);
 }
 
 bool tAttackTeam::mAddShipFromRecord(const tShipRecord* record)
 {
-    if (!record || mGetIndex() == kAttackTeamIndex) {
-        return false;
-    }
-    mRequestRecordedShip(typeid(tAttackShip), *record, record->fTeamIndex);
-    return true;
-}
-
-void tAttackTeam::mOnDebrief(std::int32_t level)
-{
-    nArena::mSetDebrief(*this, kDebrief, level);
-}
-
-tDefendTeam::tDefendTeam()
-{
-    ++gTeamAssaultRecord.fDefendTeams;
+    return mAddSideShip(*this, kAttackers, record);
 }
 
 void tDefendTeam::mCreateShips()
 {
-    const tTeamRoster* roster = mRoster();
-    if (!roster) {
-        return;
-    }
-    const std::int32_t race = mLowestRaceOfSide(*roster, kDefendSide);
-    const std::int32_t teams = gTeamAssaultRecord.fAttackTeams;
-    if (gTeamAssaultRecord.fDefendTeams == 1 && teams > 1) {
-        const std::int32_t budget = mSideValue(*roster, kAttackSide) / teams;
-        for (std::int32_t j = 0; j < teams - 1; ++j) {
-            mRequestFillUpShip(typeid(tDefendShip), budget, kFillUpHullClass, j + kDefendSlots,
-                               mGetIndex() == kDefenseTeam ? race : kTeamRace);
-        }
-    }
-    if (mGetIndex() == kDefenseTeam) {
-        mRequestShip(typeid(tStarbase), mTeamAssaultStarbase(race), kStarbaseSlot, 0, kStarbaseID, 0, 0, -1,
-                     -1, nullptr, kShipFlags);
-    }
+    mCreateSideShips(*this, kDefenders);
 }
 
 bool tDefendTeam::mAddShipFromRecord(const tShipRecord* record)
 {
-    if (!record || mGetIndex() == kDefenseTeam) {
-        return false;
-    }
-    mRequestRecordedShip(typeid(tDefendShip), *record, record->fTeamIndex + kDefendSlots);
-    return true;
+    return mAddSideShip(*this, kDefenders, record);
 }
-
-void tDefendTeam::mOnDebrief(std::int32_t level)
-{
-    nArena::mSetDebrief(*this, kDebrief, level);
-}
-
-// ---- Ships' states -------------------------------------------------------------------------------
 
 void tAttackShipBaseState::mOnShipDestroyed(tShipInfo* ship)
 {
-    if (mIsOwnShip(fOwnerT, ship)) {
-        mRequestComeback(*ship, typeid(tAttackShip), kAttackReplacementSlot);
-    }
+    mOnOwnShipDestroyed(fOwnerT, ship, kAttackers);
 }
 
 void tAttackShipBaseState::mOnShipDisengaged(tShipInfo* ship)
 {
-    if (mIsOwnShip(fOwnerT, ship)) {
-        ship->mRemoveFromPlay();
-    }
+    mOnOwnShipDisengaged(fOwnerT, ship);
 }
 
 void tDefendShipBaseState::mOnShipDestroyed(tShipInfo* ship)
 {
-    if (mIsOwnShip(fOwnerT, ship)) {
-        mRequestComeback(*ship, typeid(tDefendShip), kDefendReplacementSlot);
-    }
+    mOnOwnShipDestroyed(fOwnerT, ship, kDefenders);
 }
 
 void tDefendShipBaseState::mOnShipDisengaged(tShipInfo* ship)
 {
-    if (mIsOwnShip(fOwnerT, ship)) {
-        ship->mRemoveFromPlay();
-    }
+    mOnOwnShipDisengaged(fOwnerT, ship);
 }
 
 // ---- Victory -------------------------------------------------------------------------------------
@@ -196,21 +210,21 @@ void tBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
         return;
     }
     if (ship->mGetCustomID() == kStarbaseID) {
-        gTeamAssaultRecord.fDefendBaseLost = 1;
+        gTeamAssaultRecord->fDefendBaseLost = 1;
     } else if (ship->mGetCustomID() == kAttackStarbaseID) {
-        gTeamAssaultRecord.fAttackBaseLost = 1;
+        gTeamAssaultRecord->fAttackBaseLost = 1;
     }
-    gTeamAssaultRecord.mCheckEnd();
+    gTeamAssaultRecord->mCheckEnd();
 }
 
 void tBaseVictoryState::mOnTeamLeft(std::int32_t /*a0*/, std::int32_t leavingTeam)
 {
-    nArena::mCheckEndWhenTeamLeft(fRoster, leavingTeam, gTeamAssaultRecord);
+    nArena::mCheckEndWhenTeamLeft(fRoster, leavingTeam, *gTeamAssaultRecord);
 }
 
 std::int32_t tBaseVictoryState::mGetResult(std::int32_t team)
 {
-    return gTeamAssaultRecord.mLevel(team);
+    return gTeamAssaultRecord->mLevel(team);
 }
 
 // ---- Teams by side -------------------------------------------------------------------------------
@@ -220,13 +234,13 @@ void mAddTeamAssaultTeam(tTeamRoster& roster, const tTeamRecord& record)
     if (record.fSide != kAttackSide && record.fSide != kDefendSide) {
         return;
     }
-    if (nArena::mNoTeamYet(roster)) {
-        gTeamAssaultRecord = tTeamAssaultRecord();
-    }
     std::int32_t race = record.fRace;
     if (race == -2 || race == -1 || race == kTeamRace) {
         race = nStandardRandom::mNext() % kDrawnRaces;
     }
-    roster.mCreateTeam(record.fTeamIndex, record.fSide, race, record.fHuman != 0,
-                       record.fSide == kDefendSide ? &typeid(tDefendTeam) : &typeid(tAttackTeam));
+    const bool defender = record.fSide == kDefendSide;
+    if (roster.mCreateTeam(record.fTeamIndex, record.fSide, race, record.fHuman != 0,
+                           defender ? &typeid(tDefendTeam) : &typeid(tAttackTeam))) {
+        ++(defender ? gTeamAssaultRecord->fDefendTeams : gTeamAssaultRecord->fAttackTeams);
+    }
 }

@@ -7,17 +7,17 @@
 #include "AssaultClasses.h"
 #include "AssaultShapes.h"
 
+#include "Script/BattleScope.h"
 #include "Victory/VictoryCondition.h"
 
 #include <cstdint>
 
 struct tTeamRecord;
 
-// The battle record, set when the plug-in is loaded; it starts afresh when the first team of a
-// battle is created.
+// The record of one battle.
 struct tTeamAssaultRecord {
-    std::int32_t fAttackTeams = 0;  // tAttackTeam objects constructed
-    std::int32_t fDefendTeams = 0;  // tDefendTeam objects constructed
+    std::int32_t fAttackTeams = 0;  // tAttackTeam objects created
+    std::int32_t fDefendTeams = 0;  // tDefendTeam objects created
     std::uint8_t fAttackBaseLost = 0;
     std::uint8_t fDefendBaseLost = 0;
 
@@ -27,7 +27,9 @@ struct tTeamAssaultRecord {
     // 2 without such a team or on another side; 1 for a side whose enemy lost its starbase, else 3.
     std::int32_t mLevel(std::int32_t team) const;
 };
-extern tTeamAssaultRecord gTeamAssaultRecord;
+extern tBattleScoped<tTeamAssaultRecord> gTeamAssaultRecord;
+// The team assault's debrief texts.
+extern const nArena::tDebriefTexts kArena14Debrief;
 
 // The starbase design of a side by the race of its first human team: "V-SB" to "Z-SB" for races 0
 // to 7, "W-SB" for any other.
@@ -57,5 +59,5 @@ public:
 };
 
 // The team assault's teams: a record on side 0 or 1 makes a team of that side's class, its race
-// the record's (none given: rand() % 8); the first team of a battle starts the record afresh.
+// the record's (none given: rand() % 8), counted in the record.
 void mAddTeamAssaultTeam(tTeamRoster& roster, const tTeamRecord& record);

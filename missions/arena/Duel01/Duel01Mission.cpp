@@ -30,31 +30,32 @@ constexpr std::int32_t kFleetLetterValue = 14;
 
 void tDuel01::mFillMissionSpec(tMissionSpec& spec)
 {
-    nArena::tArenaTeamSpec teams[kTeams];
-    teams[0] = {"Team 1",
-                0,
-                1.0f,
-                true,
-                2,
-                0.0f,
-                kTeamRaceMask,
-                nArena::kArenaTeamFlags,
-                &typeid(tTeam1),
-                0,
-                tTeamRoster::mMissionText(2)};
+    tTeamSpecValues teams[kTeams];
+    teams[0] = {.fTeamName = "Team 1",
+                .fPlayable = true,
+                .fTeamCountValue = 2,
+                .fTeamRaceMask = kTeamRaceMask,
+                .fSideMask = nArena::kArenaSideMask,
+                .fClass = &typeid(tTeam1),
+                .fSpareValue = nArena::kLoneSide,
+                .fTitleText = tTeamRoster::mMissionText(2)};
     for (std::int32_t t = 1; t < kTeams; ++t) {
-        teams[t] = nArena::mFreeForAllTeamSpec(t, 1.0f, true, typeid(tTeam2), kTeamRaceMask);
-        teams[t].fSecondValue = 1.0f;
-        teams[t].fSide = 1;
-        teams[t].fTitle = tTeamRoster::mMissionText(3);
+        teams[t] = nArena::mFreeForAllTeamSpec(
+            t, {.fPlayable = true, .fTeamRaceMask = kTeamRaceMask, .fClass = &typeid(tTeam2)});
+        teams[t].fTeamExtraValue = 1.0f;
+        teams[t].fSpareValue = nArena::kFleetSide;
+        teams[t].fTitleText = tTeamRoster::mMissionText(3);
     }
-    nArena::mFillArenaSpec(*this, spec, {4, nArena::kArenaRaceMask, 1, 0, 288, 0, -1}, teams, kTeams);
-    spec.fRaceMask2 = nArena::kArenaRaceMask;
-    spec.fRange1Low = 0;
-    spec.fRange1High = 0x7FFF;
-    spec.fRange2Low = 0;
-    spec.fRange2High = 99;
-    spec.fNumber2 = 0x7FFF;
+    // No team note.
+    tMissionSpecValues values = nArena::kArenaSpec;
+    values.fExtraText = "";
+    values.fMissionKind = kMissionKindSkirmish;
+    values.fRaceMask2 = nArena::kArenaRaceMask;
+    values.fNumber1 = 1;
+    values.fRange1High = 0x7FFF;
+    values.fRange2High = 99;
+    values.fNumber2 = 0x7FFF;
+    nArena::mFillArenaSpec(*this, spec, values, teams, kTeams);
 }
 
 void tDuel01::mFillCatalogue(tMapCatalogue& catalogue)
@@ -86,9 +87,6 @@ void tDuel01::mAddTeam(const tTeamRecord& record)
 {
     if (!fRoster || record.fTeamIndex < 0 || record.fTeamIndex >= kTeams) {
         return;
-    }
-    if (nArena::mNoTeamYet(*fRoster)) {
-        gDuelRecord = tDuelRecord();
     }
     tScript::mAddTeam(record);
 }

@@ -3,16 +3,17 @@
 // relations by side at the start.
 #pragma once
 
-#include "TwoTeam.h"
+#include "LoneShip.h"
 
-class tDuel01 : public nArena::tTwoTeamMission<4> {
+// The lone ship takes no order at its start.
+class tDuel01 : public nArena::tLoneShipMission {
 public:
+    tDuel01() : tLoneShipMission(nArena::eLoneShipStart::kWaits) {}
     void mFillMissionSpec(tMissionSpec& spec) override;
     void mFillCatalogue(tMapCatalogue& catalogue) override;
     void mFillNameIndex() override;
     void mFillStrengths() override;
-    // The framework's, for the team indexes 0..5 of the team specs; the first team of a battle
-    // starts the battle's record afresh.
+    // The framework's, for the team indexes 0..5 of the team specs.
     void mAddTeam(const tTeamRecord& record) override;
 
 protected:

@@ -12,17 +12,12 @@ REGISTER_CLASS_ALLOCATOR(tTeam1);
 REGISTER_CLASS_ALLOCATOR(tTeam2);
 REGISTER_CLASS_ALLOCATOR(tCommonVictory);
 
-tDuelRecord gDuelRecord;
-
-// The lone ship takes no order at its start.
-const bool nArena::kLoneShipOrderedAtStart = false;
+tBattleScoped<tDuelRecord> gDuelRecord;
 
 namespace {
 
 constexpr std::int32_t kFleetShipID = 1;
 constexpr std::int32_t kLoneStartSlot = 0;
-constexpr std::int32_t kLoneShipFlags = 0x11001;
-constexpr std::int32_t kFleetShipFlags = 0x1001;
 constexpr std::int32_t kFleetTeams = 5;
 constexpr std::int32_t kFleetLossBonus = 1000;
 
@@ -63,10 +58,14 @@ bool tTeam1::mAddShipFromRecord(const tShipRecord* record)
     if (!record) {
         return false;
     }
-    const bool first = gDuelRecord.fLoneRecords == 0;
-    ++gDuelRecord.fLoneRecords;
-    return first && mRequestRecordShip(*this, typeid(tSingleShip), *record, kLoneStartSlot,
-                                       record->fRecordValue, kLoneShipID, kLoneShipFlags);
+    const bool first = gDuelRecord->fLoneRecords == 0;
+    ++gDuelRecord->fLoneRecords;
+    return first && mRequestRecordShip(*this, *record,
+                                       {.fClass = &typeid(tSingleShip),
+                                        .fStartSlot = kLoneStartSlot,
+                                        .fRecordValue = record->fRecordValue,
+                                        .fCustomID = kLoneShipID,
+                                        .fFlags = kShipFlagsFlagship});
 }
 
 void tTeam1::mOnDebrief(std::int32_t level)
@@ -76,8 +75,12 @@ void tTeam1::mOnDebrief(std::int32_t level)
 
 bool tTeam2::mAddShipFromRecord(const tShipRecord* record)
 {
-    return record && mRequestRecordShip(*this, typeid(tSuperFleetShip), *record, record->fTeamIndex,
-                                        record->fRecordValue, kFleetShipID, kFleetShipFlags);
+    return record && mRequestRecordShip(*this, *record,
+                                        {.fClass = &typeid(tSuperFleetShip),
+                                         .fStartSlot = record->fTeamIndex,
+                                         .fRecordValue = record->fRecordValue,
+                                         .fCustomID = kFleetShipID,
+                                         .fFlags = kShipFlagsFleet});
 }
 
 void tTeam2::mOnDebrief(std::int32_t level)
@@ -115,7 +118,7 @@ void tCommonVictoryBaseState::mOnLoneShipLost(const tShipInfo& ship, eLoss loss)
     const bool fleet = fTeam->mGetSide() == kFleetSide;
     if (fleet) {
         fRoster->mShowText(own, loss == eLoss::kDestroyed ? kLoneShipDestroyedText : kLoneShipCapturedText,
-                           kRemark, nullptr);
+                           kTextReport, nullptr);
     }
     // Lost for good only once the team that lost it has no active ship left.
     if (!mHasNoActiveShip(*fRoster, mLosingTeam(ship, loss))) {
@@ -123,11 +126,11 @@ void tCommonVictoryBaseState::mOnLoneShipLost(const tShipInfo& ship, eLoss loss)
     }
     fOwnerT->fLoneShipLost = 1;
     if (own == 0) {
-        fRoster->mShowText(own, kFailedText, kRemark, nullptr);
+        fRoster->mShowText(own, kFailedText, kTextReport, nullptr);
     }
     if (fleet) {
-        fRoster->mShowText(own, kPrimaryObjectiveText, kCard, nullptr);
-        fRoster->mShowText(own, kAllObjectivesText, kCard, nullptr);
+        fRoster->mShowText(own, kPrimaryObjectiveText, kTextAnnouncement, nullptr);
+        fRoster->mShowText(own, kAllObjectivesText, kTextAnnouncement, nullptr);
     }
     mEndOwnTeam(own == 0 ? (loss == eLoss::kDestroyed ? kResultShipDestroyed : kResultShipCaptured)
                          : kResultWon);
@@ -138,12 +141,12 @@ void tCommonVictoryBaseState::mOnLoneShipEscaped()
     const std::int32_t own = fTeam->mGetIndex();
     fOwnerT->fLoneShipEscaped = 1;
     if (fTeam->mGetSide() == kFleetSide) {
-        fRoster->mShowText(own, kFailedText, kRemark, nullptr);
+        fRoster->mShowText(own, kFailedText, kTextReport, nullptr);
     }
     if (own == 0) {
-        fRoster->mShowText(own, kPrimaryObjectiveText, kCard, nullptr);
+        fRoster->mShowText(own, kPrimaryObjectiveText, kTextAnnouncement, nullptr);
         if (fOwnerT->fFleetLosses >= kFleetTeams) {
-            fRoster->mShowText(own, kAllObjectivesText, kCard, nullptr);
+            fRoster->mShowText(own, kAllObjectivesText, kTextAnnouncement, nullptr);
         }
     }
     mEndOwnTeam(own == 0 ? kResultWon : kResultLost);
@@ -156,18 +159,18 @@ void tCommonVictoryBaseState::mOnFleetShipLost(const tShipInfo& ship, eLoss loss
     if (own == 0) {
         mAddBonus(kFleetLossBonus);
         fRoster->mShowText(own, loss == eLoss::kCaptured ? kFleetShipCapturedText : kFleetShipDestroyedText,
-                           kRemark, nullptr);
+                           kTextReport, nullptr);
     }
     const std::int32_t loser = mLosingTeam(ship, loss);
     if (!mHasNoActiveShip(*fRoster, loser)) {
         return;
     }
     if (own == loser) {
-        fRoster->mShowText(own, kFailedText, kRemark, nullptr);
+        fRoster->mShowText(own, kFailedText, kTextReport, nullptr);
         mEndOwnTeam(loss == eLoss::kCaptured ? kResultShipCaptured : kResultShipDestroyed);
     }
     if (fOwnerT->fFleetLosses == kFleetTeams && own == 0) {
-        fRoster->mShowText(own, kSecondaryObjectiveText, kRemark, nullptr);
+        fRoster->mShowText(own, kSecondaryObjectiveText, kTextReport, nullptr);
     }
 }
 

@@ -8,17 +8,17 @@
 #include "TwoTeam.h"
 
 #include "Actor/State.h"
+#include "Script/BattleScope.h"
 #include "Team/TeamInfo.h"
 #include "Victory/VictoryCondition.h"
 
 #include <cstdint>
 
-// The battle's record: how many host ship records the lone ship's team has seen. Set at load and
-// started afresh with the first team of every battle.
+// The record of one battle: how many host ship records the lone ship's team has seen.
 struct tDuelRecord {
     std::int32_t fLoneRecords = 0;
 };
-extern tDuelRecord gDuelRecord;
+extern tBattleScoped<tDuelRecord> gDuelRecord;
 
 class tTeam1BaseState;
 class tTeam2BaseState;

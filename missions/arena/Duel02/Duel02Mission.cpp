@@ -22,20 +22,20 @@ tWorldConditions gWorldConditions;
 
 namespace {
 
-constexpr std::int32_t kShipFlags = 4097;
-
 constexpr nDefend::tRaceDesign kDefenderDesigns[] = {{0, "V-CAR"}, {1, "T-D7K"}, {2, "J-K7RB"},
                                                      {3, "D-CC+"}, {4, "E-LM"},  {5, "U-CC+"},
                                                      {6, "Q-CS"},  {7, "Z-BC"},  {16, "W-CA2"}};
 
-// The lone enemy ship of each squadron against a race-0 defender: design, start slot, flags.
+// The lone enemy ship of each squadron against a race-0 defender: design, start slot, flags (a
+// fleet's ship of formation group 7, 1 or 2).
 struct tSquadronShip {
     const char* fDesign;
     std::int32_t fSlot;
     std::int32_t fFlags;
 };
-constexpr tSquadronShip kSquadronShips[3] = {
-    {"T-D7B", 9, 0x1071}, {"T-D6B", 10, 0x1011}, {"T-D6B", 11, 0x1021}};
+constexpr tSquadronShip kSquadronShips[3] = {{"T-D7B", 9, kShipFlagsFleet | mShipFlagGroup(7)},
+                                             {"T-D6B", 10, kShipFlagsFleet | mShipFlagGroup(1)},
+                                             {"T-D6B", 11, kShipFlagsFleet | mShipFlagGroup(2)}};
 
 bool mIsEnemy(std::int32_t team)
 {
@@ -83,7 +83,10 @@ void tDefendTeam::mCreateShips()
 {
     const char* design = nDefend::mDesignOfRace(kDefenderDesigns, nDefend::mTeam0Race(fRoster));
     if (design) {
-        mRequestShip(typeid(tDefendTeamShip), design, 0, 0, -1, 0, 0, -1, -1, nullptr, kShipFlags);
+        mRequestShips({.fClass = &typeid(tDefendTeamShip),
+                       .fDesign = design,
+                       .fStartSlot = 0,
+                       .fFlags = kShipFlagsFleet});
         return;
     }
 }
@@ -100,7 +103,7 @@ void tDefendTeamInitialState::mOnTimer(std::int32_t timerID)
     }
     const std::int32_t text = nDefend::mRaceOpeningText(fOwnerT->mGetRace(), nDuel02::kFirstOpening);
     if (text != nDefend::kNoText) {
-        fRoster->mShowText(fOwnerT->mGetIndex(), text, nDefend::kModeRemark, nullptr);
+        fRoster->mShowText(fOwnerT->mGetIndex(), text, kTextReport, nullptr);
     }
 }
 
@@ -117,13 +120,15 @@ void tTrevaskTeam<t>::mCreateShips()
     const std::int32_t race = nDefend::mTeam0Race(fRoster);
     if (race == 0) {
         const tSquadronShip& ship = kSquadronShips[t - 1];
-        mRequestShip(typeid(tTrevaskShip), ship.fDesign, ship.fSlot, 0, -1, 0, 0, -1, -1, nullptr,
-                     ship.fFlags);
+        mRequestShips({.fClass = &typeid(tTrevaskShip),
+                       .fDesign = ship.fDesign,
+                       .fStartSlot = ship.fSlot,
+                       .fFlags = ship.fFlags});
         return;
     }
     // Against any other race a five-ship fleet each; against race 1 the last row of the fleet table.
     nDefend::mRequestFleet(*this, typeid(tShipInfo), nDefend::mFleetDesigns(race == 1 ? -1 : race),
-                           kShipFlags);
+                           kShipFlagsFleet);
 }
 
 void tTrevaskShip::mOnStart()
@@ -175,23 +180,12 @@ std::int32_t tDefendVictoryState::mGetResult(std::int32_t /*team*/)
 
 void tDuel02::mFillMissionSpec(tMissionSpec& spec)
 {
-    const nArena::tArenaTeamSpec enemy = {"",     0,       1.0f,    true, 0,         1.0f,
-                                          0xFFFF, 0x60000, nullptr, -1,   "Mystery?"};
-    nDefend::tDefendTeamSpec teams[4] = {
-        {{"Defend Team1", 0, 1.0f, true, 2, 0.0f, 0xFFFF, 0x60000, &typeid(tDefendTeam), -1, nullptr},
-         nDuel02::kNameText},
-        {enemy, nDefend::kNoText},
-        {enemy, nDefend::kNoText},
-        {enemy, nDefend::kNoText}};
-    const char* const names[3] = {"Trevask Team1", "Trevask Team2", "Trevask Team3"};
-    const std::type_info* classes[3] = {&typeid(tTrevaskTeam1), &typeid(tTrevaskTeam2),
-                                        &typeid(tTrevaskTeam3)};
-    for (std::int32_t k = 0; k < 3; ++k) {
-        teams[k + 1].fSpec.fName = names[k];
-        teams[k + 1].fSpec.fIndex = k + 1;
-        teams[k + 1].fSpec.fClass = classes[k];
-    }
-    nDefend::mFillDefendSpec(*this, spec, nDefend::mSkirmishSpec(4, nDuel02::kNameText, 1), teams, 4);
+    const nDefend::tDefendTeamSpec teams[4] = {
+        nDefend::mDefendersSpec(typeid(tDefendTeam), nDuel02::kNameText),
+        nDefend::mComputerTeamSpec("Trevask Team1", 1, typeid(tTrevaskTeam1)),
+        nDefend::mComputerTeamSpec("Trevask Team2", 2, typeid(tTrevaskTeam2)),
+        nDefend::mComputerTeamSpec("Trevask Team3", 3, typeid(tTrevaskTeam3))};
+    nDefend::mFillDefendSpec(*this, spec, nDefend::mSkirmishSpec(nDuel02::kNameText, 1), teams, 4);
 }
 
 void tDuel02::mStartRelations()

@@ -34,26 +34,21 @@ class tWorldConditions final : public nDefend::tCounters {
 public:
     // When the defender is out or three or more enemy ships are out, teams 0 to 2 end.
     void mCheckEnd() override;
-    void mStartBattle() override
-    {
-        tCounters::mStartBattle();
-        fShips = nDefend::tShipCounts();
-    }
-    std::int32_t mGetShipsCreated() const { return fShips.fCreated; }
-    void mAddShip() { fShips.mAdd(); }
-    std::int32_t mGetKilled() const { return fShips.fKilled; }
-    std::int32_t mGetDisengaged() const { return fShips.fDisengaged; }
-    void mCountKilled() { fShips.mCountKilled(); }
+    std::int32_t mGetShipsCreated() const { return fShips->fCreated; }
+    void mAddShip() { fShips->mAdd(); }
+    std::int32_t mGetKilled() const { return fShips->fKilled; }
+    std::int32_t mGetDisengaged() const { return fShips->fDisengaged; }
+    void mCountKilled() { fShips->mCountKilled(); }
     // A disengaged (or captured) enemy is out of the battle and no longer alive.
     void mCountDisengaged()
     {
-        fShips.mRemove();
-        fShips.mCountDisengaged();
+        fShips->mRemove();
+        fShips->mCountDisengaged();
     }
-    std::int32_t mGetLosses() const { return fShips.fKilled + fShips.fDisengaged; }
+    std::int32_t mGetLosses() const { return fShips->fKilled + fShips->fDisengaged; }
 
 private:
-    nDefend::tShipCounts fShips;
+    tBattleScoped<nDefend::tShipCounts> fShips;
 };
 
 class tDefendTeamInitialState;

@@ -13,10 +13,10 @@ tScript* CreateMissionScript()
 
 void tDuel03::mFillMissionSpec(tMissionSpec& spec)
 {
-    static const nDefend::tDefendTeamSpec kTeams[] = {
-        {{"Defend Team1", 0, 1.0f, true, 2, 0.0f, 0xFFFF, 0x60000, &typeid(tDefendTeam), -1, nullptr}, 32},
-        {{"Suprised Team", 1, 1.0f, true, 0, 1.0f, 0xFFFF, 0x60000, &typeid(tSuprisedTeam), -1, "Mystery?"},
-         nDefend::kNoText},
-    };
-    nDefend::mFillDefendSpec(*this, spec, nDefend::mSkirmishSpec(4, 32, nArena::kArenaRaceMask), kTeams, 2);
+    constexpr std::int32_t kNameText = 32;
+    const nDefend::tDefendTeamSpec teams[] = {
+        nDefend::mDefendersSpec(typeid(tDefendTeam), kNameText),
+        nDefend::mComputerTeamSpec("Suprised Team", 1, typeid(tSuprisedTeam))};
+    nDefend::mFillDefendSpec(*this, spec, nDefend::mSkirmishSpec(kNameText, nArena::kArenaRaceMask), teams,
+                             2);
 }

@@ -286,11 +286,9 @@ std::int32_t tPlayerTeamVictoryState::mGetResult(std::int32_t /*team*/)
 void tDuel04::mFillMissionSpec(tMissionSpec& spec)
 {
     const nDefend::tDefendTeamSpec teams[2] = {
-        {{"Defend Team1", 0, 1.0f, true, 2, 0.0f, 0xFFFF, 0x60000, &typeid(tPlayerTeam), -1, nullptr},
-         nDuel04::kNameText},
-        {{"Suprised Team", 1, 1.0f, true, 0, 1.0f, 0xFFFF, 0x60000, &typeid(tRebelTeam), -1, "Mystery?"},
-         nDefend::kNoText}};
-    nDefend::mFillDefendSpec(*this, spec, nDefend::mSkirmishSpec(4, nDuel04::kNameText, 2), teams, 2);
+        nDefend::mDefendersSpec(typeid(tPlayerTeam), nDuel04::kNameText),
+        nDefend::mComputerTeamSpec("Suprised Team", 1, typeid(tRebelTeam))};
+    nDefend::mFillDefendSpec(*this, spec, nDefend::mSkirmishSpec(nDuel04::kNameText, 2), teams, 2);
 }
 
 const char* const* tDuel04::mRelationCodes(std::int32_t& n) const

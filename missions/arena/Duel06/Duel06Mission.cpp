@@ -23,7 +23,6 @@ tWorldConditions gWorldConditions;
 
 namespace {
 
-constexpr std::int32_t kShipFlags = 4097;
 constexpr std::int32_t kPlayers = 0;
 constexpr std::int32_t kEnemy = 1;
 constexpr std::int32_t kHighlightMode = 1;
@@ -115,10 +114,10 @@ tScript* CreateMissionScript()
 
 void tWorldConditions::mCheckEnd()
 {
-    if (f.fEnemyBeaten == 0 && fTeams.fAlive != 0) {
+    if (f->fEnemyBeaten == 0 && fTeams.fAlive != 0) {
         return;
     }
-    nDefend::mEndTeams(3, f.fCarrierLost != 0 ? kEndLost : kEndWon);
+    nDefend::mEndTeams(3, f->fCarrierLost != 0 ? kEndLost : kEndWon);
 }
 
 // ---- The players ------------------------------------------------------------------------------------
@@ -127,7 +126,11 @@ void tDefendTeam::mCreateShips()
 {
     const tGroup& group = mGroupOf(nDefend::mTeam0Race(fRoster));
     for (std::int32_t k = 0; k < 3; ++k) {
-        mRequestShip(typeid(tDefendTeamShip), group.fPlayers[k], 0, 0, k, 0, 0, -1, -1, nullptr, kShipFlags);
+        mRequestShips({.fClass = &typeid(tDefendTeamShip),
+                       .fDesign = group.fPlayers[k],
+                       .fStartSlot = 0,
+                       .fCustomID = k,
+                       .fFlags = kShipFlagsFleet});
     }
 }
 
@@ -140,7 +143,7 @@ void tDefendTeamInitialState::mOnTimer(std::int32_t timerID)
 {
     if (timerID == 0 && fOwnerT && fRoster) {
         fRoster->mShowText(fOwnerT->mGetIndex(), nDuel06::mOpeningText(nDefend::mTeam0Race(fRoster)),
-                           nDefend::kModeRemark, nullptr);
+                           kTextReport, nullptr);
     }
 }
 
@@ -154,8 +157,8 @@ void tPlayerNPCTeam::mCreateShips()
 {
     const tGroup& group = mGroupOf(nDefend::mTeam0Race(fRoster));
     for (std::int32_t k = 0; k < 3; ++k) {
-        mRequestShip(typeid(tShipInfo), group.fEscorts[k], kEscortSlots[k], 0, -1, 0, 0, -1, -1, nullptr,
-                     kShipFlags);
+        mRequestShips(
+            {.fDesign = group.fEscorts[k], .fStartSlot = kEscortSlots[k], .fFlags = kShipFlagsFleet});
     }
 }
 
@@ -196,8 +199,7 @@ void tTrevaskTeamInitialState::mLaunch(std::int32_t type, std::int32_t x, std::i
 {
     const nDuel06::tWaveType& wave = nDuel06::kWaves[type - 1];
     for (std::int32_t k = 0; k < wave.fShips; ++k) {
-        fOwnerT->mRequestShip(typeid(tShipInfo), wave.fDesign, kNoStartSlot, 0, -1, x, y, -1, -1, nullptr,
-                              kShipFlags);
+        fOwnerT->mRequestShips({.fDesign = wave.fDesign, .fColumn = x, .fRow = y, .fFlags = kShipFlagsFleet});
     }
 }
 
@@ -304,16 +306,12 @@ std::int32_t tDefendVictoryState::mGetResult(std::int32_t /*team*/)
 
 void tDuel06::mFillMissionSpec(tMissionSpec& spec)
 {
-    static const nDefend::tDefendTeamSpec kTeams[] = {
-        {{"Defend Team1", 0, 1.0f, true, 2, 0.0f, 0xFFFF, 0x60000, &typeid(tDefendTeam), -1, nullptr},
-         nDuel06::kNameText},
-        {{"Trevask Team", 1, 1.0f, true, 0, 1.0f, 0xFFFF, 0x60000, &typeid(tTrevaskTeam), -1, "Mystery?"},
-         nDefend::kNoText},
-        {{"Player NPC Team", 2, 1.0f, true, 0, 1.0f, 0xFFFF, 0x60000, &typeid(tPlayerNPCTeam), -1,
-          "Mystery?"},
-         nDefend::kNoText},
+    const nDefend::tDefendTeamSpec teams[] = {
+        nDefend::mDefendersSpec(typeid(tDefendTeam), nDuel06::kNameText),
+        nDefend::mComputerTeamSpec("Trevask Team", 1, typeid(tTrevaskTeam)),
+        nDefend::mComputerTeamSpec("Player NPC Team", 2, typeid(tPlayerNPCTeam)),
     };
-    nDefend::mFillDefendSpec(*this, spec, nDefend::mSkirmishSpec(4, nDuel06::kNameText, 145), kTeams, 3);
+    nDefend::mFillDefendSpec(*this, spec, nDefend::mSkirmishSpec(nDuel06::kNameText, 145), teams, 3);
 }
 
 void tDuel06::mFillCatalogue(tMapCatalogue& catalogue)

@@ -57,18 +57,13 @@ public:
     // Once the enemy is beaten or no defending team is left, teams 0 to 2 end: 4096 when the
     // carrier was lost, else 8.
     void mCheckEnd() override;
-    void mStartBattle() override
-    {
-        tCounters::mStartBattle();
-        f = tCounts();
-    }
-    void mSetEnemyBeaten() { f.fEnemyBeaten = 1; }
-    void mSetCarrierLost() { f.fCarrierLost = 1; }
-    void mSetEscort1Lost() { f.fEscort1Lost = 1; }
-    void mSetEscort2Lost() { f.fEscort2Lost = 1; }
-    bool mGetCarrierLost() const { return f.fCarrierLost != 0; }
-    bool mGetEscort1Lost() const { return f.fEscort1Lost != 0; }
-    bool mGetEscort2Lost() const { return f.fEscort2Lost != 0; }
+    void mSetEnemyBeaten() { f->fEnemyBeaten = 1; }
+    void mSetCarrierLost() { f->fCarrierLost = 1; }
+    void mSetEscort1Lost() { f->fEscort1Lost = 1; }
+    void mSetEscort2Lost() { f->fEscort2Lost = 1; }
+    bool mGetCarrierLost() const { return f->fCarrierLost != 0; }
+    bool mGetEscort1Lost() const { return f->fEscort1Lost != 0; }
+    bool mGetEscort2Lost() const { return f->fEscort2Lost != 0; }
 
 private:
     struct tCounts {
@@ -77,7 +72,7 @@ private:
         std::uint8_t fEscort1Lost = 0;
         std::uint8_t fEscort2Lost = 0;
     };
-    tCounts f;
+    tBattleScoped<tCounts> f;
 };
 
 class tDefendTeamInitialState;

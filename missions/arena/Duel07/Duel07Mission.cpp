@@ -16,11 +16,13 @@ tScript* CreateMissionScript()
 
 void tDuel07::mFillMissionSpec(tMissionSpec& spec)
 {
-    nArena::tArenaTeamSpec teams[6];
-    for (std::int32_t t = 0; t < 6; ++t) {
-        teams[t] = nArena::mFreeForAllTeamSpec(t, 0.0f, t == 0, typeid(tCommonTeam));
-    }
-    nArena::mFillArenaSpec(*this, spec, {4, nArena::kArenaRaceMask, 3, 1, 288, 0}, teams, 6);
+    tTeamSpecValues teams[6];
+    nArena::mSetBySideTeamSpecs(teams, 6, typeid(tCommonTeam));
+    tMissionSpecValues values = nArena::kArenaSpec;
+    values.fMissionKind = kMissionKindSkirmish;
+    values.fNumber1 = 3;
+    values.fSpecValue = 1;
+    nArena::mFillArenaSpec(*this, spec, values, teams, 6);
 }
 
 void tDuel07::mFillCatalogue(tMapCatalogue& catalogue)

@@ -199,11 +199,9 @@ std::int32_t tAurelisTeamVictoryState::mGetResult(std::int32_t /*team*/)
 void tDuel08::mFillMissionSpec(tMissionSpec& spec)
 {
     const nDefend::tDefendTeamSpec teams[2] = {
-        {{"Defend Team1", 0, 1.0f, true, 2, 0.0f, 0xFFFF, 0x60000, &typeid(tAurelisTeam), -1, nullptr},
-         nDuel08::kNameText},
-        {{"Suprised Team", 1, 1.0f, true, 0, 1.0f, 0xFFFF, 0x60000, &typeid(tSteadfastTeam), -1, "Mystery?"},
-         nDefend::kNoText}};
-    nDefend::tDefendSpec values = nDefend::mSkirmishSpec(4, nDuel08::kNameText, 1);
-    values.fSetupValue = 2;
+        nDefend::mDefendersSpec(typeid(tAurelisTeam), nDuel08::kNameText),
+        nDefend::mComputerTeamSpec("Suprised Team", 1, typeid(tSteadfastTeam))};
+    tMissionSpecValues values = nDefend::mSkirmishSpec(nDuel08::kNameText, 1);
+    values.fSpecValue = 2;
     nDefend::mFillDefendSpec(*this, spec, values, teams, 2);
 }

@@ -6,7 +6,6 @@
 #include "ClassRegistry/ClassAllocator.h"
 #include "Interface/MissionData.h"
 #include "Interface/ScriptInterface.h"
-#include "Spec/MetaLocationSpec.h"
 #include "Spec/MissionSpec.h"
 #include "Spec/TeamSpec.h"
 #include "Team/TeamRoster.h"
@@ -43,16 +42,21 @@ tScript* CreateMissionScript()
 
 void tRerun01::mFillMissionSpec(tMissionSpec& spec)
 {
-    spec.fMissionName = tTeamRoster::mMissionText(0);
-    spec.fBriefing = tTeamRoster::mMissionText(2);
-    spec.fMissionKind = 8;
-    spec.fLocationSpec = tMetaLocationSpec(0, 4095, 63);
-    spec.fRange2Low = 0;
-    spec.fRange2High = 60;
-    spec.fSpecFlags = 8192;
+    spec.mFill({.fMissionName = tTeamRoster::mMissionText(0),
+                .fBriefing = tTeamRoster::mMissionText(2),
+                .fMissionKind = kMissionKindReplay,
+                .fLocationSpec = {0, 4095, 63},
+                .fRange2High = 60,
+                .fSpecFlags = 8192});
     tTeamSpec team;
-    mMakeTeamSpec(team, "Player Team", 0, 1.0f, true, 2, 1.0f, 0x3DFFFF, 0x60000, typeid(tPlayerTeam), -1,
-                  "Mystery?");
+    mMakeTeamSpec(team, {.fTeamName = "Player Team",
+                         .fPlayable = true,
+                         .fTeamCountValue = 2,
+                         .fTeamExtraValue = 1.0f,
+                         .fTeamRaceMask = 0x3DFFFF,
+                         .fSideMask = 0x60000,
+                         .fClass = &typeid(tPlayerTeam),
+                         .fTitleText = "Mystery?"});
     spec.mAddTeamSpec(team);
 }
 

@@ -128,10 +128,10 @@ private:
             return byte(0) | byte(length / 2) << (4 * (length & 2)) | byte(length - 1) << (8 * (length - 1));
         }
         // Four to eight: the first four and the last four, overlapping when fewer than eight.
-        std::uint32_t first, last;
-        std::memcpy(&first, text, 4);
-        std::memcpy(&last, text + length - 4, 4);
-        return static_cast<std::uint64_t>(first) | static_cast<std::uint64_t>(last) << (8 * (length - 4));
+        const auto four = [&byte](std::size_t at) {
+            return byte(at) | byte(at + 1) << 8 | byte(at + 2) << 16 | byte(at + 3) << 24;
+        };
+        return four(0) | four(length - 4) << (8 * (length - 4));
     }
     // Every byte 'A' to 'Z' of the word in lower case, the others as they are.
     static std::uint64_t mLowerCaseWord(std::uint64_t word)

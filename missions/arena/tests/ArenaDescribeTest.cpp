@@ -30,7 +30,7 @@ struct tSpecRow {
 
 struct tMission {
     const char* fName;
-    std::int32_t fCategory, fRaceMask, fMaxCustomShips, fSetupValue, fHostFlags, fExtraFlags;
+    std::int32_t fMissionKind, fRaceMask, fNumber1, fSpecValue, fSpecFlags, fSpecCode;
     std::vector<tSpecRow> fTeams;
     const char* fStartLetters;  // the letters numbered 16
     bool fFirstMapOwnMasks;     // the first map reports 63, 7, 1
@@ -175,12 +175,12 @@ TEST_F(ArenaDescribe, EveryArenaMissionDescribesItsNumbersTeamsLettersAndMasks)
         const tMissionSpec* record = session.mMissionSpec();
         ASSERT_NE(record, nullptr);
         const tMissionSpec& spec = *record;
-        EXPECT_EQ(spec.fMissionKind, mission.fCategory);
+        EXPECT_EQ(spec.fMissionKind, mission.fMissionKind);
         EXPECT_EQ(spec.fRaceMask, mission.fRaceMask);
-        EXPECT_EQ(spec.fNumber1, mission.fMaxCustomShips);
-        EXPECT_EQ(spec.fSpecValue, mission.fSetupValue);
-        EXPECT_EQ(spec.fSpecFlags, mission.fHostFlags);
-        EXPECT_EQ(spec.fSpecCode, mission.fExtraFlags);
+        EXPECT_EQ(spec.fNumber1, mission.fNumber1);
+        EXPECT_EQ(spec.fSpecValue, mission.fSpecValue);
+        EXPECT_EQ(spec.fSpecFlags, mission.fSpecFlags);
+        EXPECT_EQ(spec.fSpecCode, mission.fSpecCode);
         // The constructor's location spec stays.
         EXPECT_EQ(spec.fLocationSpec.fMetaMask1, 0u);
         EXPECT_EQ(spec.fLocationSpec.fMetaMask2, 1u);

@@ -12,24 +12,31 @@
 void tCampaignMission::mFillCampaignSpec(tMissionSpec& spec, const tCampaignSpecValues& values,
                                          const tCampaignTeamSpec* teams)
 {
-    spec.fMissionName = tTeamRoster::mMissionText(0);
-    spec.fBriefing = tTeamRoster::mMissionText(values.fBriefingText);
-    spec.fMissionKind = 0;
-    spec.fRaceMask = 0xffff;
-    spec.fLocationSpec = tMetaLocationSpec(0, values.fLocationMask2, 63);
-    spec.fRaceMask2 = values.fRaceMask2;
-    spec.fNumber1 = 3;
-    spec.fRange2Low = 0;
-    spec.fRange2High = 1000;
-    spec.fNumber2 = 3;
-    spec.fSpecFlags = 0x2000;
-    spec.fSpecCode = values.fSpecCode;
+    spec.mFill({.fMissionName = tTeamRoster::mMissionText(0),
+                .fBriefing = tTeamRoster::mMissionText(values.fBriefingText),
+                .fMissionKind = kMissionKindBattle,
+                .fRaceMask = 0xffff,
+                .fLocationSpec = {0, values.fLocationMask2, 63},
+                .fRaceMask2 = values.fRaceMask2,
+                .fNumber1 = 3,
+                .fRange2High = 1000,
+                .fNumber2 = 3,
+                .fSpecFlags = 0x2000,
+                .fSpecCode = values.fSpecCode});
     for (std::int32_t team = 0; team < fTeamCount; ++team) {
         const tCampaignTeamSpec& entry = teams[team];
         tTeamSpec teamSpec;
-        mMakeTeamSpec(teamSpec, entry.fName, team, 1.0f, true, entry.fCountValue, entry.fExtraValue,
-                      entry.fRaceMask, entry.fSideMask, entry.fClass, -1,
-                      entry.fTitleText < 0 ? entry.fTitle : tTeamRoster::mMissionText(entry.fTitleText));
+        mMakeTeamSpec(teamSpec,
+                      {.fTeamName = entry.fName,
+                       .fTeamIndex = team,
+                       .fPlayable = true,
+                       .fTeamCountValue = entry.fCountValue,
+                       .fTeamExtraValue = entry.fExtraValue,
+                       .fTeamRaceMask = entry.fRaceMask,
+                       .fSideMask = entry.fSideMask,
+                       .fClass = &entry.fClass,
+                       .fTitleText = entry.fTitleText < 0 ? entry.fTitle
+                                                          : tTeamRoster::mMissionText(entry.fTitleText)});
         spec.mAddTeamSpec(teamSpec);
     }
 }
@@ -39,7 +46,6 @@ bool tCampaignMission::mStartCampaign(const char* const* relations)
     if (mIsStarted()) {
         return false;
     }
-    fReferee.mBeginBattle();
     tScript::mStartMission();
     std::vector<std::int32_t> teams;
     for (std::int32_t team = 0; team < fTeamCount; ++team) {

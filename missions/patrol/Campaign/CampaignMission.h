@@ -50,9 +50,9 @@ protected:
     void mFillCampaignSpec(tMissionSpec& spec, const tCampaignSpecValues& values,
                            const tCampaignTeamSpec* teams);
 
-    // Starts the battle: the referee's new battle, the framework's start (the mission and every
-    // team), then the relations of the teams from `relations`, one code per ordered pair, row by
-    // row (teamCount x teamCount). False when it had started already.
+    // Starts the battle: the framework's start (the mission and every team), then the relations of
+    // the teams from `relations`, one code per ordered pair, row by row (teamCount x teamCount).
+    // False when it had started already.
     bool mStartCampaign(const char* const* relations);
 
     tCampaignReferee& mReferee() const { return fReferee; }

@@ -5,11 +5,14 @@
 // medal, and the victory states of the mission's kMissionTeams teams (handles: a state the host's
 // refilling of a team slot deletes is simply gone). Each mission's tMissionStatistics derives from
 // it, adds its own rules and report, and is the tCampaignReferee its teams, ships and states use.
+// It is a record of one battle: each battle of a load begins it afresh (mBeginBattle, which the
+// mission's recorder defines with mClearBattle and its own values).
 #pragma once
 
 #include "CampaignReferee.h"
 
 #include "Actor/Handle.h"
+#include "Script/BattleScope.h"
 #include "Ship/ShipInfo.h"
 #include "Victory/VictoryState.h"
 
@@ -17,7 +20,7 @@
 #include <cstdint>
 
 template <class tRecord, std::int32_t kTableTeams, std::int32_t kMissionTeamCount, std::int32_t kSideCount>
-class tCampaignRecorder : public tCampaignReferee {
+class tCampaignRecorder : public tCampaignReferee, public tBattleRecord {
 public:
     static constexpr std::int32_t kTeams = kTableTeams;               // team indexes with a table entry
     static constexpr std::int32_t kSides = kSideCount;                // 0 attackers, 1 defenders
@@ -125,11 +128,14 @@ protected:
         fShips = nullptr;
     }
 
-    // What a battle leaves goes before the next one: its records, counts, objectives, bonuses
-    // and medals.
+    // What a battle leaves goes before the next one: its records, counts, objectives, bonuses,
+    // medals and victory states.
     void mClearBattle()
     {
         mDeleteRecords();
+        for (tHandle<tVictoryState>& state : fVictoryStates) {
+            state.mReset();
+        }
         for (std::int32_t side = 0; side < kSides; ++side) {
             fTeamsLeft[side] = 0;
             fPrimaryComplete[side] = fSecondaryComplete[side] = false;

@@ -32,8 +32,6 @@ inline constexpr tCampaignPrestige kCampaignPrestige = {{300, 150, 0, -50, -100}
 
 class tCampaignReferee {
 public:
-    // A new mission object is about to start its battle: what the previous battle left goes.
-    virtual void mBeginBattle() = 0;
     // A ship's loss or change, by tCampaignStatus; false when the ship has no record.
     virtual bool mRecordStatus(tShipInfo* ship, std::int32_t status) = 0;
     // The end check after a loss; true when it decided the battle.

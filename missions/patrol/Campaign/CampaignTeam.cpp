@@ -41,7 +41,11 @@ void tCampaignTeam::mFillResultRecord(tVictoryCondition* victory)
 bool tCampaignTeam::mRequestRecordShip(const std::type_info& shipClass, const tShipRecord& record,
                                        std::int32_t startSlot, std::int32_t customID, std::int32_t flags)
 {
-    return mRequestShip(shipClass, record.fDesignName ? record.fDesignName : "", startSlot,
-                        record.fRecordValue, customID, 0, 0, -1, -1, record.fShipName ? record.fShipName : "",
-                        flags);
+    return mRequestShips({.fClass = &shipClass,
+                          .fDesign = record.fDesignName ? record.fDesignName : "",
+                          .fStartSlot = startSlot,
+                          .fRecordValue = record.fRecordValue,
+                          .fCustomID = customID,
+                          .fName = record.fShipName ? record.fShipName : "",
+                          .fFlags = flags}) == 1;
 }

@@ -11,6 +11,7 @@
 #include "Interface/MissionSetup.h"
 #include "Interface/ScriptInterface.h"
 #include "Interface/ShipRecord.h"
+#include "Script/BattleScope.h"
 #include "Team/TeamRoster.h"
 
 REGISTER_CLASS_ALLOCATOR(tAttacker1Team);
@@ -22,38 +23,54 @@ REGISTER_CLASS_ALLOCATOR(tQShipTeam);
 
 namespace {
 
-// Custom-identifier counters of the load: host records, generated copies and copied sources.
-std::int32_t gAttacker1Records = 0;
-std::int32_t gDefender1Records = 6, gDefender1Generated = 6, gDefender1Source = 0;
-std::int32_t gAttacker2Records = 12, gAttacker2Generated = 12, gAttacker2Source = 6;
-std::int32_t gDefender2Records = 18, gDefender2Generated = 18, gDefender2Source = 12;
-std::int32_t gFreighters = 24;
-std::int32_t gQShips = 30;
+// Custom-identifier counters of a battle: host records, generated copies and copied sources.
+struct tCounters {
+    std::int32_t fAttacker1Records = 0;
+    std::int32_t fDefender1Records = 6, fDefender1Generated = 6, fDefender1Source = 0;
+    std::int32_t fAttacker2Records = 12, fAttacker2Generated = 12, fAttacker2Source = 6;
+    std::int32_t fDefender2Records = 18, fDefender2Generated = 18, fDefender2Source = 12;
+    std::int32_t fFreighters = 24;
+    std::int32_t fQShips = 30;
+};
+tBattleScoped<tCounters> gCounters;
 
-const tConvoyTeamValues kAttacker1 = {0, 11, 0, -1, 0, &gAttacker1Records, nullptr, nullptr};
-const tConvoyTeamValues kDefender1 = {
-    1, 12, 3, 0, 0x29001, &gDefender1Records, &gDefender1Generated, &gDefender1Source};
-const tConvoyTeamValues kAttacker2 = {
-    2, 11, 1, 1, 0x39001, &gAttacker2Records, &gAttacker2Generated, &gAttacker2Source};
-const tConvoyTeamValues kDefender2 = {
-    3, 12, 4, 2, 0x29001, &gDefender2Records, &gDefender2Generated, &gDefender2Source};
+const tConvoyTeamValues kAttacker1 = {0, 11, 0, -1, 0, &gCounters->fAttacker1Records, nullptr, nullptr};
+const tConvoyTeamValues kDefender1 = {1,
+                                      12,
+                                      3,
+                                      0,
+                                      kShipFlagsMirror,
+                                      &gCounters->fDefender1Records,
+                                      &gCounters->fDefender1Generated,
+                                      &gCounters->fDefender1Source};
+const tConvoyTeamValues kAttacker2 = {2,
+                                      11,
+                                      1,
+                                      1,
+                                      kShipFlagsLeadMirror,
+                                      &gCounters->fAttacker2Records,
+                                      &gCounters->fAttacker2Generated,
+                                      &gCounters->fAttacker2Source};
+const tConvoyTeamValues kDefender2 = {3,
+                                      12,
+                                      4,
+                                      2,
+                                      kShipFlagsMirror,
+                                      &gCounters->fDefender2Records,
+                                      &gCounters->fDefender2Generated,
+                                      &gCounters->fDefender2Source};
 const tConvoyTeamValues* const kWarshipTeams[] = {&kAttacker1, &kDefender1, &kAttacker2, &kDefender2};
-
-constexpr std::int32_t kHostShipFlags = 0xF79001;
-constexpr std::int32_t kStartTextMode = 4;
 
 // Freighters: their rows, names and request values.
 constexpr std::int32_t kFreighterRows[] = {-3, 0, 3, 6};
 const char* const kFreighterNames[] = {"Bulk Dreams", "Slow Boat to Nowhere", "Overdue Parcel", "Heavy Haul"};
 constexpr std::int32_t kFreighterHull = 2;
 constexpr std::int32_t kFreighterSlot = 6;
-constexpr std::int32_t kFreighterFlags = 0x9001;
 
 // The disguised warship's hull design by the freighters' race.
 const char* const kQShipDesigns[] = {"V-FQL", "T-FQL", "J-FQL", "D-FQL", "E-FQL", "U-FQL", "Q-FQL", "Z-FQL"};
 constexpr std::int32_t kQShipSlot = 7;
 constexpr std::int32_t kQShipRow = 9;
-constexpr std::int32_t kQShipFlags = 0xC09001;
 const char* const kQShipName = "Sneaky freighter";
 
 const tDebriefTexts kDebriefTexts = {{17, 18, 19, 20, 21}, 22, 13, 14, 15, 16};
@@ -86,8 +103,14 @@ void tConvoyWarshipTeam::mCreateShips()
         budget = CampaignPercent(roster->mRandom(90, 110), original->mGetBPV());
     }
     ++*fValues.fMirrorSourceCounter;
-    mRequestShipOfClass(fShipClass, budget, hullClass, 0, fValues.fStartSlot, *fValues.fGeneratedCounter, 0,
-                        0, -1, -1, "", fValues.fCopyFlags, kTeamRace);
+    mRequestShips({.fClass = &fShipClass,
+                   .fValueBudget = budget,
+                   .fMinHullClass = hullClass,
+                   .fMaxHullClass = hullClass,
+                   .fStartSlot = fValues.fStartSlot,
+                   .fCustomID = *fValues.fGeneratedCounter,
+                   .fName = "",
+                   .fFlags = fValues.fCopyFlags});
     ++*fValues.fGeneratedCounter;
 }
 
@@ -98,7 +121,7 @@ void tConvoyWarshipTeam::mStart()
         fShipList.front()->mMakePlayerShip();
     }
     if (tTeamRoster* roster = mRoster()) {
-        roster->mShowText(fTeamIndex, fValues.fStartText, kStartTextMode, nullptr);
+        roster->mShowText(fTeamIndex, fValues.fStartText, kTextAnnouncement, nullptr);
     }
 }
 
@@ -110,7 +133,7 @@ bool tConvoyWarshipTeam::mAddShipFromRecord(const tShipRecord* record)
     bool created = false;
     if (fValues.fIndex == 0 || mIsHuman()) {
         created = mRequestRecordShip(fShipClass, *record, fValues.fStartSlot, *fValues.fHostRecordCounter,
-                                     kHostShipFlags);
+                                     kShipFlagsConvoyRecord);
     }
     ++*fValues.fHostRecordCounter;
     return created;
@@ -126,11 +149,18 @@ void tConvoyFreighterTeam::mCreateShips()
     const std::int32_t count = static_cast<std::int32_t>(sizeof kFreighterRows / sizeof kFreighterRows[0]);
     for (std::int32_t i = 0; i < count; ++i) {
         if (i > 0) {
-            ++gFreighters;  // advanced between the requests, not after the last
+            ++gCounters->fFreighters;  // advanced between the requests, not after the last
         }
         const std::int32_t budget = roster ? roster->mRandom(20, 80) : 20;
-        mRequestShipOfClass(typeid(tFreighterShip), budget, kFreighterHull, 0, kFreighterSlot, gFreighters, 0,
-                            kFreighterRows[i], -1, -1, kFreighterNames[i], kFreighterFlags, kTeamRace);
+        mRequestShips({.fClass = &typeid(tFreighterShip),
+                       .fValueBudget = budget,
+                       .fMinHullClass = kFreighterHull,
+                       .fMaxHullClass = kFreighterHull,
+                       .fStartSlot = kFreighterSlot,
+                       .fCustomID = gCounters->fFreighters,
+                       .fRow = kFreighterRows[i],
+                       .fName = kFreighterNames[i],
+                       .fFlags = kShipFlagsFreighter});
     }
 }
 
@@ -149,9 +179,14 @@ void tConvoyQShipTeam::mCreateShips()
 {
     tTeamRoster* roster = mRoster();
     const char* design = mDesignFor(roster ? roster->mGetTeam(tMissionStatistics::kFreighterTeam) : nullptr);
-    mRequestShip(typeid(tQShipShip), design, kQShipSlot, 0, gQShips, 0, kQShipRow, -1, -1, kQShipName,
-                 kQShipFlags);
-    ++gQShips;
+    mRequestShips({.fClass = &typeid(tQShipShip),
+                   .fDesign = design,
+                   .fStartSlot = kQShipSlot,
+                   .fCustomID = gCounters->fQShips,
+                   .fRow = kQShipRow,
+                   .fName = kQShipName,
+                   .fFlags = kShipFlagsQShip});
+    ++gCounters->fQShips;
 }
 
 void tAttacker2TeamBaseState::mOnShipReachedCell(tShipInfo* ship)

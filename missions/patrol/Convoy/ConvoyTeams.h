@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <typeinfo>
 
-// What tells the four warship teams apart. Counters are kept for the whole load.
+// What tells the four warship teams apart. Each battle counts its counters from the start.
 struct tConvoyTeamValues {
     std::int32_t fIndex;
     std::int32_t fStartText;

@@ -3,6 +3,7 @@
 #include "MissionStatistics.h"
 #include "Interface/MissionRecord.h"
 
+#include "BattleOfLoad.h"
 #include "ReportText.h"
 
 #include "Interface/ScriptInterface.h"
@@ -198,7 +199,7 @@ void tMissionStatistics::mWriteReportFile() const
 
 void tMissionStatistics::mWriteReport(std::ostream& out) const
 {
-    out << "Mission Statistics for Sortie03.\n\n";
+    out << nPatrol::mBattleOfLoadLine() << "Mission Statistics for Sortie03.\n\n";
     out << "Total number of freighters : " << fFreightersTotal << "\n\n";
     out << "Number of freighters survived : " << fFreightersSurvived << "\n\n";
     for (std::int32_t side = 0; side < kSides; ++side) {

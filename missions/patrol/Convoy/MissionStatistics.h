@@ -1,7 +1,8 @@
 // tMissionStatistics: the convoy raid's statistics recorder and referee, one global object for
-// the whole load (gMissionStatistics). It keeps a record per started ship, ends the battle when a
-// side has no team left, rates both sides' objectives, scores the battle, sets the warship teams'
-// end reasons and writes the statistics report when the plug-in is unloaded.
+// the whole load (gMissionStatistics), begun afresh by each battle. It keeps a record per started
+// ship, ends the battle when a side has no team left, rates both sides' objectives, scores the
+// battle, sets the warship teams' end reasons and writes the statistics report of the load's last
+// battle when the plug-in is unloaded.
 #pragma once
 
 #include "CampaignRecorder.h"
@@ -26,8 +27,8 @@ public:
     // A new record for the ship (which may be none) at the end of the list.
     bool mAddShip(tShipInfo* ship);
 
-    // A new mission object is about to start its battle: what the previous battle left (its
-    // records, counts, objectives and scores) goes, so that this battle is refereed on its own.
+    // A new battle begins: what the previous battle left (its records, counts, objectives and
+    // scores) goes, so that this battle is refereed on its own.
     void mBeginBattle() override;
 
     std::int32_t mGetFreightersTotal() const { return fFreightersTotal; }

@@ -1,6 +1,7 @@
 // The patrol mission's ship-record table: recording, loss and damage updates, side counts, the
 // strongest ships, scoring and medals, end reasons and the log file written at unload.
 #include "BattleRecords.h"
+#include "BattleOfLoad.h"
 #include "Interface/MissionRecord.h"
 
 #include "Interface/ScriptInterface.h"
@@ -522,13 +523,13 @@ void tBattleRecords::mPlayVoiceCue(std::int32_t kind)
 
 void tBattleRecords::mWriteLog(std::ostream& out) const
 {
+    out << nPatrol::mBattleOfLoadLine();
     for (std::int32_t s = 0; s < kSlotCount; ++s) {
         out << "Ship Record:  arraySlot:\t\t\t" << s << '\n';
         out << "\ttShipInfo* fship:\t\t\t" << fship[s] << '\n';
         out << "\ttTeamInfo* fteam:\t\t\t" << fteam[s] << '\n';
         out << "\teCustomIDs fshipID:\t\t\t" << fshipID[s] << '\t' << mCustomIDName(fshipID[s]) << '\n';
-        out << "\teTeamID fStartOwner:\t\t\t" << fStartOwner[s] << '\t' << mTeamName(fStartOwner[s])
-            << '\n';
+        out << "\teTeamID fStartOwner:\t\t\t" << fStartOwner[s] << '\t' << mTeamName(fStartOwner[s]) << '\n';
         out << "\teTeamID fEndOwner:\t\t\t" << fEndOwner[s] << '\t' << mTeamName(fEndOwner[s]) << '\n';
         out << '\n';
         out << "\tint32 fBPV:\t\t\t\t" << fBPV[s] << '\n';

@@ -2,6 +2,8 @@
 // team), with the strongest-ship pick, the orders, scoring, end reasons, voice cues and the log file.
 #pragma once
 
+#include "Script/BattleScope.h"
+
 #include <cstdint>
 #include <iosfwd>
 #include <string>
@@ -101,17 +103,18 @@ constexpr bool mIsOwnSlot(std::int32_t team, std::int32_t slot)
 
 }  // namespace nPicket
 
-class tBattleRecords {
+// A record of one battle: every battle of a load begins it afresh, so the log written at unload
+// holds the load's last battle (and says which when there were several).
+class tBattleRecords final : public tBattleRecord {
 public:
     // Every field at its initial value.
     tBattleRecords();
     // Writes the log file "PicketMission log.txt" in the current directory.
     ~tBattleRecords();
-    tBattleRecords(const tBattleRecords&) = delete;
-    tBattleRecords& operator=(const tBattleRecords&) = delete;
 
-    // Back to the initial values (the plug-in never does this; tests do).
+    // Back to the initial values.
     void mReset();
+    void mBeginBattle() override { mReset(); }
 
     // The slot of a ship: its custom identifier when that lies among the six slots of the team that
     // created it, else kNoSlot (such a ship is not recorded).
@@ -165,7 +168,8 @@ public:
     // One damage voice clip for an attacker of that race (0 to 15).
     void mPlayVoiceCue(std::int32_t kind);
 
-    // The whole table in the log file's format.
+    // The whole table in the log file's format, opened by the battle it covers when the load played
+    // several.
     void mWriteLog(std::ostream& out) const;
     // Writes the log anew to that file of the working folder, whole or not at all (the platform's
     // replacement); false when it could not, the earlier file then kept as it was.
@@ -215,5 +219,5 @@ private:
     bool mIsFilled(std::int32_t slot) const { return fshipID[slot] != nPicket::kNoSlot; }
 };
 
-// The mission's one table, alive for the whole load.
+// The mission's one table, alive for the whole load and begun afresh by each battle.
 extern tBattleRecords gBattleRecords;

@@ -57,28 +57,32 @@ tPicketMission::~tPicketMission() = default;
 void tPicketMission::mFillMissionSpec(tMissionSpec& spec)
 {
     const nPicketVariant::tVariant& variant = mThisVariant();
-    spec.fMissionName = kMissionTexts[nPicketTexts::kMissionName];
-    spec.fBriefing = kMissionTexts[variant.fBriefingText];
-    spec.fMissionKind = 0;
-    spec.fRaceMask = kRaceMask;
-    spec.fLocationSpec = tMetaLocationSpec(0, static_cast<std::uint32_t>(variant.fMetaMask2), 63);
-    spec.fRaceMask2 = kRaceMask;
-    spec.fNumber1 = 3;
-    spec.fRange1Low = 0;
-    spec.fRange1High = kMaxTeamValue;
-    spec.fRange2Low = 0;
-    spec.fRange2High = 1000;
-    spec.fNumber2 = 3;
-    spec.fSpecFlags = 0x120;
-    spec.fSpecCode = variant.fSpecCode;
+    spec.mFill({.fMissionName = kMissionTexts[nPicketTexts::kMissionName],
+                .fBriefing = kMissionTexts[variant.fBriefingText],
+                .fMissionKind = kMissionKindBattle,
+                .fRaceMask = kRaceMask,
+                .fLocationSpec = {0, static_cast<std::uint32_t>(variant.fMetaMask2), 63},
+                .fRaceMask2 = kRaceMask,
+                .fNumber1 = 3,
+                .fRange1High = kMaxTeamValue,
+                .fRange2High = 1000,
+                .fNumber2 = 3,
+                .fSpecFlags = 0x120,
+                .fSpecCode = variant.fSpecCode});
 
     tTeamSpec team;
     for (std::int32_t t = 0; t < kTeamCount; ++t) {
         const tTeamSpecRow& row = kTeamSpecRows[t];
         const nPicketVariant::tTeamSpecValues& values = mTeamSpecValues(t);
-        mMakeTeamSpec(team, row.fName, t, 1.0f, values.fPlayable != 0, values.fTeamCountValue,
-                      values.fTeamExtraValue, 0xFFFF, row.fSideMask, row.fClass, -1,
-                      row.fTitle ? row.fTitle : variant.fTeam0Title);
+        mMakeTeamSpec(team, {.fTeamName = row.fName,
+                             .fTeamIndex = t,
+                             .fPlayable = values.fPlayable != 0,
+                             .fTeamCountValue = values.fTeamCountValue,
+                             .fTeamExtraValue = values.fTeamExtraValue,
+                             .fTeamRaceMask = 0xFFFF,
+                             .fSideMask = row.fSideMask,
+                             .fClass = &row.fClass,
+                             .fTitleText = row.fTitle ? row.fTitle : variant.fTeam0Title});
         spec.mAddTeamSpec(team);
     }
 }

@@ -43,11 +43,11 @@ std::int32_t mWholePercent(float percent)
 }  // namespace
 
 template <class tOwner, std::int32_t kTeam>
-bool tPicketShipBaseState<tOwner, kTeam>::fFirstCuePlayed = false;
+tLoadScoped<bool> tPicketShipBaseState<tOwner, kTeam>::fFirstCuePlayed{false};
 template <class tOwner, std::int32_t kTeam>
-bool tPicketShipBaseState<tOwner, kTeam>::fSecondCuePlayed = false;
+tLoadScoped<bool> tPicketShipBaseState<tOwner, kTeam>::fSecondCuePlayed{false};
 template <class tOwner, std::int32_t kTeam>
-bool tPicketShipBaseState<tOwner, kTeam>::fBanterRolled = false;
+tLoadScoped<bool> tPicketShipBaseState<tOwner, kTeam>::fBanterRolled{false};
 
 template <class tOwner, std::int32_t kTeam>
 void tPicketShipBaseState<tOwner, kTeam>::mOnEnter()
@@ -71,18 +71,18 @@ void tPicketShipBaseState<tOwner, kTeam>::mOnShipDamaged(tShipInfo* ship, tShipI
             if (damage > kFirstCueDamage) {
                 if (attacker) {
                     const std::int32_t race = attacker->mGetRace();
-                    if (roster->mIsVoicePlaying() == 0 && !fFirstCuePlayed) {
+                    if (roster->mIsVoicePlaying() == 0 && !*fFirstCuePlayed) {
                         gBattleRecords.mPlayVoiceCue(race);
                         fFirstCuePlayed = true;
                     }
-                    if (damage > kSecondCueDamage && roster->mIsVoicePlaying() == 0 && !fSecondCuePlayed) {
+                    if (damage > kSecondCueDamage && roster->mIsVoicePlaying() == 0 && !*fSecondCuePlayed) {
                         gBattleRecords.mPlayVoiceCue(race);
                         fSecondCuePlayed = true;
                     }
                 }
-                if (!fBanterRolled) {
+                if (!*fBanterRolled) {
                     if (roster->mRandom(1, 10) == 1) {
-                        roster->mShowText(kTeam, nPicketTexts::kBanter + 3 * kTeam, 1, nullptr);
+                        roster->mShowText(kTeam, nPicketTexts::kBanter + 3 * kTeam, kTextReport, nullptr);
                         this->mRequestTimer(kTimerKindDefault, kBanterTimer(kTeam), 10.0f);
                     }
                     fBanterRolled = true;
@@ -90,13 +90,13 @@ void tPicketShipBaseState<tOwner, kTeam>::mOnShipDamaged(tShipInfo* ship, tShipI
             }
         } else if (kind == kWeaponsBoardingKind) {
             if (!fWeaponsBoardingShown) {
-                roster->mShowText(kTeam, nPicketTexts::kWeaponsBoarding, 1, nullptr);
+                roster->mShowText(kTeam, nPicketTexts::kWeaponsBoarding, kTextReport, nullptr);
                 fWeaponsBoardingShown = true;
                 this->mRequestTimer(kTimerKindDefault, kWeaponsRearmTimer(kTeam), 10.0f);
             }
         } else if (kind == kSystemsBoardingKind) {
             if (!fSystemsBoardingShown) {
-                roster->mShowText(kTeam, nPicketTexts::kSystemsBoarding, 1, nullptr);
+                roster->mShowText(kTeam, nPicketTexts::kSystemsBoarding, kTextReport, nullptr);
                 fSystemsBoardingShown = true;
                 this->mRequestTimer(kTimerKindDefault, kWeaponsRearmTimer(kTeam) + 1, 10.0f);
             }
@@ -112,7 +112,7 @@ void tPicketShipBaseState<tOwner, kTeam>::mOnScan(tShipInfo* ship, std::uint8_t 
         return;
     }
     if (scanFlag != 0 && ship->mGetOwnerTeam() == kTeam && this->fRoster) {
-        this->fRoster->mShowText(kTeam, nPicketTexts::kScanNotice, 2, nullptr);
+        this->fRoster->mShowText(kTeam, nPicketTexts::kScanNotice, kTextScanNotice, nullptr);
     }
     ship->mSubscribe(kEvScan);
 }
@@ -123,12 +123,12 @@ void tPicketShipBaseState<tOwner, kTeam>::mOnTimer(std::int32_t timerID)
     tTeamRoster* roster = this->fRoster;
     if (timerID == kBanterTimer(kTeam)) {
         if (roster) {
-            roster->mShowText(kTeam, nPicketTexts::kBanter + 3 * kTeam + 1, 1, nullptr);
+            roster->mShowText(kTeam, nPicketTexts::kBanter + 3 * kTeam + 1, kTextReport, nullptr);
         }
         this->mRequestTimer(kTimerKindDefault, kBanterTimer(kTeam) + 1, 6.0f);
     } else if (timerID == kBanterTimer(kTeam) + 1) {
         if (roster) {
-            roster->mShowText(kTeam, nPicketTexts::kBanter + 3 * kTeam + 2, 1, nullptr);
+            roster->mShowText(kTeam, nPicketTexts::kBanter + 3 * kTeam + 2, kTextReport, nullptr);
         }
     } else if (timerID == kWeaponsRearmTimer(kTeam)) {
         fWeaponsBoardingShown = false;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Actor/State.h"
+#include "Script/BattleScope.h"
 
 #include <cstdint>
 
@@ -22,8 +23,8 @@ protected:
     bool fWeaponsBoardingShown = false;
     bool fSystemsBoardingShown = false;
 
-    // Once per class and load: the first and second voice cues and the banter roll.
-    static bool fFirstCuePlayed;
-    static bool fSecondCuePlayed;
-    static bool fBanterRolled;
+    // Once per class and load, on purpose: the first and second voice cues and the banter roll.
+    static tLoadScoped<bool> fFirstCuePlayed;
+    static tLoadScoped<bool> fSecondCuePlayed;
+    static tLoadScoped<bool> fBanterRolled;
 };

@@ -21,9 +21,6 @@ using namespace nPicket;
 
 namespace {
 
-// Flags of a human team's named ship and of a computer team's generated ship.
-constexpr std::int32_t kNamedShipFlags = 0xDF9001;
-constexpr std::int32_t kGeneratedShipFlags = 0xC3D001;
 constexpr std::int32_t kGenerationParameter = 15;
 // An event bit the team subscribes at the start although no framework handler takes its event.
 constexpr std::int32_t kEvUnhandledBit = 0x2000000;
@@ -50,12 +47,12 @@ const char* mTextOrEmpty(const char* text)
 }  // namespace
 
 template <std::int32_t kTeam, class tShip>
-std::int32_t tPicketTeam<kTeam, tShip>::fLastCustomID = kTeam* kShipsPerTeam - 1;
+tBattleScoped<std::int32_t> tPicketTeam<kTeam, tShip>::fLastCustomID{kTeam * kShipsPerTeam - 1};
 
 template <std::int32_t kTeam, class tShip>
-std::int32_t tPicketTeam<kTeam, tShip>::fLastMirrorID = kTeam == 4   ? 5
-                                                        : kTeam == 5 ? 11
-                                                                     : -1;
+tBattleScoped<std::int32_t> tPicketTeam<kTeam, tShip>::fLastMirrorID{kTeam == 4   ? 5
+                                                                     : kTeam == 5 ? 11
+                                                                                  : -1};
 
 template <std::int32_t kTeam, class tShip>
 void tPicketTeam<kTeam, tShip>::mStart()
@@ -96,15 +93,20 @@ bool tPicketTeam<kTeam, tShip>::mAddShipFromRecord(const tShipRecord* record)
     if (!record) {
         return false;
     }
-    const std::int32_t id = ++fLastCustomID;
+    const std::int32_t id = ++*fLastCustomID;
     if (kTeam != kPlayerTeam) {
-        ++fLastMirrorID;
+        ++*fLastMirrorID;
     }
     const std::size_t shipsBefore = mGetShipList().size();
     std::int32_t hullClass = kNoClassType;
     if (mIsHuman()) {
-        mRequestShip(typeid(tShip), mTextOrEmpty(record->fDesignName), kTeam, record->fRecordValue, id, 0, 0,
-                     -1, -1, mTextOrEmpty(record->fShipName), kNamedShipFlags);
+        mRequestShips({.fClass = &typeid(tShip),
+                       .fDesign = mTextOrEmpty(record->fDesignName),
+                       .fStartSlot = kTeam,
+                       .fRecordValue = record->fRecordValue,
+                       .fCustomID = id,
+                       .fName = mTextOrEmpty(record->fShipName),
+                       .fFlags = kShipFlagsPatrolHuman});
         hullClass = record->fHullClass;
     } else if (kTeam != kPlayerTeam) {
         hullClass = mRequestMirrorShip(id);
@@ -123,7 +125,7 @@ std::int32_t tPicketTeam<kTeam, tShip>::mRequestMirrorShip(std::int32_t customID
     const std::int32_t percent = roster ? roster->mRandom(85, 115) : 100;
     const float share = static_cast<float>(percent) * 0.01f;
     tTeamInfo* mirrored = roster ? roster->mGetTeam(kMirroredTeam[kTeam]) : nullptr;
-    const tShipInfo* model = mirrored ? mirrored->mFindShipByCustomID(fLastMirrorID) : nullptr;
+    const tShipInfo* model = mirrored ? mirrored->mFindShipByCustomID(*fLastMirrorID) : nullptr;
     std::int32_t budget;
     std::int64_t hullClass;
     if (model) {
@@ -135,9 +137,14 @@ std::int32_t tPicketTeam<kTeam, tShip>::mRequestMirrorShip(std::int32_t customID
     }
     const std::int32_t top = kHighestClass[kTeam];
     const std::int32_t centre = mClamp(hullClass, kLowestClass, top);
-    mRequestGeneratedShip(typeid(tShip), budget, mClamp(centre - 1, kLowestClass, top),
-                          mClamp(centre + 1, kLowestClass, top), kGenerationParameter, kTeam, customID, 0, 0,
-                          -1, -1, nullptr, kGeneratedShipFlags);
+    mRequestShips({.fClass = &typeid(tShip),
+                   .fValueBudget = budget,
+                   .fMinHullClass = mClamp(centre - 1, kLowestClass, top),
+                   .fMaxHullClass = mClamp(centre + 1, kLowestClass, top),
+                   .fGeneration = kGenerationParameter,
+                   .fStartSlot = kTeam,
+                   .fCustomID = customID,
+                   .fFlags = kShipFlagsPatrolGenerated});
     return centre;
 }
 

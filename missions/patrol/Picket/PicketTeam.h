@@ -3,6 +3,7 @@
 // battle start, debrief and result record. Every class is bound to its team index t.
 #pragma once
 
+#include "Script/BattleScope.h"
 #include "Team/TeamInfo.h"
 
 #include <cstdint>
@@ -22,9 +23,9 @@ public:
     void mOnFinalReport(tVictoryCondition* victory) override;
 
     // The custom identifier given last, and (teams 1 to 5) the identifier of the player-team ship
-    // mirrored last. Both live for the whole load.
-    static std::int32_t fLastCustomID;
-    static std::int32_t fLastMirrorID;
+    // mirrored last; each battle counts them from the start.
+    static tBattleScoped<std::int32_t> fLastCustomID;
+    static tBattleScoped<std::int32_t> fLastMirrorID;
 
 private:
     // Requests the generated ship that mirrors the next ship of the mirrored team; returns the

@@ -140,7 +140,8 @@ void tPicketTeamBaseState<tOwner, kTeam>::mOnTimer(std::int32_t timerID)
         return;
     }
     if (timerID == kTeam) {
-        this->fRoster->mShowText(kTeam, nPicketTexts::mOpeningLine(kTeam, team->mGetRace()), 4, nullptr);
+        this->fRoster->mShowText(kTeam, nPicketTexts::mOpeningLine(kTeam, team->mGetRace()),
+                                 kTextAnnouncement, nullptr);
     } else if (timerID == kStoresTimerBase + kTeam) {
         const std::vector<tShipInfo*> ships = team->mGetShipList();
         for (tShipInfo* ship : ships) {

@@ -47,7 +47,7 @@ std::int32_t mTopPrestige(std::int32_t team, std::int32_t level)
 }  // namespace
 
 template <class tOwner, std::int32_t kTeam>
-bool tPicketVictoryState<tOwner, kTeam>::fScoreAdded = false;
+tBattleScoped<bool> tPicketVictoryState<tOwner, kTeam>::fScoreAdded{false};
 
 template <class tOwner, std::int32_t kTeam>
 tPicketVictoryState<tOwner, kTeam>::tPicketVictoryState()
@@ -134,7 +134,7 @@ template <class tOwner, std::int32_t kTeam>
 std::int32_t tPicketVictoryState<tOwner, kTeam>::mGetResult(std::int32_t team)
 {
     const tTeamInfo* rated = this->fRoster ? this->fRoster->mGetTeam(team) : nullptr;
-    if (!fScoreAdded) {
+    if (!*fScoreAdded) {
         this->mAddBonus(gBattleRecords.mScoreTeam(kTeam));
         fScoreAdded = true;
     }

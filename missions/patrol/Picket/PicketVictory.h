@@ -4,6 +4,7 @@
 // after that the end reasons of all six teams; levels and prestige.
 #pragma once
 
+#include "Script/BattleScope.h"
 #include "Victory/VictoryState.h"
 
 #include <cstdint>
@@ -35,6 +36,6 @@ private:
     void mAfterLoss();
     void mCheckSides();
 
-    // Whether the score was added to a bonus already; once per class and load.
-    static bool fScoreAdded;
+    // Whether the score was added to a bonus already; once per class and battle.
+    static tBattleScoped<bool> fScoreAdded;
 };

@@ -10,6 +10,7 @@
 #include "Codes/Codes.h"
 #include "Interface/MissionSetup.h"
 #include "Interface/ScriptInterface.h"
+#include "Script/BattleScope.h"
 #include "Ship/ShipInfo.h"
 #include "Team/TeamInfo.h"
 #include "Team/TeamRoster.h"
@@ -19,12 +20,12 @@
 
 namespace {
 
-// One-time flags of the load: the end scoring, the adjustments, the start operation and the start
-// voice clip each happen once while the plug-in stays loaded.
-bool gEndScored = false;
-bool gShipsAdjusted = false;
-bool gStartDone = false;
-bool gStartVoicePlayed = false;
+// One-time flags of a battle: the end scoring, the adjustments and the start operation each happen
+// once in a battle. The start voice clip plays once while the plug-in stays loaded.
+tBattleScoped<bool> gEndScored{false};
+tBattleScoped<bool> gShipsAdjusted{false};
+tBattleScoped<bool> gStartDone{false};
+tLoadScoped<bool> gStartVoicePlayed{false};
 
 constexpr std::int32_t kAttackerBoost = 500;
 constexpr std::int32_t kDefenderBoost = 15;
@@ -114,7 +115,7 @@ void tMissionStatistics::mQueryStores(tShipInfo& ship)
 
 void tMissionStatistics::mScoreEnd()
 {
-    if (!gEndScored) {
+    if (!*gEndScored) {
         mRefreshDamage();
         for (tShipStatistics* record = fShips; record; record = record->mGetNext()) {
             std::int32_t bonus = 0;
@@ -202,7 +203,7 @@ void tMissionStatistics::mSetResults()
 
 void tMissionStatistics::mAdjustComputerShips()
 {
-    if (!gShipsAdjusted) {
+    if (!*gShipsAdjusted) {
         for (tShipStatistics* record = fShips; record; record = record->mGetNext()) {
             tShipInfo* ship = record->mGetShip();
             if (!ship || record->mIsOriginallyHuman()) {
@@ -265,7 +266,7 @@ void tMissionStatistics::mAdjustComputerShips()
 void tMissionStatistics::mOnMissionStart()
 {
     const tTeamRoster* roster = gScriptInterface.mGetRoster();
-    if (gStartDone || !roster) {
+    if (*gStartDone || !roster) {
         return;
     }
     for (std::int32_t team : {0, 2, 4, 1, 3, 5}) {
@@ -300,7 +301,7 @@ void tMissionStatistics::mOnMissionStart()
 
 void tMissionStatistics::mPlayStartVoice()
 {
-    if (!gStartVoicePlayed) {
+    if (!*gStartVoicePlayed) {
         if (tTeamRoster* roster = gScriptInterface.mGetRoster()) {
             roster->mSendVoice0(kStartVoiceClip);
         }

@@ -3,6 +3,7 @@
 #include "MissionStatistics.h"
 #include "Interface/MissionRecord.h"
 
+#include "BattleOfLoad.h"
 #include "ReportText.h"
 #include "SortieVariant.h"
 
@@ -80,7 +81,11 @@ tMissionStatistics::~tMissionStatistics()
 void tMissionStatistics::mBeginBattle()
 {
     mClearBattle();
+    for (tHandle<tState>& state : fTeamStates) {
+        state.mReset();
+    }
     fStage = 1;
+    fDefender1Human = false;
     fBattleEnded = false;
 }
 
@@ -159,7 +164,9 @@ void tMissionStatistics::mWriteReportFile() const
 void tMissionStatistics::mWriteReport(std::ostream& out) const
 {
     const std::string stars(47, '*');
-    out << stars << '\n' << kSortieVariant.fReportBanner << '\n' << stars << "\n\n";
+    out << nPatrol::mBattleOfLoadLine() << stars << '\n'
+        << kSortieVariant.fReportBanner << '\n'
+        << stars << "\n\n";
 
     mSectionBox(out, 8, "CAMPAIGN STATS");
     out << '\n';

@@ -1,7 +1,7 @@
 // tMissionStatistics: the campaign-map patrol's statistics recorder, one global object for the
-// whole load (gMissionStatistics). It keeps a record per started ship, decides the end of the
-// battle, scores it, ends the teams, restrains the computer ships early on, and writes the
-// statistics report when the plug-in is unloaded.
+// whole load (gMissionStatistics), begun afresh by each battle. It keeps a record per started ship,
+// decides the end of the battle, scores it, ends the teams, restrains the computer ships early on,
+// and writes the statistics report of the load's last battle when the plug-in is unloaded.
 #pragma once
 
 #include "CampaignRecorder.h"
@@ -39,9 +39,9 @@ public:
     // The variant actually played (0-based), which the report prints as the terrain.
     void mSetTerrain(std::int32_t variant) { fTerrain = variant; }
 
-    // A new mission object is about to start its battle: what the previous battle left (its
-    // records, counts, objectives and scores) goes, so that this battle is counted, ended and
-    // reported on its own. The one-time flags of the load stay as they are.
+    // A new battle begins: what the previous battle left (its records, counts, objectives, scores,
+    // stage and team states, and whether Defender1 was human) goes, so that this battle is counted,
+    // ended and reported on its own. The campaign information comes with each set-up.
     void mBeginBattle() override;
 
     // The base state of team 0..5, kept when it is entered; none for any other team.

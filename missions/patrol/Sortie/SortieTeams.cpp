@@ -9,7 +9,10 @@
 #include "ClassRegistry/ClassAllocator.h"
 #include "Interface/ScriptInterface.h"
 #include "Interface/ShipRecord.h"
+#include "Script/BattleScope.h"
 #include "Team/TeamRoster.h"
+
+#include <array>
 
 REGISTER_CLASS_ALLOCATOR(tAttacker1Team);
 REGISTER_CLASS_ALLOCATOR(tAttacker2Team);
@@ -30,9 +33,6 @@ const tSortieTeamValues kTeamValues[tMissionStatistics::kTeams] = {
 };
 
 constexpr std::int32_t kMirrorEra = 10;
-constexpr std::int32_t kMirrorFlags = 0x29001;
-constexpr std::int32_t kHostShipFlags = 0xff9001;
-constexpr std::int32_t kNoticeMode = 4;
 constexpr std::int32_t kHoldBackOption = 9;
 constexpr std::int32_t kRestrainedBoost = 15;
 constexpr std::int32_t kRestrainedValue = 31;
@@ -48,10 +48,11 @@ std::int32_t mClamp(std::int32_t hullClass)
 constexpr std::int32_t kCarrier = 10;
 constexpr std::int32_t kWarDestroyer = 5;
 
-// Per team: the custom identifier of its next host-supplied ship, counted for the whole load.
-std::int32_t gNextHostShip[tMissionStatistics::kTeams] = {
-    kTeamValues[0].fFirstHostShipID, kTeamValues[1].fFirstHostShipID, kTeamValues[2].fFirstHostShipID,
-    kTeamValues[3].fFirstHostShipID, kTeamValues[4].fFirstHostShipID, kTeamValues[5].fFirstHostShipID};
+// Per team: the custom identifier of its next host-supplied ship, counted from the start in each battle.
+tBattleScoped<std::array<std::int32_t, tMissionStatistics::kTeams>> gNextHostShip{
+    std::array<std::int32_t, tMissionStatistics::kTeams>{
+        kTeamValues[0].fFirstHostShipID, kTeamValues[1].fFirstHostShipID, kTeamValues[2].fFirstHostShipID,
+        kTeamValues[3].fFirstHostShipID, kTeamValues[4].fFirstHostShipID, kTeamValues[5].fFirstHostShipID}};
 
 }  // namespace
 
@@ -62,7 +63,7 @@ const tSortieTeamValues* SortieTeamValues(std::int32_t team)
 
 tSortieTeam::tSortieTeam(std::int32_t team, const std::type_info& shipClass)
     : tCampaignTeam(kDebriefTexts, gMissionStatistics), fValues(kTeamValues[team]), fShipClass(shipClass),
-      fHostShipCounter(gNextHostShip[team])
+      fHostShipCounter((*gNextHostShip)[team])
 {
 }
 
@@ -97,8 +98,15 @@ void tSortieTeam::mCreateShips()
             continue;
         }
         if (!mIsHuman()) {
-            mRequestGeneratedShip(fShipClass, budget, smallest, largest, kMirrorEra, fValues.fStartSlot,
-                                  fValues.fFirstOwnID + k, 0, 0, -1, -1, "", kMirrorFlags);
+            mRequestShips({.fClass = &fShipClass,
+                           .fValueBudget = budget,
+                           .fMinHullClass = smallest,
+                           .fMaxHullClass = largest,
+                           .fGeneration = kMirrorEra,
+                           .fStartSlot = fValues.fStartSlot,
+                           .fCustomID = fValues.fFirstOwnID + k,
+                           .fName = "",
+                           .fFlags = kShipFlagsMirror});
         }
     }
 }
@@ -141,8 +149,8 @@ bool tSortieTeam::mAddShipFromRecord(const tShipRecord* record)
             return false;
         }
     }
-    const bool created =
-        mRequestRecordShip(fShipClass, *record, fValues.fStartSlot, fHostShipCounter, kHostShipFlags);
+    const bool created = mRequestRecordShip(fShipClass, *record, fValues.fStartSlot, fHostShipCounter,
+                                            kShipFlagsCampaignRecord);
     ++fHostShipCounter;
     return created;
 }
@@ -154,7 +162,7 @@ void tSortieTeam::mShowStartNotice(std::int32_t team)
     if (!roster || !values) {
         return;
     }
-    roster->mShowText(team, values->fStartText, kNoticeMode, nullptr);
+    roster->mShowText(team, values->fStartText, kTextAnnouncement, nullptr);
     for (std::int32_t index = 0; index < tMissionStatistics::kTeams; ++index) {
         const tTeamInfo* other = roster->mGetTeam(index);
         if (!other) {

@@ -18,7 +18,6 @@ REGISTER_CLASS_ALLOCATOR(tDefender3Victory);
 namespace {
 
 constexpr std::int32_t kScanText = 20;
-constexpr std::int32_t kScanTextMode = 2;
 
 // The attackers' level by 8 Pa + 4 Sa + 2 Pd + Sd (P primary, S secondary; a attackers, d
 // defenders). The defenders' level is the same table with the two sides exchanged.
@@ -45,7 +44,7 @@ void mOnScan(std::int32_t team, std::uint8_t scanFlag)
     }
     gMissionStatistics.mCheckSides();
     if (tTeamRoster* roster = gScriptInterface.mGetRoster()) {
-        roster->mShowText(team, kScanText, kScanTextMode, nullptr);
+        roster->mShowText(team, kScanText, kTextScanNotice, nullptr);
     }
 }
 

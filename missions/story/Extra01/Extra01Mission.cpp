@@ -18,8 +18,7 @@ const std::type_info* const kTeamClasses[] = {&typeid(tPlayerTeam), &typeid(tPla
 
 class tExtra01 final : public nStory::tStoryMission {
 public:
-    // A new battle numbers its pirate ships from slot 4 again.
-    tExtra01() : tStoryMission(kTeamClasses) { tPirateTeam::mResetPirateCounter(); }
+    tExtra01() : tStoryMission(kTeamClasses, kStoryTables) {}
 };
 
 tScript* CreateMissionScript()

@@ -5,6 +5,7 @@
 #include "Extra01Data.h"
 
 #include "ClassRegistry/ClassAllocator.h"
+#include "Script/BattleScope.h"
 #include "Team/TeamRoster.h"
 
 #include <typeinfo>
@@ -25,35 +26,43 @@ constexpr std::int32_t kFirstPirate = 4;
 constexpr std::int32_t kPirates = 4;
 constexpr std::int32_t kPirateBudget = 0x7FFF;
 constexpr std::int32_t kPirateEra = 1;
-constexpr std::int32_t kShipFlags = 0x1001;
+
+// The custom id of the next pirate ship. It numbers the requests of one battle, so every battle
+// numbers its pirates from slot 4 again.
+tBattleScoped<std::int32_t> gNextPirate{kFirstPirate};
 
 }  // namespace
 
-std::int32_t tPirateTeam::fNextPirate = kFirstPirate;
-
-void tPirateTeam::mResetPirateCounter()
-{
-    fNextPirate = kFirstPirate;
-}
-
 void tEnemyTeam::mRequestRoleShips()
 {
-    mRequestShip(typeid(tEnemyShip), tTeamRoster::mMissionText(kSupershipDesignText), 2, 0, 3, 0, 0, -1, -1,
-                 nullptr, kShipFlags);
+    mRequestShips({.fClass = &typeid(tEnemyShip),
+                   .fDesign = tTeamRoster::mMissionText(kSupershipDesignText),
+                   .fStartSlot = 2,
+                   .fCustomID = 3,
+                   .fFlags = kShipFlagsFleet});
 }
 
 void tNPC1Team::mRequestRoleShips()
 {
-    mRequestShip(typeid(tOlvanPlanet), tTeamRoster::mMissionText(kPlanetDesignText), 3, 0, 8, 0, 0, -1, -1,
-                 nullptr, kShipFlags);
+    mRequestShips({.fClass = &typeid(tOlvanPlanet),
+                   .fDesign = tTeamRoster::mMissionText(kPlanetDesignText),
+                   .fStartSlot = 3,
+                   .fCustomID = 8,
+                   .fFlags = kShipFlagsFleet});
 }
 
 void tPirateTeam::mRequestRoleShips()
 {
     for (std::int32_t k = 0; k < kPirates; ++k) {
-        mRequestGeneratedShip(typeid(tPirateShip), kPirateBudget, 4, 5, kPirateEra, 1, fNextPirate, 0, 0, -1,
-                              -1, nullptr, kShipFlags);
-        ++fNextPirate;
+        mRequestShips({.fClass = &typeid(tPirateShip),
+                       .fValueBudget = kPirateBudget,
+                       .fMinHullClass = kClassDestroyer,
+                       .fMaxHullClass = kClassWarDestroyer,
+                       .fGeneration = kPirateEra,
+                       .fStartSlot = 1,
+                       .fCustomID = *gNextPirate,
+                       .fFlags = kShipFlagsFleet});
+        ++*gNextPirate;
     }
 }
 

@@ -26,14 +26,7 @@ class tNPC1Team final : public nStory::tRoleTeam<tNPC1TeamBaseState> {
 };
 // Four generated pirate ships, in slots 4 to 7.
 class tPirateTeam final : public nStory::tRoleTeam<tPirateTeamBaseState> {
-public:
-    // The custom id of the next pirate ship. It numbers the requests of one battle: the mission's
-    // rebuild (operation 0) starts it again at 4.
-    static void mResetPirateCounter();
-
-private:
     void mRequestRoleShips() override;
-    static std::int32_t fNextPirate;
 };
 
 class tEnemyShip final : public nStory::tRoleShip<tEnemyShipBaseState> {

@@ -18,8 +18,7 @@ const std::type_info* const kTeamClasses[] = {&typeid(tPlayerTeam), &typeid(tPla
 
 class tExtra02 final : public nStory::tStoryMission {
 public:
-    // A new battle has its first ZDB ship again.
-    tExtra02() : tStoryMission(kTeamClasses) { tZDBShip::mResetFirstZDB(); }
+    tExtra02() : tStoryMission(kTeamClasses, kStoryTables) {}
 };
 
 tScript* CreateMissionScript()

@@ -7,6 +7,7 @@
 
 #include "ClassRegistry/ClassAllocator.h"
 #include "Interface/ScriptInterface.h"
+#include "Script/BattleScope.h"
 #include "Team/TeamRoster.h"
 
 #include <typeinfo>
@@ -24,7 +25,6 @@ constexpr std::int32_t kPlayerTeam = 0;
 constexpr std::int32_t kZDBTeam = 1;
 constexpr std::int32_t kGangsterTeam = 2;
 constexpr std::int32_t kGangsterSlot = 1;
-constexpr std::int32_t kShipFlags = 0x1001;
 constexpr std::int32_t kNoValue = -1;
 
 // The planet: its design key, start slot and ship slot; its hail opens on timer 1 after 42 s.
@@ -43,17 +43,13 @@ constexpr std::int32_t kGangsterStartSlot = 3;
 
 // The two ZDB ships: start slots 1 and 2, ship slots 2 and 3.
 constexpr std::int32_t kZDBBudget = 0x7FFF;
-constexpr std::int32_t kZDBHullClass = 2;
 constexpr std::int32_t kZDBEra = 1;
 constexpr std::int32_t kZDBStartSlots[] = {1, 2};
 constexpr std::int32_t kZDBSlots[] = {2, 3};
-constexpr std::int32_t kZDBFlags = 0xC01001;
-constexpr std::int32_t kTeamRace = 26;
 
 // The gangsters' hail, the damage that brings the ZDB, and the order that sends them away.
 constexpr std::int32_t kGangsterOption = 11;
 constexpr float kHeavyDamage = 50.0f;
-constexpr std::int32_t kDamageEvent = 0x80;
 constexpr std::int32_t kAwayOrder = 1;
 constexpr std::int32_t kAwayValue = 10;
 
@@ -66,14 +62,19 @@ constexpr float kHelpDelay = 20.0f;
 constexpr std::int32_t kOpenLevel = 0;
 constexpr std::int32_t kEmptyLevel = 2;
 
-}  // namespace
+// The first-ZDB flag: no ZDB ship of this battle has registered yet (every battle has its first
+// ZDB ship again).
+tBattleScoped<bool> gFirstZDB{true};
 
-bool tZDBShip::fFirstZDB = true;
+}  // namespace
 
 void tNPC1Team::mRequestRoleShips()
 {
-    mRequestShip(typeid(tOlvanPlanet), tTeamRoster::mMissionText(kPlanetDesignText), kPlanetStartSlot, 0,
-                 kPlanetSlot, 0, 0, -1, -1, nullptr, kShipFlags);
+    mRequestShips({.fClass = &typeid(tOlvanPlanet),
+                   .fDesign = tTeamRoster::mMissionText(kPlanetDesignText),
+                   .fStartSlot = kPlanetStartSlot,
+                   .fCustomID = kPlanetSlot,
+                   .fFlags = kShipFlagsFleet});
 }
 
 tGangsterShip::tGangsterShip() : tRoleShipWatchingDamage(nExtra02::kGangsterRole)
@@ -84,11 +85,6 @@ tZDBShip::tZDBShip() : tEntersBaseState(nExtra02::kZDBRole)
 {
 }
 
-void tZDBShip::mResetFirstZDB()
-{
-    fFirstZDB = true;
-}
-
 void tZDBShip::mAfterRegistered()
 {
     if (!fRoster || !fRoster->mGetTeam(kPlayerTeam)) {
@@ -96,8 +92,8 @@ void tZDBShip::mAfterRegistered()
     }
     const tBaseVictory* victory = nStory::mPlayerVictory<tBaseVictory>(fRoster);
     const bool gangsterOut = victory && victory->fCounters.fGangster != 0;
-    mAddHailMenu(gangsterOut && fFirstZDB ? kOpenLevel : kEmptyLevel);
-    fFirstZDB = false;
+    mAddHailMenu(gangsterOut && *gFirstZDB ? kOpenLevel : kEmptyLevel);
+    gFirstZDB = false;
 }
 
 tOlvanPlanet::tOlvanPlanet() : tEntersBaseState(nExtra02::kPlanetRole)
@@ -127,20 +123,20 @@ void tOlvanPlanetBaseState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t opti
         return;
     }
     if (tTeamInfo* gangsters = fRoster->mGetTeam(kGangsterTeam)) {
-        gangsters->mRequestGeneratedShip(typeid(tGangsterShip), kGangsterBudget, 6, 7, kGangsterEra,
-                                         kGangsterStartSlot, kGangsterSlot, 0, 0, -1, -1, nullptr,
-                                         kShipFlags);
+        gangsters->mRequestShips({.fClass = &typeid(tGangsterShip),
+                                  .fValueBudget = kGangsterBudget,
+                                  .fMinHullClass = kClassLightCruiser,
+                                  .fMaxHullClass = kClassHeavyCruiser,
+                                  .fGeneration = kGangsterEra,
+                                  .fStartSlot = kGangsterStartSlot,
+                                  .fCustomID = kGangsterSlot,
+                                  .fFlags = kShipFlagsFleet});
     }
-}
-
-bool tGangsterShipBaseState::mIsOwnShip(const tShipInfo* ship) const
-{
-    return ship && fOwnerT && ship->mGetHostID() == fOwnerT->mGetHostID();
 }
 
 void tGangsterShipBaseState::mOnGone(tShipInfo* ship)
 {
-    if (!mIsOwnShip(ship) || !fRoster) {
+    if (!mIsOwn(ship) || !fRoster) {
         return;
     }
     tTeamInfo* player = fRoster->mGetTeam(kPlayerTeam);
@@ -152,7 +148,7 @@ void tGangsterShipBaseState::mOnGone(tShipInfo* ship)
 
 void tGangsterShipBaseState::mOnShipCaptured(tShipInfo* ship)
 {
-    if (!mIsOwnShip(ship)) {
+    if (!mIsOwn(ship)) {
         return;
     }
     mRequestZDBShips();
@@ -170,11 +166,11 @@ void tGangsterShipBaseState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t opt
 
 void tGangsterShipBaseState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attacker*/, std::int32_t /*kind*/)
 {
-    if (!mIsOwnShip(ship)) {
+    if (!mIsOwn(ship)) {
         return;
     }
     if (fOwnerT->mQueryDamage() < kHeavyDamage) {
-        fOwnerT->mSubscribe(kDamageEvent);
+        fOwnerT->mSubscribe(kEvShipDamaged);
         return;
     }
     mRequestZDBShips();
@@ -197,8 +193,14 @@ void tGangsterShipBaseState::mRequestZDBShips()
         return;
     }
     for (std::int32_t k = 0; k < 2; ++k) {
-        police->mRequestShipOfClass(typeid(tZDBShip), kZDBBudget, kZDBHullClass, kZDBEra, kZDBStartSlots[k],
-                                    kZDBSlots[k], 0, 0, -1, -1, nullptr, kZDBFlags, kTeamRace);
+        police->mRequestShips({.fClass = &typeid(tZDBShip),
+                               .fValueBudget = kZDBBudget,
+                               .fMinHullClass = kClassFreighter,
+                               .fMaxHullClass = kClassFreighter,
+                               .fGeneration = kZDBEra,
+                               .fStartSlot = kZDBStartSlots[k],
+                               .fCustomID = kZDBSlots[k],
+                               .fFlags = kShipFlagsPolice});
     }
 }
 

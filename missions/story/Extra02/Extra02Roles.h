@@ -36,11 +36,6 @@ class tZDBShip final : public nStory::tRoleShip<tZDBShipBaseState> {
 public:
     tZDBShip();
     void mAfterRegistered() override;
-    // A new battle has its first ZDB ship again.
-    static void mResetFirstZDB();
-
-private:
-    static bool fFirstZDB;
 };
 
 // The planet opens its hail 42 seconds after the start.
@@ -74,7 +69,6 @@ public:
     void mOnShipDamaged(tShipInfo* ship, tShipInfo* attacker, std::int32_t kind) override;
 
 private:
-    bool mIsOwnShip(const tShipInfo* ship) const;
     void mOnGone(tShipInfo* ship);
     // The two ZDB ships for team 1, the first time only.
     void mRequestZDBShips();

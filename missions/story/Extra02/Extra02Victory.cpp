@@ -51,8 +51,7 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
     case kZDBShips:
         if (++counters.fZDBLost >= kZDBCount) {
             mShow(kAllZDBText);
-            mShow(kFailedText);
-            mEnd(nStory::kEndObjectiveLost);
+            mObjectiveLost(kFailedText);
         }
         break;
     case kPlanet:
@@ -65,7 +64,7 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
 
 void tBaseVictoryState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option, tShipInfo* /*other*/)
 {
-    if (option != kOfferHelpOption || !fOwnerT || !nStory::mPlayerTeamFor(fRoster, true)) {
+    if (option != kOfferHelpOption || !fOwnerT || !nStory::mTeam0PlayerTeam(fRoster)) {
         return;
     }
     mEnd(nStory::kEndObjectivesMet);

@@ -18,7 +18,7 @@ const std::type_info* const kTeamClasses[] = {&typeid(tPlayerTeam), &typeid(tPla
 
 class tExtra03 final : public nStory::tStoryMission {
 public:
-    tExtra03() : tStoryMission(kTeamClasses) {}
+    tExtra03() : tStoryMission(kTeamClasses, kStoryTables) {}
 };
 
 tScript* CreateMissionScript()

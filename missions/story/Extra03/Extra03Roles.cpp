@@ -6,7 +6,6 @@
 #include "Extra03Rules.h"
 
 #include "ClassRegistry/ClassAllocator.h"
-#include "Interface/MissionSetup.h"
 #include "Team/TeamRoster.h"
 
 #include <typeinfo>
@@ -24,14 +23,12 @@ namespace {
 constexpr std::int32_t kPirateTeamIndex = 2;
 constexpr std::int32_t kGuardTeamIndex = 4;
 constexpr std::int32_t kAnyValue = 0x7FFF;
-constexpr std::int32_t kPirateHullClass = 4;
-constexpr std::int32_t kGuardHullClass = 5;
+constexpr std::int32_t kPirateHullClass = kClassDestroyer;
+constexpr std::int32_t kGuardHullClass = kClassWarDestroyer;
 constexpr std::int32_t kEra = 1;
-constexpr std::int32_t kShipFlags = 0x1001;
 constexpr std::int32_t kSpacedockDesignText = 23;
 constexpr std::int32_t kSpacedockSlot = 3;
 constexpr float kSurrenderDamage = 50.0f;
-constexpr std::int32_t kDamageEvent = 0x80;
 constexpr std::int32_t kOneOffTimerKind = 0;
 constexpr std::int32_t kSurrenderTimer = 99;
 constexpr float kSurrenderDelay = 12.0f;
@@ -42,21 +39,36 @@ void tEnemyTeam::mRequestRoleShips()
 {
     for (std::int32_t k = 0; k < nExtra03::kPirateCount; ++k) {
         const std::int32_t slot = nExtra03::kFirstPirateSlot + k;
-        mRequestShipOfClass(typeid(tEnemyShip), kAnyValue, kPirateHullClass, kEra, slot, slot, 0, 0, -1, -1,
-                            nullptr, kShipFlags, kTeamRace);
+        mRequestShips({.fClass = &typeid(tEnemyShip),
+                       .fValueBudget = kAnyValue,
+                       .fMinHullClass = kPirateHullClass,
+                       .fMaxHullClass = kPirateHullClass,
+                       .fGeneration = kEra,
+                       .fStartSlot = slot,
+                       .fCustomID = slot,
+                       .fFlags = kShipFlagsFleet});
     }
 }
 
 void tNPC1Team::mRequestRoleShips()
 {
-    mRequestShip(typeid(tSpacedock), tTeamRoster::mMissionText(kSpacedockDesignText), kSpacedockSlot, 0,
-                 kSpacedockSlot, 0, 0, -1, -1, nullptr, kShipFlags);
+    mRequestShips({.fClass = &typeid(tSpacedock),
+                   .fDesign = tTeamRoster::mMissionText(kSpacedockDesignText),
+                   .fStartSlot = kSpacedockSlot,
+                   .fCustomID = kSpacedockSlot,
+                   .fFlags = kShipFlagsFleet});
 }
 
 void tGuardTeam::mRequestRoleShips()
 {
-    mRequestShipOfClass(typeid(tGuardShip), kAnyValue, kGuardHullClass, kEra, nExtra03::kGuardSlot,
-                        nExtra03::kGuardSlot, 0, 0, -1, -1, nullptr, kShipFlags, kTeamRace);
+    mRequestShips({.fClass = &typeid(tGuardShip),
+                   .fValueBudget = kAnyValue,
+                   .fMinHullClass = kGuardHullClass,
+                   .fMaxHullClass = kGuardHullClass,
+                   .fGeneration = kEra,
+                   .fStartSlot = nExtra03::kGuardSlot,
+                   .fCustomID = nExtra03::kGuardSlot,
+                   .fFlags = kShipFlagsFleet});
 }
 
 tEnemyShip::tEnemyShip() : tEntersBaseState(nExtra03::kPirateRole)
@@ -72,15 +84,10 @@ tGuardShip::tGuardShip() : tRoleShipWatchingDamage(nExtra03::kGuardRole)
 void tEnemyShipBaseState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option, tShipInfo* other)
 {
     // The hailed pirate's state alone answers, so that the menus close once.
-    if (option == nExtra03::kPirateHailOption && other && fOwnerT &&
-        other->mGetHostID() == fOwnerT->mGetHostID()) {
-        nStory::mSetTeamHailLevel(fRoster, kPirateTeamIndex, nExtra03::kPiratesSilentLevel, true);
+    if (option == nExtra03::kPirateHailOption && mIsOwn(other)) {
+        nStory::mSetTeamHailLevel(fRoster, kPirateTeamIndex, nExtra03::kPiratesSilentLevel,
+                                  nStory::eTeamShips::kInPlay);
     }
-}
-
-bool tGuardShipBaseState::mIsOwn(const tShipInfo* ship) const
-{
-    return ship && fOwnerT && ship->mGetHostID() == fOwnerT->mGetHostID();
 }
 
 void tGuardShipBaseState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attacker*/, std::int32_t /*kind*/)
@@ -89,7 +96,7 @@ void tGuardShipBaseState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attacker*
         return;
     }
     if (fOwnerT->mQueryDamage() < kSurrenderDamage) {
-        fOwnerT->mSubscribe(kDamageEvent);
+        fOwnerT->mSubscribe(kEvShipDamaged);
         return;
     }
     const tTeamInfo* guards = fRoster ? fRoster->mGetTeam(kGuardTeamIndex) : nullptr;

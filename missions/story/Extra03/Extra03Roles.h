@@ -73,7 +73,4 @@ public:
     void mOnShipDamaged(tShipInfo* ship, tShipInfo* attacker, std::int32_t kind) override;
     // The surrender chosen: the one-off timer 99 after 12 seconds, for the host.
     void mOnHailChosen(tShipInfo* ship, std::int32_t option, tShipInfo* other) override;
-
-private:
-    bool mIsOwn(const tShipInfo* ship) const;
 };

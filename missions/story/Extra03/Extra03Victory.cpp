@@ -47,7 +47,7 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& sh
 
 void tBaseVictoryState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option, tShipInfo* /*other*/)
 {
-    if (option == kSurrenderOption && fOwnerT && nStory::mPlayerTeamFor(fRoster, true)) {
+    if (option == kSurrenderOption && fOwnerT && nStory::mTeam0PlayerTeam(fRoster)) {
         mEnd(nStory::kEndObjectivesMet);
     }
 }

@@ -26,20 +26,20 @@ namespace {
 using tLesson = tPlayerTeamInitialState;
 
 const tCourseShip kFleetShips[] = {
-    {&typeid(tThornby), "V-CA", 0, 4097},
-    {&typeid(tTarnmoor), "V-DD", 0, 4097},
-    {&typeid(tLarkspur), "V-NCL", 0, 4097},
+    {&typeid(tThornby), "V-CA", 0, kShipFlagsFleet},
+    {&typeid(tTarnmoor), "V-DD", 0, kShipFlagsFleet},
+    {&typeid(tLarkspur), "V-NCL", 0, kShipFlagsFleet},
 };
 const tCourseShip kOpponentShips[] = {
-    {&typeid(tTrevask), "N-D6", 6, 1},
-    {&typeid(tTrevask), "N-F5", 6, 1},
-    {&typeid(tTrevask), "N-E4", 6, 1},
+    {&typeid(tTrevask), "N-D6", 6, kShipFlagWantsGroup},
+    {&typeid(tTrevask), "N-F5", 6, kShipFlagWantsGroup},
+    {&typeid(tTrevask), "N-E4", 6, kShipFlagWantsGroup},
 };
 const tCourseShip kPropShips[] = {
-    {&typeid(tStarBase18), "V-SB", 19, 4097},
-    {&typeid(tPatrolShips), "V-DD+", 3, 4097},
-    {&typeid(tPatrolShips), "V-POL", 4, 4097},
-    {&typeid(tParagon), "V-BCE", 15, 4097},
+    {&typeid(tStarBase18), "V-SB", 19, kShipFlagsFleet},
+    {&typeid(tPatrolShips), "V-DD+", 3, kShipFlagsFleet},
+    {&typeid(tPatrolShips), "V-POL", 4, kShipFlagsFleet},
+    {&typeid(tParagon), "V-BCE", 15, kShipFlagsFleet},
 };
 
 // A hexagon around the starbase's cell; the two patrol ships start at opposite corners.
@@ -47,7 +47,6 @@ const tRoutePoint kPatrolRoute[] = {{21, 5}, {24, 7}, {24, 9}, {21, 11}, {18, 9}
 
 // The fleet's hail menu: "Hail" at level 0 shows the captain's reply and moves on to level 1.
 constexpr std::int32_t kHailOption = 48;
-// Open hostility ("PD").
 
 }  // namespace
 
@@ -80,7 +79,7 @@ void tFleetShip::mAfterRegistered()
     if (!pupil) {
         return;
     }
-    pupil->mAddHailEntry(0, 1, mGetHostID(), kHailOption, mHailReply(), -1, kShowRemark);
+    pupil->mAddHailEntry(0, 1, mGetHostID(), kHailOption, mHailReply(), -1, kTextReport);
     pupil->mSetHailLevel(mGetHostID(), 0, -1);
 }
 

@@ -11,7 +11,10 @@
 #include <cstdint>
 #include <vector>
 
-class tLesson01 final : public tCourseValueMission {};
+class tLesson01 final : public tCourseValueMission {
+public:
+    tLesson01() : tCourseValueMission(kTutorialCourse) {}
+};
 
 // Team 1: the three opponents.
 class tTrevaskTeam final : public tCourseListTeam {};
@@ -74,8 +77,10 @@ public:
     void mOnShipDestroyed(tShipInfo* ship) override;
     void mOnShipCaptured(tShipInfo* ship) override;
     void mOnShipDamaged(tShipInfo* ship, tShipInfo* attacker, std::int32_t kind) override;
-    void mOnCode8000() override { mControlOperated(&tPlayerTeamInitialState::fControlUsed, true); }
-    void mOnLessonTimer(std::int32_t /*timer*/) {}
+    void mOnCode8000() override
+    {
+        mControlOperated(&tPlayerTeamInitialState::fControlUsed, eControlRule::kNeedsPupilTeam);
+    }
     void mRunHook(std::int32_t hook);
 
     bool fControlUsed = false;

@@ -24,13 +24,13 @@ namespace {
 
 using tLesson = tPlayerTeamInitialState;
 
-const tCourseShip kPupilShips[] = {{&typeid(tPlayerTeamShip), "V-DD", 0, 4097}};
-const tCourseShip kTargetShips[] = {{&typeid(tTargetTeamShip), "V-FSPH", 6, 4097}};
+const tCourseShip kPupilShips[] = {{&typeid(tPlayerTeamShip), "V-DD", 0, kShipFlagsFleet}};
+const tCourseShip kTargetShips[] = {{&typeid(tTargetTeamShip), "V-FSPH", 6, kShipFlagsFleet}};
 const tCourseShip kPropShips[] = {
-    {&typeid(tStarBase3), "V-SB", 19, 4097},
-    {&typeid(tPatrolShips), "V-NCL", 2, 4097},
-    {&typeid(tVisitorShip), "V-CA", 15, 4097},
-    {&typeid(tParagon), "V-BCE", 18, 4097},
+    {&typeid(tStarBase3), "V-SB", 19, kShipFlagsFleet},
+    {&typeid(tPatrolShips), "V-NCL", 2, kShipFlagsFleet},
+    {&typeid(tVisitorShip), "V-CA", 15, kShipFlagsFleet},
+    {&typeid(tParagon), "V-BCE", 18, kShipFlagsFleet},
 };
 
 // A hexagon around the starbase's cell.
@@ -104,7 +104,7 @@ void tParagon::mOnStart()
 void tPlayerTeamInitialState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attacker*/, std::int32_t /*kind*/)
 {
     if (!fFireAllowed) {
-        mShow(kFiredEarlyText, kShowRemark);
+        mShow(kFiredEarlyText, kTextReport);
         mFiredEarly();
     } else if (mOwnedBy(ship, kTargetTeam)) {
         fTargetHit = true;
@@ -119,7 +119,7 @@ void tPlayerTeamInitialState::mOnShipDestroyed(tShipInfo* ship)
     if (fKillAllowed) {
         fTargetDestroyed = true;
     } else {
-        mShow(kFiredEarlyText, kShowRemark);
+        mShow(kFiredEarlyText, kTextReport);
         mFiredEarly();
     }
 }

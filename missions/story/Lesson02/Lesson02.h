@@ -10,7 +10,10 @@
 #include <cstdint>
 #include <vector>
 
-class tLesson02 final : public tAcceptingCourseMission {};
+class tLesson02 final : public tAcceptingCourseMission {
+public:
+    tLesson02() : tAcceptingCourseMission(kTutorialCourse) {}
+};
 
 // Props: the starbase, the patrolling ship and the flagship (CourseProps.h), and the arriving
 // visitor.
@@ -40,7 +43,10 @@ public:
     void mOnShipDestroyed(tShipInfo* ship) override;
     void mOnStoresReport(tShipInfo* ship, std::int32_t report, std::int32_t store, std::int32_t value,
                          std::int32_t count) override;
-    void mOnCode8000() override { mControlOperated(&tPlayerTeamInitialState::fControlUsed, false); }
+    void mOnCode8000() override
+    {
+        mControlOperated(&tPlayerTeamInitialState::fControlUsed, eControlRule::kAlways);
+    }
     void mOnLessonTimer(std::int32_t timer);
     void mRunHook(std::int32_t hook);
 

@@ -24,12 +24,14 @@ namespace {
 
 using tLesson = tPlayerTeamInitialState;
 
-const tCourseShip kPupilShips[] = {{&typeid(tPlayerTeamShip), "V-FF", 0, 4097}};
+const tCourseShip kPupilShips[] = {{&typeid(tPlayerTeamShip), "V-FF", 0, kShipFlagsFleet}};
 // Boxes J, K, L and M, then the spare-parts box N: the last of team 1's list.
 const tCourseShip kBoxShips[] = {
-    {&typeid(tTargetTeamShip), "V-BOX", 3, 4097},        {&typeid(tTargetTeamShip), "V-BOX", 4, 4097},
-    {&typeid(tTargetTeamShip), "V-BOX", 5, 4097},        {&typeid(tTargetTeamShip), "V-BOX", 6, 4097},
-    {&typeid(tSpecialTargetTeamShip), "V-BOX", 7, 4097},
+    {&typeid(tTargetTeamShip), "V-BOX", 3, kShipFlagsFleet},
+    {&typeid(tTargetTeamShip), "V-BOX", 4, kShipFlagsFleet},
+    {&typeid(tTargetTeamShip), "V-BOX", 5, kShipFlagsFleet},
+    {&typeid(tTargetTeamShip), "V-BOX", 6, kShipFlagsFleet},
+    {&typeid(tSpecialTargetTeamShip), "V-BOX", 7, kShipFlagsFleet},
 };
 const tCourseShip kPropShips[] = {
     {&typeid(tCorvath), "PL3", 19, 0},    {&typeid(tKestrowShip), "V-DD", 14, 0},
@@ -104,7 +106,7 @@ void tPlayerTeamInitialState::mOnShipDamaged(tShipInfo* /*ship*/, tShipInfo* /*a
     if (!mTeam(kTargetTeam) || fFireAllowed) {
         return;
     }
-    mShow(kFiredEarlyText, kShowRemark);
+    mShow(kFiredEarlyText, kTextReport);
     mFiredEarly();
 }
 
@@ -114,7 +116,7 @@ void tPlayerTeamInitialState::mOnShipDestroyed(tShipInfo* ship)
         return;
     }
     if (!fFireAllowed) {
-        mShow(kFiredEarlyText, kShowRemark);
+        mShow(kFiredEarlyText, kTextReport);
         mFiredEarly();
     } else if (fHolding) {
         mRequestTimer(kTimerKindDefault, kTimerSpeech, 1.0f);
@@ -162,7 +164,7 @@ void tPlayerTeamInitialState::mOnTractorLocked(tShipInfo* other, tShipInfo* /*sh
         fHolding = true;
     }
     if (mOwnedBy(other, kPropTeam)) {
-        mShow(kForbiddenActText, kShowRemark);
+        mShow(kForbiddenActText, kTextReport);
         mChangeOutcome(eStepOp::kLose);
     }
     if (tShipInfo* pupil = mFirstShip(kPupilTeam)) {
@@ -213,12 +215,12 @@ void tPlayerTeamInitialState::mWatchScan()
         }
         fScanned[i] = true;
         if (dynamic_cast<const tSpecialTargetTeamShip*>(box)) {
-            mShow(kPartsBoxText, kShowSpoken);
+            mShow(kPartsBoxText, kTextScanNotice);
             fPartsFound = true;
             ++fStep;
             mRequestTimer(kTimerKindDefault, kTimerSpeech, 2.0f);
         } else {
-            mShow(kEmptyBoxText, kShowSpoken);
+            mShow(kEmptyBoxText, kTextScanNotice);
         }
         return;
     }

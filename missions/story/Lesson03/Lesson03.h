@@ -10,7 +10,10 @@
 #include <cstdint>
 #include <vector>
 
-class tLesson03 final : public tAcceptingCourseMission {};
+class tLesson03 final : public tAcceptingCourseMission {
+public:
+    tLesson03() : tAcceptingCourseMission(kTutorialCourse) {}
+};
 
 // The box that holds the spare parts (the four others are tTargetTeamShip).
 class tSpecialTargetTeamShip final : public tShipInfo {

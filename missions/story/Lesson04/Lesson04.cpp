@@ -23,18 +23,16 @@ namespace {
 
 using tLesson = tPlayerTeamInitialState;
 
-const tCourseShip kPupilShips[] = {{&typeid(tPlayerTeamShip), "V-DD", 0, 4097}};
-const tCourseShip kSparringShips[] = {{&typeid(tPellworth), "V-NCL", 2, 4097}};
+const tCourseShip kPupilShips[] = {{&typeid(tPlayerTeamShip), "V-DD", 0, kShipFlagsFleet}};
+const tCourseShip kSparringShips[] = {{&typeid(tPellworth), "V-NCL", 2, kShipFlagsFleet}};
 const tCourseShip kPropShips[] = {
-    {&typeid(tStarBase3), "V-SB", 19, 4097},
-    {&typeid(tPatrolShips), "V-CA", 3, 4097},
-    {&typeid(tParagon), "V-BCE", 15, 4097},
+    {&typeid(tStarBase3), "V-SB", 19, kShipFlagsFleet},
+    {&typeid(tPatrolShips), "V-CA", 3, kShipFlagsFleet},
+    {&typeid(tParagon), "V-BCE", 15, kShipFlagsFleet},
 };
 
 // A hexagon around the starbase's cell.
 const tRoutePoint kPatrolRoute[] = {{9, 3}, {12, 5}, {12, 9}, {9, 11}, {6, 9}, {6, 5}};
-
-// The relations of the mock battle: war ("PD") while it lasts, friends ("FI") before and after.
 
 }  // namespace
 
@@ -110,13 +108,13 @@ void tPlayerTeamInitialState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attac
 void tPlayerTeamInitialState::mOnTractorLocked(tShipInfo* other, tShipInfo* ship)
 {
     if (mOwnedBy(other, kPropTeam)) {
-        mShow(kForbiddenActText, kShowRemark);
+        mShow(kForbiddenActText, kTextReport);
         mChangeOutcome(eStepOp::kLose);
         return;
     }
     const tShipInfo* sparring = mFirstShip(kTargetTeam);
     if (other && sparring && sparring->mGetHostID() == other->mGetHostID()) {
-        mShow(kForbiddenActText, kShowSpoken);
+        mShow(kForbiddenActText, kTextScanNotice);
         if (fRoster) {
             fRoster->mSetRelation(kPupilTeam, kTargetTeam, kRelationAllied, kStanceI, 1.0f,
                                   eRelationWay::kBothWays);

@@ -10,7 +10,10 @@
 #include <cstdint>
 #include <vector>
 
-class tLesson04 final : public tCourseValueMission {};
+class tLesson04 final : public tCourseValueMission {
+public:
+    tLesson04() : tCourseValueMission(kTutorialCourse) {}
+};
 
 // Team 1: the sparring ship; no victory condition.
 class tPellworthTeam final : public tCourseListTeam {
@@ -40,8 +43,10 @@ public:
 
     void mOnShipDamaged(tShipInfo* ship, tShipInfo* attacker, std::int32_t kind) override;
     void mOnTractorLocked(tShipInfo* other, tShipInfo* ship) override;
-    void mOnCode8000() override { mControlOperated(&tPlayerTeamInitialState::fControlUsed, true); }
-    void mOnLessonTimer(std::int32_t /*timer*/) {}
+    void mOnCode8000() override
+    {
+        mControlOperated(&tPlayerTeamInitialState::fControlUsed, eControlRule::kNeedsPupilTeam);
+    }
     void mRunHook(std::int32_t hook);
 
     bool fControlUsed = false;

@@ -15,12 +15,13 @@ namespace {
 
 using tLesson = tPlayerTeamInitialState;
 
-const tCourseShip kPupilShips[] = {{&typeid(tPlayerTeamShip), "X-TUT2", 0, 0x1001}};
+const tCourseShip kPupilShips[] = {{&typeid(tPlayerTeamShip), "X-TUT2", 0, kShipFlagsFleet}};
 
-const tSimulatorTarget kContainers[] = {{"N-BOX", 0, -2, 0x21}, {"N-BOX", 0, -2, 0x11}};
-const tSimulatorTarget kInterceptor[] = {{"D-INT", 0, -2, 0x11}};
-const tSimulatorTarget kUnshielded[] = {{"X-TUT5", 0, -2, 0x11}};
-const tSimulatorTarget kSmallShip[] = {{"V-FF", 0, -2, 0x11}};
+const tSimulatorTarget kContainers[] = {{"N-BOX", 0, -2, kShipFlagWantsGroup | mShipFlagGroup(2)},
+                                        {"N-BOX", 0, -2, kShipFlagWantsGroup | mShipFlagGroup(1)}};
+const tSimulatorTarget kInterceptor[] = {{"D-INT", 0, -2, kShipFlagWantsGroup | mShipFlagGroup(1)}};
+const tSimulatorTarget kUnshielded[] = {{"X-TUT5", 0, -2, kShipFlagWantsGroup | mShipFlagGroup(1)}};
+const tSimulatorTarget kSmallShip[] = {{"V-FF", 0, -2, kShipFlagWantsGroup | mShipFlagGroup(1)}};
 const tSimulatorWave kWaves[] = {{kContainers, 2}, {kInterceptor, 1}, {kUnshielded, 1}, {kSmallShip, 1}};
 const tWaveTrigger kTriggers[] = {{2, 1, 15.0f}, {3, 2, 15.0f}, {4, 3, 10.0f}};
 
@@ -32,7 +33,8 @@ tScript* CreateMissionScript()
 }
 
 extern const tTutorialCourse kTutorialCourse =
-    mSimulatorCourse<tPlayerTeamInitialState, tLesson05VictoryCondition>(8, "AI", kPupilShips, 27, 28);
+    mSimulatorCourse<tPlayerTeamInitialState, tLesson05VictoryCondition>(kSimulatorCourse, 8, "AI",
+                                                                         kPupilShips, 27, 28);
 
 extern const tSimulatorCourse kSimulatorCourse = {
     45.0f, kWaves, 4, kTriggers, 3, eTargetCount::kKills, 5, 26, 9.0f,

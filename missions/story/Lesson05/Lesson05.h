@@ -7,4 +7,7 @@
 
 #include <cstdint>
 
-class tLesson05 final : public tAcceptingCourseMission {};
+class tLesson05 final : public tAcceptingCourseMission {
+public:
+    tLesson05() : tAcceptingCourseMission(kTutorialCourse) {}
+};

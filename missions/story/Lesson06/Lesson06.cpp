@@ -15,11 +15,12 @@ namespace {
 
 using tLesson = tPlayerTeamInitialState;
 
-const tCourseShip kPupilShips[] = {{&typeid(tPlayerTeamShip), "X-TUT3", 0, 0x1001}};
+const tCourseShip kPupilShips[] = {{&typeid(tPlayerTeamShip), "X-TUT3", 0, kShipFlagsFleet}};
 
-const tSimulatorTarget kInterceptor[] = {{"J-INT", 0, -2, 0x21}};
-const tSimulatorTarget kContainers[] = {{"N-BOX", 0, -2, 0x11}, {"N-BOX", -2, 0, 0x11}};
-const tSimulatorTarget kFrigate[] = {{"V-FF", 0, -2, 0x11}};
+const tSimulatorTarget kInterceptor[] = {{"J-INT", 0, -2, kShipFlagWantsGroup | mShipFlagGroup(2)}};
+const tSimulatorTarget kContainers[] = {{"N-BOX", 0, -2, kShipFlagWantsGroup | mShipFlagGroup(1)},
+                                        {"N-BOX", -2, 0, kShipFlagWantsGroup | mShipFlagGroup(1)}};
+const tSimulatorTarget kFrigate[] = {{"V-FF", 0, -2, kShipFlagWantsGroup | mShipFlagGroup(1)}};
 const tSimulatorWave kWaves[] = {{kInterceptor, 1}, {kContainers, 2}, {kFrigate, 1}, {kFrigate, 1}};
 const tWaveTrigger kTriggers[] = {{1, 1, 25.0f}, {3, 2, 15.0f}, {4, 3, 10.0f}};
 
@@ -31,7 +32,8 @@ tScript* CreateMissionScript()
 }
 
 extern const tTutorialCourse kTutorialCourse =
-    mSimulatorCourse<tPlayerTeamInitialState, tLesson05VictoryCondition>(9, "WD", kPupilShips, 24, 25);
+    mSimulatorCourse<tPlayerTeamInitialState, tLesson05VictoryCondition>(kSimulatorCourse, 9, "WD",
+                                                                         kPupilShips, 24, 25);
 
 extern const tSimulatorCourse kSimulatorCourse = {
     55.0f, kWaves, 4, kTriggers, 3, eTargetCount::kKills, 4, 23, 8.0f,

@@ -7,4 +7,7 @@
 
 #include <cstdint>
 
-class tLesson06 final : public tAcceptingCourseMission {};
+class tLesson06 final : public tAcceptingCourseMission {
+public:
+    tLesson06() : tAcceptingCourseMission(kTutorialCourse) {}
+};

@@ -17,10 +17,10 @@ namespace {
 
 using tLesson = tPlayerTeamInitialState;
 
-const tCourseShip kPupilShips[] = {{&typeid(tPlayerTeamShip), "X-TUT1", 0, 0x1001}};
+const tCourseShip kPupilShips[] = {{&typeid(tPlayerTeamShip), "X-TUT1", 0, kShipFlagsFleet}};
 
-const tSimulatorTarget kFrigate[] = {{"V-FF", 0, -2, 0x1001}};
-const tSimulatorTarget kBoxes[] = {{"N-BOX", 0, -2, 0x1001}, {"N-BOX", -2, -2, 0x1001}};
+const tSimulatorTarget kFrigate[] = {{"V-FF", 0, -2, kShipFlagsFleet}};
+const tSimulatorTarget kBoxes[] = {{"N-BOX", 0, -2, kShipFlagsFleet}, {"N-BOX", -2, -2, kShipFlagsFleet}};
 const tSimulatorWave kWaves[] = {{kFrigate, 1}, {kBoxes, 2}};
 // Only the first loss brings a wave.
 const tWaveTrigger kTriggers[] = {{1, 1, 20.0f}};
@@ -32,8 +32,8 @@ tScript* CreateMissionScript()
     return new (std::nothrow) tLesson07;
 }
 
-extern const tTutorialCourse kTutorialCourse =
-    mSimulatorCourse<tPlayerTeamInitialState, tCommand190Victory>(7, "AI", kPupilShips, 30, 31);
+extern const tTutorialCourse kTutorialCourse = mSimulatorCourse<tPlayerTeamInitialState, tCommand190Victory>(
+    kSimulatorCourse, 7, "AI", kPupilShips, 30, 31);
 
 extern const tSimulatorCourse kSimulatorCourse = {
     130.0f, kWaves, 2, kTriggers, 1, eTargetCount::kKills, 3, 29, 7.0f,

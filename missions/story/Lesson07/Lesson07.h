@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <vector>
 
-class tLesson07 final : public tAcceptingCourseMission {};
+class tLesson07 final : public tAcceptingCourseMission {
+public:
+    tLesson07() : tAcceptingCourseMission(kTutorialCourse) {}
+};
 
 class tPlayerTeamInitialState final : public tTargetHitLesson<tPlayerTeamInitialState> {
     MISSION_STATE(tPlayerTeamInitialState)

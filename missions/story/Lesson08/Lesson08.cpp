@@ -19,10 +19,10 @@ using tLesson = tPlayerTeamInitialState;
 
 constexpr std::int32_t kStartLetterCode = 16;
 
-const tCourseShip kPupilShips[] = {{&typeid(tPlayerTeamShip), "V-CFF", 0, 0x1001}};
+const tCourseShip kPupilShips[] = {{&typeid(tPlayerTeamShip), "V-CFF", 0, kShipFlagsFleet}};
 
 const tSimulatorTarget kContainers[] = {
-    {"V-BOX", 0, -2, 0x1001}, {"V-BOX", -1, 0, 0x1001}, {"V-BOX", 1, 0, 0x1001}};
+    {"V-BOX", 0, -2, kShipFlagsFleet}, {"V-BOX", -1, 0, kShipFlagsFleet}, {"V-BOX", 1, 0, kShipFlagsFleet}};
 const tSimulatorWave kWaves[] = {{kContainers, 3}};
 
 }  // namespace
@@ -32,8 +32,8 @@ tScript* CreateMissionScript()
     return new (std::nothrow) tLesson08;
 }
 
-extern const tTutorialCourse kTutorialCourse =
-    mSimulatorCourse<tPlayerTeamInitialState, tCommand190Victory>(1, "AI", kPupilShips, 24, 25, 1);
+extern const tTutorialCourse kTutorialCourse = mSimulatorCourse<tPlayerTeamInitialState, tCommand190Victory>(
+    kSimulatorCourse, 1, "AI", kPupilShips, 24, 25, 1);
 
 // One wave and no losses that bring another; the course ends once no container is in play.
 extern const tSimulatorCourse kSimulatorCourse = {

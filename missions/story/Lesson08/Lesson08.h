@@ -11,6 +11,7 @@
 
 class tLesson08 final : public tCourseValueMission {
 public:
+    tLesson08() : tCourseValueMission(kTutorialCourse) {}
     // The letter G is a start letter (code 16).
     void mFillCatalogue(tMapCatalogue& catalogue) override;
 };

@@ -15,9 +15,9 @@ namespace {
 
 using tLesson = tPlayerTeamInitialState;
 
-const tCourseShip kPupilShips[] = {{&typeid(tPlayerTeamShip), "X-TUT4", 0, 0x1001}};
+const tCourseShip kPupilShips[] = {{&typeid(tPlayerTeamShip), "X-TUT4", 0, kShipFlagsFleet}};
 
-const tSimulatorTarget kFrigate[] = {{"V-FF", 0, -2, 0x21}};
+const tSimulatorTarget kFrigate[] = {{"V-FF", 0, -2, kShipFlagWantsGroup | mShipFlagGroup(2)}};
 const tSimulatorWave kWaves[] = {{kFrigate, 1}};
 
 }  // namespace
@@ -28,7 +28,8 @@ tScript* CreateMissionScript()
 }
 
 extern const tTutorialCourse kTutorialCourse =
-    mSimulatorCourse<tPlayerTeamInitialState, tLesson09VictoryCondition>(10, "WD", kPupilShips, 22, 23);
+    mSimulatorCourse<tPlayerTeamInitialState, tLesson09VictoryCondition>(kSimulatorCourse, 10, "WD",
+                                                                         kPupilShips, 22, 23);
 
 // One wave and no losses that bring another.
 extern const tSimulatorCourse kSimulatorCourse = {

@@ -7,7 +7,10 @@
 
 #include <cstdint>
 
-class tLesson09 final : public tAcceptingCourseMission {};
+class tLesson09 final : public tAcceptingCourseMission {
+public:
+    tLesson09() : tAcceptingCourseMission(kTutorialCourse) {}
+};
 
 class tLesson09VictoryState;
 class tLesson09VictoryCondition final : public tCourseVictory<tLesson09VictoryState> {

@@ -21,13 +21,15 @@ namespace {
 
 using tLesson = tPlayerTeamInitialState;
 
-const tCourseShip kPupilShips[] = {{&typeid(tPlayerTeamShip), "V-CFF", 0, 0x1001}};
+const tCourseShip kPupilShips[] = {{&typeid(tPlayerTeamShip), "V-CFF", 0, kShipFlagsFleet}};
 const tCourseShip kAsteroids[] = {
-    {&typeid(tTargetTeamShip), "N-ASTS", 6, 0x1001},  {&typeid(tTargetTeamShip), "N-ASTS", 7, 0x1001},
-    {&typeid(tTargetTeamShip), "N-ASTS", 8, 0x1001},  {&typeid(tTargetTeamShip), "N-ASTS", 9, 0x1001},
-    {&typeid(tTargetTeamShip), "N-ASTS", 10, 0x1001},
+    {&typeid(tTargetTeamShip), "N-ASTS", 6, kShipFlagsFleet},
+    {&typeid(tTargetTeamShip), "N-ASTS", 7, kShipFlagsFleet},
+    {&typeid(tTargetTeamShip), "N-ASTS", 8, kShipFlagsFleet},
+    {&typeid(tTargetTeamShip), "N-ASTS", 9, kShipFlagsFleet},
+    {&typeid(tTargetTeamShip), "N-ASTS", 10, kShipFlagsFleet},
 };
-const tCourseShip kPlanet[] = {{&typeid(tCorvath), "PL3", 19, 0x1001}};
+const tCourseShip kPlanet[] = {{&typeid(tCorvath), "PL3", 19, kShipFlagsFleet}};
 
 }  // namespace
 
@@ -86,7 +88,7 @@ bool tPlayerTeamInitialState::mRedAlert() const
 void tPlayerTeamInitialState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attacker*/, std::int32_t /*kind*/)
 {
     if (!fFireAllowed) {
-        mShow(kFiredEarlyText, kShowRemark);
+        mShow(kFiredEarlyText, kTextReport);
         mFiredEarly();
         return;
     }
@@ -101,7 +103,7 @@ void tPlayerTeamInitialState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attac
 void tPlayerTeamInitialState::mOnTractorLocked(tShipInfo* other, tShipInfo* ship)
 {
     if (other && other->mGetOwnerTeam() == kTargetTeam) {
-        mShow(kCollisionText, kShowRemark);
+        mShow(kCollisionText, kTextReport);
         mChangeOutcome(eStepOp::kLose);
         return;
     }
@@ -160,7 +162,7 @@ void tCommand290VictoryState::mRecount(tShipInfo* ship)
     if (fTargetCount == 0) {
         fFailed = false;
         if (fRoster) {
-            fRoster->mShowText(kPupilTeam, kClosingText, kShowSpoken, nullptr);
+            fRoster->mShowText(kPupilTeam, kClosingText, kTextScanNotice, nullptr);
         }
         mRequestTimer(kTimerKindDefault, kTimerWait, 12.0f);
     }

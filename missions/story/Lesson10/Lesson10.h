@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <vector>
 
-class tLesson10 final : public tAcceptingCourseMission {};
+class tLesson10 final : public tAcceptingCourseMission {
+public:
+    tLesson10() : tAcceptingCourseMission(kTutorialCourse) {}
+};
 
 // Team 2: the planet (its ship is tCorvath); no victory condition.
 class tPlanetTeam final : public tCourseListTeam {};

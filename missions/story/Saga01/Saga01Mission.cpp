@@ -19,7 +19,7 @@ const std::type_info* const kTeamClasses[] = {&typeid(tPlayerTeam), &typeid(tPla
 
 class tSaga01 final : public nStory::tStoryMission {
 public:
-    tSaga01() : tStoryMission(kTeamClasses) {}
+    tSaga01() : tStoryMission(kTeamClasses, kStoryTables) {}
 };
 
 tScript* CreateMissionScript()

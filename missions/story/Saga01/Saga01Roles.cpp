@@ -33,20 +33,8 @@ const nStory::tBudgetRule kFighterBudget = {
 const nStory::tBudgetRule kStarbaseBudget = {
     {eBudgetFactor::kLessHalf, eBudgetFactor::kOneAndQuarter, eBudgetFactor::kOneAndQuarter}};
 
-// Era values and flag words of the requests, passed to the host as they stand.
-constexpr std::int32_t kWarshipEra = 0;
+// The freighters' era value, passed to the host as it stands (the warships' is 0).
 constexpr std::int32_t kFreighterEra = 100;
-constexpr std::int32_t kEscortFlags = 1;
-constexpr std::int32_t kQSVFlags = 0x1001;
-
-// One generated ship of the team at a start slot with a custom id, at no map cell of its own.
-template <class tShip>
-void mRequest(tTeamInfo& team, std::int32_t budget, std::int32_t lowest, std::int32_t highest,
-              std::int32_t era, std::int32_t startSlot, std::int32_t customID, std::int32_t flags)
-{
-    team.mRequestGeneratedShip(typeid(tShip), budget, lowest, highest, era, startSlot, customID, 0, 0, -1, -1,
-                               nullptr, flags);
-}
 
 }  // namespace
 
@@ -57,7 +45,13 @@ void tPlayerNPCTeam::mRequestRoleShips()
         return;
     }
     for (std::int32_t id : {3, 4}) {
-        mRequest<tAllianceShip>(*this, *budget, 3, 12, kWarshipEra, 3, id, kEscortFlags);
+        mRequestShips({.fClass = &typeid(tAllianceShip),
+                       .fValueBudget = *budget,
+                       .fMinHullClass = kClassFrigate,
+                       .fMaxHullClass = kClassBattleship,
+                       .fStartSlot = 3,
+                       .fCustomID = id,
+                       .fFlags = kShipFlagWantsGroup});
     }
 }
 
@@ -65,7 +59,13 @@ void tEnemyTeam::mRequestRoleShips()
 {
     const auto budget = fRoster ? nStory::mTeam0Budget(*fRoster, kStarbaseBudget) : std::nullopt;
     if (budget) {
-        mRequest<tBase>(*this, *budget, 14, 16, kWarshipEra, 6, 18, kQSVFlags);
+        mRequestShips({.fClass = &typeid(tBase),
+                       .fValueBudget = *budget,
+                       .fMinHullClass = kClassBaseStation,
+                       .fMaxHullClass = kClassStarBase,
+                       .fStartSlot = 6,
+                       .fCustomID = 18,
+                       .fFlags = kShipFlagsFleet});
     }
 }
 
@@ -76,7 +76,13 @@ void tNPC1Team::mRequestRoleShips()
     }
     const std::int32_t count = fRoster->mRandom(4, 6);
     for (std::int32_t k = 0; k < count; ++k) {
-        mRequest<tNPCShip>(*this, 0, 2, 2, kFreighterEra, fRoster->mRandom(7, 10), 19, kEscortFlags);
+        mRequestShips({.fClass = &typeid(tNPCShip),
+                       .fMinHullClass = kClassFreighter,
+                       .fMaxHullClass = kClassFreighter,
+                       .fGeneration = kFreighterEra,
+                       .fStartSlot = fRoster->mRandom(7, 10),
+                       .fCustomID = 19,
+                       .fFlags = kShipFlagWantsGroup});
     }
 }
 
@@ -88,7 +94,13 @@ void tPirateTeam::mRequestRoleShips()
     }
     for (std::int32_t id : {6, 7}) {
         const std::int32_t slot = fRoster->mRandom(0, 1) == 1 ? 2 : 1;
-        mRequest<tPirateShip>(*this, *budget, 3, 12, kWarshipEra, slot, id, kEscortFlags);
+        mRequestShips({.fClass = &typeid(tPirateShip),
+                       .fValueBudget = *budget,
+                       .fMinHullClass = kClassFrigate,
+                       .fMaxHullClass = kClassBattleship,
+                       .fStartSlot = slot,
+                       .fCustomID = id,
+                       .fFlags = kShipFlagWantsGroup});
     }
 }
 
@@ -100,7 +112,13 @@ void tDefenderTeam::mRequestRoleShips()
     }
     for (std::int32_t id = 12; id <= 17; ++id) {
         const std::int32_t slot = fRoster->mRandom(0, 1) == 1 ? 5 : 4;
-        mRequest<tDefenderShip>(*this, *budget, 3, 12, kWarshipEra, slot, id, kQSVFlags);
+        mRequestShips({.fClass = &typeid(tDefenderShip),
+                       .fValueBudget = *budget,
+                       .fMinHullClass = kClassFrigate,
+                       .fMaxHullClass = kClassBattleship,
+                       .fStartSlot = slot,
+                       .fCustomID = id,
+                       .fFlags = kShipFlagsFleet});
     }
 }
 

@@ -9,7 +9,6 @@ REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
 REGISTER_CLASS_ALLOCATOR(tBaseVictory);
 
 using namespace nSaga01;
-using nStory::kObjectiveMode;
 
 namespace {
 
@@ -40,20 +39,12 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
         break;
     case kFighters:
         if (++counters.fFightersLost >= kFighterCount) {
-            mShow(kSecondaryText, kObjectiveMode);
-            if (counters.fStarbase) {
-                mShow(kAllObjectivesText, kObjectiveMode);
-                mEnd(nStory::kEndObjectivesMet);
-            }
+            mObjectiveMet(kSecondaryText, counters.fStarbase != 0, kAllObjectivesText);
         }
         break;
     case kStarbase:
         counters.fStarbase = 1;
-        mShow(kPrimaryText, kObjectiveMode);
-        if (counters.fFightersLost >= kFighterCount) {
-            mShow(kAllObjectivesText, kObjectiveMode);
-            mEnd(nStory::kEndObjectivesMet);
-        }
+        mObjectiveMet(kPrimaryText, counters.fFightersLost >= kFighterCount, kAllObjectivesText);
         break;
     case kFreighters:
         if (kind != nStory::kLossDisengaged) {

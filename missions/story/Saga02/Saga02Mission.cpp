@@ -19,7 +19,7 @@ const std::type_info* const kTeamClasses[] = {&typeid(tPlayerTeam), &typeid(tPla
 
 class tSaga02 final : public nStory::tStoryMission {
 public:
-    tSaga02() : tStoryMission(kTeamClasses) {}
+    tSaga02() : tStoryMission(kTeamClasses, kStoryTables) {}
 };
 
 tScript* CreateMissionScript()

@@ -29,11 +29,10 @@ constexpr float kConvoySpeed = 100.0f;
 constexpr float kOnwardSpeed = 20.0f;
 constexpr std::int32_t kConvoyValue = 7;
 
-// n generated ships sharing the adjusted budget, custom ids from the first on; the count becomes
-// the counter of team 0's condition that `count` names. Nothing without a team 0.
-template <class tShip>
-void mRequestShare(tTeamInfo& team, std::int32_t lower, std::int32_t upper, std::int32_t lowest,
-                   std::int32_t highest, std::int32_t startSlot, std::int32_t firstID, std::int32_t flags,
+// lower to upper (drawn) generated ships as `ship` describes them, sharing the adjusted budget,
+// custom ids from the ship's on; the count becomes the counter of team 0's condition that `count`
+// names. Nothing without a team 0.
+void mRequestShare(tTeamInfo& team, tRequestedShip ship, std::int32_t lower, std::int32_t upper,
                    std::int32_t nSaga02::tCounters::*count)
 {
     const tTeamRoster* roster = team.mGetRoster();
@@ -42,9 +41,10 @@ void mRequestShare(tTeamInfo& team, std::int32_t lower, std::int32_t upper, std:
         return;
     }
     const std::int32_t n = roster->mRandom(lower, upper);
+    ship.fValueBudget = nStory::mShare(*budget, n);
     for (std::int32_t k = 0; k < n; ++k) {
-        team.mRequestGeneratedShip(typeid(tShip), nStory::mShare(*budget, n), lowest, highest, 0, startSlot,
-                                   firstID + k, 0, 0, -1, -1, nullptr, flags);
+        team.mRequestShips(ship);
+        ++ship.fCustomID;
     }
     if (tBaseVictory* victory = nStory::mPlayerVictory<tBaseVictory>(roster)) {
         victory->fCounters.*count = n;
@@ -55,18 +55,36 @@ void mRequestShare(tTeamInfo& team, std::int32_t lower, std::int32_t upper, std:
 
 void tEnemyTeam::mRequestRoleShips()
 {
-    mRequestShare<tEnemyShip>(*this, 1, 2, 3, 12, 2, kFirstEscort, 0x1001, &nSaga02::tCounters::fEscortCount);
+    mRequestShare(*this,
+                  {.fClass = &typeid(tEnemyShip),
+                   .fMinHullClass = kClassFrigate,
+                   .fMaxHullClass = kClassBattleship,
+                   .fStartSlot = 2,
+                   .fCustomID = kFirstEscort,
+                   .fFlags = kShipFlagsFleet},
+                  1, 2, &nSaga02::tCounters::fEscortCount);
 }
 
 void tConvoyTeam::mRequestRoleShips()
 {
-    mRequestShare<tConvoy>(*this, 1, 4, 2, 2, 1, kFirstFreighter, 1, &nSaga02::tCounters::fFreighterCount);
+    mRequestShare(*this,
+                  {.fClass = &typeid(tConvoy),
+                   .fMinHullClass = kClassFreighter,
+                   .fMaxHullClass = kClassFreighter,
+                   .fStartSlot = 1,
+                   .fCustomID = kFirstFreighter,
+                   .fFlags = kShipFlagWantsGroup},
+                  1, 4, &nSaga02::tCounters::fFreighterCount);
 }
 
 void tColonyTeam::mRequestRoleShips()
 {
     if (fRoster && fRoster->mGetTeam(0)) {
-        mRequestShip(typeid(tColony), "PL4", 3, 0, kColonySlot, 0, 0, -1, -1, nullptr, 1);
+        mRequestShips({.fClass = &typeid(tColony),
+                       .fDesign = "PL4",
+                       .fStartSlot = 3,
+                       .fCustomID = kColonySlot,
+                       .fFlags = kShipFlagWantsGroup});
     }
 }
 

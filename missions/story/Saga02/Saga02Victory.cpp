@@ -10,7 +10,6 @@ REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
 REGISTER_CLASS_ALLOCATOR(tBaseVictory);
 
 using namespace nSaga02;
-using nStory::kObjectiveMode;
 
 namespace {
 
@@ -28,11 +27,7 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& sh
     switch (row.fGroup) {
     case kEscorts:
         if (++counters.fEscortsLost >= counters.fEscortCount) {
-            mShow(kSecondaryText, kObjectiveMode);
-            if (mFreightersLeft(counters) <= 0) {
-                mShow(kAllObjectivesText, kObjectiveMode);
-                mEnd(nStory::kEndObjectivesMet);
-            }
+            mObjectiveMet(kSecondaryText, mFreightersLeft(counters) <= 0, kAllObjectivesText);
         }
         break;
     case kFreighters: {
@@ -42,11 +37,7 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& sh
             mAddBonus(kCaptureBonus);
         }
         if (mFreightersLeft(counters) <= 0) {
-            mShow(kPrimaryText, kObjectiveMode);
-            if (counters.fEscortsLost >= counters.fEscortCount) {
-                mShow(kAllObjectivesText, kObjectiveMode);
-                mEnd(nStory::kEndObjectivesMet);
-            }
+            mObjectiveMet(kPrimaryText, counters.fEscortsLost >= counters.fEscortCount, kAllObjectivesText);
         }
         break;
     }

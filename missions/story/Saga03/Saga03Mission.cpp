@@ -19,7 +19,7 @@ const std::type_info* const kTeamClasses[] = {&typeid(tPlayerTeam), &typeid(tPla
 
 class tSaga03 final : public nStory::tStoryMission {
 public:
-    tSaga03() : tStoryMission(kTeamClasses) {}
+    tSaga03() : tStoryMission(kTeamClasses, kStoryTables) {}
 };
 
 tScript* CreateMissionScript()

@@ -27,7 +27,6 @@ namespace {
 constexpr nStory::tBudgetRule kLegendBudget = {
     {eBudgetFactor::kLessQuarter, eBudgetFactor::kWhole, eBudgetFactor::kOneAndQuarter}};
 constexpr std::int32_t kMinerEra = 100;
-constexpr std::int32_t kShipFlags = 0x1001;
 constexpr std::int32_t kMaxValue = 32767;
 constexpr std::int32_t kMiningTeams[] = {3, 4, 5};
 
@@ -37,8 +36,13 @@ void tEnemyTeam::mRequestRoleShips()
 {
     const auto budget = fRoster ? nStory::mTeam0Budget(*fRoster, kLegendBudget) : std::nullopt;
     if (budget) {
-        mRequestGeneratedShip(typeid(tLegendShip), *budget, 7, 12, 0, 1, 3, 0, 0, -1, -1, nullptr,
-                              kShipFlags);
+        mRequestShips({.fClass = &typeid(tLegendShip),
+                       .fValueBudget = *budget,
+                       .fMinHullClass = kClassHeavyCruiser,
+                       .fMaxHullClass = kClassBattleship,
+                       .fStartSlot = 1,
+                       .fCustomID = 3,
+                       .fFlags = kShipFlagsFleet});
     }
 }
 
@@ -51,15 +55,27 @@ void tNPC1Team::mRequestRoleShips()
     for (std::int32_t k = 0; k < count; ++k) {
         const std::int32_t budget = fRoster->mRandom(0, kMaxValue);
         const std::int32_t slot = fRoster->mRandom(3, 5);
-        mRequestGeneratedShip(typeid(tNPCShip), budget, 2, 12, kMinerEra, slot, 4 + k, 0, 0, -1, -1, nullptr,
-                              kShipFlags);
+        mRequestShips({.fClass = &typeid(tNPCShip),
+                       .fValueBudget = budget,
+                       .fMinHullClass = kClassFreighter,
+                       .fMaxHullClass = kClassBattleship,
+                       .fGeneration = kMinerEra,
+                       .fStartSlot = slot,
+                       .fCustomID = 4 + k,
+                       .fFlags = kShipFlagsFleet});
     }
 }
 
 void tNPCBaseTeam::mRequestRoleShips()
 {
-    mRequestGeneratedShip(typeid(tNPCBase), kMaxValue, 14, 14, kMinerEra, 2, 16, 0, 0, -1, -1, nullptr,
-                          kShipFlags);
+    mRequestShips({.fClass = &typeid(tNPCBase),
+                   .fValueBudget = kMaxValue,
+                   .fMinHullClass = kClassBaseStation,
+                   .fMaxHullClass = kClassBaseStation,
+                   .fGeneration = kMinerEra,
+                   .fStartSlot = 2,
+                   .fCustomID = 16,
+                   .fFlags = kShipFlagsFleet});
 }
 
 tLegendShip::tLegendShip() : tEntersBaseState(nSaga03::kLegendRole)

@@ -10,7 +10,6 @@ REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
 REGISTER_CLASS_ALLOCATOR(tBaseVictory);
 
 using namespace nSaga03;
-using nStory::kObjectiveMode;
 
 namespace {
 
@@ -49,11 +48,8 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
     switch (row.fGroup) {
     case kLegend:
         counters.fLegend = 1;
-        mShow(kPrimaryText, kObjectiveMode);
-        if (counters.fChallenge) {
-            mShow(kAllObjectivesText, kObjectiveMode);
-        }
-        mEnd(nStory::kEndObjectivesMet);
+        mShow(kPrimaryText, kTextAnnouncement);
+        mWin(counters.fChallenge != 0, kAllObjectivesText);
         break;
     case kMiningShips: mAddBonus(kMiningShipBonus); break;
     case kMiningBase: mAddBonus(kMiningBaseBonus); break;
@@ -68,13 +64,12 @@ void tBaseVictoryState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option, 
     }
     mCounters().fChallenge = 1;
     fRoster->mSetRelation(kLegendTeam, 0, kRelationWar, kStanceD, 1.0f, eRelationWay::kOneWay);
-    mShow(kSecondaryText, kObjectiveMode);
+    mShow(kSecondaryText, kTextAnnouncement);
 }
 
 void tBaseVictoryState::mOnShipDamaged(tShipInfo* ship, tShipInfo* attacker, std::int32_t /*kind*/)
 {
-    if (!ship || !fOwnerT || !nStory::mPlayerTeamFor(fRoster, false) || !attacker ||
-        attacker->mGetHostID() == 0) {
+    if (!ship || !fOwnerT || !nStory::mTeam0(fRoster) || !attacker || attacker->mGetHostID() == 0) {
         return;
     }
     const std::int32_t slot = ship->mGetCustomID();

@@ -19,7 +19,7 @@ const std::type_info* const kTeamClasses[] = {&typeid(tPlayerTeam), &typeid(tPla
 
 class tSaga04 final : public nStory::tStoryMission {
 public:
-    tSaga04() : tStoryMission(kTeamClasses) {}
+    tSaga04() : tStoryMission(kTeamClasses, kStoryTables) {}
 };
 
 tScript* CreateMissionScript()

@@ -24,7 +24,6 @@ namespace {
 // The guards share team 0's value six ways, whatever their number.
 constexpr std::int32_t kGuardShares = 6;
 constexpr std::int32_t kFirstGuard = 3;
-constexpr std::int32_t kGuardFlags = 0x1001;
 
 constexpr std::int32_t kGlimmerwingSlot = 9;
 constexpr const char* kGlimmerwingKeys[] = {"M-GWS", "M-GWM", "M-GWL"};
@@ -34,7 +33,6 @@ constexpr std::int32_t kFirstMonster = 10;
 constexpr std::int32_t kMaxMonsters = 3;
 constexpr const char* kMonsterKeys[] = {"M-RGM", "M-TBM", "M-HSM", "M-HGM", "M-VCM"};
 constexpr std::int32_t kMonsterKeyCount = sizeof(kMonsterKeys) / sizeof(kMonsterKeys[0]);
-constexpr std::int32_t kMonsterFlags = 1;
 
 // The start slots of the monsters, 'J' to 'M'.
 constexpr std::int32_t kFirstMonsterStart = 3;
@@ -57,8 +55,13 @@ void tEnemyTeam::mRequestRoleShips()
     const std::int32_t budget = nStory::mShare(player->mGetTotalBPV(), kGuardShares);
     for (std::int32_t k = 0; k < guards; ++k) {
         const std::int32_t startSlot = fRoster->mRandom(0, 1) == 0 ? 1 : 2;
-        mRequestGeneratedShip(typeid(tEnemyShip), budget, 3, 12, 0, startSlot, kFirstGuard + k, 0, 0, -1, -1,
-                              nullptr, kGuardFlags);
+        mRequestShips({.fClass = &typeid(tEnemyShip),
+                       .fValueBudget = budget,
+                       .fMinHullClass = kClassFrigate,
+                       .fMaxHullClass = kClassBattleship,
+                       .fStartSlot = startSlot,
+                       .fCustomID = kFirstGuard + k,
+                       .fFlags = kShipFlagsFleet});
     }
 }
 
@@ -71,8 +74,11 @@ void tNPC1Team::mRequestRoleShips()
     const char* key =
         difficulty >= 0 && difficulty <= 2 ? kGlimmerwingKeys[difficulty] : kMiddleGlimmerwingKey;
     const std::int32_t startSlot = fRoster->mRandom(kFirstMonsterStart, kLastMonsterStart);
-    mRequestShip(typeid(tGlimmerwing), key, startSlot, 0, kGlimmerwingSlot, 0, 0, -1, -1, nullptr,
-                 kMonsterFlags);
+    mRequestShips({.fClass = &typeid(tGlimmerwing),
+                   .fDesign = key,
+                   .fStartSlot = startSlot,
+                   .fCustomID = kGlimmerwingSlot,
+                   .fFlags = kShipFlagWantsGroup});
 }
 
 void tNPC2Team::mRequestRoleShips()
@@ -84,8 +90,11 @@ void tNPC2Team::mRequestRoleShips()
     for (std::int32_t k = 0; k < count; ++k) {
         const std::int32_t key = mHeld(fRoster->mRandom(0, kMonsterKeyCount - 1), 0, kMonsterKeyCount - 1);
         const std::int32_t startSlot = fRoster->mRandom(kFirstMonsterStart, kLastMonsterStart);
-        mRequestShip(typeid(tMonster), kMonsterKeys[key], startSlot, 0, kFirstMonster + k, 0, 0, -1, -1,
-                     nullptr, kMonsterFlags);
+        mRequestShips({.fClass = &typeid(tMonster),
+                       .fDesign = kMonsterKeys[key],
+                       .fStartSlot = startSlot,
+                       .fCustomID = kFirstMonster + k,
+                       .fFlags = kShipFlagWantsGroup});
     }
 }
 

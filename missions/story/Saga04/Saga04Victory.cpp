@@ -10,7 +10,6 @@ REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
 REGISTER_CLASS_ALLOCATOR(tBaseVictory);
 
 using namespace nSaga04;
-using nStory::kObjectiveMode;
 
 namespace {
 
@@ -32,7 +31,7 @@ std::int32_t tPlayerTeam::mGetGuardCount() const
 
 tPlayerTeam* tBaseVictoryState::mPlayerTeam() const
 {
-    return dynamic_cast<tPlayerTeam*>(nStory::mPlayerTeamFor(fRoster, true));
+    return dynamic_cast<tPlayerTeam*>(nStory::mTeam0(fRoster));
 }
 
 std::int32_t tBaseVictoryState::mGetResult(std::int32_t /*team*/)
@@ -52,7 +51,7 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
     case kGuards: {
         const tPlayerTeam* player = mPlayerTeam();
         if (player && ++counters.fGuardsLost == player->mGetGuardCount()) {
-            mShow(kSecondaryText, kObjectiveMode);
+            mShow(kSecondaryText, kTextAnnouncement);
             // The Glimmerwing's working "Brainwash" is offered from now on.
             tTeamInfo* team0 = fRoster->mGetTeam(0);
             const tShipInfo* glimmerwing = nStory::mFirstShipOf(fRoster, kGlimmerwingTeam);
@@ -66,8 +65,7 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
         // Only its destruction fails the mission; captured or disengaged, it changes nothing.
         if (kind == nStory::kLossDestroyed) {
             counters.fGlimmerwingDestroyed = 1;
-            mShow(kFailedText);
-            mEnd(nStory::kEndObjectiveLost);
+            mObjectiveLost(kFailedText);
         }
         break;
     case kMonsters: mAddBonus(kMonsterBonus); break;
@@ -81,7 +79,6 @@ void tBaseVictoryState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option, 
         return;
     }
     mCounters().fBrainwashed = 1;
-    mShow(kPrimaryText, kObjectiveMode);
-    mShow(kAllObjectivesText, kObjectiveMode);
-    mEnd(nStory::kEndObjectivesMet);
+    mShow(kPrimaryText, kTextAnnouncement);
+    mAllObjectivesMet(kAllObjectivesText);
 }

@@ -18,7 +18,7 @@ const std::type_info* const kTeamClasses[] = {&typeid(tPlayerTeam), &typeid(tPla
 
 class tSaga05 final : public nStory::tStoryMission {
 public:
-    tSaga05() : tStoryMission(kTeamClasses) {}
+    tSaga05() : tStoryMission(kTeamClasses, kStoryTables) {}
 };
 
 tScript* CreateMissionScript()

@@ -23,18 +23,23 @@ constexpr std::int32_t kRoyalTeamIndex = 4;
 constexpr std::int32_t kLinerSlot = 6;
 constexpr char kRefugeLetter = 'J';
 constexpr std::int32_t kPrincessCode = 7;
-constexpr std::int32_t kDamageEvent = 0x80;
 
 }  // namespace
 
 void tEnemyTeam::mRequestRoleShips()
 {
-    nStory::mRequestThreeEscorts(*this, typeid(tEnemyShip), nStory::kEscortBudget, 3, 1, 0x1001);
+    nStory::mRequestThreeEscorts(
+        *this, nStory::kEscortBudget,
+        {.fClass = &typeid(tEnemyShip), .fStartSlot = 1, .fCustomID = 3, .fFlags = kShipFlagsFleet});
 }
 
 void tRoyalTeam::mRequestRoleShips()
 {
-    mRequestShip(typeid(tLuxuryLiner), "V-Lux", 2, 0, kLinerSlot, 0, 0, -1, -1, nullptr, 1);
+    mRequestShips({.fClass = &typeid(tLuxuryLiner),
+                   .fDesign = "V-Lux",
+                   .fStartSlot = 2,
+                   .fCustomID = kLinerSlot,
+                   .fFlags = kShipFlagWantsGroup});
 }
 
 tEnemyShip::tEnemyShip() : tEntersBaseState(nSaga05::kEnemyRole)
@@ -54,12 +59,7 @@ void tEnemyShip::mOnStart()
 void tLuxuryLiner::mOnStart()
 {
     mSetStores2(kPrincessCode, 1);
-    mSubscribe(kDamageEvent);
-}
-
-bool tLuxuryLinerBaseState::mIsOwn(const tShipInfo* ship) const
-{
-    return ship && fOwnerT && ship->mGetHostID() == fOwnerT->mGetHostID();
+    mSubscribe(kEvShipDamaged);
 }
 
 void tLuxuryLinerBaseState::mOnShipCaptured(tShipInfo* ship)

@@ -62,7 +62,4 @@ public:
     void mOnShipReachedCell(tShipInfo* ship) override;
     // Its first damage sends a computer-controlled liner to the 'J' cell.
     void mOnShipDamaged(tShipInfo* ship, tShipInfo* attacker, std::int32_t kind) override;
-
-private:
-    bool mIsOwn(const tShipInfo* ship) const;
 };

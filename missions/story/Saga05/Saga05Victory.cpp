@@ -10,12 +10,10 @@ REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
 REGISTER_CLASS_ALLOCATOR(tBaseVictory);
 
 using namespace nSaga05;
-using nStory::kObjectiveMode;
 
 namespace {
 
 constexpr std::int32_t kPrincessCode = 7;
-constexpr std::int32_t kTransferEvent = 0x10000;
 constexpr std::int32_t kLinerSlot = 6;
 constexpr std::int32_t kHaveHerText = 22;
 constexpr std::int32_t kRegainedText = 23;
@@ -35,14 +33,6 @@ bool mIsPlayerSlot(std::int32_t slot)
 bool tBaseVictoryState::mLastShipGone() const
 {
     return fRoster && nStory::mPlayerShipsGone(*fRoster);
-}
-
-void tBaseVictoryState::mWin(bool allObjectivesLine)
-{
-    if (allObjectivesLine) {
-        mShow(kAllObjectivesText, kObjectiveMode);
-    }
-    mEnd(nStory::kEndObjectivesMet);
 }
 
 void tBaseVictoryState::mOnPlayerShipLoss(const nStory::tSlotRow& row, tShipInfo& ship,
@@ -77,13 +67,13 @@ void tBaseVictoryState::mOnPlayerShipLoss(const nStory::tSlotRow& row, tShipInfo
     case nStory::kLossDisengaged: {
         counters.fDisengaged[slot] = 1;
         if (counters.fHolder[slot]) {
-            mShow(kPrimaryText, kObjectiveMode);
+            mShow(kPrimaryText, kTextAnnouncement);
         }
         if (!mLastShipGone()) {
             return;
         }
         if (mPrincessOut(counters)) {
-            mWin(counters.fEscortsLost >= kEscortCount);
+            mWin(counters.fEscortsLost >= kEscortCount, kAllObjectivesText);
             return;
         }
         break;
@@ -103,10 +93,7 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
     tCounters& counters = mCounters();
     if (row.fGroup == kEscorts) {
         if (++counters.fEscortsLost >= kEscortCount) {
-            mShow(kSecondaryText, kObjectiveMode);
-            if (mPrincessHeld(counters)) {
-                mWin(true);
-            }
+            mObjectiveMet(kSecondaryText, mPrincessHeld(counters), kAllObjectivesText);
         }
         return;
     }
@@ -116,8 +103,7 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
     switch (kind) {
     case nStory::kLossDestroyed:
         if (counters.fOnLiner) {
-            mShow(kFailedText);
-            mEnd(nStory::kEndObjectiveLost);
+            mObjectiveLost(kFailedText);
         }
         break;
     case nStory::kLossCaptured:
@@ -127,7 +113,7 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
                 mShow(kHaveHerText);
             }
             if (counters.fEscortsLost >= kEscortCount) {
-                mWin(true);
+                mAllObjectivesMet(kAllObjectivesText);
             }
         }
         break;
@@ -137,11 +123,10 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
             break;
         }
         if (counters.fLinerCaptured) {
-            mShow(kPrimaryText, kObjectiveMode);
-            mWin(counters.fEscortsLost >= kEscortCount);
+            mShow(kPrimaryText, kTextAnnouncement);
+            mWin(counters.fEscortsLost >= kEscortCount, kAllObjectivesText);
         } else {
-            mShow(kFailedText);
-            mEnd(nStory::kEndObjectiveLost);
+            mObjectiveLost(kFailedText);
         }
         break;
     default: break;
@@ -152,7 +137,7 @@ void tBaseVictoryState::mOnShipTransfer(tShipInfo* first, tShipInfo* second, std
 {
     for (tShipInfo* ship : {first, second}) {
         if (ship) {
-            ship->mSubscribe(kTransferEvent);
+            ship->mSubscribe(kEvShipTransfer);
         }
     }
     if (kind != kPrincessCode || !fOwnerT) {

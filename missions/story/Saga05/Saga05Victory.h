@@ -30,6 +30,4 @@ protected:
 private:
     // The player team has no active ship left.
     bool mLastShipGone() const;
-    // All three escorts are down: 33 (mode 4) when asked, and team 0 ends with 8.
-    void mWin(bool allObjectivesLine);
 };

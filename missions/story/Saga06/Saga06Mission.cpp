@@ -19,7 +19,7 @@ const std::type_info* const kTeamClasses[] = {&typeid(tPlayerTeam), &typeid(tPla
 
 class tSaga06 final : public nStory::tStoryMission {
 public:
-    tSaga06() : tStoryMission(kTeamClasses) {}
+    tSaga06() : tStoryMission(kTeamClasses, kStoryTables) {}
 };
 
 tScript* CreateMissionScript()

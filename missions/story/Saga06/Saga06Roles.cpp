@@ -5,7 +5,6 @@
 #include "StoryBudget.h"
 
 #include "ClassRegistry/ClassAllocator.h"
-#include "Interface/MissionSetup.h"
 #include "Team/TeamRoster.h"
 
 #include <typeinfo>
@@ -33,12 +32,16 @@ constexpr std::int32_t kAttackValue = 10;
 
 void tPlayerNPCTeam::mRequestRoleShips()
 {
-    nStory::mRequestThreeEscorts(*this, typeid(tPlayerNPCShip), kAllyBudget, 3, 1, 1);
+    nStory::mRequestThreeEscorts(
+        *this, kAllyBudget,
+        {.fClass = &typeid(tPlayerNPCShip), .fStartSlot = 1, .fCustomID = 3, .fFlags = kShipFlagWantsGroup});
 }
 
 void tEnemyTeam::mRequestRoleShips()
 {
-    nStory::mRequestThreeEscorts(*this, typeid(tEnemyShip), nStory::kEscortBudget, 6, 3, 0x1001);
+    nStory::mRequestThreeEscorts(
+        *this, nStory::kEscortBudget,
+        {.fClass = &typeid(tEnemyShip), .fStartSlot = 3, .fCustomID = 6, .fFlags = kShipFlagsFleet});
 }
 
 void tEnemyBaseTeam::mRequestRoleShips()
@@ -52,8 +55,13 @@ void tEnemyBaseTeam::mRequestRoleShips()
     if (difficulty < 0 || difficulty > 2) {
         return;
     }
-    mRequestShipOfClass(typeid(tEnemyBase), team0->mGetTotalBPV(), 14 + difficulty, 0, 2, 9, 0, 0, -1, -1,
-                        nullptr, 0x1001, kTeamRace);
+    mRequestShips({.fClass = &typeid(tEnemyBase),
+                   .fValueBudget = team0->mGetTotalBPV(),
+                   .fMinHullClass = kClassBaseStation + difficulty,
+                   .fMaxHullClass = kClassBaseStation + difficulty,
+                   .fStartSlot = 2,
+                   .fCustomID = 9,
+                   .fFlags = kShipFlagsFleet});
 }
 
 tPlayerNPCShip::tPlayerNPCShip() : tRoleShipWatchingDamage(nSaga06::kAllyRole)

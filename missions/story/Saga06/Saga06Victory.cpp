@@ -9,7 +9,6 @@ REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
 REGISTER_CLASS_ALLOCATOR(tBaseVictory);
 
 using namespace nSaga06;
-using nStory::kObjectiveMode;
 
 namespace {
 
@@ -32,20 +31,12 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
     switch (row.fGroup) {
     case kEscorts:
         if (++counters.fEscortsLost >= kEscortCount) {
-            mShow(kSecondaryText, kObjectiveMode);
-            if (counters.fBaseStation) {
-                mShow(kAllObjectivesText, kObjectiveMode);
-                mEnd(nStory::kEndObjectivesMet);
-            }
+            mObjectiveMet(kSecondaryText, counters.fBaseStation != 0, kAllObjectivesText);
         }
         break;
     case kBaseStation:
-        mShow(kPrimaryText, kObjectiveMode);
         counters.fBaseStation = 1;
-        if (counters.fEscortsLost >= kEscortCount) {
-            mShow(kAllObjectivesText, kObjectiveMode);
-            mEnd(nStory::kEndObjectivesMet);
-        }
+        mObjectiveMet(kPrimaryText, counters.fEscortsLost >= kEscortCount, kAllObjectivesText);
         break;
     default: break;  // the allies are reported only
     }

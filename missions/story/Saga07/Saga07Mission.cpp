@@ -18,7 +18,7 @@ const std::type_info* const kTeamClasses[] = {&typeid(tPlayerTeam), &typeid(tPla
 
 class tSaga07 final : public nStory::tStoryMission {
 public:
-    tSaga07() : tStoryMission(kTeamClasses) {}
+    tSaga07() : tStoryMission(kTeamClasses, kStoryTables) {}
 };
 
 tScript* CreateMissionScript()

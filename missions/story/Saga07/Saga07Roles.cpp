@@ -22,7 +22,7 @@ namespace {
 constexpr std::int32_t kEscortTeamIndex = 2;
 constexpr std::int32_t kEscortSlot = 1;
 constexpr std::int32_t kSlaveStartSlot = 2;
-constexpr std::int32_t kSlaveHullClass = 2;
+constexpr std::int32_t kSlaveHullClass = kClassFreighter;
 constexpr std::int32_t kSurrenderOption = 12;
 constexpr char kExitLetter = 'J';
 constexpr std::int32_t kAwayOrder = 1;
@@ -33,16 +33,24 @@ constexpr std::int32_t kStartValue = 10;
 
 void tEnemyTeam::mRequestRoleShips()
 {
-    nStory::mRequestThreeEscorts(*this, typeid(tEnemyShip), nStory::kEscortBudget, nSaga07::kFirstEscortSlot,
-                                 kEscortSlot, 0x1001);
+    nStory::mRequestThreeEscorts(*this, nStory::kEscortBudget,
+                                 {.fClass = &typeid(tEnemyShip),
+                                  .fStartSlot = kEscortSlot,
+                                  .fCustomID = nSaga07::kFirstEscortSlot,
+                                  .fFlags = kShipFlagsFleet});
 }
 
 void tSlaveTeam::mRequestRoleShips()
 {
     const auto budget = fRoster ? nStory::mTeam0Budget(*fRoster, nStory::kEscortBudget) : std::nullopt;
     if (budget) {
-        mRequestGeneratedShip(typeid(tSlaveShip), *budget, kSlaveHullClass, kSlaveHullClass, 0,
-                              kSlaveStartSlot, nSaga07::kSlaveSlot, 0, 0, -1, -1, nullptr, 1);
+        mRequestShips({.fClass = &typeid(tSlaveShip),
+                       .fValueBudget = *budget,
+                       .fMinHullClass = kSlaveHullClass,
+                       .fMaxHullClass = kSlaveHullClass,
+                       .fStartSlot = kSlaveStartSlot,
+                       .fCustomID = nSaga07::kSlaveSlot,
+                       .fFlags = kShipFlagWantsGroup});
     }
 }
 
@@ -74,12 +82,8 @@ void tEnemyShipBaseState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option
     if (option != kSurrenderOption || !other || !fOwnerT || other->mGetHostID() != fOwnerT->mGetHostID()) {
         return;
     }
-    nStory::mSetTeamHailLevel(fRoster, kEscortTeamIndex, nSaga07::kEscortsSilentLevel, false);
-}
-
-bool tSlaveShipBaseState::mIsOwn(const tShipInfo* ship) const
-{
-    return ship && fOwnerT && ship->mGetHostID() == fOwnerT->mGetHostID();
+    nStory::mSetTeamHailLevel(fRoster, kEscortTeamIndex, nSaga07::kEscortsSilentLevel,
+                              nStory::eTeamShips::kEvery);
 }
 
 void tSlaveShipBaseState::mOnShipCaptured(tShipInfo* ship)

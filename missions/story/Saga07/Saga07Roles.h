@@ -61,7 +61,4 @@ public:
     void mOnShipCaptured(tShipInfo* ship) override;
     // At its cell, a computer-controlled slave ship is ordered away.
     void mOnShipReachedCell(tShipInfo* ship) override;
-
-private:
-    bool mIsOwn(const tShipInfo* ship) const;
 };

@@ -10,7 +10,6 @@ REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
 REGISTER_CLASS_ALLOCATOR(tBaseVictory);
 
 using namespace nSaga07;
-using nStory::kObjectiveMode;
 
 namespace {
 
@@ -49,7 +48,7 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& sh
     tCounters& counters = mCounters();
     if (mCountEscort(counters, ship.mGetCustomID() - kFirstEscortSlot) &&
         counters.fEscortsLost == kEscortCount) {
-        mShow(kSecondaryText, kObjectiveMode);
+        mShow(kSecondaryText, kTextAnnouncement);
     }
 }
 
@@ -59,8 +58,7 @@ void tBaseVictoryState::mOnSlaveShipLoss(tShipInfo& ship, nStory::eLossKind kind
     switch (kind) {
     case nStory::kLossDestroyed:
         counters.fSlaveDestroyed = 1;
-        mShow(kFailedText);
-        mEnd(nStory::kEndObjectiveLost);
+        mObjectiveLost(kFailedText);
         break;
     case nStory::kLossCaptured:
         // Only team 0 holding the ship counts as the capture; the cartel taking it back undoes it.
@@ -72,14 +70,10 @@ void tBaseVictoryState::mOnSlaveShipLoss(tShipInfo& ship, nStory::eLossKind kind
     case nStory::kLossDisengaged:
         counters.fSlaveDisengaged = 1;
         if (counters.fSlaveCaptured) {
-            mShow(kPrimaryText, kObjectiveMode);
-            if (counters.fEscortsLost >= kEscortCount) {
-                mShow(kAllObjectivesText, kObjectiveMode);
-            }
-            mEnd(nStory::kEndObjectivesMet);
+            mShow(kPrimaryText, kTextAnnouncement);
+            mWin(counters.fEscortsLost >= kEscortCount, kAllObjectivesText);
         } else {
-            mShow(kFailedText);
-            mEnd(nStory::kEndObjectiveLost);
+            mObjectiveLost(kFailedText);
         }
         break;
     default: break;

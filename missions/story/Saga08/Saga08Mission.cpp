@@ -1,6 +1,7 @@
 // The legendary-captain raid's teams, fleet, victory and description.
 #include "Saga08Mission.h"
 
+#include "StoryMissionBase.h"
 #include "StoryTables.h"
 
 #include "ClassRegistry/ClassAllocator.h"
@@ -20,8 +21,6 @@ REGISTER_CLASS_ALLOCATOR(tDefendVictoryCondition);
 
 namespace {
 
-constexpr std::int32_t kHostShipFlags = 0x11001;
-constexpr std::int32_t kFleetFlags = 4097;
 constexpr std::int32_t kEra = 100;
 constexpr std::int32_t kLeaderSlot = 9;
 constexpr const char* kLeaderName = "Kel'darrow";
@@ -70,8 +69,12 @@ bool tDefendTeam::mAddShipFromRecord(const tShipRecord* record)
     if (!record) {
         return false;
     }
-    return mRequestShip(typeid(tDefendTeamShip), mOrEmpty(record->fDesignName), fStartSlot,
-                        record->fRecordValue, -1, 0, 0, -1, -1, mOrEmpty(record->fShipName), kHostShipFlags);
+    return mRequestShips({.fClass = &typeid(tDefendTeamShip),
+                          .fDesign = mOrEmpty(record->fDesignName),
+                          .fStartSlot = fStartSlot,
+                          .fRecordValue = record->fRecordValue,
+                          .fName = mOrEmpty(record->fShipName),
+                          .fFlags = kShipFlagsFlagship}) > 0;
 }
 
 void tDefendTeam::mOnFinalReport(tVictoryCondition* victory)
@@ -94,11 +97,11 @@ void tDefendTeamInitialState::mOnTimer(std::int32_t timerID)
     if (timerID == 0) {
         const std::int32_t text = nDefend::mRaceOpeningText(fOwnerT->mGetRace(), nSaga08::kFirstOpening);
         if (text != nDefend::kNoText) {
-            fRoster->mShowText(fOwnerT->mGetIndex(), text, nDefend::kModeRemark, nullptr);
+            fRoster->mShowText(fOwnerT->mGetIndex(), text, kTextReport, nullptr);
         }
         mRequestTimer(3, 2, 0.5f);
     } else if (timerID == 2) {
-        fRoster->mShowText(fOwnerT->mGetIndex(), nSaga08::kPoweringUp, nDefend::kModeSpoken, nullptr);
+        fRoster->mShowText(fOwnerT->mGetIndex(), nSaga08::kPoweringUp, kTextScanNotice, nullptr);
     }
 }
 
@@ -107,12 +110,24 @@ void tSuprisedTeam::mCreateShips()
     const tTeamInfo* team0 = fRoster ? fRoster->mGetTeam(0) : nullptr;
     const std::int32_t value = team0 ? team0->mGetTotalBPV() : 0;
     const nSaga08::tFleetPlan plan = nSaga08::mFleetPlan(fRoster ? fRoster->mQueryGameInfo() : 0);
-    mRequestGeneratedShip(typeid(tSuprisedTeamShip), plan.fLeaderBudget, plan.fLeaderHullClass,
-                          plan.fLeaderHullClass, kEra, kLeaderSlot, nSaga08::kLeaderID, 0, 0, -1, -1,
-                          kLeaderName, kFleetFlags);
+    mRequestShips({.fClass = &typeid(tSuprisedTeamShip),
+                   .fValueBudget = plan.fLeaderBudget,
+                   .fMinHullClass = plan.fLeaderHullClass,
+                   .fMaxHullClass = plan.fLeaderHullClass,
+                   .fGeneration = kEra,
+                   .fStartSlot = kLeaderSlot,
+                   .fCustomID = nSaga08::kLeaderID,
+                   .fName = kLeaderName,
+                   .fFlags = kShipFlagsFleet});
     for (std::int32_t k = 1; k <= plan.fEscorts; ++k) {
-        mRequestGeneratedShip(typeid(tSuprisedTeamShip), value / plan.fDivisor, 3, 11, kEra, kLeaderSlot + k,
-                              k, 0, 0, -1, -1, nullptr, kFleetFlags);
+        mRequestShips({.fClass = &typeid(tSuprisedTeamShip),
+                       .fValueBudget = value / plan.fDivisor,
+                       .fMinHullClass = kClassFrigate,
+                       .fMaxHullClass = kClassDreadnought,
+                       .fGeneration = kEra,
+                       .fStartSlot = kLeaderSlot + k,
+                       .fCustomID = k,
+                       .fFlags = kShipFlagsFleet});
     }
 }
 
@@ -185,31 +200,20 @@ std::int32_t tDefendVictoryState::mGetResult(std::int32_t /*team*/)
 
 void tSaga08::mFillMissionSpec(tMissionSpec& spec)
 {
-    static const nDefend::tDefendTeamSpec kTeams[] = {
-        {{"Defend Team1", 0, 1.0f, true, 2, 0.0f, 0xFF00, 0x60000, &typeid(tDefendTeam), -1, nullptr},
-         nSaga08::kTeamTitle},
-        {{"Suprised Team", 1, 1.0f, true, 0, 1.0f, 0xFF00, 0x70000, &typeid(tSuprisedTeam), -1, "Mystery?"},
-         nDefend::kNoText},
+    // The story form of the spec record: location spec (1, 2, 63), closing code 1.
+    static const nStory::tTeamRow kTeams[] = {
+        // name, count, second weight, race mask, flags, title text
+        {"Defend Team1", 2, 0.0f, 0xFF00, 0x60000, nSaga08::kTeamTitle},
+        {"Suprised Team", 0, 1.0f, 0xFF00, 0x70000, nStory::kNoText},
     };
-    // The other fields keep the record's defaults.
-    nDefend::tDefendSpec values = {1,
-                                   0,
-                                   1,
-                                   spec.fRaceMask,
-                                   spec.fRaceMask2,
-                                   spec.fNumber1,
-                                   spec.fRange1Low,
-                                   spec.fRange1High,
-                                   0,
-                                   60,
-                                   spec.fNumber2,
-                                   spec.fSpecValue,
-                                   8192,
-                                   1};
-    nDefend::mFillDefendSpec(*this, spec, values, kTeams, 2);
-    spec.fLocationSpec.fMetaMask1 = 1;
-    spec.fLocationSpec.fMetaMask2 = 2;
-    spec.fLocationSpec.fMetaMask3 = 63;
+    static const std::type_info* const kTeamClasses[] = {&typeid(tDefendTeam), &typeid(tSuprisedTeam)};
+    const nStory::tMissionForm form = {.fForm = nStory::eSpecForm::kStory,
+                                       .fLocationMask = 2,
+                                       .fLocationLast = 63,
+                                       .fSpecCode = 1,
+                                       .fTeams = kTeams,
+                                       .fTeamCount = 2};
+    nStory::mFillStorySpec(*this, spec, form, kTeamClasses);
 }
 
 void tSaga08::mFillCatalogue(tMapCatalogue& catalogue)

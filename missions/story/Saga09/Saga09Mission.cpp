@@ -18,7 +18,7 @@ const std::type_info* const kTeamClasses[] = {&typeid(tPlayerTeam), &typeid(tPla
 
 class tSaga09 final : public nStory::tStoryMission {
 public:
-    tSaga09() : tStoryMission(kTeamClasses) {}
+    tSaga09() : tStoryMission(kTeamClasses, kStoryTables) {}
 };
 
 tScript* CreateMissionScript()

@@ -36,9 +36,7 @@ constexpr std::int32_t kMostCivilians = 5;
 constexpr std::int32_t kCivilianBudget = 0x7FFF;
 constexpr std::int32_t kCivilianEra = 100;
 constexpr float kNotifyDamage = 25.0f;
-constexpr std::int32_t kDamageEvent = 0x80;
 constexpr std::int32_t kDisengagingText = 47;
-constexpr std::int32_t kReportMode = 1;
 constexpr std::int32_t kInquiriesToAnnoy = 3;
 constexpr std::int32_t kAwayOrder = 1;
 constexpr std::int32_t kAwayValue = 10;
@@ -48,16 +46,26 @@ constexpr std::int32_t kAwayValue = 10;
 void tPlayerNPCTeam::mRequestRoleShips()
 {
     if (const auto budget = fRoster ? nStory::mTeam0Budget(*fRoster, kBaitBudget) : std::nullopt) {
-        mRequestGeneratedShip(typeid(tBait), *budget, 2, 2, 0, kBaitStartSlot, nSaga09::kBaitSlot, 0, 0, -1,
-                              -1, nullptr, 1);
+        mRequestShips({.fClass = &typeid(tBait),
+                       .fValueBudget = *budget,
+                       .fMinHullClass = kClassFreighter,
+                       .fMaxHullClass = kClassFreighter,
+                       .fStartSlot = kBaitStartSlot,
+                       .fCustomID = nSaga09::kBaitSlot,
+                       .fFlags = kShipFlagWantsGroup});
     }
 }
 
 void tEnemyTeam::mRequestRoleShips()
 {
     if (const auto budget = fRoster ? nStory::mTeam0Budget(*fRoster, kRivalBudget) : std::nullopt) {
-        mRequestGeneratedShip(typeid(tRivalPirateShip), *budget, 3, 12, 0, kRivalStartSlot,
-                              nSaga09::kRivalSlot, 0, 0, -1, -1, nullptr, 0x1001);
+        mRequestShips({.fClass = &typeid(tRivalPirateShip),
+                       .fValueBudget = *budget,
+                       .fMinHullClass = kClassFrigate,
+                       .fMaxHullClass = kClassBattleship,
+                       .fStartSlot = kRivalStartSlot,
+                       .fCustomID = nSaga09::kRivalSlot,
+                       .fFlags = kShipFlagsFleet});
     }
 }
 
@@ -69,8 +77,14 @@ void tNPC1Team::mRequestRoleShips()
     const std::int32_t count = fRoster->mRandom(kFewestCivilians, kMostCivilians);
     for (std::int32_t k = 0; k < count; ++k) {
         const std::int32_t slot = fRoster->mRandom(kFirstCivilianStart, kLastCivilianStart);
-        mRequestGeneratedShip(typeid(tNPCShip), kCivilianBudget, 2, 6, kCivilianEra, slot,
-                              nSaga09::kCivilianSlot, 0, 0, -1, -1, nullptr, 1);
+        mRequestShips({.fClass = &typeid(tNPCShip),
+                       .fValueBudget = kCivilianBudget,
+                       .fMinHullClass = kClassFreighter,
+                       .fMaxHullClass = kClassLightCruiser,
+                       .fGeneration = kCivilianEra,
+                       .fStartSlot = slot,
+                       .fCustomID = nSaga09::kCivilianSlot,
+                       .fFlags = kShipFlagWantsGroup});
     }
 }
 
@@ -100,13 +114,8 @@ void tRivalPirateShipBaseState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*att
     if (fOwnerT->mQueryDamage() >= kNotifyDamage) {
         nStory::mSetPlayerHailLevel(fRoster, fOwnerT, nSaga09::kNotifyLevel);
     } else {
-        fOwnerT->mSubscribe(kDamageEvent);
+        fOwnerT->mSubscribe(kEvShipDamaged);
     }
-}
-
-bool tNPCShipBaseState::mIsOwn(const tShipInfo* ship) const
-{
-    return ship && fOwnerT && ship->mGetHostID() == fOwnerT->mGetHostID();
 }
 
 void tNPCShipBaseState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option, tShipInfo* other)
@@ -124,7 +133,7 @@ void tNPCShipBaseState::mOnShipDamaged(tShipInfo* ship, tShipInfo* /*attacker*/,
     if (!mIsOwn(ship)) {
         return;
     }
-    nStory::mShowToPlayer(fRoster, kDisengagingText, kReportMode);
+    nStory::mShowToPlayer(fRoster, kDisengagingText, kTextReport);
     if (nStory::mOwnerIsComputer(*fOwnerT)) {
         fOwnerT->mOrder2(kAwayOrder, kAwayValue);
     }

@@ -72,7 +72,4 @@ public:
     void mOnHailChosen(tShipInfo* ship, std::int32_t option, tShipInfo* other) override;
     // Its first damage is announced, and a computer-controlled civilian is ordered away.
     void mOnShipDamaged(tShipInfo* ship, tShipInfo* attacker, std::int32_t kind) override;
-
-private:
-    bool mIsOwn(const tShipInfo* ship) const;
 };

@@ -9,7 +9,6 @@ REGISTER_CLASS_ALLOCATOR(tPlayerTeam);
 REGISTER_CLASS_ALLOCATOR(tBaseVictory);
 
 using namespace nSaga09;
-using nStory::kObjectiveMode;
 
 namespace {
 
@@ -28,11 +27,8 @@ void tBaseVictoryState::mOnTargetLoss(const nStory::tSlotRow& row, tShipInfo& /*
     switch (row.fGroup) {
     case kRival:
         counters.fRivalDone = 1;
-        mShow(kPrimaryText, kObjectiveMode);
-        if (counters.fNotified) {
-            mShow(kAllObjectivesText, kObjectiveMode);
-        }
-        mEnd(nStory::kEndObjectivesMet);
+        mShow(kPrimaryText, kTextAnnouncement);
+        mWin(counters.fNotified != 0, kAllObjectivesText);
         break;
     case kBait:
         counters.fBaitLost = 1;
@@ -54,7 +50,7 @@ void tBaseVictoryState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option, 
         return;
     }
     if (option == kNotifyOption) {
-        mShow(kSecondaryText, kObjectiveMode);
+        mShow(kSecondaryText, kTextAnnouncement);
         mCounters().fNotified = 1;
     } else if (option == kLastInquireOption) {
         mAddBonus(kCivilianBadgered);

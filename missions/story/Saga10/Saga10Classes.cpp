@@ -30,7 +30,6 @@ constexpr std::int32_t kHailOption = 6;
 constexpr std::int32_t kSurrenderOption = 7;
 constexpr std::int32_t kStallOption = 8;
 constexpr std::int32_t kDemandText = 5;
-constexpr std::int32_t kRemarkMode = 1;
 
 // The captain's approach range, the level his menu opens at, and the deadline.
 constexpr std::int32_t kDemandRange = 30;
@@ -38,7 +37,6 @@ constexpr std::int32_t kTalkLevel = 1;
 constexpr std::int32_t kClosedLevel = 0;
 constexpr std::int32_t kDeadlineTimer = 2;
 constexpr float kDeadline = 1.0f;
-// Teams 2 and 0 hostile to each other: relation "P", stance "D".
 
 // The strike force's timer and its ships' start slots.
 constexpr std::int32_t kStrikeForceTimer = 0;
@@ -52,22 +50,12 @@ void tEnemyTeam::mCreateShips()
     nStoryB::mRequestEnemyForce(*this, typeid(tEnemyTeamShip), typeid(tDumbEnemyShips));
 }
 
-tEnemyTeamShip::tEnemyTeamShip() : tEntersBaseState(kCaptainRole)
+tEnemyTeamShip::tEnemyTeamShip() : tTeam0Escort(kCaptainRole)
 {
 }
 
-void tEnemyTeamShip::mOnStart()
+tDumbEnemyShips::tDumbEnemyShips() : tTeam0Escort(kEscortRole)
 {
-    nStoryB::mEscortTeam0(*this, true);
-}
-
-tDumbEnemyShips::tDumbEnemyShips() : tMenuShip(kEscortRole)
-{
-}
-
-void tDumbEnemyShips::mOnStart()
-{
-    nStoryB::mEscortTeam0(*this, true);
 }
 
 tPlayerNPCTeamShip::tPlayerNPCTeamShip() : tMenuShip(kAllyRole)
@@ -86,7 +74,7 @@ void tEnemyTeamShipBaseState::mOnTimer(std::int32_t timerID)
     }
     if (timerID == nStoryB::kApproachTimer) {
         nStoryB::mPollApproach(*this, *fOwnerT, kDemandRange, [this](tShipInfo& /*near*/) {
-            fRoster->mShowText(kPlayerTeam, kDemandText, kRemarkMode, nullptr);
+            fRoster->mShowText(kPlayerTeam, kDemandText, kTextReport, nullptr);
             nStory::mSetPlayerHailLevel(fRoster, fOwnerT, kTalkLevel);
             fDemanded = true;
             mRequestTimer(kStoryTimerKind, kDeadlineTimer, kDeadline);
@@ -98,19 +86,11 @@ void tEnemyTeamShipBaseState::mOnTimer(std::int32_t timerID)
     }
 }
 
-void tEnemyTeamShipBaseState::mOnShipDamaged(tShipInfo* /*ship*/, tShipInfo* /*attacker*/,
-                                             std::int32_t /*kind*/)
-{
-    if (fOwnerT) {
-        fOwnerT->mResetOrders();
-    }
-}
-
 void tEnemyTeamShipBaseState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_t option, tShipInfo* /*other*/)
 {
     // Whichever ship was hailed; a deadline that was never set (no demand yet) is not started.
     if ((option == kHailOption || option == kStallOption) && !fHostile && fDemanded) {
-        mRequestTimer(nStoryB::kCancelTimerKind, kDeadlineTimer, 0.0f);
+        mRequestTimer(kTimerCancel, kDeadlineTimer, 0.0f);
         mRequestTimer(kStoryTimerKind, kDeadlineTimer, kDeadline);
     }
 }
@@ -129,41 +109,28 @@ void tPlayerNPCTeamBaseState::mOnTimer(std::int32_t timerID)
     const std::int32_t total = nStoryB::mTeam0Total(fRoster);
     const std::int32_t difficulty = fRoster->mQueryGameInfo();
     for (std::int32_t k = 0; k < 3; ++k) {
-        nStoryB::mRequestShip(*fOwnerT, typeid(tPlayerNPCTeamShip),
-                              nStoryB::mScaledBudget(total, difficulty, nStoryB::kSideShipBudgets[k]), 3, 11,
-                              kAllySlots[k], 0x1001);
+        fOwnerT->mRequestShips(
+            {.fClass = &typeid(tPlayerNPCTeamShip),
+             .fValueBudget = nStoryB::mScaledBudget(total, difficulty, nStoryB::kSideShipBudgets[k]),
+             .fMinHullClass = kClassFrigate,
+             .fMaxHullClass = kClassDreadnought,
+             .fStartSlot = kAllySlots[k],
+             .fFlags = kShipFlagsFleet});
     }
 }
 
-void tBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
+void tBaseVictoryState::mOnShipLost(tShipInfo& ship, nStory::eLossKind kind)
 {
-    if (!ship) {
-        return;
-    }
-    if (ship->mGetStartTeam() == kEnemyTeam) {
-        if (mEnemyShipsGone(kEnemyTeam)) {
-            fOutcome.fEnemyGone = true;
-            mEnd(nStoryB::kEndWon);
-        }
-    } else if (ship->mGetStartTeam() == kPlayerTeam) {
-        mOnOwnShipLost();
-    }
-}
-
-void tBaseVictoryState::mOnShipCaptured(tShipInfo* ship)
-{
-    if (!ship) {
-        return;
-    }
-    if (ship->mGetStartTeam() == kEnemyTeam) {
+    if (kind == nStory::kLossCaptured && ship.mGetStartTeam() == kEnemyTeam) {
+        // Every capture of one of its ships beats the enemy; its last one ends the mission.
         const bool gone = mEnemyShipsGone(kEnemyTeam);
         fOutcome.fEnemyCaptured = true;
         fOutcome.fEnemyGone = true;
         if (gone) {
             mEnd(nStoryB::kEndWon);
         }
-    } else if (ship->mGetStartTeam() == kPlayerTeam) {
-        mOnOwnShipLost();
+    } else if (mEnemyBeatenByLoss(ship, kEnemyTeam)) {
+        mEnd(nStoryB::kEndWon);
     }
 }
 

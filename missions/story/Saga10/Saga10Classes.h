@@ -18,16 +18,16 @@ class tEnemyTeam final : public tEntersBaseState<tTeamInfo, tEnemyTeamBaseState>
 public:
     void mCreateShips() override;
 };
-class tEnemyTeamShip final : public nStoryB::tMenuShipWith<tEnemyTeamShipBaseState> {
+// Both escort team 0's first ship, follow the damage reports and send the signal 20.
+class tEnemyTeamShip final : public nStoryB::tTeam0Escort<nStoryB::tMenuShipWith<tEnemyTeamShipBaseState>,
+                                                          nStoryB::eEscortSignal::kSent> {
 public:
     tEnemyTeamShip();
-    // Escorts team 0's first ship, follows the damage reports and sends the signal 20.
-    void mOnStart() override;
 };
-class tDumbEnemyShips final : public nStoryB::tMenuShip {
+class tDumbEnemyShips final
+    : public nStoryB::tTeam0Escort<nStoryB::tMenuShip, nStoryB::eEscortSignal::kSent> {
 public:
     tDumbEnemyShips();
-    void mOnStart() override;
 };
 // Team 1: no ships before the start; the strike force comes on its state's timer.
 class tPlayerNPCTeam final : public tEntersBaseState<tTeamInfo, tPlayerNPCTeamBaseState> {};
@@ -46,7 +46,8 @@ class tEnemyTeamBaseState final : public tChildActorState<tEnemyTeam> {
     MISSION_STATE(tEnemyTeamBaseState)
 };
 
-class tEnemyTeamShipBaseState final : public tChildActorState<tEnemyTeamShip> {
+// Any damage report resets the captain's orders.
+class tEnemyTeamShipBaseState final : public nStoryB::tOrdersResetByDamage<tEnemyTeamShip> {
     MISSION_STATE(tEnemyTeamShipBaseState)
 
 public:
@@ -54,8 +55,6 @@ public:
     void mOnEnter() override;
     // Timer 1: the approach poll; timer 2: the deadline has passed.
     void mOnTimer(std::int32_t timerID) override;
-    // Any damage report resets the captain's orders.
-    void mOnShipDamaged(tShipInfo* ship, tShipInfo* attacker, std::int32_t kind) override;
     // A HAIL or STALL answer restarts the running deadline.
     void mOnHailChosen(tShipInfo* ship, std::int32_t option, tShipInfo* other) override;
 
@@ -77,9 +76,12 @@ class tBaseVictoryState final : public nStoryB::tStoryBVictoryState<tBaseVictory
     MISSION_STATE(tBaseVictoryState)
 
 public:
-    void mOnShipDestroyed(tShipInfo* ship) override;
-    void mOnShipCaptured(tShipInfo* ship) override;
     void mOnShipDisengaged(tShipInfo* ship) override;
     // SURRENDER ends the mission as lost.
     void mOnHailChosen(tShipInfo* ship, std::int32_t option, tShipInfo* other) override;
+
+private:
+    // The enemy beaten once none of its ships is in play, and by every capture of one; team 0's own
+    // losses.
+    void mOnShipLost(tShipInfo& ship, nStory::eLossKind kind) override;
 };

@@ -17,7 +17,7 @@ const std::type_info* const kTeamClasses[] = {&typeid(tPlayerTeam), &typeid(tPla
 
 class tSaga10 final : public nStoryB::tStoryBMission {
 public:
-    tSaga10() : tStoryBMission(kTeamClasses) {}
+    tSaga10() : tStoryBMission(kTeamClasses, kStoryBTables) {}
 };
 
 tScript* CreateMissionScript()

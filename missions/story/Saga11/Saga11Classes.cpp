@@ -31,17 +31,13 @@ constexpr std::int32_t kBlockadeTeam = 2;
 // The leader's approach range and his warning.
 constexpr std::int32_t kWarningRange = 60;
 constexpr std::int32_t kWarningText = 5;
-constexpr std::int32_t kRemarkMode = 1;
 
 // The starbase: the largest budget, hull class 15, start slot 19.
 constexpr std::int32_t kStarbaseBudget = 0x7FFF;
-constexpr std::int32_t kStarbaseHull = 15;
 constexpr std::int32_t kStarbaseSlot = 19;
-constexpr std::int32_t kShipFlags = 0x1001;
 
-// The freighters, by custom id: start slots 1, 3 and 2, hull class 2.
+// The freighters, by custom id: start slots 1, 3 and 2.
 constexpr std::int32_t kFreighterSlots[3] = {1, 3, 2};
-constexpr std::int32_t kFreighterHull = 2;
 constexpr std::int32_t kDisengageOption = 10;
 
 }  // namespace
@@ -57,7 +53,7 @@ tEnemyTeamShip::tEnemyTeamShip() : tEntersBaseState(kLeaderRole)
 
 void tEnemyTeamShip::mOnStart()
 {
-    mSubscribe(nStoryB::kDamageEvent);
+    mSubscribe(kEvShipDamaged);
 }
 
 tDumbEnemyShips::tDumbEnemyShips() : tMenuShip(kEscortRole)
@@ -66,13 +62,17 @@ tDumbEnemyShips::tDumbEnemyShips() : tMenuShip(kEscortRole)
 
 void tDumbEnemyShips::mOnStart()
 {
-    mSubscribe(nStoryB::kDamageEvent);
+    mSubscribe(kEvShipDamaged);
 }
 
 void tVelBaseTeam::mCreateShips()
 {
-    nStoryB::mRequestShip(*this, typeid(tVelStarBase), kStarbaseBudget, kStarbaseHull, kStarbaseHull,
-                          kStarbaseSlot, kShipFlags);
+    mRequestShips({.fClass = &typeid(tVelStarBase),
+                   .fValueBudget = kStarbaseBudget,
+                   .fMinHullClass = kClassBattleStation,
+                   .fMaxHullClass = kClassBattleStation,
+                   .fStartSlot = kStarbaseSlot,
+                   .fFlags = kShipFlagsFleet});
 }
 
 tVelStarBase::tVelStarBase() : tMenuShip(kStarbaseRole)
@@ -81,7 +81,7 @@ tVelStarBase::tVelStarBase() : tMenuShip(kStarbaseRole)
 
 void tVelStarBase::mOnStart()
 {
-    mSubscribe(nStoryB::kDamageEvent);
+    mSubscribe(kEvShipDamaged);
 }
 
 void tPlayerNPCTeam::mCreateShips()
@@ -92,9 +92,14 @@ void tPlayerNPCTeam::mCreateShips()
     const std::int32_t total = nStoryB::mTeam0Total(fRoster);
     const std::int32_t difficulty = fRoster->mQueryGameInfo();
     for (std::int32_t id = 0; id < 3; ++id) {
-        nStoryB::mRequestShip(*this, typeid(tPlayerNPCTeamShips),
-                              nStoryB::mScaledBudget(total, difficulty, nStoryB::kSideShipBudgets[id]),
-                              kFreighterHull, kFreighterHull, kFreighterSlots[id], kShipFlags, id);
+        mRequestShips(
+            {.fClass = &typeid(tPlayerNPCTeamShips),
+             .fValueBudget = nStoryB::mScaledBudget(total, difficulty, nStoryB::kSideShipBudgets[id]),
+             .fMinHullClass = kClassFreighter,
+             .fMaxHullClass = kClassFreighter,
+             .fStartSlot = kFreighterSlots[id],
+             .fCustomID = id,
+             .fFlags = kShipFlagsFleet});
     }
 }
 
@@ -125,7 +130,7 @@ void tEnemyTeamShipBaseState::mOnTimer(std::int32_t timerID)
         return;
     }
     nStoryB::mPollApproach(*this, *fOwnerT, kWarningRange, [this](tShipInfo& /*near*/) {
-        fRoster->mShowText(kPlayerTeam, kWarningText, kRemarkMode, nullptr);
+        fRoster->mShowText(kPlayerTeam, kWarningText, kTextReport, nullptr);
         nStory::mSetPlayerHailLevel(fRoster, fOwnerT, kLeaderTalkLevel);
     });
 }
@@ -147,34 +152,13 @@ void tPlayerNPCTeamShipBaseState::mOnHailChosen(tShipInfo* /*ship*/, std::int32_
     }
 }
 
-void tBaseVictoryState::mOnLoss(const tShipInfo& ship)
+void tBaseVictoryState::mOnShipLost(tShipInfo& ship, nStory::eLossKind kind)
 {
-    if (ship.mGetStartTeam() == kBlockadeTeam) {
-        if (mEnemyShipsGone(kBlockadeTeam)) {
-            fOutcome.fEnemyGone = true;
-            mEnd(nStoryB::kEndWon);
-        }
-    } else if (ship.mGetStartTeam() == kPlayerTeam) {
-        mOnOwnShipLost();
-    }
-}
-
-void tBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
-{
-    if (!ship) {
-        return;
-    }
-    if (ship->mGetStartTeam() == kFreighterTeam) {
+    if (kind == nStory::kLossDestroyed && ship.mGetStartTeam() == kFreighterTeam) {
         ++fOutcome.fFreightersLost;
     }
-    mOnLoss(*ship);
-}
-
-void tBaseVictoryState::mOnShipCaptured(tShipInfo* ship)
-{
-    // A captured freighter does not count as lost.
-    if (ship) {
-        mOnLoss(*ship);
+    if (mEnemyBeatenByLoss(ship, kBlockadeTeam)) {
+        mEnd(nStoryB::kEndWon);
     }
 }
 

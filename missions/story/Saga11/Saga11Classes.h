@@ -89,13 +89,12 @@ class tBaseVictoryState final : public nStoryB::tStoryBVictoryState<tBaseVictory
     MISSION_STATE(tBaseVictoryState)
 
 public:
-    void mOnShipDestroyed(tShipInfo* ship) override;
-    void mOnShipCaptured(tShipInfo* ship) override;
     void mOnShipDisengaged(tShipInfo* ship) override;
     // A freighter (custom id 0, 1 or 2) at its cell by the starbase.
     void mOnShipReachedCell(tShipInfo* ship) override;
 
 private:
-    // A blockade or team-0 ship lost (destroyed or captured).
-    void mOnLoss(const tShipInfo& ship);
+    // A destroyed freighter counts as lost (a captured one does not); the blockade beaten wins;
+    // team 0's own losses.
+    void mOnShipLost(tShipInfo& ship, nStory::eLossKind kind) override;
 };

@@ -17,7 +17,7 @@ const std::type_info* const kTeamClasses[] = {&typeid(tPlayerTeam), &typeid(tPla
 
 class tSaga11 final : public nStoryB::tStoryBMission {
 public:
-    tSaga11() : tStoryBMission(kTeamClasses) {}
+    tSaga11() : tStoryBMission(kTeamClasses, kStoryBTables) {}
 };
 
 tScript* CreateMissionScript()

@@ -28,7 +28,6 @@ constexpr std::int32_t kPatrolTeam = 2;
 
 constexpr nStoryB::tBudgetFactors kLeaderBudget = {{1.0, 1.0, 1.0}};
 constexpr nStoryB::tBudgetFactors kEscortBudget = {{0.6, 0.6, 0.6}};
-constexpr std::int32_t kWarshipFlags = 0x1001;
 
 // The freighter's options, its menu timer, its shields and the relations team 0 takes toward it.
 constexpr std::int32_t kDropShieldsOption = 6;
@@ -50,45 +49,39 @@ void tEnemyTeam::mCreateShips()
 {
     // The difficulty plays no part here.
     const std::int32_t total = nStoryB::mTeam0Total(fRoster);
-    nStoryB::mRequestShip(*this, typeid(tEnemyTeamShip), nStoryB::mScaledBudget(total, 0, kLeaderBudget), 3,
-                          11, 6, kWarshipFlags);
-    nStoryB::mRequestShip(*this, typeid(tDumbEnemyShips), nStoryB::mScaledBudget(total, 0, kEscortBudget), 3,
-                          11, 7, kWarshipFlags);
+    mRequestShips({.fClass = &typeid(tEnemyTeamShip),
+                   .fValueBudget = nStoryB::mScaledBudget(total, 0, kLeaderBudget),
+                   .fMinHullClass = kClassFrigate,
+                   .fMaxHullClass = kClassDreadnought,
+                   .fStartSlot = 6,
+                   .fFlags = kShipFlagsFleet});
+    mRequestShips({.fClass = &typeid(tDumbEnemyShips),
+                   .fValueBudget = nStoryB::mScaledBudget(total, 0, kEscortBudget),
+                   .fMinHullClass = kClassFrigate,
+                   .fMaxHullClass = kClassDreadnought,
+                   .fStartSlot = 7,
+                   .fFlags = kShipFlagsFleet});
 }
 
-tEnemyTeamShip::tEnemyTeamShip() : tEntersBaseState(kLeaderRole)
+tEnemyTeamShip::tEnemyTeamShip() : tTeam0Escort(kLeaderRole)
 {
 }
 
-void tEnemyTeamShip::mOnStart()
+tDumbEnemyShips::tDumbEnemyShips() : tTeam0Escort(kEscortRole)
 {
-    nStoryB::mEscortTeam0(*this, false);
-}
-
-tDumbEnemyShips::tDumbEnemyShips() : tMenuShip(kEscortRole)
-{
-}
-
-void tDumbEnemyShips::mOnStart()
-{
-    nStoryB::mEscortTeam0(*this, true);
 }
 
 void tPlayerNPCTeam::mCreateShips()
 {
-    nStoryB::mRequestShip(*this, typeid(tPlayerNPCTeamShip), 0, 2, 2, 1, kWarshipFlags);
+    mRequestShips({.fClass = &typeid(tPlayerNPCTeamShip),
+                   .fMinHullClass = kClassFreighter,
+                   .fMaxHullClass = kClassFreighter,
+                   .fStartSlot = 1,
+                   .fFlags = kShipFlagsFleet});
 }
 
 tPlayerNPCTeamShip::tPlayerNPCTeamShip() : tEntersBaseState(kFreighterRole)
 {
-}
-
-void tEnemyTeamShipBaseState::mOnShipDamaged(tShipInfo* /*ship*/, tShipInfo* /*attacker*/,
-                                             std::int32_t /*kind*/)
-{
-    if (fOwnerT) {
-        fOwnerT->mResetOrders();
-    }
 }
 
 void tPlayerNPCTeamShipBaseState::mOnEnter()
@@ -134,34 +127,13 @@ void tBaseVictoryState::mOnPatrolBeaten()
     }
 }
 
-void tBaseVictoryState::mOnLoss(const tShipInfo& ship)
+void tBaseVictoryState::mOnShipLost(tShipInfo& ship, nStory::eLossKind kind)
 {
-    if (ship.mGetStartTeam() == kPatrolTeam) {
-        if (mEnemyShipsGone(kPatrolTeam)) {
-            fOutcome.fEnemyGone = true;
-            mOnPatrolBeaten();
-        }
-    } else if (ship.mGetStartTeam() == kPlayerTeam) {
-        mOnOwnShipLost();
-    }
-}
-
-void tBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
-{
-    if (!ship) {
-        return;
-    }
-    if (ship->mGetStartTeam() == kFreighterTeam) {
+    if (kind == nStory::kLossDestroyed && ship.mGetStartTeam() == kFreighterTeam) {
         fOutcome.fFreighterLost = true;
     }
-    mOnLoss(*ship);
-}
-
-void tBaseVictoryState::mOnShipCaptured(tShipInfo* ship)
-{
-    // A captured freighter sets nothing.
-    if (ship) {
-        mOnLoss(*ship);
+    if (mEnemyBeatenByLoss(ship, kPatrolTeam)) {
+        mOnPatrolBeaten();
     }
 }
 

@@ -19,16 +19,17 @@ class tEnemyTeam final : public tEntersBaseState<tTeamInfo, tEnemyTeamBaseState>
 public:
     void mCreateShips() override;
 };
-class tEnemyTeamShip final : public nStoryB::tMenuShipWith<tEnemyTeamShipBaseState> {
+// The leader escorts team 0's first ship and follows the damage reports; the escort sends the
+// signal 20 besides.
+class tEnemyTeamShip final : public nStoryB::tTeam0Escort<nStoryB::tMenuShipWith<tEnemyTeamShipBaseState>,
+                                                          nStoryB::eEscortSignal::kNone> {
 public:
     tEnemyTeamShip();
-    // Escorts team 0's first ship and follows the damage reports.
-    void mOnStart() override;
 };
-class tDumbEnemyShips final : public nStoryB::tMenuShip {
+class tDumbEnemyShips final
+    : public nStoryB::tTeam0Escort<nStoryB::tMenuShip, nStoryB::eEscortSignal::kSent> {
 public:
     tDumbEnemyShips();
-    void mOnStart() override;
 };
 // Team 1: the freighter.
 class tPlayerNPCTeam final : public tEntersBaseState<tTeamInfo, tPlayerNPCTeamBaseState> {
@@ -50,12 +51,9 @@ class tPlayerTeam final : public nStoryB::tStoryBPlayerTeamOf<tBaseVictory> {};
 class tEnemyTeamBaseState final : public tChildActorState<tEnemyTeam> {
     MISSION_STATE(tEnemyTeamBaseState)
 };
-class tEnemyTeamShipBaseState final : public tChildActorState<tEnemyTeamShip> {
+// Any damage report resets the leader's orders.
+class tEnemyTeamShipBaseState final : public nStoryB::tOrdersResetByDamage<tEnemyTeamShip> {
     MISSION_STATE(tEnemyTeamShipBaseState)
-
-public:
-    // Any damage report resets the leader's orders.
-    void mOnShipDamaged(tShipInfo* ship, tShipInfo* attacker, std::int32_t kind) override;
 };
 class tPlayerNPCTeamBaseState final : public tChildActorState<tPlayerNPCTeam> {
     MISSION_STATE(tPlayerNPCTeamBaseState)
@@ -78,14 +76,13 @@ class tBaseVictoryState final : public nStoryB::tStoryBVictoryState<tBaseVictory
     MISSION_STATE(tBaseVictoryState)
 
 public:
-    void mOnShipDestroyed(tShipInfo* ship) override;
-    void mOnShipCaptured(tShipInfo* ship) override;
     void mOnShipDisengaged(tShipInfo* ship) override;
     void mOnShipTransfer(tShipInfo* first, tShipInfo* second, std::int32_t kind) override;
 
 private:
-    // A patrol or team-0 ship lost (destroyed or captured).
-    void mOnLoss(const tShipInfo& ship);
+    // A destroyed freighter is lost (a captured one sets nothing); the patrol beaten; team 0's own
+    // losses.
+    void mOnShipLost(tShipInfo& ship, nStory::eLossKind kind) override;
     // The last patrol ship gone: delivered wins, the freighter gone loses, else the freighter
     // offers DROP SHIELDS again.
     void mOnPatrolBeaten();

@@ -17,7 +17,7 @@ const std::type_info* const kTeamClasses[] = {&typeid(tPlayerTeam), &typeid(tPla
 
 class tSaga12 final : public nStoryB::tStoryBMission {
 public:
-    tSaga12() : tStoryBMission(kTeamClasses) {}
+    tSaga12() : tStoryBMission(kTeamClasses, kStoryBTables) {}
 };
 
 tScript* CreateMissionScript()

@@ -25,14 +25,11 @@ constexpr std::int32_t kArrivalTimer = 2;
 constexpr float kArrivalDelay = 7.0f;
 constexpr nStoryB::tBudgetFactors kStarshipBudget = {{0.8, 1.0, 1.2}};
 constexpr std::int32_t kStarshipSlot = 6;
-constexpr std::int32_t kStarshipFlags = 0x71;
 constexpr std::int32_t kArrivalText = 6;
-constexpr std::int32_t kSpokenMode = 2;
 
 // The freighter's design at difficulty 0 (and any other), 1 and 2.
 constexpr const char* kFreighterDesigns[3] = {"V-FSML", "V-FLRG", "V-FLPh"};
 constexpr std::int32_t kFreighterSlot = 5;
-constexpr std::int32_t kFreighterFlags = 1;
 
 }  // namespace
 
@@ -49,16 +46,23 @@ void tEnemyTeamBaseState::mOnTimer(std::int32_t timerID)
     }
     const std::int32_t budget =
         nStoryB::mScaledBudget(nStoryB::mTeam0Total(fRoster), fRoster->mQueryGameInfo(), kStarshipBudget);
-    nStoryB::mRequestShip(*fOwnerT, typeid(tShipInfo), budget, 3, 11, kStarshipSlot, kStarshipFlags);
-    fRoster->mShowText(kPlayerTeam, kArrivalText, kSpokenMode, nullptr);
+    // The starship asks for formation group 7 itself.
+    fOwnerT->mRequestShips({.fValueBudget = budget,
+                            .fMinHullClass = kClassFrigate,
+                            .fMaxHullClass = kClassDreadnought,
+                            .fStartSlot = kStarshipSlot,
+                            .fFlags = kShipFlagWantsGroup | mShipFlagGroup(7)});
+    fRoster->mShowText(kPlayerTeam, kArrivalText, kTextScanNotice, nullptr);
 }
 
 void tNPC1Team::mCreateShips()
 {
     const std::int32_t difficulty = fRoster ? fRoster->mQueryGameInfo() : 0;
     const char* design = kFreighterDesigns[difficulty == 1 || difficulty == 2 ? difficulty : 0];
-    mRequestShip(typeid(tNPC1TeamShip), design, kFreighterSlot, 0, -1, 0, 0, -1, -1, nullptr,
-                 kFreighterFlags);
+    mRequestShips({.fClass = &typeid(tNPC1TeamShip),
+                   .fDesign = design,
+                   .fStartSlot = kFreighterSlot,
+                   .fFlags = kShipFlagWantsGroup});
 }
 
 void tBaseVictoryState::mEndWhenBothTeamsOut()
@@ -74,38 +78,23 @@ void tBaseVictoryState::mOnStarshipLoss()
     mEndWhenBothTeamsOut();
 }
 
-void tBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
+void tBaseVictoryState::mOnShipLost(tShipInfo& ship, nStory::eLossKind kind)
 {
-    if (!ship) {
-        return;
-    }
-    switch (ship->mGetStartTeam()) {
+    const bool destroyed = kind == nStory::kLossDestroyed;
+    switch (ship.mGetStartTeam()) {
     case kStarshipTeam: mOnStarshipLoss(); break;
     case kPlayerTeam:
-        // Any one of team 0's ships destroyed fails the test.
-        fOutcome.fOwnLost = true;
-        mEnd(nStoryB::kEndOwnShipsGone);
+        if (destroyed) {
+            // Any one of team 0's ships destroyed fails the test.
+            fOutcome.fOwnLost = true;
+            mEnd(nStoryB::kEndOwnShipsGone);
+        } else {
+            mOnOwnShipLost();
+        }
         break;
     case kFreighterTeam:
-        fOutcome.fFreighterLost = true;
+        (destroyed ? fOutcome.fFreighterLost : fOutcome.fFreighterCaptured) = true;
         fOutcome.fFreighterShipsLeft = mCountTeamShips(kFreighterTeam);
-        mEndWhenBothTeamsOut();
-        break;
-    default: break;
-    }
-}
-
-void tBaseVictoryState::mOnShipCaptured(tShipInfo* ship)
-{
-    if (!ship) {
-        return;
-    }
-    switch (ship->mGetStartTeam()) {
-    case kStarshipTeam: mOnStarshipLoss(); break;
-    case kPlayerTeam: mOnOwnShipLost(); break;
-    case kFreighterTeam:
-        fOutcome.fFreighterShipsLeft = mCountTeamShips(kFreighterTeam);
-        fOutcome.fFreighterCaptured = true;
         mEndWhenBothTeamsOut();
         break;
     default: break;

@@ -49,11 +49,12 @@ class tBaseVictoryState final : public nStoryB::tStoryBVictoryState<tBaseVictory
     MISSION_STATE(tBaseVictoryState)
 
 public:
-    void mOnShipDestroyed(tShipInfo* ship) override;
-    void mOnShipCaptured(tShipInfo* ship) override;
     void mOnShipDisengaged(tShipInfo* ship) override;
 
 private:
+    // The starship's loss; any team-0 ship destroyed fails the test, a captured one is an own loss;
+    // the freighter destroyed or captured.
+    void mOnShipLost(tShipInfo& ship, nStory::eLossKind kind) override;
     // Team 0 wins once both target teams own nothing in play.
     void mEndWhenBothTeamsOut();
     void mOnStarshipLoss();

@@ -16,7 +16,7 @@ const std::type_info* const kTeamClasses[] = {&typeid(tPlayerTeam), &typeid(tEne
 
 class tSaga13 final : public nStoryB::tStoryBMission {
 public:
-    tSaga13() : tStoryBMission(kTeamClasses) {}
+    tSaga13() : tStoryBMission(kTeamClasses, kStoryBTables) {}
 };
 
 tScript* CreateMissionScript()

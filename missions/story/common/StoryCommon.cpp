@@ -59,7 +59,7 @@ tShipInfo* mFirstShipOf(const tTeamRoster* roster, std::int32_t team)
     return owner ? owner->mGetShips().mCurrent() : nullptr;
 }
 
-void mShowToPlayer(const tTeamRoster* roster, std::int32_t text, std::int32_t mode)
+void mShowToPlayer(const tTeamRoster* roster, std::int32_t text, eTextMode mode)
 {
     if (roster && text != kNoText) {
         roster->mShowText(kPlayerTeam, text, mode, nullptr);

@@ -5,6 +5,7 @@
 
 #include "StoryForm.h"
 
+#include "Codes/Codes.h"
 #include "Team/TeamInfo.h"
 
 #include <cstdint>
@@ -36,7 +37,7 @@ bool mOwnerIsComputer(const tShipInfo& ship);
 tShipInfo* mFirstShipOf(const tTeamRoster* roster, std::int32_t team);
 
 // A text for team 0; nothing for kNoText.
-void mShowToPlayer(const tTeamRoster* roster, std::int32_t text, std::int32_t mode);
+void mShowToPlayer(const tTeamRoster* roster, std::int32_t text, eTextMode mode);
 // Ends team 0's mission with the reason, unless it already has one.
 void mEndPlayerTeam(const tTeamRoster* roster, std::int32_t endReason);
 

@@ -3,6 +3,8 @@
 // offer the player and the result record that names the next mission of the campaign.
 #pragma once
 
+#include "Codes/Codes.h"
+
 #include <cstdint>
 
 class tVictoryCondition;
@@ -14,6 +16,9 @@ constexpr std::int32_t kMaxTeams = 6;
 // The title of every team but the player team.
 constexpr const char* kMysteryTitle = "Mystery?";
 constexpr std::int32_t kNoText = -1;
+
+// How a ship was lost to its team; the victory states' handlers switch on it.
+enum eLossKind : std::int32_t { kLossDestroyed, kLossCaptured, kLossDisengaged, kLossKinds };
 
 // The forms of the spec record: a story mission of the chain, a bonus mission titled by its title
 // and briefing texts, or a bonus mission named by its name text and the empty text after it.
@@ -46,9 +51,10 @@ struct tMissionForm {
     std::int32_t fSpecCode;
     const tTeamRow* fTeams;
     std::int32_t fTeamCount;
-    const char* const* fRelations;
-    const tMapLetter* fLetters;
-    std::int32_t fLetterCount;
+    // None: the mission sets no relations at the start, or no letter values.
+    const char* const* fRelations = nullptr;
+    const tMapLetter* fLetters = nullptr;
+    std::int32_t fLetterCount = 0;
 };
 
 // One entry of a ship's hail menu on the player team's menu: offered at fLevel with the label text
@@ -60,7 +66,7 @@ struct tHailRow {
     std::int32_t fLabel;
     std::int32_t fReply;
     std::int32_t fLastReply;
-    std::int32_t fMode;
+    eTextMode fMode;
 };
 
 // The result record of a story mission; a bonus mission writes none.

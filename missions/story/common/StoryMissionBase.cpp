@@ -17,6 +17,9 @@ constexpr std::int32_t kSecondText = 1;
 constexpr std::int32_t kTitleText = 2;
 constexpr std::int32_t kBriefingText = 3;
 constexpr std::int32_t kMaxValue = 0x7FFF;
+constexpr std::int32_t kRange2High = 60;
+constexpr std::int32_t kSpecFlags = 8192;
+constexpr std::int32_t kBonusRaceMask = 0x3DFFFF;
 constexpr std::int32_t kRaceTexts = 16;
 
 const char* mText(std::int32_t index)
@@ -26,57 +29,66 @@ const char* mText(std::int32_t index)
 
 }  // namespace
 
+std::int32_t mFormTeamCount(const tMissionForm& form)
+{
+    if (!form.fTeams || form.fTeamCount < 0) {
+        return 0;
+    }
+    return form.fTeamCount < kMaxTeams ? form.fTeamCount : kMaxTeams;
+}
+
+void mFillStorySpec(tScript& mission, tMissionSpec& spec, const tMissionForm& form,
+                    const std::type_info* const* teamClasses)
+{
+    if (form.fForm == eSpecForm::kStory) {
+        spec.mFill({.fMissionName = mText(kMissionNameText),
+                    .fBriefing = mText(kSecondText),
+                    .fMissionKind = kMissionKindStory,
+                    .fLocationSpec = {1, form.fLocationMask, form.fLocationLast},
+                    .fRange2High = kRange2High,
+                    .fSpecFlags = kSpecFlags,
+                    .fSpecCode = form.fSpecCode});
+    } else {
+        const bool byName = form.fForm == eSpecForm::kBonusByName;
+        spec.mFill({.fMissionName = mText(byName ? kMissionNameText : kTitleText),
+                    .fBriefing = mText(byName ? kSecondText : kBriefingText),
+                    .fMissionKind = kMissionKindBonus,
+                    .fRaceMask = 1,
+                    .fRaceMask2 = kBonusRaceMask,
+                    .fRange1High = kMaxValue,
+                    .fRange2High = kRange2High,
+                    .fNumber2 = kMaxValue,
+                    .fSpecFlags = kSpecFlags,
+                    .fSpecCode = form.fSpecCode});
+    }
+
+    const std::int32_t teams = mFormTeamCount(form);
+    for (std::int32_t t = 0; t < teams; ++t) {
+        const tTeamRow& row = form.fTeams[t];
+        tTeamSpec team;
+        mission.mMakeTeamSpec(
+            team, {.fTeamName = row.fName,
+                   .fTeamIndex = t,
+                   .fFactor = row.fFirstWeight,
+                   .fPlayable = true,
+                   .fTeamCountValue = row.fCount,
+                   .fTeamExtraValue = row.fSecondWeight,
+                   .fTeamRaceMask = row.fRaceMask,
+                   .fSideMask = row.fFlags,
+                   .fClass = teamClasses[t],
+                   .fTitleText = row.fTitleText == kNoText ? kMysteryTitle : mText(row.fTitleText)});
+        spec.mAddTeamSpec(team);
+    }
+}
+
 tStoryMissionBase::tStoryMissionBase(const std::type_info* const* teamClasses, const tMissionForm& form)
     : fTeamClasses(teamClasses), fForm(form)
 {
 }
 
-std::int32_t tStoryMissionBase::mTeamCount() const
-{
-    if (!fForm.fTeams || fForm.fTeamCount < 0) {
-        return 0;
-    }
-    return fForm.fTeamCount < kMaxTeams ? fForm.fTeamCount : kMaxTeams;
-}
-
 void tStoryMissionBase::mFillMissionSpec(tMissionSpec& spec)
 {
-    if (fForm.fForm == eSpecForm::kStory) {
-        spec.fMissionName = mText(kMissionNameText);
-        spec.fBriefing = mText(kSecondText);
-        spec.fMissionKind = 1;
-        spec.fLocationSpec = tMetaLocationSpec(1, fForm.fLocationMask, fForm.fLocationLast);
-        spec.fRange2Low = 0;
-        spec.fRange2High = 60;
-        spec.fSpecFlags = 8192;
-        spec.fSpecCode = fForm.fSpecCode;
-    } else {
-        const bool byName = fForm.fForm == eSpecForm::kBonusByName;
-        spec.fMissionKind = 9;
-        spec.fMissionName = mText(byName ? kMissionNameText : kTitleText);
-        spec.fBriefing = mText(byName ? kSecondText : kBriefingText);
-        spec.fRaceMask = 1;
-        spec.fRaceMask2 = 0x3DFFFF;
-        spec.fNumber1 = 0;
-        spec.fRange1Low = 0;
-        spec.fRange1High = kMaxValue;
-        spec.fRange2Low = 0;
-        spec.fRange2High = 60;
-        spec.fNumber2 = kMaxValue;
-        spec.fSpecValue = 0;
-        spec.fSpecFlags = 8192;
-        spec.fSpecCode = fForm.fSpecCode;
-    }
-
-    const std::int32_t teams = mTeamCount();
-    for (std::int32_t t = 0; t < teams; ++t) {
-        const tTeamRow& row = fForm.fTeams[t];
-        const char* title = row.fTitleText == kNoText ? kMysteryTitle : mText(row.fTitleText);
-        tTeamSpec team;
-        mMakeTeamSpec(team, row.fName, t, row.fFirstWeight, true, row.fCount, row.fSecondWeight,
-                      row.fRaceMask, row.fFlags, *fTeamClasses[t], -1, title);
-        spec.mAddTeamSpec(team);
-    }
+    mFillStorySpec(*this, spec, fForm, fTeamClasses);
 }
 
 void tStoryMissionBase::mFillCatalogue(tMapCatalogue& catalogue)
@@ -108,7 +120,7 @@ void tStoryMissionBase::mStartMission()
         return;
     }
     static constexpr std::int32_t kTeamIndexes[kMaxTeams] = {0, 1, 2, 3, 4, 5};
-    fRoster->mLoadRelations(kTeamIndexes, fForm.fRelations, mTeamCount());
+    fRoster->mLoadRelations(kTeamIndexes, fForm.fRelations, mFormTeamCount(fForm));
 }
 
 }  // namespace nStory

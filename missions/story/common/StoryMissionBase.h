@@ -13,6 +13,14 @@
 
 namespace nStory {
 
+// The teams of a form: its team rows, at most kMaxTeams.
+std::int32_t mFormTeamCount(const tMissionForm& form);
+
+// The spec record of a story mission from its form: the story or the bonus form of the numbers,
+// then one team spec per team row (team t of class teamClasses[t]).
+void mFillStorySpec(tScript& mission, tMissionSpec& spec, const tMissionForm& form,
+                    const std::type_info* const* teamClasses);
+
 class tStoryMissionBase : public tFirstMapVariant<tScript> {
 public:
     // The classes of the mission's teams, in team order, one per team row of the form.
@@ -32,8 +40,6 @@ public:
     std::int32_t mGetScriptValue() const override { return 3; }
 
 private:
-    std::int32_t mTeamCount() const;
-
     const std::type_info* const* fTeamClasses;
     tMissionForm fForm;
 };

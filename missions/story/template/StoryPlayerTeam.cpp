@@ -1,10 +1,12 @@
 // The story template's player team and player ships.
 #include "StoryPlayerTeam.h"
 
+#include "StoryMission.h"
 #include "StoryTables.h"
 
 #include "ClassRegistry/ClassAllocator.h"
 #include "Interface/ShipRecord.h"
+#include "Script/BattleScope.h"
 #include "Team/TeamRoster.h"
 #include "Victory/VictoryCondition.h"
 
@@ -12,22 +14,18 @@
 
 REGISTER_CLASS_ALLOCATOR(tPlayerShip);
 
-namespace nStory {
-
-std::int32_t tStoryPlayerTeam::fShipCounter = 0;
-
-}  // namespace nStory
-
 namespace {
+
+// The player-ship counter: the custom id of the next player ship from a host record. It numbers
+// the records of one battle, so every battle numbers its player ships from slot 0 again.
+tBattleScoped<std::int32_t> gPlayerShipCounter{0};
 
 constexpr std::int32_t kShipLogText = 4;
 constexpr std::int32_t kFirstDebriefText = 5;
 constexpr std::int32_t kLevels = 5;
 constexpr std::int32_t kLeftLevel = -1;
-constexpr std::int32_t kReportMode = 1;
-// The first player ship is the one the player commands.
-constexpr std::int32_t kFirstShipFlags = 0x11001;
-constexpr std::int32_t kOtherShipFlags = 0x1001;
+// The player ships start on slot 0 (letter G).
+constexpr std::int32_t kPlayerStartSlot = 0;
 
 const char* mOrEmpty(const char* text)
 {
@@ -38,29 +36,40 @@ const char* mOrEmpty(const char* text)
 
 void nStory::tStoryPlayerTeam::mCreateShips()
 {
-    if (kStoryTables.fPlayerShips != nStory::ePlayerShips::kFromDesignTexts) {
+    const tStoryTables& tables = mTables(fRoster);
+    if (tables.fPlayerShips != nStory::ePlayerShips::kFromDesignTexts) {
         return;
     }
     for (std::int32_t k = 0; k < 3; ++k) {
-        if (kStoryTables.fDesignTexts[k] == nStory::kNoText) {
+        if (tables.fDesignTexts[k] == nStory::kNoText) {
             continue;
         }
-        mRequestShip(typeid(tPlayerShip), tTeamRoster::mMissionText(kStoryTables.fDesignTexts[k]), 0, 0, k, 0,
-                     0, -1, -1, nullptr, k == 0 ? kFirstShipFlags : kOtherShipFlags);
+        // The first is the flagship, the one the player commands.
+        mRequestShips({.fClass = &typeid(tPlayerShip),
+                       .fDesign = tTeamRoster::mMissionText(tables.fDesignTexts[k]),
+                       .fStartSlot = kPlayerStartSlot,
+                       .fCustomID = k,
+                       .fFlags = k == 0 ? kShipFlagsFlagship : kShipFlagsFleet});
     }
 }
 
 bool nStory::tStoryPlayerTeam::mAddShipFromRecord(const tShipRecord* record)
 {
-    if (!record || kStoryTables.fPlayerShips == nStory::ePlayerShips::kFromDesignTexts) {
+    const tStoryTables& tables = mTables(fRoster);
+    if (!record || tables.fPlayerShips == nStory::ePlayerShips::kFromDesignTexts) {
         return false;
     }
-    const char* name = kStoryTables.fPlayerShips == nStory::ePlayerShips::kFromRecordsWithName
+    const char* name = tables.fPlayerShips == nStory::ePlayerShips::kFromRecordsWithName
                            ? mOrEmpty(record->fShipName)
                            : nullptr;
-    mRequestShip(typeid(tPlayerShip), mOrEmpty(record->fDesignName), 0, record->fRecordValue, fShipCounter, 0,
-                 0, -1, -1, name, kFirstShipFlags);
-    ++fShipCounter;  // a refused request uses its number too
+    mRequestShips({.fClass = &typeid(tPlayerShip),
+                   .fDesign = mOrEmpty(record->fDesignName),
+                   .fStartSlot = kPlayerStartSlot,
+                   .fRecordValue = record->fRecordValue,
+                   .fCustomID = *gPlayerShipCounter,
+                   .fName = name,
+                   .fFlags = kShipFlagsFlagship});
+    ++*gPlayerShipCounter;  // a refused request uses its number too
     return true;
 }
 
@@ -69,7 +78,7 @@ void nStory::tStoryPlayerTeam::mOnDebrief(std::int32_t level)
     if (!fRoster) {
         return;
     }
-    const std::int32_t words = kStoryTables.fLevelWordText;
+    const std::int32_t words = mTables(fRoster).fLevelWordText;
     if (level >= 0 && level < kLevels) {
         fRoster->mSetTeamText(fTeamIndex, words + level);
         fRoster->mSetTeamText(fTeamIndex, kFirstDebriefText + level);
@@ -80,7 +89,7 @@ void nStory::tStoryPlayerTeam::mOnDebrief(std::int32_t level)
 
 void nStory::tStoryPlayerTeam::mOnFinalReport(tVictoryCondition* victory)
 {
-    const nStory::tResultRecord& record = kStoryTables.fRecord;
+    const nStory::tResultRecord& record = mTables(fRoster).fRecord;
     if (record.fWritten && victory) {
         // The level the report has just set: the condition's, or -1 for a team that left.
         nStory::mFillStoryResult(fResult, *victory, fLevel, record);
@@ -89,14 +98,15 @@ void nStory::tStoryPlayerTeam::mOnFinalReport(tVictoryCondition* victory)
 
 void tPlayerShip::mOnStart()
 {
-    if (kStoryTables.fPlayerShipEvents != 0) {
-        mSubscribe(kStoryTables.fPlayerShipEvents);
+    const std::int32_t events = nStory::mTables(fRoster).fPlayerShipEvents;
+    if (events != 0) {
+        mSubscribe(events);
     }
 }
 
 void tPlayerTeamBaseState::mOnEnter()
 {
     if (fRoster) {
-        fRoster->mShowText(0, kShipLogText, kReportMode, nullptr);
+        fRoster->mShowText(0, kShipLogText, kTextReport, nullptr);
     }
 }

@@ -1,7 +1,7 @@
 // The player team of every story and bonus mission (team 0, the human player's) and its ships.
 // nStory::tStoryPlayerTeam is the team's behaviour; what differs from mission to mission (where
-// the ships come from, the level words, the result record) is read from the deliverable's
-// kStoryTables. A deliverable binds it to its victory condition in one line:
+// the ships come from, the level words, the result record) is read from the tables of the team's
+// mission. A deliverable binds it to its victory condition in one line:
 //
 //   class tPlayerTeam final : public nStory::tStoryPlayerTeamOf<tBaseVictory> {};
 #pragma once
@@ -45,14 +45,6 @@ public:
     // The result record of a story mission: level, its value, bonus, reward, the next mission and
     // the awards.
     void mOnFinalReport(tVictoryCondition* victory) override;
-
-    // The custom id the next player ship from a host record gets. It numbers the records of one
-    // battle: the mission's rebuild (operation 0) starts it again at 0.
-    static std::int32_t mNextShipSlot() { return fShipCounter; }
-    static void mResetShipCounter() { fShipCounter = 0; }
-
-private:
-    static std::int32_t fShipCounter;
 };
 
 // The player team of a mission whose victory condition is V.

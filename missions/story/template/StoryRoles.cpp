@@ -10,7 +10,6 @@ namespace nStory {
 namespace {
 
 constexpr std::int32_t kPlayerTeam = 0;
-constexpr std::int32_t kRemarkMode = 1;
 
 }  // namespace
 
@@ -19,6 +18,11 @@ void tRoleTeamBase::mCreateShips()
     if (gScriptInterface.mHasAuthority()) {
         mRequestRoleShips();
     }
+}
+
+const tShipRole& tRoleShipBase::mGetRole() const
+{
+    return mShipRole(mTables(fRoster), fRole);
 }
 
 void tRoleShipBase::mAfterRegistered()
@@ -41,9 +45,9 @@ void mOnRemarkScan(::tState& state, const tShipInfo* own, tShipInfo* scanner, st
         return;
     }
     if (scanning) {
-        state.mRequestTimer(kRemarkTimerKind, kRemarkTimer, kRemarkDelay);
+        state.mRequestTimer(kTimerKindOnce, kRemarkTimer, kRemarkDelay);
     } else {
-        state.mRequestTimer(kCancelTimerKind, kRemarkTimer, 0.0f);
+        state.mRequestTimer(kTimerCancel, kRemarkTimer, 0.0f);
     }
 }
 
@@ -59,24 +63,23 @@ void mOnRemarkTimer(const ::tState& state, std::int32_t remarkText, std::int32_t
     if (timerID != kRemarkTimer || !state.mGetRoster() || remarkText == kNoText) {
         return;
     }
-    state.mGetRoster()->mShowText(kPlayerTeam, remarkText, kRemarkMode, nullptr);
+    state.mGetRoster()->mShowText(kPlayerTeam, remarkText, kTextReport, nullptr);
 }
 
-void mSetTeamHailLevel(const tTeamRoster* roster, std::int32_t team, std::int32_t level, bool inPlayOnly)
+void mSetTeamHailLevel(const tTeamRoster* roster, std::int32_t team, std::int32_t level, eTeamShips which)
 {
     const tTeamInfo* ships = roster ? roster->mGetTeam(team) : nullptr;
     if (!ships || !roster->mGetTeam(kPlayerTeam)) {
         return;
     }
     for (const tShipInfo* ship : ships->mGetShipList()) {
-        if (ship && (!inPlayOnly || ship->mIsInPlay())) {
+        if (ship && (which == eTeamShips::kEvery || ship->mIsInPlay())) {
             mSetPlayerHailLevel(roster, ship, level);
         }
     }
 }
 
-void mRequestThreeEscorts(tTeamInfo& team, const std::type_info& shipClass, const tBudgetRule& rule,
-                          std::int32_t firstCustomID, std::int32_t startSlot, std::int32_t flags)
+void mRequestThreeEscorts(tTeamInfo& team, const tBudgetRule& rule, tRequestedShip escort)
 {
     const tTeamRoster* roster = team.mGetRoster();
     const auto budget = roster ? mTeam0Budget(*roster, rule) : std::nullopt;
@@ -84,9 +87,12 @@ void mRequestThreeEscorts(tTeamInfo& team, const std::type_info& shipClass, cons
         return;
     }
     constexpr std::int32_t kEscorts = 3;
+    escort.fValueBudget = mShare(*budget, kEscorts);
+    escort.fMinHullClass = kClassFrigate;
+    escort.fMaxHullClass = kClassBattleship;
     for (std::int32_t k = 0; k < kEscorts; ++k) {
-        team.mRequestGeneratedShip(shipClass, mShare(*budget, kEscorts), 3, 12, 0, startSlot,
-                                   firstCustomID + k, 0, 0, -1, -1, nullptr, flags);
+        team.mRequestShips(escort);
+        ++escort.fCustomID;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "FamilyClasses.h"
 #include "StoryCommon.h"
 #include "StoryBudget.h"
+#include "StoryMission.h"
 #include "StoryTables.h"
 
 #include "Actor/State.h"
@@ -38,7 +39,8 @@ public:
     explicit tRoleShipBase(std::int32_t role) : fRole(role) {}
 
     void mAfterRegistered() override;
-    const tShipRole& mGetRole() const { return mShipRole(kStoryTables, fRole); }
+    // The role of the mission's tables.
+    const tShipRole& mGetRole() const;
 
 protected:
     // Adds the role's hail menu to the player team's menu and offers startLevel; false (nothing
@@ -59,16 +61,11 @@ class tRoleShipWatchingDamage : public tRoleShip<tState> {
 
 public:
     using tBase::tBase;
-    void mOnStart() override { this->mSubscribe(kDamageEvent); }
-
-private:
-    static constexpr std::int32_t kDamageEvent = 0x80;
+    void mOnStart() override { this->mSubscribe(kEvShipDamaged); }
 };
 
-// The remark timer: its id on each ship's own state, its kind and its delay.
+// The remark timer: its id on each ship's own state (a timer of kind kTimerKindOnce) and its delay.
 constexpr std::int32_t kRemarkTimer = 0;
-constexpr std::int32_t kRemarkTimerKind = 3;
-constexpr std::int32_t kCancelTimerKind = 5;
 constexpr float kRemarkDelay = 0.75f;
 
 // The scan remark of a ship role's base state: a scan of this state's ship that starts arms the
@@ -87,16 +84,26 @@ public:
         mOnRemarkScan(*this, this->fOwnerT, ship, scanning);
     }
     void mOnTimer(std::int32_t timerID) override { mOnRemarkTimer(*this, this->fOwnerT, timerID); }
+
+protected:
+    // Whether an event's ship is this state's own.
+    bool mIsOwn(const tShipInfo* ship) const
+    {
+        return ship && this->fOwnerT && ship->mGetHostID() == this->fOwnerT->mGetHostID();
+    }
 };
 
-// Moves the menu, on team 0's menu, of every ship in a team's list (with inPlayOnly, of those in
-// play) to a level; nothing without that team or a team 0.
-void mSetTeamHailLevel(const tTeamRoster* roster, std::int32_t team, std::int32_t level, bool inPlayOnly);
+// Which ships of a team's list a rule reaches.
+enum class eTeamShips { kEvery, kInPlay };
 
-// Three generated escorts of one team: team 0's total value sized by the rule and shared three
-// ways (integer division), hull class 3 to 12, era 0, custom ids firstCustomID to firstCustomID + 2
-// at one start slot. Nothing when roster team 0 is empty.
-void mRequestThreeEscorts(tTeamInfo& team, const std::type_info& shipClass, const tBudgetRule& rule,
-                          std::int32_t firstCustomID, std::int32_t startSlot, std::int32_t flags);
+// Moves the menu, on team 0's menu, of every ship in a team's list (or of those in play) to a
+// level; nothing without that team or a team 0.
+void mSetTeamHailLevel(const tTeamRoster* roster, std::int32_t team, std::int32_t level, eTeamShips which);
+
+// Three generated escorts of one team as `escort` describes them (class, start slot, first custom
+// id, flags): team 0's total value sized by the rule and shared three ways (integer division),
+// hull class 3 to 12, custom ids the escort's and the two after it. Nothing when roster team 0 is
+// empty.
+void mRequestThreeEscorts(tTeamInfo& team, const tBudgetRule& rule, tRequestedShip escort);
 
 }  // namespace nStory

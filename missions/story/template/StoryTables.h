@@ -1,7 +1,7 @@
 // The tables a story or bonus mission gives the template: its team specs, relation matrix, map
 // letters, ship-slot table of the victory state and the values of its player team (the types
-// every story template shares are in StoryForm.h). Each
-// deliverable defines one tStoryTables, kStoryTables, in its data folder.
+// every story template shares are in StoryForm.h). Each deliverable defines one tStoryTables,
+// kStoryTables, in its data folder, and hands it to its mission object (tStoryMission).
 #pragma once
 
 #include "StoryForm.h"
@@ -13,9 +13,6 @@ namespace nStory {
 // Ship slots are the custom ids 0 to 24; a ship outside them takes part in no rule.
 constexpr std::int32_t kFirstSlot = 0;
 constexpr std::int32_t kLastSlot = 24;
-
-// How a ship was lost to its team; the victory state's handlers switch on it.
-enum eLossKind : std::int32_t { kLossDestroyed, kLossCaptured, kLossDisengaged, kLossKinds };
 
 // The group of the player ships in the slot table; missions number their target groups from 1.
 constexpr std::int32_t kPlayerShipGroup = 0;
@@ -84,5 +81,6 @@ bool mCountOnce(std::int32_t& counted, std::int32_t& count, std::int32_t index, 
 
 }  // namespace nStory
 
-// The deliverable's own tables, defined in its data folder.
+// The deliverable's own tables, defined in its data folder; its mission class hands them to the
+// template.
 extern const nStory::tStoryTables kStoryTables;

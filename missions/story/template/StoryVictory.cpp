@@ -13,13 +13,14 @@ constexpr std::int32_t kPlayerTeamIndex = 0;
 
 }  // namespace
 
-tTeamInfo* mPlayerTeamFor(const tTeamRoster* roster, bool mustBePlayerTeam)
+tTeamInfo* mTeam0(const tTeamRoster* roster)
 {
-    tTeamInfo* team = roster ? roster->mGetTeam(kPlayerTeamIndex) : nullptr;
-    if (team && mustBePlayerTeam && !dynamic_cast<tStoryPlayerTeam*>(team)) {
-        return nullptr;
-    }
-    return team;
+    return roster ? roster->mGetTeam(kPlayerTeamIndex) : nullptr;
+}
+
+tStoryPlayerTeam* mTeam0PlayerTeam(const tTeamRoster* roster)
+{
+    return dynamic_cast<tStoryPlayerTeam*>(mTeam0(roster));
 }
 
 bool mPlayerShipsGone(const tTeamRoster& roster)

@@ -1,8 +1,8 @@
 // The story victory: team 0's condition judges the player's team by what happens to single ships,
-// found by their ship slot (custom id) in the deliverable's slot table. Each deliverable declares
-// its own tBaseVictory and tBaseVictoryState on these two templates, with its counters (whose
-// namespace also holds the level rule, `std::int32_t mRateResult(const tCounters&)`) and the rules
-// of its target slots:
+// found by their ship slot (custom id) in the slot table of the mission's tables. Each deliverable
+// declares its own tBaseVictory and tBaseVictoryState on these two templates, with its counters
+// (whose namespace also holds the level rule, `std::int32_t mRateResult(const tCounters&)`) and the
+// rules of its target slots:
 //
 //   class tBaseVictory final : public nStory::tStoryVictory<tCounters, tBaseVictoryState> {...};
 //   class tBaseVictoryState final : public nStory::tStoryVictoryState<tBaseVictory> {...};
@@ -10,6 +10,7 @@
 
 #include "FamilyClasses.h"
 #include "StoryCommon.h"
+#include "StoryMission.h"
 #include "StoryTables.h"
 
 #include "Ship/ShipInfo.h"
@@ -24,10 +25,6 @@
 
 namespace nStory {
 
-// Display modes of the handlers' texts: reports and the failure text, objective lines.
-constexpr std::int32_t kReportMode = 1;
-constexpr std::int32_t kObjectiveMode = 4;
-
 // Team 0's end reasons: every objective met, an objective lost, and the loss of its last ship by
 // destruction, capture or disengagement.
 constexpr std::int32_t kEndObjectivesMet = kEndWon;
@@ -37,8 +34,12 @@ constexpr std::int32_t kEndOwnLoss[kLossKinds] = {0x20000, 0x40000, 0x100};
 // The value of each level, 0 (best) to 4, in every mission of the template.
 constexpr std::int32_t kLevelValues[5] = {300, 225, 75, 0, -75};
 
-// Team 0 when the handlers may act on an event: the slot exists, and holds a tPlayerTeam if asked.
-tTeamInfo* mPlayerTeamFor(const tTeamRoster* roster, bool mustBePlayerTeam);
+class tStoryPlayerTeam;
+
+// Team 0, of whatever class; none when the slot is empty.
+tTeamInfo* mTeam0(const tTeamRoster* roster);
+// Team 0 when it is the template's player team; none otherwise.
+tStoryPlayerTeam* mTeam0PlayerTeam(const tTeamRoster* roster);
 // Whether the player team has lost its last active ship. It counts the player team's own ships
 // (in play, not disengaged): a captured player ship belongs to its captor by the time the event
 // arrives, so the captor is no measure of what the player has left.
@@ -124,21 +125,57 @@ protected:
         mEnd(kEndOwnLoss[kind]);
     }
 
-    void mShow(std::int32_t text, std::int32_t mode = kReportMode) const
+    // Reports and the failure text are shown as kTextReport, objective lines as kTextAnnouncement.
+    void mShow(std::int32_t text, eTextMode mode = kTextReport) const
     {
         mShowToPlayer(this->fRoster, text, mode);
     }
     void mEnd(std::int32_t endReason) const { mEndPlayerTeam(this->fRoster, endReason); }
+    // Team 0 has won: the line of all objectives first when allMet (a mission that ends on its
+    // primary objective shows it only with the secondary met too), then the end with every
+    // objective met.
+    void mWin(bool allMet, std::int32_t allObjectivesLine) const
+    {
+        if (allMet) {
+            mAllObjectivesMet(allObjectivesLine);
+        } else {
+            mEnd(kEndObjectivesMet);
+        }
+    }
+    // Every objective met: the line of all objectives and the win.
+    void mAllObjectivesMet(std::int32_t allObjectivesLine) const
+    {
+        mShow(allObjectivesLine, kTextAnnouncement);
+        mEnd(kEndObjectivesMet);
+    }
+    // An objective lost: the mission's failure line, then team 0's end.
+    void mObjectiveLost(std::int32_t failedLine) const
+    {
+        mShow(failedLine);
+        mEnd(kEndObjectiveLost);
+    }
+    // One of two objectives met: its line; once the other is met too, team 0 has won.
+    void mObjectiveMet(std::int32_t line, bool otherMet, std::int32_t allObjectivesLine) const
+    {
+        mShow(line, kTextAnnouncement);
+        if (otherMet) {
+            mAllObjectivesMet(allObjectivesLine);
+        }
+    }
     // The counters of the condition (the state is only ever added to one).
     decltype(tVictory::fCounters)& mCounters() const { return this->fOwnerT->fCounters; }
 
 private:
     void mOnLoss(tShipInfo* ship, eLossKind kind)
     {
-        if (!ship || !this->fOwnerT || !mPlayerTeamFor(this->fRoster, kStoryTables.fTeam0MustBePlayerTeam)) {
+        const tStoryTables& tables = mTables(this->fRoster);
+        // The handlers act when team 0 exists (and, where the tables ask, is the player team).
+        const bool team0 = tables.fTeam0MustBePlayerTeam ? mTeam0PlayerTeam(this->fRoster) != nullptr
+                                                         : mTeam0(this->fRoster) != nullptr;
+        if (!ship || !this->fOwnerT || !team0) {
             return;
         }
-        const tSlotRow* row = mFindSlotRow(kStoryTables, ship->mGetCustomID());
+        const tSlotRow* row = mFindSlotRow(tables, ship->mGetCustomID());
         if (!row) {
             return;
         }
@@ -146,7 +183,7 @@ private:
             mOnPlayerShipLoss(*row, *ship, kind);
             return;
         }
-        if (kStoryTables.fTargetNeedsOwner && !this->fRoster->mGetTeam(ship->mGetOwnerTeam())) {
+        if (tables.fTargetNeedsOwner && !this->fRoster->mGetTeam(ship->mGetOwnerTeam())) {
             return;
         }
         if (!mTargetLossCounts(*row, *ship, kind)) {

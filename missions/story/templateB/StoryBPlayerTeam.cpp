@@ -1,6 +1,8 @@
 // Story template B's player team and player ships.
 #include "StoryBPlayerTeam.h"
 
+#include "StoryBMission.h"
+
 #include "ClassRegistry/ClassAllocator.h"
 #include "Interface/ShipRecord.h"
 #include "Team/TeamRoster.h"
@@ -14,10 +16,6 @@ namespace {
 constexpr std::int32_t kShipLogText = 4;
 constexpr std::int32_t kLevels = 5;
 constexpr std::int32_t kLeftLevel = -1;
-constexpr std::int32_t kLogMode = 1;
-constexpr std::int32_t kSpokenMode = 2;
-constexpr std::int32_t kTransferEvent = 0x10000;
-constexpr std::int32_t kPlayerShipFlags = 0x10001;
 
 const char* mOrEmpty(const char* text)
 {
@@ -31,8 +29,12 @@ bool nStoryB::tStoryBPlayerTeam::mAddShipFromRecord(const tShipRecord* record)
     if (!record) {
         return false;
     }
-    mRequestShip(typeid(tPlayerShip), mOrEmpty(record->fDesignName), 0, record->fRecordValue, -1, 0, 0, -1,
-                 -1, mOrEmpty(record->fShipName), kPlayerShipFlags);
+    mRequestShips({.fClass = &typeid(tPlayerShip),
+                   .fDesign = mOrEmpty(record->fDesignName),
+                   .fStartSlot = 0,
+                   .fRecordValue = record->fRecordValue,
+                   .fName = mOrEmpty(record->fShipName),
+                   .fFlags = kShipFlagLead | kShipFlagWantsGroup});  // each leads its own group
     return true;
 }
 
@@ -41,16 +43,17 @@ void nStoryB::tStoryBPlayerTeam::mOnDebrief(std::int32_t level)
     if (!fRoster) {
         return;
     }
+    const std::int32_t debrief = mTables(fRoster).fDebriefText;
     if (level >= 0 && level < kLevels) {
-        fRoster->mSetTeamText(fTeamIndex, kStoryBTables.fDebriefText + level);
+        fRoster->mSetTeamText(fTeamIndex, debrief + level);
     } else if (level == kLeftLevel) {
-        fRoster->mSetTeamText(fTeamIndex, kStoryBTables.fDebriefText + kLevels);
+        fRoster->mSetTeamText(fTeamIndex, debrief + kLevels);
     }
 }
 
 void nStoryB::tStoryBPlayerTeam::mOnFinalReport(tVictoryCondition* victory)
 {
-    const nStory::tResultRecord& record = kStoryBTables.fRecord;
+    const nStory::tResultRecord& record = mTables(fRoster).fRecord;
     if (record.fWritten && victory) {
         // The level the report has just set: the condition's, or -1 for a team that left.
         nStory::mFillStoryResult(fResult, *victory, fLevel, record);
@@ -59,25 +62,26 @@ void nStoryB::tStoryBPlayerTeam::mOnFinalReport(tVictoryCondition* victory)
 
 void tPlayerShip::mOnStart()
 {
-    const nStoryB::tShipment& shipment = kStoryBTables.fShipment;
+    const nStoryB::tStoryBTables& tables = nStoryB::mTables(fRoster);
+    const nStoryB::tShipment& shipment = tables.fShipment;
     if (shipment.fCount > 0) {
         mSetStores2(shipment.fKind, shipment.fCount);
     }
-    if (kStoryBTables.fFollowTransfers) {
-        mSubscribe(kTransferEvent);
+    if (tables.fFollowTransfers) {
+        mSubscribe(kEvShipTransfer);
     }
 }
 
 void tPlayerShipBaseState::mOnShipTransfer(tShipInfo* /*first*/, tShipInfo* /*second*/, std::int32_t /*kind*/)
 {
-    if (kStoryBTables.fFollowTransfers && fOwnerT) {
-        fOwnerT->mSubscribe(kTransferEvent);
+    if (nStoryB::mTables(fRoster).fFollowTransfers && fOwnerT) {
+        fOwnerT->mSubscribe(kEvShipTransfer);
     }
 }
 
 void tPlayerTeamBaseState::mOnEnter()
 {
-    mRequestTimer(nStoryB::kStoryTimerKind, kStoryBTables.fLogTimer, nStoryB::kOpeningDelay);
+    mRequestTimer(nStoryB::kStoryTimerKind, nStoryB::mTables(fRoster).fLogTimer, nStoryB::kOpeningDelay);
 }
 
 void tPlayerTeamBaseState::mOnTimer(std::int32_t timerID)
@@ -85,13 +89,14 @@ void tPlayerTeamBaseState::mOnTimer(std::int32_t timerID)
     if (!fRoster) {
         return;
     }
-    const std::int32_t followUpTimer = kStoryBTables.fLogTimer + 1;
-    if (timerID == kStoryBTables.fLogTimer) {
-        fRoster->mShowText(0, kShipLogText, kLogMode, nullptr);
-        if (kStoryBTables.fFollowUpText != nStory::kNoText) {
+    const nStoryB::tStoryBTables& tables = nStoryB::mTables(fRoster);
+    const std::int32_t followUpTimer = tables.fLogTimer + 1;
+    if (timerID == tables.fLogTimer) {
+        fRoster->mShowText(0, kShipLogText, kTextReport, nullptr);
+        if (tables.fFollowUpText != nStory::kNoText) {
             mRequestTimer(nStoryB::kStoryTimerKind, followUpTimer, nStoryB::kOpeningDelay);
         }
-    } else if (timerID == followUpTimer && kStoryBTables.fFollowUpText != nStory::kNoText) {
-        fRoster->mShowText(0, kStoryBTables.fFollowUpText, kSpokenMode, nullptr);
+    } else if (timerID == followUpTimer && tables.fFollowUpText != nStory::kNoText) {
+        fRoster->mShowText(0, tables.fFollowUpText, kTextScanNotice, nullptr);
     }
 }

@@ -1,6 +1,6 @@
 // Team 0 of every mission on story template B (the human player's) and its ships. The team's ships
-// come from the host's ship records; its debrief text and result record are read from the
-// deliverable's kStoryBTables. A deliverable binds the team to its victory condition in one line:
+// come from the host's ship records; its debrief text and result record are read from the tables of
+// the team's mission. A deliverable binds the team to its victory condition in one line:
 //
 //   class tPlayerTeam final : public nStoryB::tStoryBPlayerTeamOf<tBaseVictory> {};
 #pragma once

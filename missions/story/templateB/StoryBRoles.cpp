@@ -1,6 +1,8 @@
 // Story template B's enemy force, hail menus and first orders.
 #include "StoryBRoles.h"
 
+#include "StoryBMission.h"
+
 #include "Team/TeamRoster.h"
 
 #include <cmath>
@@ -10,13 +12,11 @@ namespace nStoryB {
 
 namespace {
 
-constexpr std::int32_t kLowestWarship = 3;
-constexpr std::int32_t kHighestWarship = 11;
-constexpr std::int32_t kWarshipFlags = 0x1001;
-
 constexpr tBudgetFactors kLeaderBudget = {{1.0, 1.2, 1.5}};
 constexpr tBudgetFactors kFirstEscortBudget = {{0.6, 0.8, 1.0}};
 constexpr tBudgetFactors kSecondEscortBudget = {{0.4, 0.6, 0.6}};
+// The leader's start slot; the escorts' follow it.
+constexpr std::int32_t kLeaderSlot = 6;
 
 }  // namespace
 
@@ -39,13 +39,6 @@ std::int32_t mTeam0Total(const tTeamRoster* roster)
     return team0 ? team0->mGetTotalBPV() : 0;
 }
 
-void mRequestShip(tTeamInfo& team, const std::type_info& shipClass, std::int32_t budget, std::int32_t lowest,
-                  std::int32_t highest, std::int32_t startSlot, std::int32_t flags, std::int32_t customID)
-{
-    team.mRequestGeneratedShip(shipClass, budget, lowest, highest, 0, startSlot, customID, 0, 0, -1, -1,
-                               nullptr, flags);
-}
-
 void mRequestEnemyForce(tTeamInfo& team, const std::type_info& leaderClass, const std::type_info& escortClass)
 {
     const tTeamRoster* roster = team.mGetRoster();
@@ -54,25 +47,34 @@ void mRequestEnemyForce(tTeamInfo& team, const std::type_info& leaderClass, cons
     }
     const std::int32_t total = mTeam0Total(roster);
     const std::int32_t difficulty = roster->mQueryGameInfo();
-    mRequestShip(team, leaderClass, mScaledBudget(total, difficulty, kLeaderBudget), kLowestWarship,
-                 kHighestWarship, 6, kWarshipFlags);
-    mRequestShip(team, escortClass, mScaledBudget(total, difficulty, kFirstEscortBudget), kLowestWarship,
-                 kHighestWarship, 7, kWarshipFlags);
-    mRequestShip(team, escortClass, mScaledBudget(total, difficulty, kSecondEscortBudget), kLowestWarship,
-                 kHighestWarship, 8, kWarshipFlags);
+    const struct {
+        const std::type_info* fClass;
+        const tBudgetFactors& fBudget;
+    } ships[] = {{&leaderClass, kLeaderBudget},
+                 {&escortClass, kFirstEscortBudget},
+                 {&escortClass, kSecondEscortBudget}};
+    std::int32_t slot = kLeaderSlot;
+    for (const auto& ship : ships) {
+        team.mRequestShips({.fClass = ship.fClass,
+                            .fValueBudget = mScaledBudget(total, difficulty, ship.fBudget),
+                            .fMinHullClass = kClassFrigate,
+                            .fMaxHullClass = kClassDreadnought,
+                            .fStartSlot = slot++,
+                            .fFlags = kShipFlagsFleet});
+    }
 }
 
 void tMenuShip::mAfterRegistered()
 {
-    const tHailMenu& menu = mHailMenu(kStoryBTables, fRole);
+    const tHailMenu& menu = mHailMenu(mTables(fRoster), fRole);
     nStory::mAddHailMenu(fRoster, fHostID, menu.fRows, menu.fRowCount, menu.fStartLevel);
 }
 
-void mEscortTeam0(tShipInfo& ship, bool sendSignal)
+void mEscortTeam0(tShipInfo& ship, eEscortSignal signal)
 {
     ship.mOrderEscort(nStory::mFirstShipOf(ship.mGetRoster(), 0), kEscortValue);
-    ship.mSubscribe(kDamageEvent);
-    if (sendSignal) {
+    ship.mSubscribe(kEvShipDamaged);
+    if (signal == eEscortSignal::kSent) {
         ship.mSendValue8000(kEscortSignal);
     }
 }
@@ -88,7 +90,7 @@ void mFreighterStart(tShipInfo& ship)
     if (!owner->mIsHuman()) {
         ship.mMoveTo(-1, -1);
     }
-    ship.mSubscribe(kDamageEvent);
+    ship.mSubscribe(kEvShipDamaged);
 }
 
 }  // namespace nStoryB

@@ -39,11 +39,6 @@ std::int32_t mScaledBudget(std::int32_t total, std::int32_t difficulty, const tB
 // Team 0's total value (the ships it holds so far); 0 without a team 0.
 std::int32_t mTeam0Total(const tTeamRoster* roster);
 
-// One generated ship of the team: hull classes low to high, era 0, no cells of its own, no name.
-void mRequestShip(tTeamInfo& team, const std::type_info& shipClass, std::int32_t budget, std::int32_t lowest,
-                  std::int32_t highest, std::int32_t startSlot, std::int32_t flags,
-                  std::int32_t customID = -1);
-
 // The enemy force of a leader and two escorts at start slots 6, 7 and 8: budgets of 1.5, 1 and 0.6
 // times team 0's total at difficulty 2, 1.2, 0.8 and 0.6 at difficulty 1, else 1, 0.6 and 0.4.
 void mRequestEnemyForce(tTeamInfo& team, const std::type_info& leaderClass,
@@ -63,16 +58,38 @@ private:
 template <class tState>
 using tMenuShipWith = tEntersBaseState<tMenuShip, tState>;
 
-// Event bits and values of the first orders.
-constexpr std::int32_t kDamageEvent = 0x80;
+// Values of the first orders.
 constexpr std::int32_t kEscortValue = 10;
 constexpr std::int32_t kEscortSignal = 20;
 constexpr std::int32_t kOrder2Value = 10;
 constexpr std::int32_t kFreighterSignal = 15;
 
+// Whether an escort sends its signal with its first orders.
+enum class eEscortSignal { kNone, kSent };
+
 // An escort's first orders: escort team 0's first ship (nothing when team 0 has none), follow the
 // damage reports and, with the signal, send it.
-void mEscortTeam0(tShipInfo& ship, bool sendSignal);
+void mEscortTeam0(tShipInfo& ship, eEscortSignal signal);
+
+// A ship (a tMenuShip or one with a state) whose first orders are an escort's.
+template <class tBase, eEscortSignal kSignal>
+class tTeam0Escort : public tBase {
+public:
+    using tBase::tBase;
+    void mOnStart() override { mEscortTeam0(*this, kSignal); }
+};
+
+// The state of a ship whose orders any damage report resets.
+template <class T>
+class tOrdersResetByDamage : public tChildActorState<T> {
+public:
+    void mOnShipDamaged(tShipInfo* /*ship*/, tShipInfo* /*attacker*/, std::int32_t /*kind*/) override
+    {
+        if (this->fOwnerT) {
+            this->fOwnerT->mResetOrders();
+        }
+    }
+};
 
 // A freighter's first orders: the signal 15; then, when its owner team exists, a computer-
 // controlled freighter moves to its start slot's second cell, and it follows the damage reports.

@@ -2,7 +2,7 @@
 // team specs, relations, map letters), where its debrief texts start, its level values and result
 // record, the timers of its opening texts, what its player ships carry and the hail menus its
 // ship roles offer the player. Each deliverable defines one tStoryBTables, kStoryBTables, in its
-// data folder.
+// data folder, and hands it to its mission object (tStoryBMission).
 #pragma once
 
 #include "StoryForm.h"
@@ -11,10 +11,9 @@
 
 namespace nStoryB {
 
-// The missions' timers are of kind 3 and belong to the state that asked for them; kind 5 cancels
-// the one of that id. The opening texts come 0.3 apart.
+// The missions' timers are of kind 3 and belong to the state that asked for them; kTimerCancel
+// cancels the one of that id. The opening texts come 0.3 apart.
 constexpr std::int32_t kStoryTimerKind = 3;
-constexpr std::int32_t kCancelTimerKind = 5;
 constexpr float kOpeningDelay = 0.3f;
 
 // One ship role's hail menu on team 0's menu: its entries and the level it starts at (0: none
@@ -55,5 +54,6 @@ const tHailMenu& mHailMenu(const tStoryBTables& tables, std::int32_t role);
 
 }  // namespace nStoryB
 
-// The deliverable's own tables, defined in its data folder.
+// The deliverable's own tables, defined in its data folder; its mission class hands them to the
+// template.
 extern const nStoryB::tStoryBTables kStoryBTables;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "FamilyClasses.h"
+#include "StoryBMission.h"
 #include "StoryBTables.h"
 #include "StoryCommon.h"
 
@@ -47,19 +48,37 @@ public:
 template <class tVictory, class tOutcome>
 class tStoryBVictoryState : public tChildActorVictoryState<tVictory> {
 public:
-    tStoryBVictoryState()
-        : tChildActorVictoryState<tVictory>(kStoryBTables.fLevelValues[0], kStoryBTables.fLevelValues[1],
-                                            kStoryBTables.fLevelValues[2], kStoryBTables.fLevelValues[3],
-                                            kStoryBTables.fLevelValues[4], 0)
+    // The level values of the mission's tables (the state knows its roster from its construction).
+    tStoryBVictoryState() : tChildActorVictoryState<tVictory>(0, 0, 0, 0, 0, 0)
     {
+        const tStoryBTables& tables = mTables(this->fRoster);
+        for (std::int32_t level = 0; level < tVictoryState::kLevels; ++level) {
+            this->fLevelValues[level] = tables.fLevelValues[level];
+        }
     }
 
     // The level 0..4 of the mission's rule for the outcome; the team is not used.
     std::int32_t mGetResult(std::int32_t /*team*/) override { return mRateResult(fOutcome); }
+    // A ship destroyed or captured goes to the mission's rule of a lost ship.
+    void mOnShipDestroyed(tShipInfo* ship) override
+    {
+        if (ship) {
+            mOnShipLost(*ship, nStory::kLossDestroyed);
+        }
+    }
+    void mOnShipCaptured(tShipInfo* ship) override
+    {
+        if (ship) {
+            mOnShipLost(*ship, nStory::kLossCaptured);
+        }
+    }
 
     const tOutcome& mOutcome() const { return fOutcome; }
 
 protected:
+    // The mission's rule of a ship destroyed or captured (kind), whichever team it started in.
+    virtual void mOnShipLost(tShipInfo& ship, nStory::eLossKind kind) = 0;
+
     std::int32_t mCountTeamShips(std::int32_t team) const
     {
         return nStoryB::mCountTeamShips(this->fRoster, team);
@@ -86,6 +105,20 @@ protected:
     {
         fOutcome.fEnemyShipsLeft = mCountTeamShips(enemyTeam);
         return fOutcome.fEnemyShipsLeft < 1;
+    }
+    // A ship destroyed or captured: of the enemy team, true (and fEnemyGone) once that team owns
+    // none in play, for the mission's rule of the enemy beaten; of team 0, the own-loss rule.
+    bool mEnemyBeatenByLoss(const tShipInfo& ship, std::int32_t enemyTeam)
+    {
+        if (ship.mGetStartTeam() == enemyTeam) {
+            if (mEnemyShipsGone(enemyTeam)) {
+                fOutcome.fEnemyGone = true;
+                return true;
+            }
+        } else if (ship.mGetStartTeam() == kPlayerTeam) {
+            mOnOwnShipLost();
+        }
+        return false;
     }
 
     tOutcome fOutcome;

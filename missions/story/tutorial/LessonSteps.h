@@ -147,6 +147,9 @@ struct tStepWords {
 //   static constexpr float kVoicePoll, kSpeechGap;  (timer 1's poll while a clip plays, and the gap)
 //   void mRunHook(std::int32_t hook);               (when its table uses hooks)
 //   void mOnLessonTimer(std::int32_t timer);        (its timers other than 0 and 1)
+// Whether a control the pupil operated counts without a pupil's team.
+enum class eControlRule { kNeedsPupilTeam, kAlways };
+
 template <class tLesson>
 class tLessonState : public tChildActorState<tPlayerTeam> {
 public:
@@ -178,7 +181,7 @@ public:
     {
         const tTeamInfo* props = mTeam(kPropTeam);
         if (props && other && other->mGetOwnerTeam() == props->mGetIndex()) {
-            mShow(tLesson::kForbiddenActText, kShowRemark);
+            mShow(tLesson::kForbiddenActText, kTextReport);
             mChangeOutcome(eStepOp::kLose);
             return;
         }
@@ -233,10 +236,10 @@ protected:
         return ship && team && ship->mGetOwnerTeam() == team->mGetIndex();
     }
 
-    void mShow(std::int32_t text, std::int32_t displayParameter) const
+    void mShow(std::int32_t text, eTextMode mode) const
     {
         if (fRoster) {
-            fRoster->mShowText(kPupilTeam, text, displayParameter, nullptr);
+            fRoster->mShowText(kPupilTeam, text, mode, nullptr);
         }
     }
     void mChangeOutcome(eStepOp outcome)
@@ -265,10 +268,11 @@ protected:
         }
     }
     // The pupil operated a control: the flag is set and the first ship in play of the pupil's team
-    // reports the next one too. With requireTeam the handler does nothing without the pupil's team.
-    void mControlOperated(bool tLesson::*flag, bool requireTeam)
+    // reports the next one too. With kNeedsPupilTeam the handler does nothing without the pupil's
+    // team.
+    void mControlOperated(bool tLesson::*flag, eControlRule rule)
     {
-        if (requireTeam && !mTeam(kPupilTeam)) {
+        if (rule == eControlRule::kNeedsPupilTeam && !mTeam(kPupilTeam)) {
             return;
         }
         tShipInfo* pupil = mFirstInPlay(kPupilTeam);
@@ -316,7 +320,7 @@ private:
     void mRun(const tStepAction<tLesson>& action, std::int32_t step)
     {
         switch (action.fOp) {
-        case eStepOp::kText: mShow(action.fValue, step <= 2 ? kShowCaption : kShowSpoken); break;
+        case eStepOp::kText: mShow(action.fValue, step <= 2 ? kTextAnnouncement : kTextScanNotice); break;
         case eStepOp::kFlash:
             if (fRoster) {
                 fRoster->mFlashElement(action.fElement);
@@ -343,7 +347,7 @@ private:
         case eStepOp::kTextOneOf:
             if (fRoster) {
                 mShow(fRoster->mRandom(action.fValue, action.fValue2),
-                      step <= 2 ? kShowCaption : kShowSpoken);
+                      step <= 2 ? kTextAnnouncement : kTextScanNotice);
             }
             break;
         }

@@ -1,12 +1,14 @@
 // The simulator form of the tutorial template: lessons whose targets a spawner state of the target
 // team requests beside the pupil's ship, at delays counted from his kills, and whose course victory
 // state counts the targets, speaks a closing text and then passes the pupil. Each simulator lesson
-// defines kSimulatorCourse once; the spawner and the victory state read it.
+// defines kSimulatorCourse once and names it in its course; the spawner and the victory state read
+// the simulator course of their roster's mission (mSimulator).
 #pragma once
 
 #include "CourseVictory.h"
 #include "LessonSteps.h"
 #include "TutorialCourse.h"
+#include "TutorialMission.h"
 #include "TutorialTeams.h"
 
 #include "Actor/State.h"
@@ -60,7 +62,17 @@ struct tSimulatorCourse {
     float fClosingDelay;
 };
 
+// The lesson's simulator course, defined by the lesson and named in its kTutorialCourse.
 extern const tSimulatorCourse kSimulatorCourse;
+
+// The simulator course of the roster's mission; one without waves or targets without a simulator
+// lesson.
+inline const tSimulatorCourse& mSimulator(const tTeamRoster* roster)
+{
+    static const tSimulatorCourse kNoSimulator = {};
+    const tSimulatorCourse* simulator = mCourse(roster).fSimulator;
+    return simulator ? *simulator : kNoSimulator;
+}
 
 // The classes every simulator lesson registers besides its mission class and course victory (in
 // this order, within the lesson's own list).
@@ -132,12 +144,13 @@ public:
     void mOnEnter() override
     {
         fKills = 0;
-        mRequestTimer(kTimerKindDefault, 0, kSimulatorCourse.fFirstWave);
+        mRequestTimer(kTimerKindDefault, 0, mSimulator(fRoster).fFirstWave);
     }
 
     void mOnTimer(std::int32_t wave) override
     {
-        if (wave < 0 || wave >= kSimulatorCourse.fWaveCount || !fRoster) {
+        const tSimulatorCourse& course = mSimulator(fRoster);
+        if (wave < 0 || wave >= course.fWaveCount || !fRoster) {
             return;
         }
         tTeamInfo* pupils = fRoster->mGetTeam(kPupilTeam);
@@ -149,12 +162,14 @@ public:
         std::int32_t row = 0;
         // The cell comes checked (0 to 1000; 0, 0 for none), so the offsets cannot overflow.
         pupils->mGetShipList().front()->mQueryCell(column, row);
-        const tSimulatorWave& targetWave = kSimulatorCourse.fWaves[wave];
+        const tSimulatorWave& targetWave = course.fWaves[wave];
         for (std::int32_t i = 0; i < targetWave.fCount; ++i) {
             const tSimulatorTarget& target = targetWave.fTargets[i];
-            targets->mRequestShip(typeid(tTargetTeamShip), target.fDesign, kNoStartSlot, 0, -1,
-                                  column + target.fColumnOffset, row + target.fRowOffset, -1, -1, nullptr,
-                                  target.fFlags);
+            targets->mRequestShips({.fClass = &typeid(tTargetTeamShip),
+                                    .fDesign = target.fDesign ? target.fDesign : "",
+                                    .fColumn = column + target.fColumnOffset,
+                                    .fRow = row + target.fRowOffset,
+                                    .fFlags = target.fFlags});
         }
     }
 
@@ -164,8 +179,9 @@ public:
             return;
         }
         ++fKills;
-        for (std::int32_t i = 0; i < kSimulatorCourse.fTriggerCount; ++i) {
-            const tWaveTrigger& trigger = kSimulatorCourse.fTriggers[i];
+        const tSimulatorCourse& course = mSimulator(fRoster);
+        for (std::int32_t i = 0; i < course.fTriggerCount; ++i) {
+            const tWaveTrigger& trigger = course.fTriggers[i];
             if (trigger.fLosses == fKills) {
                 mRequestTimer(kTimerKindDefault, trigger.fWave, trigger.fSeconds);
             }
@@ -183,9 +199,10 @@ private:
 // targets, theirs toward him targetsToPupil; the lesson's sequence number, pass and fail texts,
 // lesson state and course victory; no fired-early or winner state; the record's race mask.
 template <class tLesson, class tVictory>
-constexpr tTutorialCourse mSimulatorCourse(std::int32_t sequence, const char* targetsToPupil,
-                                           const tCourseShip* pupilShip, std::int32_t passText,
-                                           std::int32_t failText, std::int32_t recordRaceMask = 256)
+constexpr tTutorialCourse mSimulatorCourse(const tSimulatorCourse& simulator, std::int32_t sequence,
+                                           const char* targetsToPupil, const tCourseShip* pupilShip,
+                                           std::int32_t passText, std::int32_t failText,
+                                           std::int32_t recordRaceMask = 256)
 {
     return {
         0,
@@ -207,6 +224,7 @@ constexpr tTutorialCourse mSimulatorCourse(std::int32_t sequence, const char* ta
         recordRaceMask,
         false,
         &mNewLessonState<tTargetTeamInitialState>,
+        &simulator,
     };
 }
 
@@ -222,8 +240,11 @@ public:
     static constexpr std::int32_t kTimerClosed = 1;
     static constexpr std::int32_t kTimerPassed = 4;
 
+    // The end count of the mission's simulator course (the state knows its roster from its
+    // construction).
     tSimulatorVictoryState()
-        : tBase(eCourseForm::kLoserAtOnce, eResultWait::kPlain), fTargetCount(kSimulatorCourse.fEndCount)
+        : tBase(eCourseForm::kLoserAtOnce, eResultWait::kPlain),
+          fTargetCount(mSimulator(this->fRoster).fEndCount)
     {
     }
 
@@ -232,9 +253,10 @@ public:
         switch (timerID) {
         case kTimerClosing:
             if (this->fRoster) {
-                this->fRoster->mShowText(kPupilTeam, kSimulatorCourse.fClosingText, kShowSpoken, nullptr);
+                this->fRoster->mShowText(kPupilTeam, mSimulator(this->fRoster).fClosingText, kTextScanNotice,
+                                         nullptr);
             }
-            this->mRequestTimer(kTimerKindDefault, kTimerClosed, kSimulatorCourse.fClosingDelay);
+            this->mRequestTimer(kTimerKindDefault, kTimerClosed, mSimulator(this->fRoster).fClosingDelay);
             this->fFailed = false;
             break;
         case kTimerClosed: this->mRequestTimer(kTimerKindDefault, kTimerPassed, 1.0f); break;
@@ -251,9 +273,10 @@ public:
         if (!ship) {
             return;
         }
+        const tSimulatorCourse& course = mSimulator(this->fRoster);
         const bool pupils = mIsPupilsShip(*ship);
         if (!pupils && ship->mGetOwnerTeam() == kTargetTeam) {
-            if (kSimulatorCourse.fCount == eTargetCount::kKills) {
+            if (course.fCount == eTargetCount::kKills) {
                 ++fKills;
             } else {
                 fTargetCount = mCountShipsInPlay(kTargetTeam);
@@ -261,9 +284,8 @@ public:
         } else if (pupils) {
             this->fOwnInPlay = mCountShipsInPlay(kPupilTeam);
         }
-        const bool done = kSimulatorCourse.fCount == eTargetCount::kKills
-                              ? fKills == kSimulatorCourse.fEndCount
-                              : fTargetCount == 0;
+        const bool done =
+            course.fCount == eTargetCount::kKills ? fKills == course.fEndCount : fTargetCount == 0;
         if (done) {
             this->mRequestTimer(kTimerKindDefault, kTimerClosing, 5.0f);
         }

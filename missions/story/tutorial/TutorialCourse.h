@@ -1,9 +1,11 @@
 // What a lesson of the tutorial template gives it: the lesson's record values, team names and
 // classes, relation matrix, ship lists, debrief texts and the factories of its lesson state and
-// course victory condition. Each lesson defines kTutorialCourse once; the template reads it.
+// course victory condition. Each lesson defines kTutorialCourse once and hands it to its mission
+// object (tTutorialMission); the template reads the course of its roster's mission.
 #pragma once
 
 #include "Codes/Codes.h"
+#include "Ship/ShipRequest.h"
 
 #include <cstdint>
 #include <new>
@@ -12,6 +14,7 @@
 class tState;
 class tTeamInfo;
 class tVictoryCondition;
+struct tSimulatorCourse;
 
 // Every lesson has the pupil, a target or opponent team and a prop team.
 constexpr std::int32_t kPupilTeam = 0;
@@ -19,10 +22,8 @@ constexpr std::int32_t kTargetTeam = 1;
 constexpr std::int32_t kPropTeam = 2;
 constexpr std::int32_t kCourseTeams = 3;
 
-// Display parameters of the lesson texts.
-constexpr std::int32_t kShowRemark = 1;
-constexpr std::int32_t kShowSpoken = 2;
-constexpr std::int32_t kShowCaption = 4;
+// Lesson texts are shown as kTextReport (the instructor's remarks), kTextAnnouncement (the captions
+// of steps 0 to 2) and kTextScanNotice (his speech after them), Codes.h's text modes.
 
 // Timer kinds of the lessons (Codes.h): kTimerKindDefault (4) for ordinary timers, kTimerKindOnce
 // (3) for reminder timers, kTimerCancel (5) for the cancel.
@@ -42,12 +43,12 @@ struct tCourseShipList {
 };
 
 struct tTutorialCourse {
-    // Mission-spec record: the four values each lesson sets, the team names, the race mask of
-    // every team spec and the team classes of teams 0, 1 and 2.
-    std::int32_t fBoundLow;
-    std::int32_t fBoundHigh;
-    std::int32_t fHostValue5;
-    std::int32_t fSequence;
+    // Mission-spec record: the four values each lesson sets (under the record's names), the team
+    // names, the race mask of every team spec and the team classes of teams 0, 1 and 2.
+    std::int32_t fRange2Low;
+    std::int32_t fRange2High;
+    std::int32_t fNumber2;
+    std::int32_t fLessonNumber;
     const char* fTeamNames[kCourseTeams];
     std::int32_t fTeamRaceMask;
     const std::type_info* fTeamClasses[kCourseTeams];
@@ -76,8 +77,11 @@ struct tTutorialCourse {
     // The state the target team enters when it is registered (the simulator lessons' spawner);
     // none leaves the team without a state.
     tState* (*fNewTargetState)() = nullptr;
+    // A simulator lesson's waves and victory numbers (SimulatorCourse.h); none for the others.
+    const tSimulatorCourse* fSimulator = nullptr;
 };
 
+// The lesson's course, defined by the lesson; its mission class hands it to the template.
 extern const tTutorialCourse kTutorialCourse;
 
 // The factories a lesson names in its course: a new lesson state, a new course victory condition

@@ -3,6 +3,7 @@
 #include "TutorialTeams.h"
 
 #include "TutorialCourse.h"
+#include "TutorialMission.h"
 
 #include "Actor/ActorRegistry.h"
 #include "String/String.h"
@@ -15,27 +16,33 @@ void mRequestCourseShips(tTeamInfo& team)
     if (index < 0 || index >= kCourseTeams) {
         return;
     }
-    const tCourseShipList& list = kTutorialCourse.fShips[index];
-    const std::int32_t second = kTutorialCourse.fSecondCell;
+    const tTutorialCourse& course = mCourse(team.mGetRoster());
+    const tCourseShipList& list = course.fShips[index];
+    const std::int32_t second = course.fSecondCell;
     for (std::int32_t i = 0; i < list.fCount; ++i) {
         const tCourseShip& ship = list.fShips[i];
-        team.mRequestShip(*ship.fClass, ship.fDesign, ship.fStartSlot, 0, -1, 0, 0, second, second, nullptr,
-                          ship.fFlags);
+        team.mRequestShips({.fClass = ship.fClass,
+                            .fDesign = ship.fDesign ? ship.fDesign : "",
+                            .fStartSlot = ship.fStartSlot,
+                            .fSecondColumn = second,
+                            .fSecondRow = second,
+                            .fFlags = ship.fFlags});
     }
 }
 
 void tPlayerTeam::mOnRegistered()
 {
-    tState* lesson = kTutorialCourse.fNewLessonState ? kTutorialCourse.fNewLessonState() : nullptr;
+    const tTutorialCourse& course = mCourse(fRoster);
+    tState* lesson = course.fNewLessonState ? course.fNewLessonState() : nullptr;
     if (lesson && !mAddState(lesson)) {
         delete lesson;
         lesson = nullptr;
     }
     mAddNewState<tPlayerTeamLoserState>();
-    if (kTutorialCourse.fFiredEarlyState) {
+    if (course.fFiredEarlyState) {
         mAddNewState<tPlayerTeamFiredEarlyState>();
     }
-    if (kTutorialCourse.fWinnerState) {
+    if (course.fWinnerState) {
         mAddNewState<tPlayerTeamWinnerState>();
     }
     if (lesson) {
@@ -45,10 +52,11 @@ void tPlayerTeam::mOnRegistered()
 
 void tPlayerTeam::mCreateVictory()
 {
-    if (fVictory || !kTutorialCourse.fNewVictory) {
+    const tTutorialCourse& course = mCourse(fRoster);
+    if (fVictory || !course.fNewVictory) {
         return;  // one condition per team
     }
-    fVictory = kTutorialCourse.fNewVictory(this);
+    fVictory = course.fNewVictory(this);
     if (fVictory) {
         tActorRegistry::mRegister(fVictory, -1);
     }
@@ -71,7 +79,8 @@ void tPlayerTeam::mStart()
 void tPlayerTeam::mOnDebrief(std::int32_t level)
 {
     if (fRoster) {
-        fRoster->mSetTeamText(kPupilTeam, level == 0 ? kTutorialCourse.fPassText : kTutorialCourse.fFailText);
+        const tTutorialCourse& course = mCourse(fRoster);
+        fRoster->mSetTeamText(kPupilTeam, level == 0 ? course.fPassText : course.fFailText);
     }
 }
 
@@ -82,7 +91,8 @@ void tCourseListTeam::mCreateShips()
 
 void tTargetTeam::mOnRegistered()
 {
-    tState* state = kTutorialCourse.fNewTargetState ? kTutorialCourse.fNewTargetState() : nullptr;
+    const tTutorialCourse& course = mCourse(fRoster);
+    tState* state = course.fNewTargetState ? course.fNewTargetState() : nullptr;
     if (!state) {
         return;
     }

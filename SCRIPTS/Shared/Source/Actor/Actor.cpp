@@ -70,8 +70,8 @@ void tActor::mOnEvent(tShipInfo* ship, tScriptEvent& event)
         mOnTimerEvent(event);
         return;
     }
-    // The state's handler is chosen here, by the code: one call from the registry's broadcast to
-    // the handler of each actor.
+    // The current state's handler is chosen here, by the code (tState::mOnEvent is inline): the
+    // broadcast calls the actor, and the actor calls the handler.
     state->mOnEvent(ship, event);
 }
 

@@ -1,48 +1,56 @@
 // The list of a plug-in's battle records, begun afresh on every rebuild of the mission.
 #include "Script/BattleScope.h"
 
-namespace {
+#include <algorithm>
+#include <vector>
 
-// The records in the order they registered. Plain pointers, constant-initialized: the list is ready
-// before any record of the plug-in's statics registers, and outlives the last one.
-tBattleRecord* gFirst = nullptr;
-tBattleRecord* gLast = nullptr;
-std::int32_t gSetUps = 0;
+// The records in the order they registered, and the set-ups counted. The list is a function's own:
+// it is made when the first record registers, whatever the order in which the plug-in's statics
+// are initialized, and is destroyed after every record made while it existed. A record writes to
+// the list alone, never to another record, so that none is touched before its own initialization.
+struct tBattleRecord::tList {
+    std::vector<tBattleRecord*> fRecords;
+    std::int32_t fSetUps = 0;
+};
 
-}  // namespace
-
-tBattleRecord::tBattleRecord() : fPrevious(gLast)
+tBattleRecord::tList& tBattleRecord::mList()
 {
-    (gLast ? gLast->fNext : gFirst) = this;
-    gLast = this;
+    static tList list;
+    return list;
+}
+
+tBattleRecord::tBattleRecord()
+{
+    mList().fRecords.push_back(this);
 }
 
 tBattleRecord::~tBattleRecord()
 {
-    (fPrevious ? fPrevious->fNext : gFirst) = fNext;
-    (fNext ? fNext->fPrevious : gLast) = fPrevious;
+    std::vector<tBattleRecord*>& records = mList().fRecords;
+    records.erase(std::remove(records.begin(), records.end(), this), records.end());
 }
 
 void tBattleRecord::mBeginBattles()
 {
-    for (tBattleRecord* record = gFirst; record;) {
-        tBattleRecord* next = record->fNext;
-        record->mBeginBattle();
-        record = next;
+    // By index: a record that begins a battle may add or remove records.
+    const std::vector<tBattleRecord*>& records = mList().fRecords;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        records[i]->mBeginBattle();
     }
 }
 
-tBattleRecord* tBattleRecord::mFirstRecord()
+tBattleRecord* tBattleRecord::mRecordAt(std::size_t index)
 {
-    return gFirst;
+    const std::vector<tBattleRecord*>& records = mList().fRecords;
+    return index < records.size() ? records[index] : nullptr;
 }
 
 void tBattleRecord::mCountSetUp()
 {
-    ++gSetUps;
+    ++mList().fSetUps;
 }
 
 std::int32_t tBattleRecord::mBattleNumber()
 {
-    return gSetUps;
+    return mList().fSetUps;
 }

@@ -17,6 +17,7 @@
 // registers when the plug-in loads; one that is destroyed leaves the list.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -41,7 +42,7 @@ public:
     template <class T>
     static T* mFind()
     {
-        for (tBattleRecord* record = mFirstRecord(); record; record = record->fNext) {
+        for (std::size_t i = 0; tBattleRecord* record = mRecordAt(i); ++i) {
             if (T* found = dynamic_cast<T*>(record)) {
                 return found;
             }
@@ -54,62 +55,62 @@ protected:
     ~tBattleRecord();
 
 private:
-    static tBattleRecord* mFirstRecord();
+    struct tList;
+    static tList& mList();
+    // The record at that place of the list; none past its end.
+    static tBattleRecord* mRecordAt(std::size_t index);
+};
 
-    tBattleRecord* fPrevious = nullptr;
-    tBattleRecord* fNext = nullptr;
+// The value a wrapper below holds, and how it reads.
+template <class T>
+class tScopedValue {
+public:
+    T& mGet() { return fValue; }
+    const T& mGet() const { return fValue; }
+    T& operator*() { return fValue; }
+    const T& operator*() const { return fValue; }
+    T* operator->() { return &fValue; }
+    const T* operator->() const { return &fValue; }
+    tScopedValue& operator=(const T& value)
+    {
+        fValue = value;
+        return *this;
+    }
+
+protected:
+    template <class... tArgs>
+    explicit tScopedValue(tArgs&&... initial) : fValue(std::forward<tArgs>(initial)...)
+    {
+    }
+    tScopedValue(const tScopedValue&) = delete;
+    ~tScopedValue() = default;
+
+    T fValue;
 };
 
 template <class T>
-class tBattleScoped final : public tBattleRecord {
+class tBattleScoped final : public tBattleRecord, public tScopedValue<T> {
 public:
     // The value every battle starts with.
     template <class... tArgs>
-    explicit tBattleScoped(tArgs&&... initial) : fInitial(std::forward<tArgs>(initial)...), fValue(fInitial)
+    explicit tBattleScoped(tArgs&&... initial)
+        : tScopedValue<T>(initial...), fInitial(std::forward<tArgs>(initial)...)
     {
     }
+    using tScopedValue<T>::operator=;
 
-    void mBeginBattle() override { fValue = fInitial; }
-
-    T& mGet() { return fValue; }
-    const T& mGet() const { return fValue; }
-    T& operator*() { return fValue; }
-    const T& operator*() const { return fValue; }
-    T* operator->() { return &fValue; }
-    const T* operator->() const { return &fValue; }
-    tBattleScoped& operator=(const T& value)
-    {
-        fValue = value;
-        return *this;
-    }
+    void mBeginBattle() override { this->fValue = fInitial; }
 
 private:
     const T fInitial;
-    T fValue;
 };
 
 template <class T>
-class tLoadScoped final {
+class tLoadScoped final : public tScopedValue<T> {
 public:
     template <class... tArgs>
-    explicit tLoadScoped(tArgs&&... initial) : fValue(std::forward<tArgs>(initial)...)
+    explicit tLoadScoped(tArgs&&... initial) : tScopedValue<T>(std::forward<tArgs>(initial)...)
     {
     }
-    tLoadScoped(const tLoadScoped&) = delete;
-    tLoadScoped& operator=(const tLoadScoped&) = delete;
-
-    T& mGet() { return fValue; }
-    const T& mGet() const { return fValue; }
-    T& operator*() { return fValue; }
-    const T& operator*() const { return fValue; }
-    T* operator->() { return &fValue; }
-    const T* operator->() const { return &fValue; }
-    tLoadScoped& operator=(const T& value)
-    {
-        fValue = value;
-        return *this;
-    }
-
-private:
-    T fValue;
+    using tScopedValue<T>::operator=;
 };

@@ -2,8 +2,8 @@
 // character table. The map text is outside data: every access stays inside the table's lines.
 #include "Spec/MapVariant.h"
 
-#include <cstring>
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <vector>

@@ -33,11 +33,25 @@ tTeamInfo::tTeamInfo()
 
 tTeamInfo::~tTeamInfo()
 {
+    mDeleteShips();
+}
+
+void tTeamInfo::mDeleteShips()
+{
     while (!fShipList.empty()) {
-        tShipInfo* ship = fShipList.back();
-        fShipList.pop_back();
-        delete ship;
+        mDeleteListedShip(fShipList.end() - 1);
     }
+}
+
+void tTeamInfo::mDeleteListedShip(std::vector<tShipInfo*>::iterator at)
+{
+    tShipInfo* ship = *at;
+    fShipList.erase(at);
+    fHostIndex.mRemove(ship);
+    ship->mSetListedIn(nullptr);
+    // Its destructor frees its registry slot, if it holds one; handles to it read as none from then
+    // on, the player ship of any team that had it (a captured ship can be another team's) among them.
+    tActor::mDeleteActor(ship);
 }
 
 void tTeamInfo::mInit(std::int32_t index, std::int32_t race, bool human, std::int32_t side)
@@ -430,17 +444,9 @@ tShipIterator tTeamInfo::mGetShips() const
 
 void tTeamInfo::mRemoveShip(tShipInfo* ship)
 {
-    for (auto at = fShipList.begin(); at != fShipList.end(); ++at) {
-        if (*at == ship) {
-            fShipList.erase(at);
-            fHostIndex.mRemove(ship);
-            ship->mSetListedIn(nullptr);
-            // Its destructor frees its registry slot, if it holds one; handles to it read as none
-            // from then on, the player ship of any team that had it (a captured ship can be
-            // another team's) among them.
-            tActor::mDeleteActor(ship);
-            return;
-        }
+    const auto at = std::find(fShipList.begin(), fShipList.end(), ship);
+    if (at != fShipList.end()) {
+        mDeleteListedShip(at);
     }
 }
 

@@ -32,7 +32,7 @@ public:
     static constexpr std::int32_t kHailSlots = 64;
 
     tTeamInfo();
-    // Deletes every ship still in the list, last first. The victory condition is left alone here;
+    // Ends every ship still in the list (mDeleteShips). The victory condition is left alone here;
     // the roster deletes it before its teams go.
     ~tTeamInfo() override;
 
@@ -136,9 +136,12 @@ public:
 
     // Appends a ship to the list; the team owns it from now on.
     void mFileShip(tShipInfo* ship);
-    // Takes a destroyed ship out of the list: unregistered and deleted (a team that had it as its
-    // player ship has none afterwards). A ship the list does not hold is left alone.
+    // Takes a destroyed ship out of the list and ends it (a team that had it as its player ship has
+    // none afterwards). A ship the list does not hold is left alone.
     void mRemoveShip(tShipInfo* ship);
+    // Takes every ship out of the list and ends it, the last first. The roster calls it before it
+    // ends the team, while the team is whole.
+    void mDeleteShips();
 
     std::int32_t mCountShipsInPlay() const;
     std::int32_t mCountOwnedShipsInPlay() const;
@@ -191,6 +194,9 @@ protected:
     // A player of this team chose an option of the ship's menu: the reply texts of its entries at
     // the current level, then the level the first of them that moves on names.
     void mAnswerHail(std::int32_t ship, std::int32_t option);
+    // The one way a ship of the list goes: out of the list and its index, then ended through
+    // tActor::mDeleteActor (its state left while it is whole; its handles read as none).
+    void mDeleteListedShip(std::vector<tShipInfo*>::iterator at);
     std::vector<tHailEntry>* mHailEntries(std::int32_t level, std::int32_t slot);
 
     std::uint8_t fReported = 0;

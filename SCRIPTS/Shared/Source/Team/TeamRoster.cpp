@@ -70,10 +70,7 @@ tTeamInfo* tTeamRoster::mCreateTeam(std::int32_t index, std::int32_t side, std::
         delete created;
     }
     // A slot filled twice keeps only the newer team.
-    if (fTeams[index]) {
-        mReleaseVictory(fTeams[index]);
-        delete fTeams[index];
-    }
+    mDeleteTeam(index);
     fTeams[index] = team;
     if (team) {
         team->mInit(index, race, human, side);
@@ -110,10 +107,20 @@ void tTeamRoster::mDeleteTeams()
         }
     }
     for (std::int32_t i = kSlots - 1; i >= 0; --i) {
-        tTeamInfo* team = fTeams[i];
-        fTeams[i] = nullptr;
-        delete team;
+        mDeleteTeam(i);
     }
+}
+
+void tTeamRoster::mDeleteTeam(std::int32_t index)
+{
+    tTeamInfo* team = mGetTeam(index);
+    if (!team) {
+        return;
+    }
+    mReleaseVictory(team);
+    team->mDeleteShips();
+    fTeams[index] = nullptr;
+    tActor::mDeleteActor(team);
 }
 
 bool tTeamRoster::mAllTeamsConfirmed() const

@@ -16,6 +16,9 @@ public:
     static constexpr std::int32_t kSlots = 20;
 
     explicit tTeamRoster(tScript* mission);
+    // The mission whose roster this is: a template's teams, ships and states reach the rules their
+    // deliverable handed the mission object through it.
+    tScript* mGetMission() const { return fMission; }
     // Deletes the teams still in their slots (and their victory conditions).
     ~tTeamRoster();
     tTeamRoster(const tTeamRoster&) = delete;
@@ -32,6 +35,10 @@ public:
     // Deletes every team, slot 19 first. The teams' victory conditions go first, while the teams
     // they rate still exist: a condition never outlives the mission it belongs to.
     void mDeleteTeams();
+    // The one way a team goes (its slot refilled, the mission's end): its victory condition unless
+    // another team has it, then its ships while the team is whole, then the team itself, each ended
+    // through tActor::mDeleteActor. The slot is empty afterwards; nothing for an empty slot.
+    void mDeleteTeam(std::int32_t index);
     // Deletes the team's victory condition once no other team uses it.
     void mReleaseVictory(tTeamInfo* team);
     bool mAllTeamsConfirmed() const;

@@ -33,8 +33,8 @@ struct tDefendMission {
     const char* fDeliverable;
     const char* fName;
     const char* fBriefing;  // the description, as the spec record carries it
-    std::int32_t fCategory, fRaceMask, fRaceMask2, fMaxCustomShips, fRange1Low, fRange1High, fRange2Low,
-        fRange2High, fNumber2, fSetupValue, fHostFlags, fExtraFlags;
+    std::int32_t fMissionKind, fRaceMask, fRaceMask2, fNumber1, fRange1Low, fRange1High, fRange2Low,
+        fRange2High, fNumber2, fSpecValue, fSpecFlags, fSpecCode;
     std::uint32_t fLocation[3];
     std::vector<tTeamRow> fTeams;
     const char* fBriefingStart;  // how the briefing of the name index begins
@@ -74,10 +74,10 @@ inline void mCheckDescription(const tDefendMission& mission)
     const std::int32_t numbers[] = {spec.fMissionKind, spec.fRaceMask,   spec.fRaceMask2, spec.fNumber1,
                                     spec.fRange1Low,   spec.fRange1High, spec.fRange2Low, spec.fRange2High,
                                     spec.fNumber2,     spec.fSpecValue,  spec.fSpecFlags, spec.fSpecCode};
-    const std::int32_t expected[] = {mission.fCategory,       mission.fRaceMask,   mission.fRaceMask2,
-                                     mission.fMaxCustomShips, mission.fRange1Low,  mission.fRange1High,
-                                     mission.fRange2Low,      mission.fRange2High, mission.fNumber2,
-                                     mission.fSetupValue,     mission.fHostFlags,  mission.fExtraFlags};
+    const std::int32_t expected[] = {mission.fMissionKind, mission.fRaceMask,   mission.fRaceMask2,
+                                     mission.fNumber1,     mission.fRange1Low,  mission.fRange1High,
+                                     mission.fRange2Low,   mission.fRange2High, mission.fNumber2,
+                                     mission.fSpecValue,   mission.fSpecFlags,  mission.fSpecCode};
     for (std::size_t k = 0; k < std::size(numbers); ++k) {
         EXPECT_EQ(numbers[k], expected[k]) << "record number " << k;
     }

@@ -90,7 +90,7 @@ TEST(DefendRules, TheCounterObjectCountsAndStartsEachBattleAfresh)
 {
     tWorldConditions& world = gWorldConditions;
     EXPECT_EQ(nDefend::mCounters(), &world);
-    world.mStartBattle();
+    tBattleRecord::mBeginBattles();
     world.mAddTeam();
     for (int k = 0; k < 5; ++k) {
         world.mAddShip();
@@ -112,7 +112,7 @@ TEST(DefendRules, TheCounterObjectCountsAndStartsEachBattleAfresh)
     world.mAddScore(INT32_MAX);
     EXPECT_EQ(world.mGetScore(), INT32_MAX);
     world.mCheckEnd();  // no roster: nothing to end, nothing dereferenced
-    world.mStartBattle();
+    tBattleRecord::mBeginBattles();
     EXPECT_EQ(world.mGetTeamsCreated(), 0);
     EXPECT_EQ(world.mGetShipsCreated(), 0);
     EXPECT_EQ(world.mGetScore(), 0);

@@ -71,10 +71,10 @@ public:
             list.mReadFiles(nListFiles::mFixture("shiplist.txt"), nListFiles::mFixture("ftrlist.txt"));
         }
     }
-    bool mRequestShip(const char* model, std::int32_t startSlot, std::int32_t customID, const char* shipName,
-                      std::int32_t flags) override
+    bool mRequestShip(const tRequestedShip& ship) override
     {
-        fRequests.push_back({model, startSlot, customID, shipName ? shipName : "", flags});
+        fRequests.push_back(
+            {ship.fDesign, ship.fStartSlot, ship.fCustomID, ship.fName ? ship.fName : "", ship.fFlags});
         return !fRefuse;
     }
 
@@ -397,7 +397,7 @@ TEST_F(FleetBuilder, EnemyBlockOneBuysEachScenariosFleet)
             }
         }
         std::int32_t slot = static_cast<std::int32_t>(&parameters - nArena01::kFleetScenarios);
-        EXPECT_EQ(nFleetBuilder::gFleetRecord.fBudgets[slot], c.fLeft);
+        EXPECT_EQ(nFleetBuilder::gFleetRecord->fBudgets[slot], c.fLeft);
         EXPECT_EQ(readReport(), c.fReport);
     }
 }
@@ -588,14 +588,14 @@ TEST_F(FleetBuilder, RunsThatBuyNothing)
         battle.fRandomAnswers = c.fRandom;
         nStandardRandom::mSeed(1);
         std::remove(nFleetBuilder::kReportPath);
-        for (std::int32_t& budget : nFleetBuilder::gFleetRecord.fBudgets) {
+        for (std::int32_t& budget : nFleetBuilder::gFleetRecord->fBudgets) {
             budget = 0;
         }
         nFleetBuilder::mBuildScenarioFleet(c.fScenario, battle, c.fMultiplier, c.fEra);
         EXPECT_EQ(modelsOf(battle.fRequests), c.fBought);
         EXPECT_EQ(battle.fGameInfoCalls, c.fScenario == 1 ? 0 : 1);
         std::int32_t slot = static_cast<std::int32_t>(&fleet(c.fScenario) - nArena01::kFleetScenarios);
-        EXPECT_EQ(nFleetBuilder::gFleetRecord.fBudgets[slot], c.fBudget);
+        EXPECT_EQ(nFleetBuilder::gFleetRecord->fBudgets[slot], c.fBudget);
         if (c.fReport) {
             EXPECT_EQ(readReport(), c.fReport);
         } else {

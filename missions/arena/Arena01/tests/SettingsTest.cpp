@@ -19,10 +19,10 @@ struct tRead {
 
 void expectRead(const tRead& expected)
 {
-    EXPECT_EQ(gArena01Settings.mGetMultiplier(), expected.fMultiplier);
-    EXPECT_EQ(gArena01Settings.mGetEra(), expected.fEra);
-    EXPECT_EQ(gArena01Settings.mGetScenarioMask(), expected.fMask);
-    EXPECT_EQ(gArena01Settings.mGetLevel(), expected.fLevel);
+    EXPECT_EQ(gArena01Settings->mGetMultiplier(), expected.fMultiplier);
+    EXPECT_EQ(gArena01Settings->mGetEra(), expected.fEra);
+    EXPECT_EQ(gArena01Settings->mGetScenarioMask(), expected.fMask);
+    EXPECT_EQ(gArena01Settings->mGetLevel(), expected.fLevel);
 }
 
 // Each test in a scratch folder of its own: it writes the files it reads.
@@ -71,8 +71,8 @@ TEST_F(Arena01Settings, KeysWithTheirDefaultsAndConversions)
         if (c.fLevels) {
             game.mLay("zrt.ini", c.fLevels);
         }
-        gArena01Settings.mClear();
-        EXPECT_TRUE(gArena01Settings.mReload());
+        gArena01Settings->mClear();
+        EXPECT_TRUE(gArena01Settings->mReload());
         expectRead(c.fRead);
     }
 }
@@ -82,30 +82,30 @@ TEST_F(Arena01Settings, ValuesAreCutAt63Characters)
     tGameFolder game("settings-game");
     game.mLay("Assets/Scripts/scripts.ini",
               "[Arena01]\nmission=" + std::string(63, '0') + "64\nera=" + std::string(62, '0') + "34\n");
-    ASSERT_TRUE(gArena01Settings.mReload());
-    EXPECT_EQ(gArena01Settings.mGetScenarioMask(), 0);
-    EXPECT_EQ(gArena01Settings.mGetEra(), 3);
+    ASSERT_TRUE(gArena01Settings->mReload());
+    EXPECT_EQ(gArena01Settings->mGetScenarioMask(), 0);
+    EXPECT_EQ(gArena01Settings->mGetEra(), 3);
 }
 
 TEST_F(Arena01Settings, MissingDirectoryReadsNothingAndKeepsWhatWasRead)
 {
-    gArena01Settings.mClear();
+    gArena01Settings->mClear();
     {
         tGameFolder game("settings-game");
         game.mRemoveValue();
-        EXPECT_FALSE(gArena01Settings.mReload());
+        EXPECT_FALSE(gArena01Settings->mReload());
         expectRead({0.0f, 0, 0, 0});  // as loaded: no enemy fleet, no scenario
 
         nPlatform::mWriteMachineString(nGameFolder::kGameKey, "Directory", "settings-game");
         game.mLay("Assets/Scripts/scripts.ini", "[Arena01]\nmultiplier=2\nera=3\nmission=32\n");
-        EXPECT_TRUE(gArena01Settings.mReload());
+        EXPECT_TRUE(gArena01Settings->mReload());
         game.mRemoveValue();
-        EXPECT_FALSE(gArena01Settings.mReload());
+        EXPECT_FALSE(gArena01Settings->mReload());
         expectRead({2.0f, 3, 32, 0});
     }
     // A directory longer than its buffer is no directory.
     tGameFolder game(std::string(256, 'g'));
-    EXPECT_FALSE(gArena01Settings.mReload());
+    EXPECT_FALSE(gArena01Settings->mReload());
 }
 
 TEST_F(Arena01Settings, GameDirectoryEndsWithOneBackslash)
@@ -134,10 +134,10 @@ TEST_F(Arena01Settings, ScenarioSwitchesByMaskBit)
     for (const tCase& c : cases) {
         tGameFolder game("settings-game");
         game.mLay("Assets/Scripts/scripts.ini", std::string("[Arena01]\nmission=") + c.fMission + "\n");
-        ASSERT_TRUE(gArena01Settings.mReload());
+        ASSERT_TRUE(gArena01Settings->mReload());
         std::vector<std::int32_t> on;
         for (std::int32_t n = -1; n <= 10; ++n) {
-            if (gArena01Settings.mIsScenarioOn(n)) {
+            if (gArena01Settings->mIsScenarioOn(n)) {
                 on.push_back(n);
             }
         }

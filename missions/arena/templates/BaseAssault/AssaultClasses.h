@@ -22,21 +22,17 @@ class tBaseVictoryState;
 class tAttackTeam final
     : public nAssault::tAssaultTeamOf<tAttackTeamBaseState, tBaseVictory, nAssault::kAttackFirstID> {
 public:
-    tAttackTeam();
     // The side's computer team's ships.
     void mCreateShips() override;
     bool mAddShipFromRecord(const tShipRecord* record) override;
-    void mOnDebrief(std::int32_t level) override;
 };
 
 class tDefendTeam final
     : public nAssault::tAssaultTeamOf<tDefendTeamBaseState, tBaseVictory, nAssault::kDefendFirstID> {
 public:
-    tDefendTeam();
     // The side's computer team's ships.
     void mCreateShips() override;
     bool mAddShipFromRecord(const tShipRecord* record) override;
-    void mOnDebrief(std::int32_t level) override;
 };
 
 class tAttackTeamBaseState final : public tChildActorState<tAttackTeam> {

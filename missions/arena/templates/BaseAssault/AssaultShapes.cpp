@@ -67,6 +67,14 @@ std::int32_t mSideValue(const tTeamRoster& roster, std::int32_t side, std::int32
     return sum > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(sum);
 }
 
+std::int32_t mSideLevel(std::int32_t index, std::int32_t attackers, std::int32_t defenders)
+{
+    const tTeamRoster* roster = gScriptInterface.mGetRoster();
+    const tTeamInfo* team = roster ? roster->mGetTeam(index) : nullptr;
+    const std::int32_t side = team ? team->mGetSide() : -1;
+    return side == kAttackSide ? attackers : side == kDefendSide ? defenders : 2;
+}
+
 std::int32_t mHighestRaceOfSide(const tTeamRoster& roster, std::int32_t side)
 {
     return mRaceOfSide(roster, side, true);
@@ -102,8 +110,18 @@ void mRequestComeback(const tShipInfo& ship, const std::type_info& shipClass, st
     }
     const char* name = ship.mQueryName();
     const std::string design = name ? name : "";
-    owner->mRequestShip(shipClass, design.c_str(), slot, 0, ship.mGetCustomID(), 0, 0, -1, -1, nullptr,
-                        kShipFlags);
+    owner->mRequestShips({.fClass = &shipClass,
+                          .fDesign = design.c_str(),
+                          .fStartSlot = slot,
+                          .fCustomID = ship.mGetCustomID(),
+                          .fFlags = kShipFlagsFleet});
+}
+
+void mSetGameDebrief(const tTeamInfo& team, std::int32_t level)
+{
+    if (const auto* game = dynamic_cast<const tAssaultGame*>(gScriptInterface.mGetScript())) {
+        nArena::mSetDebrief(team, game->mDebrief(), level);
+    }
 }
 
 nArena::tSideRelations mAssaultRelations()
@@ -118,26 +136,20 @@ void mFillAssaultSpec(tScript& mission, tMissionSpec& spec, std::int32_t playerT
     if (playerTeams < 0 || playerTeams > kMaxPlayerTeams) {
         return;
     }
-    nArena::tArenaTeamSpec teams[kMaxPlayerTeams + 2];
-    nArena::mSetFreeForAllTeamSpecs(teams, playerTeams, 1.0f, false, teamClass);
+    tTeamSpecValues teams[kMaxPlayerTeams + 2];
+    nArena::mSetFreeForAllTeamSpecs(teams, playerTeams,
+                                    {.fTeamRaceMask = nArena::kArenaRaceMask, .fClass = &teamClass});
     // The sides' computer teams: playable, no players of their own, on their fixed side.
-    const auto computerTeam = [&teamClass](const char* name, std::int32_t index, std::int32_t side) {
-        return nArena::tArenaTeamSpec{name,
-                                      index,
-                                      1.0f,
-                                      true,
-                                      0,
-                                      1.0f,
-                                      nArena::kArenaRaceMask,
-                                      nArena::kArenaTeamFlags,
-                                      &teamClass,
-                                      side,
-                                      nArena::kArenaTeamTitle};
-    };
-    teams[playerTeams] = computerTeam("Defense Team", playerTeams, kDefendSide);
-    teams[playerTeams + 1] = computerTeam("Attack Team", playerTeams + 1, kAttackSide);
-    nArena::mFillArenaSpec(mission, spec, {5, nArena::kArenaRaceMask, 3, setupValue, 528, 16}, teams,
-                           playerTeams + 2);
+    teams[playerTeams] = nArena::mComputerTeamSpec("Defense Team", playerTeams, teamClass,
+                                                   nArena::kArenaRaceMask, kDefendSide);
+    teams[playerTeams + 1] = nArena::mComputerTeamSpec("Attack Team", playerTeams + 1, teamClass,
+                                                       nArena::kArenaRaceMask, kAttackSide);
+    tMissionSpecValues values = nArena::kArenaSpec;
+    values.fNumber1 = 3;
+    values.fSpecValue = setupValue;
+    values.fSpecFlags = 528;
+    values.fSpecCode = 16;
+    nArena::mFillArenaSpec(mission, spec, values, teams, playerTeams + 2);
 }
 
 void mSetDefendLetters(tMapCatalogue& catalogue)

@@ -56,8 +56,6 @@ eRole mRoleOf(std::int32_t customID);
 constexpr std::int32_t kDefendSlots = 13;
 constexpr std::int32_t kStarbaseSlot = 19;
 
-// Request flags of every ship of these games.
-constexpr std::int32_t kShipFlags = 0x1001;
 // Race kTeamRace: the requesting team's own.
 constexpr std::int32_t kTeamRace = 26;
 // Generated ships: a hull class and the era value 100.
@@ -66,6 +64,9 @@ constexpr std::int32_t kEra = 100;
 // The sum of the total ship values of the existing teams among 0..teams-1 (by default 0..7) standing
 // on `side`.
 std::int32_t mSideValue(const tTeamRoster& roster, std::int32_t side, std::int32_t teams = 8);
+// The level of team `index` by its side: `attackers` or `defenders`, and 2 without such a team or
+// on another side.
+std::int32_t mSideLevel(std::int32_t index, std::int32_t attackers, std::int32_t defenders);
 // The race of the highest-indexed (or lowest-indexed) existing team among 0..4 on `side`; kTeamRace
 // when there is none.
 std::int32_t mHighestRaceOfSide(const tTeamRoster& roster, std::int32_t side);
@@ -74,9 +75,12 @@ std::int32_t mLowestRaceOfSide(const tTeamRoster& roster, std::int32_t side);
 // team among 0..4 on `side`. After 64 draws without one, kTeamRace.
 std::int32_t mPickFreeRace(const tTeamRoster& roster, std::int32_t side);
 
+// The team's standing text for its debrief level from the debrief texts of the game (the mission's).
+void mSetGameDebrief(const tTeamInfo& team, std::int32_t level);
+
 // The team of an attacking (kFirstID kAttackFirstID) or defending (kDefendFirstID) side: its base
-// state S, its victory condition V, its own numbering of its ships, and at its start the first
-// ship of a human team as the player's ship.
+// state S, its victory condition V, its own numbering of its ships, at its start the first ship of
+// a human team as the player's ship, and the game's debrief.
 template <class S, class V, std::int32_t kFirstID>
 class tAssaultTeamOf : public nArena::tTwoTeamOf<S, V> {
 public:
@@ -88,9 +92,35 @@ public:
             first->mMakePlayerShip();
         }
     }
+    void mOnDebrief(std::int32_t level) override { mSetGameDebrief(*this, level); }
     std::int32_t mGetNextCustomID() const { return mShipID(kFirstID, fShipsNumbered); }
     std::int32_t mGetShipCount() const { return fShipCount; }
     void mLoseShip() { --fShipCount; }
+    // A generated ship of hull class `hullClass` on `slot` with the next id, counted.
+    void mRequestFillUpShip(const std::type_info& shipClass, std::int32_t budget, std::int32_t hullClass,
+                            std::int32_t slot, std::int32_t race)
+    {
+        this->mRequestShips({.fClass = &shipClass,
+                             .fValueBudget = budget,
+                             .fMinHullClass = hullClass,
+                             .fMaxHullClass = hullClass,
+                             .fGeneration = kEra,
+                             .fStartSlot = slot,
+                             .fCustomID = mTakeCustomID(),
+                             .fFlags = kShipFlagsFleet,
+                             .fRace = race});
+        ++fShipCount;
+    }
+    // The ship of a host ship record on `slot` with the next id, counted.
+    void mRequestRecordedShip(const std::type_info& shipClass, const tShipRecord& record, std::int32_t slot)
+    {
+        nArena::mRequestRecordShip(*this, record,
+                                   {.fClass = &shipClass,
+                                    .fStartSlot = slot,
+                                    .fCustomID = mTakeCustomID(),
+                                    .fFlags = kShipFlagsFleet});
+        ++fShipCount;
+    }
 
 protected:
     // The id for the next ship, which the team then counts, whether or not the host makes it.
@@ -99,20 +129,6 @@ protected:
         const std::int32_t id = mGetNextCustomID();
         ++fShipsNumbered;
         return id;
-    }
-    // A generated ship of hull class `hullClass` on `slot` with the next id, counted.
-    void mRequestFillUpShip(const std::type_info& shipClass, std::int32_t budget, std::int32_t hullClass,
-                            std::int32_t slot, std::int32_t race)
-    {
-        this->mRequestShipOfClass(shipClass, budget, hullClass, kEra, slot, mTakeCustomID(), 0, 0, -1, -1,
-                                  nullptr, kShipFlags, race);
-        ++fShipCount;
-    }
-    // The ship of a host ship record on `slot` with the next id, counted.
-    void mRequestRecordedShip(const std::type_info& shipClass, const tShipRecord& record, std::int32_t slot)
-    {
-        nArena::mRequestRecordShip(*this, shipClass, record, slot, 0, mTakeCustomID(), kShipFlags);
-        ++fShipCount;
     }
 
     std::int32_t fShipsNumbered = 0;
@@ -138,8 +154,8 @@ void mRequestComeback(const tShipInfo& ship, const std::type_info& shipClass, st
 // The relations of the two sides: allied within a side, hostile across.
 nArena::tSideRelations mAssaultRelations();
 
-// The description of a starbase game: texts 0, 1 and 3, category 5, the arena races, 3 custom
-// ships, `setupValue`, host flags 528 and extra flags 16; the team specs "Team 1" to "Team n" of
+// The description of a starbase game: texts 0, 1 and 3, a multiplayer mission of the arena races,
+// number 3, spec value `setupValue`, spec flags 528 and spec code 16; the team specs "Team 1" to "Team n" of
 // the n = `playerTeams` (0 to kMaxPlayerTeams) players' teams, whose side the players choose, then
 // the "Defense Team" (index n, side 1) and the "Attack Team" (index n + 1, side 0). Every spec
 // names `teamClass`: the side of a team's record picks its class.
@@ -149,20 +165,31 @@ void mFillAssaultSpec(tScript& mission, tMissionSpec& spec, std::int32_t playerT
 // The defenders' letters of the catalogue: their starts T..Y (14) and the starbase Z (12).
 void mSetDefendLetters(tMapCatalogue& catalogue);
 
-// The mission class of a starbase game whose teams kAddTeam creates from the host's records: the
-// first map, and at the start the relations of the two sides.
-template <void (*kAddTeam)(tTeamRoster&, const tTeamRecord&)>
-class tAssaultMission : public nArena::tTwoTeamMission<2> {
+// The mission class of the starbase games: the first map, at the start the relations of the two
+// sides, and the game's debrief texts, which the game hands it.
+class tAssaultGame : public nArena::tTwoTeamMission<2> {
 public:
+    explicit tAssaultGame(const nArena::tDebriefTexts& debrief) : fDebrief(debrief) {}
+    const nArena::tDebriefTexts& mDebrief() const { return fDebrief; }
+
+protected:
+    nArena::tSideRelations mSideRelations() const override { return mAssaultRelations(); }
+
+private:
+    const nArena::tDebriefTexts fDebrief;
+};
+
+// The mission class of a starbase game whose teams kAddTeam creates from the host's records.
+template <void (*kAddTeam)(tTeamRoster&, const tTeamRecord&)>
+class tAssaultMission : public tAssaultGame {
+public:
+    using tAssaultGame::tAssaultGame;
     void mAddTeam(const tTeamRecord& record) override
     {
         if (fRoster) {
             kAddTeam(*fRoster, record);
         }
     }
-
-protected:
-    nArena::tSideRelations mSideRelations() const override { return mAssaultRelations(); }
 };
 
 }  // namespace nAssault

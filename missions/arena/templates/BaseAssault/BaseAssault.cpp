@@ -16,7 +16,7 @@ REGISTER_CLASS_ALLOCATOR(tDefendShip);
 REGISTER_CLASS_ALLOCATOR(tStarbase);
 REGISTER_CLASS_ALLOCATOR(tBaseVictory);
 
-tAssaultRecord gAssaultRecord;
+tBattleScoped<tAssaultRecord> gAssaultRecord;
 const nArena::tDebriefTexts nAssault::kBaseAssaultDebrief = nArena::mTwoTeamDebrief(14, 15, 16, 17);
 
 namespace {
@@ -37,14 +37,45 @@ tTeamRoster* mRoster()
     return gScriptInterface.mGetRoster();
 }
 
-// One text of the pair first, first + 1, drawn for each existing team among 0..4.
-void mTellLoss(const tTeamRoster& roster, std::int32_t first)
+// A ship state's own ship lost: one text of the pair first, first + 1, drawn for each existing team
+// among 0..4.
+void mTellOwnLoss(const tTeamRoster* roster, const tShipInfo* own, const tShipInfo* ship, std::int32_t first)
 {
+    if (!mIsOwnShip(own, ship) || !roster) {
+        return;
+    }
     for (std::int32_t team = 0; team < kToldTeams; ++team) {
-        if (roster.mGetTeam(team)) {
-            roster.mShowText(team, roster.mRandom(first, first + 1), nArena::kCard, nullptr);
+        if (roster->mGetTeam(team)) {
+            roster->mShowText(team, roster->mRandom(first, first + 1), kTextAnnouncement, nullptr);
         }
     }
+}
+
+// A side's computer team alone on its side against several teams: one generated ship for each of
+// the other side's teams beyond the first, each worth the other side's value shared by its teams,
+// counted as made.
+template <class tTeam>
+void mFillUpSide(tTeam& team, const tTeamRoster& roster, const std::type_info& shipClass,
+                 std::int32_t otherSide, std::int32_t otherTeams, std::int32_t slotOffset, std::int32_t& made)
+{
+    const std::int32_t budget = mSideValue(roster, otherSide) / otherTeams;
+    for (std::int32_t i = 0; i < otherTeams - 1; ++i) {
+        team.mRequestFillUpShip(shipClass, budget, kFillUpHullClass, i + slotOffset, kTeamRace);
+        ++made;
+    }
+}
+
+// The ship of a host ship record, on the slot of the record's team, counted as made.
+template <class tTeam>
+bool mAddRecordedShip(tTeam& team, const std::type_info& shipClass, const tShipRecord* record,
+                      std::int32_t slotOffset, std::int32_t& made)
+{
+    if (!record) {
+        return false;
+    }
+    team.mRequestRecordedShip(shipClass, *record, record->fTeamIndex + slotOffset);
+    ++made;
+    return true;
 }
 
 }  // namespace
@@ -73,62 +104,28 @@ void tAssaultRecord::mCheckEnd() const
 
 std::int32_t tAssaultRecord::mLevel(std::int32_t index) const
 {
-    const tTeamRoster* roster = mRoster();
-    const tTeamInfo* team = roster ? roster->mGetTeam(index) : nullptr;
-    if (!team) {
-        return 2;
-    }
-    if (team->mGetSide() == kAttackSide) {
-        return fBaseDestroyed ? 1 : 3;
-    }
-    if (team->mGetSide() == kDefendSide) {
-        if (fAttackShipsLost < fAttackShipsMade) {
-            return 3;
-        }
-        return fDefendShipsLost >= fDefendShipsMade ? 2 : 1;
-    }
-    return 2;
+    const std::int32_t defenders = fAttackShipsLost < fAttackShipsMade    ? 3
+                                   : fDefendShipsLost >= fDefendShipsMade ? 2
+                                                                          : 1;
+    return mSideLevel(index, fBaseDestroyed ? 1 : 3, defenders);
 }
 
 // ---- Teams -------------------------------------------------------------------------------------
 
-tAttackTeam::tAttackTeam()
-{
-    ++gAssaultRecord.fAttackTeams;
-}
-
 void tAttackTeam::mCreateShips()
 {
     const tTeamRoster* roster = mRoster();
-    if (!roster || mGetIndex() != kAttackComputerTeam || gAssaultRecord.fAttackTeams != 1 ||
-        gAssaultRecord.fDefendTeams < 2) {
+    if (!roster || mGetIndex() != kAttackComputerTeam || gAssaultRecord->fAttackTeams != 1 ||
+        gAssaultRecord->fDefendTeams < 2) {
         return;
     }
-    const std::int32_t budget = mSideValue(*roster, kDefendSide) / gAssaultRecord.fDefendTeams;
-    for (std::int32_t i = 0; i < gAssaultRecord.fDefendTeams - 1; ++i) {
-        mRequestFillUpShip(typeid(tAttackShip), budget, kFillUpHullClass, i, kTeamRace);
-        ++gAssaultRecord.fAttackShipsMade;
-    }
+    mFillUpSide(*this, *roster, typeid(tAttackShip), kDefendSide, gAssaultRecord->fDefendTeams, 0,
+                gAssaultRecord->fAttackShipsMade);
 }
 
 bool tAttackTeam::mAddShipFromRecord(const tShipRecord* record)
 {
-    if (!record) {
-        return false;
-    }
-    mRequestRecordedShip(typeid(tAttackShip), *record, record->fTeamIndex);
-    ++gAssaultRecord.fAttackShipsMade;
-    return true;
-}
-
-void tAttackTeam::mOnDebrief(std::int32_t level)
-{
-    nArena::mSetDebrief(*this, kBaseAssaultDebrief, level);
-}
-
-tDefendTeam::tDefendTeam()
-{
-    ++gAssaultRecord.fDefendTeams;
+    return mAddRecordedShip(*this, typeid(tAttackShip), record, 0, gAssaultRecord->fAttackShipsMade);
 }
 
 void tDefendTeam::mCreateShips()
@@ -137,12 +134,9 @@ void tDefendTeam::mCreateShips()
     if (!roster || mGetIndex() != kDefendComputerTeam) {
         return;
     }
-    if (gAssaultRecord.fDefendTeams == 1 && gAssaultRecord.fAttackTeams > 1) {
-        const std::int32_t budget = mSideValue(*roster, kAttackSide) / gAssaultRecord.fAttackTeams;
-        for (std::int32_t i = 0; i < gAssaultRecord.fAttackTeams - 1; ++i) {
-            mRequestFillUpShip(typeid(tDefendShip), budget, kFillUpHullClass, i + kDefendSlots, kTeamRace);
-            ++gAssaultRecord.fDefendShipsMade;
-        }
+    if (gAssaultRecord->fDefendTeams == 1 && gAssaultRecord->fAttackTeams > 1) {
+        mFillUpSide(*this, *roster, typeid(tDefendShip), kAttackSide, gAssaultRecord->fAttackTeams,
+                    kDefendSlots, gAssaultRecord->fDefendShipsMade);
     }
     // The starbase takes the race of the defenders' last team among 0..4, else one no attacker has.
     std::int32_t race = mHighestRaceOfSide(*roster, kDefendSide);
@@ -151,57 +145,50 @@ void tDefendTeam::mCreateShips()
         race = race == kTeamRace ? 0 : race;
     }
     if (mGetRace() >= kNamedStarbaseRaces[0] && mGetRace() <= kNamedStarbaseRaces[1]) {
-        mRequestShip(typeid(tStarbase), kNamedStarbase, kStarbaseSlot, 0, kStarbaseID, 0, 0, -1, -1, nullptr,
-                     kShipFlags);
+        mRequestShips({.fClass = &typeid(tStarbase),
+                       .fDesign = kNamedStarbase,
+                       .fStartSlot = kStarbaseSlot,
+                       .fCustomID = kStarbaseID,
+                       .fFlags = kShipFlagsFleet});
     } else {
-        mRequestShipOfClass(typeid(tStarbase), kStarbaseBudget, kStarbaseHullClass, kEra, kStarbaseSlot,
-                            kStarbaseID, 0, 0, -1, -1, nullptr, kShipFlags, race);
+        mRequestShips({.fClass = &typeid(tStarbase),
+                       .fValueBudget = kStarbaseBudget,
+                       .fMinHullClass = kStarbaseHullClass,
+                       .fMaxHullClass = kStarbaseHullClass,
+                       .fGeneration = kEra,
+                       .fStartSlot = kStarbaseSlot,
+                       .fCustomID = kStarbaseID,
+                       .fFlags = kShipFlagsFleet,
+                       .fRace = race});
     }
 }
 
 bool tDefendTeam::mAddShipFromRecord(const tShipRecord* record)
 {
-    if (!record) {
-        return false;
-    }
-    mRequestRecordedShip(typeid(tDefendShip), *record, record->fTeamIndex + kDefendSlots);
-    ++gAssaultRecord.fDefendShipsMade;
-    return true;
-}
-
-void tDefendTeam::mOnDebrief(std::int32_t level)
-{
-    nArena::mSetDebrief(*this, kBaseAssaultDebrief, level);
+    return mAddRecordedShip(*this, typeid(tDefendShip), record, kDefendSlots,
+                            gAssaultRecord->fDefendShipsMade);
 }
 
 // ---- Ships' states -------------------------------------------------------------------------------
 
 void tAttackShipBaseState::mOnShipDestroyed(tShipInfo* ship)
 {
-    if (mIsOwnShip(fOwnerT, ship) && fRoster) {
-        mTellLoss(*fRoster, kAttackShipDestroyed);
-    }
+    mTellOwnLoss(fRoster, fOwnerT, ship, kAttackShipDestroyed);
 }
 
 void tAttackShipBaseState::mOnShipDisengaged(tShipInfo* ship)
 {
-    if (mIsOwnShip(fOwnerT, ship) && fRoster) {
-        mTellLoss(*fRoster, kAttackShipDisengaged);
-    }
+    mTellOwnLoss(fRoster, fOwnerT, ship, kAttackShipDisengaged);
 }
 
 void tDefendShipBaseState::mOnShipDestroyed(tShipInfo* ship)
 {
-    if (mIsOwnShip(fOwnerT, ship) && fRoster) {
-        mTellLoss(*fRoster, kDefendShipDestroyed);
-    }
+    mTellOwnLoss(fRoster, fOwnerT, ship, kDefendShipDestroyed);
 }
 
 void tDefendShipBaseState::mOnShipDisengaged(tShipInfo* ship)
 {
-    if (mIsOwnShip(fOwnerT, ship) && fRoster) {
-        mTellLoss(*fRoster, kDefendShipDisengaged);
-    }
+    mTellOwnLoss(fRoster, fOwnerT, ship, kDefendShipDisengaged);
 }
 
 void tStarbaseBaseState::mOnShipDestroyed(tShipInfo* ship)
@@ -212,8 +199,8 @@ void tStarbaseBaseState::mOnShipDestroyed(tShipInfo* ship)
     for (std::int32_t team = 0; team < kToldTeams; ++team) {
         if (const tTeamInfo* told = fRoster->mGetTeam(team)) {
             const bool attacker = told->mGetSide() == kAttackSide;
-            fRoster->mShowText(team, attacker ? kBaseLostToAttackers : kBaseLostToDefenders, nArena::kCard,
-                               nullptr);
+            fRoster->mShowText(team, attacker ? kBaseLostToAttackers : kBaseLostToDefenders,
+                               kTextAnnouncement, nullptr);
         }
     }
 }
@@ -234,19 +221,19 @@ bool tBaseVictoryState::mCountLoss(tShipInfo& ship)
             return false;
         }
         team->mLoseShip();
-        ++gAssaultRecord.fDefendShipsLost;
+        ++gAssaultRecord->fDefendShipsLost;
     } else if (role == eRole::kAttackShip) {
         auto* team = dynamic_cast<tAttackTeam*>(fTeam);
         if (!team) {
             return false;
         }
         team->mLoseShip();
-        ++gAssaultRecord.fAttackShipsLost;
+        ++gAssaultRecord->fAttackShipsLost;
     } else {
         return false;
     }
     if (fTeam->mCountOwnedShipsInPlay() == 0) {
-        fRoster->mShowText(fTeam->mGetIndex(), kNoShipLeft, nArena::kCard, nullptr);
+        fRoster->mShowText(fTeam->mGetIndex(), kNoShipLeft, kTextAnnouncement, nullptr);
     }
     return true;
 }
@@ -258,11 +245,11 @@ void tBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
     }
     const eRole role = mRoleOf(ship->mGetCustomID());
     if (role == eRole::kStarbase) {
-        gAssaultRecord.fBaseDestroyed = 1;
+        gAssaultRecord->fBaseDestroyed = 1;
     } else if ((role == eRole::kDefendShip || role == eRole::kAttackShip) && !mCountLoss(*ship)) {
         return;
     }
-    gAssaultRecord.mCheckEnd();
+    gAssaultRecord->mCheckEnd();
 }
 
 void tBaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
@@ -279,17 +266,17 @@ void tBaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
             ship->mOrder2(kDisengagedOrder[0], kDisengagedOrder[1]);
         }
     }
-    gAssaultRecord.mCheckEnd();
+    gAssaultRecord->mCheckEnd();
 }
 
 void tBaseVictoryState::mOnTeamLeft(std::int32_t /*a0*/, std::int32_t leavingTeam)
 {
-    nArena::mCheckEndWhenTeamLeft(fRoster, leavingTeam, gAssaultRecord);
+    nArena::mCheckEndWhenTeamLeft(fRoster, leavingTeam, *gAssaultRecord);
 }
 
 std::int32_t tBaseVictoryState::mGetResult(std::int32_t team)
 {
-    return gAssaultRecord.mLevel(team);
+    return gAssaultRecord->mLevel(team);
 }
 
 // ---- Mission -------------------------------------------------------------------------------------
@@ -298,9 +285,6 @@ void nAssault::mAddAssaultTeam(tTeamRoster& roster, const tTeamRecord& record)
 {
     if (record.fSide != kAttackSide && record.fSide != kDefendSide) {
         return;
-    }
-    if (nArena::mNoTeamYet(roster)) {
-        gAssaultRecord = tAssaultRecord();
     }
     std::int32_t defendRace = mHighestRaceOfSide(roster, kDefendSide);
     if (defendRace == kTeamRace) {
@@ -319,6 +303,8 @@ void nAssault::mAddAssaultTeam(tTeamRoster& roster, const tTeamRecord& record)
     } else if (!defender && record.fTeamIndex == kAttackComputerTeam) {
         race = attackRace;
     }
-    roster.mCreateTeam(record.fTeamIndex, record.fSide, race, record.fHuman != 0,
-                       defender ? &typeid(tDefendTeam) : &typeid(tAttackTeam));
+    if (roster.mCreateTeam(record.fTeamIndex, record.fSide, race, record.fHuman != 0,
+                           defender ? &typeid(tDefendTeam) : &typeid(tAttackTeam))) {
+        ++(defender ? gAssaultRecord->fDefendTeams : gAssaultRecord->fAttackTeams);
+    }
 }

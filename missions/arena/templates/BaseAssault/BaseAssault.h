@@ -10,17 +10,17 @@
 #include "AssaultClasses.h"
 #include "AssaultShapes.h"
 
+#include "Script/BattleScope.h"
 #include "Victory/VictoryCondition.h"
 
 #include <cstdint>
 
 struct tTeamRecord;
 
-// The battle record, set when the plug-in is loaded. It starts afresh when the first team of a
-// battle is created, so that a second battle in one load counts only its own teams and ships.
+// The record of one battle: a second battle in one load counts only its own teams and ships.
 struct tAssaultRecord {
-    std::int32_t fAttackTeams = 0;      // tAttackTeam objects constructed
-    std::int32_t fDefendTeams = 0;      // tDefendTeam objects constructed
+    std::int32_t fAttackTeams = 0;      // tAttackTeam objects created
+    std::int32_t fDefendTeams = 0;      // tDefendTeam objects created
     std::int32_t fAttackShipsMade = 0;  // attack ships requested (generated and host-supplied)
     std::int32_t fDefendShipsMade = 0;  // defend ships requested
     std::int32_t fAttackShipsLost = 0;  // attack ships destroyed or disengaged
@@ -36,7 +36,7 @@ struct tAssaultRecord {
     // defend ship is lost as well, else 1.
     std::int32_t mLevel(std::int32_t team) const;
 };
-extern tAssaultRecord gAssaultRecord;
+extern tBattleScoped<tAssaultRecord> gAssaultRecord;
 
 // Texts of the base-assault mission's table.
 namespace nAssault {
@@ -84,13 +84,16 @@ private:
 
 namespace nAssault {
 
-// The teams of the base assault by side: the defenders' and
+// The teams of the base assault by side, each counted in the record: the defenders' and
 // attackers' races worked out from the teams 0..4 there already; index 5 of side 1 takes the
 // defenders' race, index 6 of side 0 the attackers', every other team its record's. A record on
-// another side creates no team; the first team of a battle starts the record afresh.
+// another side creates no team.
 void mAddAssaultTeam(tTeamRoster& roster, const tTeamRecord& record);
 
-// The mission class of the base-assault games.
-using tBaseAssaultMission = tAssaultMission<&mAddAssaultTeam>;
+// The mission class of the base-assault games, debriefing by kBaseAssaultDebrief.
+class tBaseAssaultMission : public tAssaultMission<&mAddAssaultTeam> {
+public:
+    tBaseAssaultMission() : tAssaultMission(kBaseAssaultDebrief) {}
+};
 
 }  // namespace nAssault

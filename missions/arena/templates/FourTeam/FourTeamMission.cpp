@@ -125,8 +125,11 @@ void tFourTeamTeam<t, tBase, tShip>::mCreateShips()
     }
     for (std::int32_t k = 0; k < fleet->fCount && k < nFourTeam::kMaxFleetShips; ++k) {
         const nFourTeam::tFleetShip& ship = fleet->fShips[k];
-        this->mRequestShip(typeid(tShip), ship.fDesign, ship.fSlot, 0, -1, 0, 0, -1, -1, ship.fName,
-                           nFilmDuel::kShipFlags);
+        this->mRequestShips({.fClass = &typeid(tShip),
+                             .fDesign = ship.fDesign,
+                             .fStartSlot = ship.fSlot,
+                             .fName = ship.fName,
+                             .fFlags = kShipFlagsFleet});
     }
 }
 
@@ -155,7 +158,7 @@ void tEnemyTeamShip::mAfterRegistered()
         const std::int32_t first =
             mFirstRace(fRoster) ? kFourTeamVariant.fTauntsFirst : kFourTeamVariant.fTauntsOther;
         player->mAddHailEntry(1, 0, mGetHostID(), kFourTeamVariant.fHailOption, first, first + kTaunts - 1,
-                              nFilmDuel::kModeRemark);
+                              kTextReport);
     }
     player->mSetHailLevel(mGetHostID(), 1, -1);
 }
@@ -290,14 +293,13 @@ void tFourTeamMission::mFillMissionSpec(tMissionSpec& spec)
                                                         &typeid(tPlayerNPCTeam), &typeid(tEnemyNPCTeam)};
     nDefend::tDefendTeamSpec teams[nFourTeam::kTeams];
     for (std::int32_t k = 0; k < nFourTeam::kTeams; ++k) {
-        const bool player = k == kPlayer;
-        teams[k] = {{names[k], k, 1.0f, true, player ? 2 : 0, player ? 0.0f : 1.0f, 0xFFFF, 0x60000,
-                     classes[k], -1, "Mystery?"},
-                    player ? kFourTeamVariant.fNameText : nDefend::kNoText};
+        teams[k] = k == kPlayer ? nDefend::mDefendersSpec(*classes[k], kFourTeamVariant.fNameText)
+                                : nDefend::mComputerTeamSpec(names[k], k, *classes[k]);
     }
-    nDefend::mFillDefendSpec(
-        *this, spec, nDefend::mSkirmishSpec(4, kFourTeamVariant.fNameText, kFourTeamVariant.fRaceMask), teams,
-        nFourTeam::kTeams);
+    teams[kPlayer].fSpec.fTeamName = names[kPlayer];
+    nDefend::mFillDefendSpec(*this, spec,
+                             nDefend::mSkirmishSpec(kFourTeamVariant.fNameText, kFourTeamVariant.fRaceMask),
+                             teams, nFourTeam::kTeams);
 }
 
 const char* const* tFourTeamMission::mRelationCodes(std::int32_t& n) const

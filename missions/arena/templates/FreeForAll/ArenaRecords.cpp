@@ -3,6 +3,7 @@
 
 #include "Codes/Codes.h"
 #include "Interface/ScriptInterface.h"
+#include "Interface/ShipRecord.h"
 #include "Interface/TeamRecord.h"
 #include "Ship/ShipInfo.h"
 #include "Team/TeamInfo.h"
@@ -72,14 +73,6 @@ void tSideLedger::mSetAlive(std::int32_t team, bool alive)
 {
     if (mInRecord(team)) {
         fAlive[team] = alive ? 1 : 0;
-    }
-}
-
-void tSideLedger::mStartTeam(std::int32_t team)
-{
-    if (mInRecord(team)) {
-        fLosses[team] = 0;
-        fAlive[team] = 1;
     }
 }
 
@@ -179,6 +172,13 @@ void mSetDebrief(const tTeamInfo& team, const tDebriefTexts& texts, std::int32_t
     if (text >= 0 && team.mGetRoster()) {
         team.mGetRoster()->mSetTeamText(team.mGetIndex(), text);
     }
+}
+
+bool mRequestRecordShip(tTeamInfo& team, const tShipRecord& record, tRequestedShip ship)
+{
+    ship.fDesign = record.fDesignName ? record.fDesignName : "";
+    ship.fName = record.fShipName ? record.fShipName : "";
+    return team.mRequestShips(ship) == 1;
 }
 
 void mStartFreeForAllTeam(tTeamInfo& team)

@@ -3,12 +3,15 @@
 // and end of a battle by sides. Every accessor takes a team index and is guarded to 0..5.
 #pragma once
 
+#include "Team/RequestedShip.h"
+
 #include <cstdint>
 #include <typeinfo>
 
 class tTeamRoster;
 class tShipInfo;
 class tTeamInfo;
+struct tShipRecord;
 struct tTeamRecord;
 
 namespace nArena {
@@ -41,8 +44,6 @@ struct tSideLedger {
     bool mIsAlive(std::int32_t team) const;            // false outside 0..5
     void mAddLoss(std::int32_t team);
     void mSetAlive(std::int32_t team, bool alive);
-    // A team created in this slot starts its battle with no losses, alive.
-    void mStartTeam(std::int32_t team);
 };
 
 // Start slots by side: three neighbouring slots 3s, 3s + 1, 3s + 2 for side s in 0..5, and slot 18
@@ -112,6 +113,10 @@ constexpr tDebriefTexts kFreeForAllDebrief = {6, 9, 7, 8, -1};
 std::int32_t mDebriefText(const tDebriefTexts& texts, std::int32_t level);
 // The team's standing text for its debrief level, when the level has one.
 void mSetDebrief(const tTeamInfo& team, const tDebriefTexts& texts, std::int32_t level);
+
+// The ship of a host ship record, requested for the team as `ship` describes it, with the record's
+// design name and ship name (each empty when the record has none). True when the host created it.
+bool mRequestRecordShip(tTeamInfo& team, const tShipRecord& record, tRequestedShip ship);
 
 // The free-for-all team start: the first ship of a human team becomes the player's ship, and every
 // ship subscribes to ship-damaged events. The framework's start runs first.

@@ -38,7 +38,7 @@ void mCountLoss(tRecord& record, const tTeamRoster* roster, const tTeamInfo* sta
     if (record.mGetLosses(charged) != team->mGetShipsAdded()) {
         return;
     }
-    roster->mShowText(charged, 5, 4, nullptr);
+    roster->mShowText(charged, 5, kTextAnnouncement, nullptr);
     gScriptInterface.mSetTeamResult(charged, kResultLost);
     record.mSetAlive(charged, false);
     record.mCheckLastSideStanding();

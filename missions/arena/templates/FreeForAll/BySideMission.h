@@ -7,23 +7,22 @@
 #include "FamilyClasses.h"
 
 #include "Interface/TeamRecord.h"
+#include "Script/BattleScope.h"
 #include "Script/Script.h"
 #include "Team/TeamRoster.h"
 
 namespace nArena {
 
-// tRecord is the mission-wide record (a tSideLedger with mCheckLastSideStanding), kRecord the one
-// global object of it. The record is never reset as a whole, but a team created in a slot starts
-// its battle with that slot's entries afresh (mStartTeam), so that a second battle in one load is
-// played, ended and reported like the first.
-template <class T, class tRecord, tRecord* kRecord>
+// tRecord is the mission's record of one battle (a tSideLedger with mCheckLastSideStanding), kRecord
+// its one global object.
+template <class T, class tRecord, tBattleScoped<tRecord>* kRecord>
 class tBySideMission : public tFirstMapVariant<tScript> {
 public:
     void mOnShipAdded(tShipInfo* /*ship*/) override {}
     void mAddTeam(const tTeamRecord& record) override
     {
-        if (fRoster && mAddTeamBySide(*fRoster, record, typeid(T))) {
-            kRecord->mStartTeam(record.fTeamIndex);
+        if (fRoster) {
+            mAddTeamBySide(*fRoster, record, typeid(T));
         }
     }
     void mStartMission() override
@@ -34,7 +33,7 @@ public:
             return;
         }
         mLoadSideRelations(*fRoster);
-        kRecord->mCheckLastSideStanding();
+        (*kRecord)->mCheckLastSideStanding();
     }
     std::int32_t mGetScriptValue() const override { return 2; }
 };

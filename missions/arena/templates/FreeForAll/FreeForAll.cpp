@@ -13,13 +13,7 @@ using namespace nArena;
 REGISTER_CLASS_ALLOCATOR(tCommonTeam);
 REGISTER_CLASS_ALLOCATOR(tCommonBaseVictory);
 
-tFreeForAllRecord gFreeForAllRecord;
-
-namespace {
-
-constexpr std::int32_t kShipFlags = 0x1001;
-
-}  // namespace
+tBattleScoped<tFreeForAllRecord> gFreeForAllRecord;
 
 void tFreeForAllRecord::mCheckLastSideStanding() const
 {
@@ -31,21 +25,16 @@ void tFreeForAllRecord::mCheckLastSideStanding() const
 
 tCommonTeam::tCommonTeam()
 {
-    ++gFreeForAllRecord.fTeamCount;
-    fStartPosition = gFreeForAllRecord.mTakeStartPosition(fRoster);
+    ++gFreeForAllRecord->fTeamCount;
+    fStartPosition = gFreeForAllRecord->mTakeStartPosition(fRoster);
 }
 
 bool tCommonTeam::mAddShipFromRecord(const tShipRecord* record)
 {
-    if (!record) {
-        return false;
-    }
-    const bool created = mRequestShip(typeid(tCommonShip1), record->fDesignName ? record->fDesignName : "",
-                                      fStartPosition, record->fRecordValue, fNextCustomID, 0, 0, -1, -1,
-                                      record->fShipName ? record->fShipName : "", kShipFlags);
-    ++fNextCustomID;
-    ++fShipsAdded;
-    return created;
+    return record && mRequestNumberedShip(record, {.fClass = &typeid(tCommonShip1),
+                                                   .fStartSlot = fStartPosition,
+                                                   .fRecordValue = record->fRecordValue,
+                                                   .fFlags = kShipFlagsFleet});
 }
 
 void tCommonTeam::mOnDebrief(std::int32_t level)
@@ -55,7 +44,7 @@ void tCommonTeam::mOnDebrief(std::int32_t level)
 
 void tCommonBaseVictoryState::mChargeLoss(const tShipInfo& ship, std::int32_t charged)
 {
-    mCountLoss<tCommonTeam>(gFreeForAllRecord, fRoster, fTeam, ship, charged);
+    mCountLoss<tCommonTeam>(*gFreeForAllRecord, fRoster, fTeam, ship, charged);
 }
 
 void tCommonBaseVictoryState::mOnShipDestroyed(tShipInfo* ship)
@@ -83,12 +72,12 @@ void tCommonBaseVictoryState::mOnShipDisengaged(tShipInfo* ship)
 void tCommonBaseVictoryState::mOnTeamLeft(std::int32_t /*a0*/, std::int32_t leavingTeam)
 {
     if (fTeam && leavingTeam == fTeam->mGetIndex()) {
-        gFreeForAllRecord.mSetAlive(leavingTeam, false);
-        gFreeForAllRecord.mCheckLastSideStanding();
+        gFreeForAllRecord->mSetAlive(leavingTeam, false);
+        gFreeForAllRecord->mCheckLastSideStanding();
     }
 }
 
 std::int32_t tCommonBaseVictoryState::mGetResult(std::int32_t team)
 {
-    return mLossLevel<tCommonTeam>(gFreeForAllRecord, fRoster, team);
+    return mLossLevel<tCommonTeam>(*gFreeForAllRecord, fRoster, team);
 }

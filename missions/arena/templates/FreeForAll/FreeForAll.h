@@ -9,14 +9,14 @@
 #include "CommonShip.h"
 
 #include "Actor/State.h"
+#include "Script/BattleScope.h"
 #include "Team/TeamInfo.h"
 #include "Victory/VictoryCondition.h"
 #include "Victory/VictoryState.h"
 
 #include <cstdint>
 
-// The mission-wide record, set when the plug-in is loaded and shared by every team and victory
-// state of every battle of that load.
+// The record of one battle, shared by every team and victory state of the battle.
 struct tFreeForAllRecord : nArena::tStartDraw, nArena::tSideLedger {
     std::int32_t fTeamCount = 0;  // tCommonTeam objects constructed so far
 
@@ -24,12 +24,12 @@ struct tFreeForAllRecord : nArena::tStartDraw, nArena::tSideLedger {
     // with 8. Walks every team index, whichever teams were created.
     void mCheckLastSideStanding() const;
 };
-extern tFreeForAllRecord gFreeForAllRecord;
+extern tBattleScoped<tFreeForAllRecord> gFreeForAllRecord;
 
 class tCommonTeamBaseState;
 class tCommonBaseVictory;
 
-class tCommonTeam : public nArena::tArenaTeam<tCommonTeamBaseState, tCommonBaseVictory> {
+class tCommonTeam : public nArena::tNumberingArenaTeam<tCommonTeamBaseState, tCommonBaseVictory> {
 public:
     // Counts the team and draws its start position.
     tCommonTeam();
@@ -39,12 +39,9 @@ public:
     bool mAddShipFromRecord(const tShipRecord* record) override;
     void mOnDebrief(std::int32_t level) override;
 
-    std::int32_t mGetShipsAdded() const { return fShipsAdded; }
     std::int32_t mGetStartPosition() const { return fStartPosition; }
 
 private:
-    std::int32_t fNextCustomID = 200;
-    std::int32_t fShipsAdded = 0;
     std::int32_t fStartPosition = 0;
 };
 

@@ -2,6 +2,7 @@
 #include "LoneShip.h"
 
 #include "ClassRegistry/ClassAllocator.h"
+#include "Interface/ScriptInterface.h"
 #include "Team/TeamInfo.h"
 #include "Team/TeamRoster.h"
 
@@ -10,8 +11,10 @@ REGISTER_CLASS_ALLOCATOR(tSuperFleetShip);
 
 void tSingleShip::mOnStart()
 {
+    const auto* mission = dynamic_cast<const nArena::tLoneShipMission*>(gScriptInterface.mGetScript());
     const tTeamInfo* owner = fRoster ? fRoster->mGetTeam(mGetOwnerTeam()) : nullptr;
-    if (nArena::kLoneShipOrderedAtStart && owner && !owner->mIsHuman()) {
+    if (mission && mission->mLoneShipStart() == nArena::eLoneShipStart::kOrdered && owner &&
+        !owner->mIsHuman()) {
         mOrder2(1, 10);
     }
 }

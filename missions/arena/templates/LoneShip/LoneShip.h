@@ -1,11 +1,12 @@
 // The lone-ship fleet classes, for the missions that pit one ship against a fleet: the lone ship
 // tSingleShip and the fleet ship tSuperFleetShip, each in its one base state that handles no event,
 // the custom id the victory rules know the lone ship by, the sides of the two roles and the level
-// values of their victory states. Each mission gives the victory rules, and says whether its lone
-// ship takes a first order at its start (kLoneShipOrderedAtStart).
+// values of their victory states, and the mission class of these missions. Each mission gives the
+// victory rules, and tells its mission class whether its lone ship takes a first order at its start.
 #pragma once
 
 #include "FamilyClasses.h"
+#include "TwoTeam.h"
 
 #include "Actor/State.h"
 #include "Ship/ShipInfo.h"
@@ -22,9 +23,20 @@ constexpr std::int32_t kLoneShipID = 0;
 constexpr std::int32_t kLoneSide = 0;
 constexpr std::int32_t kFleetSide = 1;
 
-// Defined by each mission: whether a lone ship that a computer-controlled team owns at its start
-// gets its first order (sub-order 2 with 1 and 10).
-extern const bool kLoneShipOrderedAtStart;
+// What a lone ship that a computer-controlled team owns does at its start: waits, or takes its
+// first order (sub-order 2 with 1 and 10).
+enum class eLoneShipStart { kWaits, kOrdered };
+
+// The mission class of the lone-ship missions (the two-team template's, constant 4), which knows
+// how its lone ship starts.
+class tLoneShipMission : public tTwoTeamMission<4> {
+public:
+    explicit tLoneShipMission(eLoneShipStart start) : fLoneShipStart(start) {}
+    eLoneShipStart mLoneShipStart() const { return fLoneShipStart; }
+
+private:
+    const eLoneShipStart fLoneShipStart;
+};
 
 // The victory state of these missions (condition class tCondition): the level values 300, 225,
 // 75, 0, -75 and 0 for a team that left.

@@ -1,7 +1,6 @@
 // The loss rules the two-team missions share.
 #include "TwoTeam.h"
 
-#include "Interface/ShipRecord.h"
 #include "Ship/ShipInfo.h"
 
 namespace nArena {
@@ -22,16 +21,6 @@ bool mHasNoActiveShip(const tTeamRoster& roster, std::int32_t index)
     return team && team->mCountActiveOwnedShips() == 0;
 }
 
-bool mNoTeamYet(const tTeamRoster& roster)
-{
-    for (std::int32_t i = 0; i < tTeamRoster::kSlots; ++i) {
-        if (roster.mGetTeam(i)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool tTeamFlags::mIsSet(std::int32_t team) const
 {
     return mInRecord(team) && fFlags[team] != 0;
@@ -44,23 +33,6 @@ bool tTeamFlags::mSet(std::int32_t team)
     }
     fFlags[team] = 1;
     return true;
-}
-
-void tTeamFlags::mClear(std::int32_t team)
-{
-    if (mInRecord(team)) {
-        fFlags[team] = 0;
-    }
-}
-
-bool mRequestRecordShip(tTeamInfo& team, const std::type_info& shipClass, const tShipRecord& record,
-                        std::int32_t startSlot, std::int32_t extraValue, std::int32_t customID,
-                        std::int32_t flags, bool named)
-{
-    const char* design = record.fDesignName ? record.fDesignName : "";
-    const char* name = named && record.fShipName ? record.fShipName : "";
-    return team.mRequestShip(shipClass, design, startSlot, extraValue, customID, 0, 0, -1, -1,
-                             named ? name : nullptr, flags);
 }
 
 }  // namespace nArena

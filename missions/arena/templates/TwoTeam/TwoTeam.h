@@ -19,7 +19,6 @@
 #include <typeinfo>
 
 class tShipInfo;
-struct tShipRecord;
 
 namespace nArena {
 
@@ -27,10 +26,6 @@ namespace nArena {
 constexpr std::int32_t kResultShipDestroyed = 0x20000;
 constexpr std::int32_t kResultShipCaptured = 0x40000;
 constexpr std::int32_t kResultShipDisengaged = 0x100;
-
-// Display parameters of the texts the arena missions show.
-constexpr std::int32_t kRemark = 1;
-constexpr std::int32_t kCard = 4;
 
 // The three ways a ship is lost.
 enum class eLoss { kDestroyed, kCaptured, kDisengaged };
@@ -44,15 +39,6 @@ bool mOwnsShipInPlay(const tTeamInfo& team);
 // Whether the roster holds team `index` and that team has no active ship left, over every team's
 // list (a captured ship counts for its captor).
 bool mHasNoActiveShip(const tTeamRoster& roster, std::int32_t index);
-// Whether no slot of the roster holds a team yet: the first team of a battle is being created.
-bool mNoTeamYet(const tTeamRoster& roster);
-
-// The ship of a host ship record, requested for the team: the record's design name and, when
-// `named`, its ship name (each empty when the record has none), cells 0, 0, -1, -1. True when the
-// host created it.
-bool mRequestRecordShip(tTeamInfo& team, const std::type_info& shipClass, const tShipRecord& record,
-                        std::int32_t startSlot, std::int32_t extraValue, std::int32_t customID,
-                        std::int32_t flags, bool named = true);
 
 // The debrief of a two-team mission by level: the winner's text for 0 and 1, the loser's for 3 and
 // 4, the disconnect text for a team that left (-1) and the draw text for any other level.
@@ -91,7 +77,6 @@ struct tTeamFlags {
     bool mIsSet(std::int32_t team) const;
     // True when the flag was not set before.
     bool mSet(std::int32_t team);
-    void mClear(std::int32_t team);
 };
 
 // A victory state (on tBase) whose three loss handlers are one rule, mOnLoss, told the way the

@@ -314,6 +314,8 @@ TEST(ConvoyLoad, ASecondBattleRefereesOnlyItsOwnShips)
     session.mUnload();
 
     const std::string report = mReadText(kReport);
+    EXPECT_EQ(report.rfind("Battle 2 of this load\n\nMission Statistics for Sortie03.\n", 0), 0u)
+        << "the report says which battle it shows";
     EXPECT_NE(report.find("  Ship name: Second\n"), std::string::npos);
     EXPECT_EQ(report.find("  Ship name: First\n"), std::string::npos) << "the report shows the last battle";
 }

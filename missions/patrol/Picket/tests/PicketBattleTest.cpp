@@ -475,8 +475,9 @@ TEST_F(PicketBattle, ComputerShipsGetOrdersAfterEveryLoss)
     }
 }
 
-// The host builds the mission again in the same load: the counters go on, the records of the
-// first battle stay until recorded again, and the second battle still ends with every report.
+// The host builds the mission again in the same load: the second battle starts afresh (identifiers,
+// records and the score), ends with every report, and the log at unload holds it alone and says
+// which battle it covers.
 TEST_F(PicketBattle, SecondBattleOfTheLoadEndsSoundly)
 {
     fBattle.mSetUp({{0, 0, true, {kCruiser}}, {3, 1, false, {kAnyShip}}}, {100});
@@ -489,17 +490,17 @@ TEST_F(PicketBattle, SecondBattleOfTheLoadEndsSoundly)
     ASSERT_NE(fBattle.fSpec, nullptr);
     const std::size_t second = fBattle.mMark();
     fBattle.mSetUp({{0, 0, true, {kDestroyer}}, {3, 1, false, {kAnyShip}}}, {100});
-    // Team 0's ship is its second (identifier 1) and the enemy's mirrors it (identifier 19).
+    // Team 0's ship is its first of this battle (identifier 0) and the enemy's mirrors it (18).
     std::vector<std::int64_t> ids;
     for (const tEntry* entry : fBattle.mSince(second)) {
         if (entry->fKind == eEntryKind::kCreate) {
             ids.push_back(entry->mNumber("customID"));
         }
     }
-    EXPECT_EQ(ids, (std::vector<std::int64_t>{1, 19}));
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{0, 18}));
     tShipSystemsInfo destroyed = nHost::mMakeShipEvent(kEvShipDestroyed, 0, 3);
     for (const tEntry* entry : fBattle.mSince(second)) {
-        if (entry->fKind == eEntryKind::kCreate && entry->mNumber("customID") == 19) {
+        if (entry->fKind == eEntryKind::kCreate && entry->mNumber("customID") == 18) {
             destroyed.fShip = static_cast<std::int32_t>(entry->mNumber("hostID"));
         }
     }
@@ -516,7 +517,7 @@ TEST_F(PicketBattle, SecondBattleOfTheLoadEndsSoundly)
             EXPECT_EQ(entry->fMessage.fTeam, 0);
             EXPECT_EQ(entry->fMessage.fA[1], 8);
             EXPECT_EQ(entry->fMessage.fA[3], 300);
-            EXPECT_EQ(entry->fMessage.fA[4], 0);  // the score is added once per load
+            EXPECT_GT(entry->fMessage.fA[4], 0) << "the score is added in every battle";
         }
         allReported += entry->fMessage.fCode == kCmdAllReported;
     }
@@ -524,11 +525,14 @@ TEST_F(PicketBattle, SecondBattleOfTheLoadEndsSoundly)
     EXPECT_EQ(allReported, 1);
     ASSERT_TRUE(fBattle.fSession.mUnload());
     const std::vector<std::string> lines = nMissionTest::mReadLines("PicketMission log.txt");
-    ASSERT_EQ(lines.size(), 1017u);
-    // Slot 0 keeps the first battle's ship, slot 1 holds the second battle's.
-    EXPECT_EQ(lines[0 * 27 + 7], "	int32 fBPV:				100");
-    EXPECT_EQ(lines[1 * 27 + 7], "	int32 fBPV:				80");
-    EXPECT_EQ(lines[19 * 27 + 24], "	eShipStatus fShipStatus:		32	kShipDestroyed");
+    ASSERT_EQ(lines.size(), 2u + 1017u);
+    EXPECT_EQ(lines[0], "Battle 2 of this load");
+    EXPECT_EQ(lines[1], "");
+    // Slot 0 holds the second battle's ship, and nothing of the first battle's is left.
+    EXPECT_EQ(lines[2 + 0 * 27 + 7], "	int32 fBPV:				80");
+    EXPECT_EQ(lines[2 + 1 * 27 + 7], "	int32 fBPV:				0");
+    EXPECT_EQ(lines[2 + 18 * 27 + 24],
+              "	eShipStatus fShipStatus:		32	kShipDestroyed");
 }
 
 TEST_F(PicketBattle, ATeamSlotFilledAgainMidBattleLeavesNothingBehindForTheNextBattle)
@@ -549,7 +553,9 @@ TEST_F(PicketBattle, ATeamSlotFilledAgainMidBattleLeavesNothingBehindForTheNextB
 
     EXPECT_EQ(nMissionTest::mPlayDefault(fBattle.fSession, 2, true), nHost::tBattle::eOutcome::kEnded);
     ASSERT_TRUE(fBattle.fSession.mUnload());
-    EXPECT_EQ(nMissionTest::mReadLines("PicketMission log.txt").size(), 1017u);
+    const std::vector<std::string> lines = nMissionTest::mReadLines("PicketMission log.txt");
+    ASSERT_EQ(lines.size(), 2u + 1017u);
+    EXPECT_EQ(lines[0], "Battle 2 of this load");
 }
 
 }  // namespace

@@ -435,10 +435,11 @@ TEST(SortieLoad, ASecondBattleInTheSameLoadStillEndsAndReports)
     EXPECT_EQ(reports, std::vector<std::int32_t>{8}) << "the second battle ends with its own result";
     session.mUnload();
 
-    // The report shows the last battle: its one ship, whose identifier follows the first battle's
-    // (the counters run for the whole load).
+    // The report shows the last battle and says which it is: its one ship, whose identifier counts
+    // from the start again as in every battle.
     const std::string report = mReadText(kSortie01Report);
-    EXPECT_NE(report.find(" Attacker1Ship2 - Again\n"), std::string::npos);
+    EXPECT_EQ(report.rfind("Battle 2 of this load\n\n***", 0), 0u);
+    EXPECT_NE(report.find(" Attacker1Ship1 - Again\n"), std::string::npos);
     EXPECT_EQ(report.find(" Attacker1Ship1 - Lone\n"), std::string::npos);
 }
 

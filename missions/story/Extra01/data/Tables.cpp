@@ -41,7 +41,7 @@ const nStory::tSlotRow kSlots[] = {
 // Every ship of the mission answers a hail with static only.
 const nStory::tHailRow kHail[] = {
     // level, next level, label, reply, last reply, mode
-    {0, -1, 10, 11, -1, 1},
+    {0, -1, 10, 11, -1, kTextReport},
 };
 
 const nStory::tShipRole kRoles[kShipRoles] = {

@@ -39,16 +39,16 @@ const nStory::tSlotRow kSlots[] = {
 // The gangsters answer from level 0, which the damage rule opens.
 const nStory::tHailRow kGangsterHail[] = {
     // level, next level, label, reply, last reply, mode
-    {0, 1, 11, 15, -1, 1},
+    {0, 1, 11, 15, -1, kTextReport},
 };
 // The ZDB refuse to pay, then ask for help; level 2 holds nothing.
 const nStory::tHailRow kZDBHail[] = {
-    {0, 1, 12, 16, -1, 1},
-    {1, 2, 13, 17, -1, 1},
+    {0, 1, 12, 16, -1, kTextReport},
+    {1, 2, 13, 17, -1, kTextReport},
 };
 // The planet answers from level 0, which its timer opens 42 seconds after the start.
 const nStory::tHailRow kPlanetHail[] = {
-    {0, 1, 10, 14, -1, 1},
+    {0, 1, 10, 14, -1, kTextReport},
 };
 
 const nStory::tShipRole kRoles[kShipRoles] = {

@@ -41,12 +41,12 @@ const nStory::tSlotRow kSlots[] = {
 // The pirates answer once; then no pirate offers anything.
 const nStory::tHailRow kPirateHail[] = {
     // level, next level, label, reply, last reply, mode
-    {0, 1, 10, 13, -1, 1},
+    {0, 1, 10, 13, -1, kTextReport},
 };
 // The guard warns the player off; hurt to half, he surrenders. Either answer closes his menu.
 const nStory::tHailRow kGuardHail[] = {
-    {0, 2, 11, 14, -1, 1},
-    {1, 2, 12, 15, -1, 1},
+    {0, 2, 11, 14, -1, kTextReport},
+    {1, 2, 12, 15, -1, kTextReport},
 };
 
 const nStory::tShipRole kRoles[kShipRoles] = {

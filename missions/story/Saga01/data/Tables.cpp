@@ -49,8 +49,8 @@ const nStory::tSlotRow kSlots[] = {
 // silence, and then offer nothing more.
 const nStory::tHailRow kHail[] = {
     // level, next level, label, reply, last reply, mode
-    {0, 1, 10, 12, 14, 1},
-    {1, -1, 11, 15, -1, 1},
+    {0, 1, 10, 12, 14, kTextReport},
+    {1, -1, 11, 15, -1, kTextReport},
 };
 
 const nStory::tShipRole kRoles[kShipRoles] = {

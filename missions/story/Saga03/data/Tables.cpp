@@ -45,7 +45,7 @@ const nStory::tSlotRow kSlots[] = {
 // The legend can be challenged once: its menu then moves to a level without entries.
 const nStory::tHailRow kLegendHail[] = {
     // level, next level, label, reply, last reply, mode
-    {0, 1, 10, 11, -1, 1},
+    {0, 1, 10, 11, -1, kTextReport},
 };
 
 const nStory::tShipRole kRoles[kShipRoles] = {

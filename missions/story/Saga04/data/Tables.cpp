@@ -42,8 +42,8 @@ const nStory::tSlotRow kSlots[] = {
 // Refusals at level 0 while the guards remain; the working "Brainwash" at level 1.
 const nStory::tHailRow kGlimmerwingHail[] = {
     // level, next level, label, reply, last reply, mode
-    {0, -1, 10, 12, 14, 1},
-    {1, 2, 11, 15, -1, 1},
+    {0, -1, 10, 12, 14, kTextReport},
+    {1, 2, 11, 15, -1, kTextReport},
 };
 
 const nStory::tShipRole kRoles[kShipRoles] = {

@@ -40,8 +40,8 @@ const nStory::tSlotRow kSlots[] = {
 // The liner refuses to disengage until it is captured; then it disengages once.
 const nStory::tHailRow kLinerHail[] = {
     // level, next level, label, reply, last reply, mode
-    {0, -1, 11, 13, -1, 1},
-    {1, 2, 10, 12, -1, 1},
+    {0, -1, 11, 13, -1, kTextReport},
+    {1, 2, 10, 12, -1, kTextReport},
 };
 
 const nStory::tShipRole kRoles[kShipRoles] = {

@@ -41,8 +41,8 @@ const nStory::tSlotRow kSlots[] = {
 // An ally greets a hail with one of two replies; once hit, it takes the order to attack the base.
 const nStory::tHailRow kAllyHail[] = {
     // level, next level, label, reply, last reply, mode
-    {0, 2, 10, 12, 13, 1},
-    {1, 2, 11, 14, -1, 1},
+    {0, 2, 10, 12, 13, kTextReport},
+    {1, 2, 11, 14, -1, kTextReport},
 };
 
 const nStory::tShipRole kRoles[kShipRoles] = {

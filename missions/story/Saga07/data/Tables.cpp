@@ -40,12 +40,12 @@ const nStory::tSlotRow kSlots[] = {
 // The escorts refuse to surrender once, and then no escort offers anything.
 const nStory::tHailRow kEscortHail[] = {
     // level, next level, label, reply, last reply, mode
-    {0, 1, 12, 15, -1, 1},
+    {0, 1, 12, 15, -1, kTextReport},
 };
 // The slave ship refuses to disengage until it is captured; then its officer agrees, once.
 const nStory::tHailRow kSlaveHail[] = {
-    {0, -1, 11, 14, -1, 1},
-    {1, 2, 10, 13, -1, 1},
+    {0, -1, 11, 14, -1, kTextReport},
+    {1, 2, 10, 13, -1, kTextReport},
 };
 
 const nStory::tShipRole kRoles[kShipRoles] = {

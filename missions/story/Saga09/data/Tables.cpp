@@ -39,14 +39,14 @@ const nStory::tSlotRow kSlots[] = {
 // The rival takes taunts; from 25 per cent damage he can be told who set the trap, once.
 const nStory::tHailRow kRivalHail[] = {
     // level, next level, label, reply, last reply, mode
-    {0, -1, 10, 14, 17, 1},
-    {1, 0, 11, 18, 19, 1},
-    {1, -1, 10, 14, 17, 1},
+    {0, -1, 10, 14, 17, kTextReport},
+    {1, 0, 11, 18, 19, kTextReport},
+    {1, -1, 10, 14, 17, kTextReport},
 };
 // A civilian answers questions; asked three times it answers twice more crossly, then no more.
 const nStory::tHailRow kCivilianHail[] = {
-    {0, -1, 12, 20, 23, 1},
-    {1, 2, 13, 24, 25, 1},
+    {0, -1, 12, 20, 23, kTextReport},
+    {1, 2, 13, 24, 25, kTextReport},
 };
 
 const nStory::tShipRole kRoles[kShipRoles] = {

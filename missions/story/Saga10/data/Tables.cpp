@@ -30,17 +30,17 @@ const nStory::tMapLetter kLetters[] = {{'G', 16}, {'M', 14}};
 // 2, STALL to level 3, the last STALL and SURRENDER close the menu.
 const nStory::tHailRow kCaptainHail[] = {
     // level, next level, label, reply, last reply, mode
-    {1, 2, 6, 10, -1, 1},
-    {1, 0, 7, 11, -1, 1},
-    {2, 3, 8, 12, -1, 1},
-    {2, 0, 7, 11, -1, 1},
-    {3, 0, 8, 13, -1, 1},
-    {3, 0, 7, 11, -1, 1},
+    {1, 2, 6, 10, -1, kTextReport},
+    {1, 0, 7, 11, -1, kTextReport},
+    {2, 3, 8, 12, -1, kTextReport},
+    {2, 0, 7, 11, -1, kTextReport},
+    {3, 0, 8, 13, -1, kTextReport},
+    {3, 0, 7, 11, -1, kTextReport},
 };
 // The escorts do not answer, and keep offering the hail.
-const nStory::tHailRow kEscortHail[] = {{5, -1, 9, 14, -1, 1}};
+const nStory::tHailRow kEscortHail[] = {{5, -1, 9, 14, -1, kTextReport}};
 // Each ally answers one hail with one of four remarks.
-const nStory::tHailRow kAllyHail[] = {{4, 0, 6, 15, 18, 1}};
+const nStory::tHailRow kAllyHail[] = {{4, 0, 6, 15, 18, kTextReport}};
 
 const nStoryB::tHailMenu kMenus[kShipRoles] = {
     {kCaptainHail, 6, 0},

@@ -34,17 +34,17 @@ const nStory::tMapLetter kLetters[] = {
 // nothing at level 5 once fighting has begun.
 const nStory::tHailRow kLeaderHail[] = {
     // level, next level, label, reply, last reply, mode
-    {kLeaderTalkLevel, -1, 6, 13, 14, 1},
-    {kLeaderSilentLevel, -1, 6, 11, -1, 1},
+    {kLeaderTalkLevel, -1, 6, 13, 14, kTextReport},
+    {kLeaderSilentLevel, -1, 6, 11, -1, kTextReport},
 };
-const nStory::tHailRow kEscortHail[] = {{5, -1, 8, 11, -1, 1}};
+const nStory::tHailRow kEscortHail[] = {{5, -1, 8, 11, -1, kTextReport}};
 // The starbase answers once.
-const nStory::tHailRow kStarbaseHail[] = {{2, 0, 9, 12, -1, 1}};
+const nStory::tHailRow kStarbaseHail[] = {{2, 0, 9, 12, -1, kTextReport}};
 // A freighter answers one hail (then offers only DISENGAGE); DISENGAGE closes its menu.
 const nStory::tHailRow kFreighterHail[] = {
-    {3, 4, 6, 15, 16, 1},
-    {3, 0, 10, 17, -1, 1},
-    {4, 0, 10, 17, -1, 1},
+    {3, 4, 6, 15, 16, kTextReport},
+    {3, 0, 10, 17, -1, kTextReport},
+    {4, 0, 10, 17, -1, kTextReport},
 };
 
 const nStoryB::tHailMenu kMenus[kShipRoles] = {

@@ -28,12 +28,12 @@ const char* const kRelations[] = {
 const nStory::tMapLetter kLetters[] = {{'G', 16}, {'M', 15}};
 
 // The escort does not answer, and keeps offering the hail.
-const nStory::tHailRow kEscortHail[] = {{4, -1, 5, 8, -1, 1}};
+const nStory::tHailRow kEscortHail[] = {{4, -1, 5, 8, -1, kTextReport}};
 // The freighter offers DROP SHIELDS (kept) until its timer moves it to HAIL, which closes it.
 const nStory::tHailRow kFreighterHail[] = {
     // level, next level, label, reply, last reply, mode
-    {kDropShieldsLevel, -1, 6, 9, -1, 1},
-    {kFreighterHailLevel, 0, 7, 10, -1, 1},
+    {kDropShieldsLevel, -1, 6, 9, -1, kTextReport},
+    {kFreighterHailLevel, 0, 7, 10, -1, kTextReport},
 };
 
 const nStoryB::tHailMenu kMenus[kShipRoles] = {

@@ -1,7 +1,8 @@
 // The story template's pure rules, without a battle: the budget by difficulty level, shares, the
-// award bits of the result record and the slot table's lookup (the fixture mission's tables,
-// StoryFixture.cpp).
+// award bits of the result record, the slot table's lookup (the fixture mission's tables,
+// StoryFixture.cpp) and the way from a roster to its mission's tables.
 #include "StoryBudget.h"
+#include "StoryMission.h"
 #include "StoryTables.h"
 
 #include "Interface/MissionData.h"
@@ -120,6 +121,30 @@ TEST(StoryTables, SlotsFindTheirRowAndOthersNone)
         const nStory::tSlotRow* found = nStory::mFindSlotRow(kStoryTables, slot);
         EXPECT_EQ(found ? static_cast<std::int32_t>(found - kStoryTables.fSlots) : -1, row)
             << "slot " << slot;
+    }
+}
+
+// The template's classes read the tables their roster's mission was handed; a roster of no story
+// mission (or none) gives tables without slots, roles or record.
+TEST(StoryTables, ARosterLeadsToItsMissionsTables)
+{
+    const std::type_info* const classes[] = {nullptr};
+    const nStory::tStoryMission mission(classes, kStoryTables);
+    EXPECT_EQ(&nStory::mTables(mission.mGetRoster()), &kStoryTables);
+
+    struct tOtherMission final : tScript {
+        std::int32_t mChooseMapVariant(const tMissionSetup&) override { return 1; }
+        void mOnShipAdded(tShipInfo*) override {}
+        void mFillMissionSpec(tMissionSpec&) override {}
+    };
+    const tOtherMission other;
+    const tTeamRoster* const rosters[] = {other.mGetRoster(), nullptr};
+    for (const tTeamRoster* roster : rosters) {
+        const nStory::tStoryTables& none = nStory::mTables(roster);
+        EXPECT_EQ(none.fSlots, nullptr);
+        EXPECT_EQ(nStory::mFindSlotRow(none, 0), nullptr);
+        EXPECT_EQ(nStory::mShipRole(none, 0).fHailCount, 0);
+        EXPECT_FALSE(none.fRecord.fWritten);
     }
 }
 

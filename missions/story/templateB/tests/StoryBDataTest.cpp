@@ -81,7 +81,7 @@ struct tMission {
 const nStory::tHailRow Row(std::int32_t level, std::int32_t next, std::int32_t label, std::int32_t reply,
                            std::int32_t lastReply = -1)
 {
-    return {level, next, label, reply, lastReply, 1};
+    return {level, next, label, reply, lastReply, kTextReport};
 }
 
 const tMission kMissions[] = {

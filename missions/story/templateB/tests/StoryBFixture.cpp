@@ -7,8 +7,9 @@
 namespace {
 
 const nStory::tHailRow kRows[] = {
-    {0, 1, 10, 11, -1, 1}, {1, 2, 12, 13, -1, 1}, {2, -1, 14, 15, -1, 1},
-    {0, 1, 16, 17, -1, 2}, {1, 2, 18, 19, -1, 2}, {2, -1, 20, 21, -1, 2},
+    {0, 1, 10, 11, -1, kTextReport},     {1, 2, 12, 13, -1, kTextReport},
+    {2, -1, 14, 15, -1, kTextReport},    {0, 1, 16, 17, -1, kTextScanNotice},
+    {1, 2, 18, 19, -1, kTextScanNotice}, {2, -1, 20, 21, -1, kTextScanNotice},
 };
 const nStoryB::tHailMenu kMenus[] = {{kRows, 6, 0}};
 

@@ -185,10 +185,10 @@ inline void mExpectStarbase3Texts()
 }
 
 struct tCourseRecord {
-    std::int32_t fBoundLow;
-    std::int32_t fBoundHigh;
-    std::int32_t fHostValue5;
-    std::int32_t fSequence;
+    std::int32_t fRange2Low;
+    std::int32_t fRange2High;
+    std::int32_t fNumber2;
+    std::int32_t fLessonNumber;
     std::vector<std::string> fTeamNames;
     std::int32_t fTeamRaceMask;
     std::vector<const std::type_info*> fTeamClasses;
@@ -205,10 +205,10 @@ struct tCourseRecord {
 inline void mExpectCourse(const tCourseRecord& e)
 {
     const tTutorialCourse& c = kTutorialCourse;
-    EXPECT_EQ(c.fBoundLow, e.fBoundLow);
-    EXPECT_EQ(c.fBoundHigh, e.fBoundHigh);
-    EXPECT_EQ(c.fHostValue5, e.fHostValue5);
-    EXPECT_EQ(c.fSequence, e.fSequence);
+    EXPECT_EQ(c.fRange2Low, e.fRange2Low);
+    EXPECT_EQ(c.fRange2High, e.fRange2High);
+    EXPECT_EQ(c.fNumber2, e.fNumber2);
+    EXPECT_EQ(c.fLessonNumber, e.fLessonNumber);
     ASSERT_EQ(e.fTeamNames.size(), static_cast<std::size_t>(e.fTeamCount));
     ASSERT_EQ(e.fTeamClasses.size(), static_cast<std::size_t>(e.fTeamCount));
     for (std::int32_t team = 0; team < e.fTeamCount; ++team) {

@@ -107,6 +107,7 @@ inline void mExpectSimulatorRecord(std::int32_t sequence, const char* targetsToP
     mExpectShips(0, {{&typeid(tPlayerTeamShip), pupilDesign, 0, 0x1001}});
     mExpectShips(1, {});
     EXPECT_EQ(kTutorialCourse.fNewTargetState, &mNewLessonState<tTargetTeamInitialState>);
+    EXPECT_EQ(kTutorialCourse.fSimulator, &kSimulatorCourse) << "the spawner and the victory read it";
 }
 
 }  // namespace nLessonChecks

@@ -1,6 +1,8 @@
 // The later framework services against a host callback that records every message and answers
 // queries: each operation's message exactly as built, the answers read back, the map size and the
 // exact-class test. A small mission of this file supplies the data the framework reads.
+#include "Actor/ActorRegistry.h"
+#include "Actor/State.h"
 #include "ClassRegistry/ClassAllocator.h"
 #include "ClassRegistry/DynamicAllocator.h"
 #include "Codes/Codes.h"
@@ -644,6 +646,85 @@ TEST_F(RosterServices, ShipOfOneHullClass)
                                               1, -1, -1, nullptr, 0, 6);
     ASSERT_EQ(gRequests.size(), 2u);
     EXPECT_EQ(gRequests[1].fRace, 6) << "a race given as such";
+}
+
+// A ship and a team with something of their own that the states read when they are left.
+class tCrewedShip : public tShipInfo {
+public:
+    std::vector<std::string> fCrew = {"helmsman at the conn of the long watch"};
+};
+class tCrewedTeam : public tTeamInfo {
+public:
+    std::vector<std::string> fCrew = {"quartermaster keeping the long roll"};
+};
+REGISTER_CLASS_ALLOCATOR(tCrewedShip);
+REGISTER_CLASS_ALLOCATOR(tCrewedTeam);
+
+// What the states saw of their owners when they were left, in order.
+std::vector<std::string> gLeftBy;
+
+// The state reads its owner's own member as it is left: only an owner still whole has it.
+template <class tOwner>
+class tCrewState : public tChildActorState<tOwner> {
+public:
+    MISSION_STATE(tCrewState)
+    void mOnExit() override
+    {
+        tOwner* owner = dynamic_cast<tOwner*>(this->mGetOwner());
+        gLeftBy.push_back(owner ? owner->fCrew.front() : "an owner no longer whole");
+    }
+};
+
+template <class tOwner>
+void mEnterCrewState(tOwner& owner)
+{
+    owner.template mAddNewState<tCrewState<tOwner>>();
+    owner.template mChangeState<tCrewState<tOwner>>();
+}
+
+// The host fills a team's slot again in the middle of a battle, after one of the team's ships was
+// destroyed: the destroyed ship, and then the replaced team with its other ship, each leave their
+// state while they are whole; the player ship of every team that had one of them is none
+// afterwards, and an event for a ship that went reaches no one.
+TEST_F(RosterServices, ARefilledSlotEndsTheTeamAndItsShipsWhileWholeAndNothingDangles)
+{
+    tTeamInfo* replaced = fRoster->mCreateTeam(1, 1, 1, true, &typeid(tCrewedTeam));
+    ASSERT_NE(dynamic_cast<tCrewedTeam*>(replaced), nullptr);
+    mEnterCrewState(*static_cast<tCrewedTeam*>(replaced));
+    tCrewedShip* ships[2] = {new tCrewedShip, new tCrewedShip};
+    for (std::int32_t k = 0; k < 2; ++k) {
+        ships[k]->mInit(1, 1, 10 + k, kNoStartSlot, k, "", 0, 0, -1, -1, 0);
+        ships[k]->mSetHostID(501 + k);
+        replaced->mFileShip(ships[k]);
+        mEnterCrewState(*ships[k]);
+    }
+    // Team 1's player ship is its first ship; team 0's is the second (a ship it captured).
+    replaced->mSetPlayerShip(ships[0]);
+    fRoster->mGetTeam(0)->mSetPlayerShip(ships[1]);
+
+    gLeftBy.clear();
+    replaced->mRemoveShip(ships[0]);
+    EXPECT_EQ(replaced->mGetPlayerShip(), nullptr);
+    EXPECT_EQ(fRoster->mGetTeam(0)->mGetPlayerShip(), ships[1]);
+
+    tTeamRecord record;
+    record.fTeamIndex = 1;
+    record.fRace = 1;
+    record.fSide = 1;
+    record.fClassID = tDynamicAllocator::mInstance()->mFindClassID(typeid(tTeamInfo));
+    gScriptInterface.mAddTeam(&record);
+    EXPECT_EQ(gLeftBy, (std::vector<std::string>{"helmsman at the conn of the long watch",
+                                                 "helmsman at the conn of the long watch",
+                                                 "quartermaster keeping the long roll"}))
+        << "the destroyed ship, the replaced team's other ship, then the team";
+    EXPECT_EQ(fRoster->mGetTeam(0)->mGetPlayerShip(), nullptr);
+    EXPECT_EQ(fRoster->mFindShipByHostID(502), nullptr);
+    tShipSystemsInfo destroyed(kEvShipDestroyed);
+    destroyed.fShip = 502;
+    destroyed.fTeam = 1;
+    EXPECT_EQ(tActorRegistry::mDispatch(destroyed), 0) << "dropped: no team holds the ship";
+    ASSERT_NE(fRoster->mGetTeam(1), nullptr);
+    EXPECT_TRUE(fRoster->mGetTeam(1)->mGetShipList().empty()) << "the new team starts without ships";
 }
 
 // A description reaches the host exactly as the positional request it stands for: every field of

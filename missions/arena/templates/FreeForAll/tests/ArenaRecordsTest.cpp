@@ -36,7 +36,7 @@ TEST(ArenaRecords, StartSlotsByTheRequestingTeamsSide)
     }
 }
 
-TEST(ArenaRecords, LossesAndAliveFlagsAreGuardedAndStartAfresh)
+TEST(ArenaRecords, LossesAndAliveFlagsAreGuarded)
 {
     nArena::tSideLedger ledger;
     for (std::int32_t team : {-1, 6, 19}) {
@@ -51,9 +51,6 @@ TEST(ArenaRecords, LossesAndAliveFlagsAreGuardedAndStartAfresh)
     ledger.mSetAlive(5, false);
     EXPECT_EQ(ledger.mGetLosses(5), 2);
     EXPECT_FALSE(ledger.mIsAlive(5));
-    ledger.mStartTeam(5);
-    EXPECT_EQ(ledger.mGetLosses(5), 0);
-    EXPECT_TRUE(ledger.mIsAlive(5));
 }
 
 TEST(ArenaRecords, WithoutAHostTheFirstFreePositionsAreTakenThenAllAreFreedAgain)
