@@ -60,13 +60,3 @@ protected:
 
     const tFrontMissionData& fData;
 };
-
-// The mission of the battle being fought as the template's mission class T, which holds what the
-// deliverable handed it (its rules, its world object); none outside a battle (no mission object,
-// or while the old one goes at a rebuild). The template's team, ship and victory classes, which
-// the framework creates by class key, reach their battle's rules and world through it.
-template <class T>
-T* CurrentMission()
-{
-    return dynamic_cast<T*>(gScriptInterface.mGetScript());
-}

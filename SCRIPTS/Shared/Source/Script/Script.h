@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Actor/Actor.h"
+#include "Interface/ScriptInterface.h"
 #include "Spec/LocationMask.h"
 #include "Spec/Strength.h"
 
@@ -108,3 +109,13 @@ protected:
     std::string fRaceTexts[20][kRaceSlots];
     std::vector<tShipStrength> fStrengths[20];
 };
+
+// The mission of the battle being fought as the mission class T, which holds what its deliverable
+// handed it (its rules, tables, world object); none outside a battle (no mission object, or while
+// the old one goes at a rebuild) or when the mission is not a T. A template's team, ship and victory
+// classes, which the framework creates by class key, reach what their deliverable handed through it.
+template <class T>
+T* CurrentMission()
+{
+    return dynamic_cast<T*>(gScriptInterface.mGetScript());
+}

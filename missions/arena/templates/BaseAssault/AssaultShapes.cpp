@@ -119,7 +119,7 @@ void mRequestComeback(const tShipInfo& ship, const std::type_info& shipClass, st
 
 void mSetGameDebrief(const tTeamInfo& team, std::int32_t level)
 {
-    if (const auto* game = dynamic_cast<const tAssaultGame*>(gScriptInterface.mGetScript())) {
+    if (const auto* game = CurrentMission<const tAssaultGame>()) {
         nArena::mSetDebrief(team, game->mDebrief(), level);
     }
 }

@@ -2,7 +2,7 @@
 #include "LoneShip.h"
 
 #include "ClassRegistry/ClassAllocator.h"
-#include "Interface/ScriptInterface.h"
+#include "Script/Script.h"
 #include "Team/TeamInfo.h"
 #include "Team/TeamRoster.h"
 
@@ -11,7 +11,7 @@ REGISTER_CLASS_ALLOCATOR(tSuperFleetShip);
 
 void tSingleShip::mOnStart()
 {
-    const auto* mission = dynamic_cast<const nArena::tLoneShipMission*>(gScriptInterface.mGetScript());
+    const auto* mission = CurrentMission<const nArena::tLoneShipMission>();
     const tTeamInfo* owner = fRoster ? fRoster->mGetTeam(mGetOwnerTeam()) : nullptr;
     if (mission && mission->mLoneShipStart() == nArena::eLoneShipStart::kOrdered && owner &&
         !owner->mIsHuman()) {
